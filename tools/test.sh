@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# The test command: installs what the build needs, builds, and runs every test.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/tools/build.sh"
+ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" "$@"
