@@ -1,0 +1,51 @@
+#include "baccarat/BaccaratSetting.h"
+
+namespace {
+
+constexpr TPokerRoundConvert baccaratConverts[] = {
+    {statusStart, operStart, statusDeal, 1, false, false},
+    {statusDeal, operDeal, statusDeal, 2, false, true},
+    {statusDeal, operDeal, statusEnd, 2, false, false},
+};
+
+constexpr TPokerCandidateRule baccaratCandidates[] = {
+    {statusStart, true, false, operDeal, true},
+    {statusStart, false, false, operDeal, true},
+    {statusDeal, true, true, operDeal, true},
+    {statusDeal, false, true, operDeal, true},
+};
+
+int pointValue(int value) { return value >= 10 ? 0 : value; }
+
+TPokerSetting makeBaccaratSetting() {
+    TPokerSetting s{};
+    s.hasJoker = false;
+    s.deckNum = 2;
+    s.reserved1 = 9;
+    s.reserved2 = 0;
+    s.reserved3 = 1;
+    s.playerNum = 2;
+    s.handCards = 3;
+    s.dealStep = 1;
+    s.dealerCards = 3;
+    s.strictCompare = false;
+    s.sortByCategory = false;
+    for (const TPokerRoundConvert& row : baccaratConverts)
+        s.roundConverts.rows[s.roundConverts.num++] = row;
+    for (const TPokerCandidateRule& rule : baccaratCandidates)
+        s.candidateRules.rules[s.candidateRules.num++] = rule;
+    for (int category = pokerSuit0; category <= pokerSuit3; ++category)
+        for (int value = 1; value <= 13; ++value)
+            s.deck.cards[s.deck.size++] =
+                pokerCard(static_cast<PokerCategory>(category), value, pointValue(value), 1);
+    s.deck.cards[s.deck.size++] = pokerEmptyCard();
+    s.deck.cards[s.deck.size++] = pokerEmptyCard();
+    return s;
+}
+
+}  // namespace
+
+const TPokerSetting& baccaratSetting() {
+    static const TPokerSetting setting = makeBaccaratSetting();
+    return setting;
+}
