@@ -1,0 +1,30 @@
+#include "control/GameClock.h"
+
+#include <ctime>
+#include <optional>
+
+namespace {
+
+constexpr int64_t secondsPerDay = 86400;
+
+std::optional<int64_t>& fixedTime() {
+    static std::optional<int64_t> seconds;
+    return seconds;
+}
+
+}  // namespace
+
+int64_t GameClock::now() {
+    if (fixedTime()) return *fixedTime();
+    return static_cast<int64_t>(std::time(nullptr));
+}
+
+int64_t GameClock::today() { return now() / secondsPerDay; }
+
+void GameClock::set(int64_t seconds) { fixedTime() = seconds; }
+
+void GameClock::advance(int64_t seconds) {
+    if (fixedTime()) *fixedTime() += seconds;
+}
+
+void GameClock::useSystemTime() { fixedTime().reset(); }

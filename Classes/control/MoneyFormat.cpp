@@ -1,0 +1,57 @@
+// The three money formats of the controller; pure functions of their argument.
+#include <cstdio>
+#include <string>
+
+#include "control/BaccaratControl.h"
+
+namespace {
+
+constexpr long long thousand = 1000;
+constexpr long long million = 1000 * thousand;
+constexpr long long milliard = 1000 * million;
+constexpr long long billion = 1000 * milliard;
+
+// |value| without overflow on the most negative value.
+unsigned long long magnitude(long long value) {
+    return value < 0 ? 0ULL - static_cast<unsigned long long>(value)
+                     : static_cast<unsigned long long>(value);
+}
+
+}  // namespace
+
+std::string BaccaratControl::longlongToCommaStr(long long value) {
+    unsigned long long rest = magnitude(value);
+    std::string groups;
+    while (rest > 999) {
+        char group[8];
+        std::snprintf(group, sizeof group, ",%03llu", rest % 1000);
+        groups.insert(0, group);
+        rest /= 1000;
+    }
+    std::string text = value < 0 ? "-" : "";
+    text += std::to_string(rest);
+    text += groups;
+    return text;
+}
+
+std::string BaccaratControl::longlongToStr(long long value) {
+    const unsigned long long a = magnitude(value);
+    if (a > billion - 1) return longlongToCommaStr(value / milliard) + "G";
+    if (a > milliard - 1) return longlongToCommaStr(value / million) + "M";
+    if (a > million - 1) return longlongToCommaStr(value / thousand) + "K";
+    return longlongToCommaStr(value);
+}
+
+std::string BaccaratControl::intToShort(int value) {
+    char text[16];
+    if (value > milliard - 1) {
+        std::snprintf(text, sizeof text, "%dG", static_cast<int>(value / milliard));
+    } else if (value > million - 1) {
+        std::snprintf(text, sizeof text, "%dM", static_cast<int>(value / million));
+    } else if (value > thousand - 1) {
+        std::snprintf(text, sizeof text, "%dK", static_cast<int>(value / thousand));
+    } else {
+        std::snprintf(text, sizeof text, "%d", value);
+    }
+    return text;
+}
