@@ -1,0 +1,105 @@
+#include "designer/CommandLine.h"
+
+#include <charconv>
+#include <sstream>
+#include <utility>
+
+CommandLine::CommandLine(std::string usageLine, std::string summaryText)
+    : usage(std::move(usageLine)), summary(std::move(summaryText)) {
+    addFlag("help", "show this help and exit");
+}
+
+void CommandLine::addFlag(const std::string& name, const std::string& help) {
+    declared.push_back({name, "", help});
+}
+
+void CommandLine::addOption(const std::string& name, const std::string& valueName,
+                            const std::string& help) {
+    declared.push_back({name, valueName, help});
+}
+
+const CommandLine::Declared* CommandLine::find(const std::string& name) const {
+    for (const Declared& d : declared) {
+        if (d.name == name) return &d;
+    }
+    return nullptr;
+}
+
+bool CommandLine::parse(int argc, const char* const* argv) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        std::string inlineValue;
+        bool hasInline = false;
+        if (arg.rfind("--", 0) != 0) {
+            lastError = "unexpected argument: " + arg;
+            return false;
+        }
+        arg.erase(0, 2);
+        if (size_t eq = arg.find('='); eq != std::string::npos) {
+            inlineValue = arg.substr(eq + 1);
+            arg.erase(eq);
+            hasInline = true;
+        }
+        const Declared* d = find(arg);
+        if (d == nullptr) {
+            lastError = "unknown option: --" + arg;
+            return false;
+        }
+        if (d->valueName.empty()) {
+            if (hasInline) {
+                lastError = "--" + arg + " takes no value";
+                return false;
+            }
+            given[arg] = "";
+        } else if (hasInline) {
+            given[arg] = inlineValue;
+        } else if (i + 1 < argc) {
+            given[arg] = argv[++i];
+        } else {
+            lastError = "--" + arg + " needs a value (" + d->valueName + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CommandLine::has(const std::string& name) const { return given.count(name) != 0; }
+
+std::string CommandLine::value(const std::string& name, const std::string& fallback) const {
+    auto it = given.find(name);
+    return it == given.end() ? fallback : it->second;
+}
+
+std::optional<long long> CommandLine::integer(const std::string& name, long long fallback,
+                                              long long low, long long high) {
+    auto it = given.find(name);
+    if (it == given.end()) return fallback;
+    const std::string& text = it->second;
+    long long parsed = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (ec != std::errc() || end != text.data() + text.size() || parsed < low || parsed > high) {
+        std::ostringstream out;
+        out << "--" << name << " must be an integer from " << low << " to " << high << ", not \""
+            << text << "\"";
+        lastError = out.str();
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::string CommandLine::helpText() const {
+    std::ostringstream out;
+    out << "Usage: " << usage << "\n\n" << summary << "\n\nOptions:\n";
+    for (const Declared& d : declared) {
+        std::string left = "  --" + d.name;
+        if (!d.valueName.empty()) left += " " + d.valueName;
+        out << left;
+        if (left.size() < 24) {
+            out << std::string(24 - left.size(), ' ');
+        } else {
+            out << "\n" << std::string(24, ' ');
+        }
+        out << d.help << "\n";
+    }
+    return out.str();
+}

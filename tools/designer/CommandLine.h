@@ -1,0 +1,49 @@
+// A small command-line reader shared by the designers' tools: named options
+// ("--decks 8", "--json"), each declared with its help line, and the help
+// text built from those declarations.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CommandLine {
+public:
+    // `usage` opens the help text, e.g. "baccarat-odds [options]".
+    CommandLine(std::string usage, std::string summary);
+
+    // Declares a flag without a value (present or not).
+    void addFlag(const std::string& name, const std::string& help);
+    // Declares an option with a value; `valueName` shows in the help, e.g. "N".
+    void addOption(const std::string& name, const std::string& valueName,
+                   const std::string& help);
+
+    // Reads argv. False, with error() set, on an unknown option or a missing value.
+    bool parse(int argc, const char* const* argv);
+
+    bool has(const std::string& name) const;
+    // The option's value, or `fallback` when it was not given.
+    std::string value(const std::string& name, const std::string& fallback) const;
+    // The option's value as an integer within [low, high]; the fallback when
+    // not given; nothing (and error() set) when it is not such an integer.
+    std::optional<long long> integer(const std::string& name, long long fallback, long long low,
+                                     long long high);
+
+    const std::string& error() const { return lastError; }
+    std::string helpText() const;
+
+private:
+    struct Declared {
+        std::string name;
+        std::string valueName;  // empty for a flag
+        std::string help;
+    };
+    const Declared* find(const std::string& name) const;
+
+    std::string usage;
+    std::string summary;
+    std::vector<Declared> declared;
+    std::map<std::string, std::string> given;
+    std::string lastError;
+};

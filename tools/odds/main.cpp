@@ -1,0 +1,42 @@
+// baccarat-odds: the exact probabilities and house edges of the game's bets
+// for a full shoe, by enumeration of every round.
+#include <iostream>
+
+#include <json/writer.h>
+
+#include "designer/CommandLine.h"
+#include "designer/ExactOdds.h"
+#include "designer/OddsJson.h"
+#include "odds/OddsTable.h"
+
+int main(int argc, char** argv) {
+    CommandLine line("baccarat-odds [--decks N] [--natural] [--json]",
+                     "Exact odds of one Baccarat round from a full shoe without jokers, counted\n"
+                     "over every ordered sequence of six cards, with the expected return of each\n"
+                     "bet at the game's payouts. The drawing rules are the game's own.");
+    line.addOption("decks", "N", "decks in the shoe, 1 to 8 (default 8)");
+    line.addFlag("natural", "standard casino rules: a two-card 8 or 9 in either hand ends the deal");
+    line.addFlag("json", "print one JSON object instead of the table");
+    if (!line.parse(argc, argv)) {
+        std::cerr << "baccarat-odds: " << line.error() << "\n" << line.helpText();
+        return 2;
+    }
+    if (line.has("help")) {
+        std::cout << line.helpText();
+        return 0;
+    }
+    auto decks = line.integer("decks", 8, exactOddsMinDecks, exactOddsMaxDecks);
+    if (!decks) {
+        std::cerr << "baccarat-odds: " << line.error() << "\n";
+        return 2;
+    }
+    ExactOdds odds = computeExactOdds(static_cast<int>(*decks), line.has("natural"));
+    if (line.has("json")) {
+        Json::StreamWriterBuilder writer;
+        writer["indentation"] = "  ";
+        std::cout << Json::writeString(writer, oddsToJson(odds)) << "\n";
+    } else {
+        std::cout << oddsTable(odds);
+    }
+    return 0;
+}
