@@ -1,0 +1,68 @@
+// The designers' tools' command-line reader.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "designer/CommandLine.h"
+
+namespace {
+
+CommandLine sampleLine() {
+    CommandLine line("tool [options]", "A sample.");
+    line.addFlag("json", "print JSON");
+    line.addOption("decks", "N", "decks");
+    return line;
+}
+
+bool parse(CommandLine& line, std::vector<const char*> args) {
+    args.insert(args.begin(), "tool");
+    return line.parse(static_cast<int>(args.size()), args.data());
+}
+
+}  // namespace
+
+TEST(CommandLine, ReadsFlagsAndValuesInBothForms) {
+    CommandLine line = sampleLine();
+    ASSERT_TRUE(parse(line, {"--json", "--decks", "6"}));
+    EXPECT_TRUE(line.has("json"));
+    EXPECT_EQ(line.integer("decks", 8, 1, 8), 6);
+    CommandLine inlineForm = sampleLine();
+    ASSERT_TRUE(parse(inlineForm, {"--decks=3"}));
+    EXPECT_FALSE(inlineForm.has("json"));
+    EXPECT_EQ(inlineForm.integer("decks", 8, 1, 8), 3);
+    EXPECT_EQ(inlineForm.value("missing", "fallback"), "fallback");
+}
+
+TEST(CommandLine, AbsentIntegerTakesTheFallback) {
+    CommandLine line = sampleLine();
+    ASSERT_TRUE(parse(line, {}));
+    EXPECT_EQ(line.integer("decks", 8, 1, 8), 8);
+}
+
+TEST(CommandLine, RefusesWhatItDoesNotKnow) {
+    const std::vector<std::vector<const char*>> refused = {
+        {"--colour"}, {"decks"}, {"--decks"}, {"--json=yes"}, {"-j"},
+    };
+    for (const auto& args : refused) {
+        CommandLine line = sampleLine();
+        EXPECT_FALSE(parse(line, args)) << args[0];
+        EXPECT_FALSE(line.error().empty());
+    }
+}
+
+TEST(CommandLine, RefusesIntegersOutOfRangeOrMalformed) {
+    for (const char* text : {"0", "9", "8x", "", "-1", "99999999999999999999"}) {
+        CommandLine line = sampleLine();
+        ASSERT_TRUE(parse(line, {"--decks", text}));
+        EXPECT_FALSE(line.integer("decks", 8, 1, 8).has_value()) << text;
+        EXPECT_NE(line.error().find("--decks"), std::string::npos);
+    }
+}
+
+TEST(CommandLine, HelpListsEveryOption) {
+    std::string help = sampleLine().helpText();
+    EXPECT_NE(help.find("Usage: tool [options]"), std::string::npos);
+    for (const char* option : {"--help", "--json", "--decks N"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+}

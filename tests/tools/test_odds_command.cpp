@@ -1,0 +1,103 @@
+// baccarat-odds as a designer runs it: the JSON members and exact integers,
+// the help, and refused arguments.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <memory>
+#include <set>
+#include <string>
+
+#include <json/reader.h>
+
+#include "designer/ExactOdds.h"
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+};
+
+// Runs the built tool with `arguments`, standard error dropped.
+ToolRun runOdds(const std::string& arguments) {
+    std::string command =
+        std::string(BACCARAT_BINARY_DIR) + "/tools/odds/baccarat-odds " + arguments + " 2>/dev/null";
+    ToolRun run{-1, ""};
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return run;
+    char chunk[4096];
+    size_t n = 0;
+    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) run.out.append(chunk, n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+Json::Value parse(const std::string& text) {
+    Json::Value root;
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &root, &errors)) << errors;
+    return root;
+}
+
+std::set<std::string> memberNames(const Json::Value& object) {
+    auto names = object.getMemberNames();
+    return {names.begin(), names.end()};
+}
+
+const std::set<std::string> areaNames = {"player", "banker", "tie", "playerPair", "bankerPair"};
+
+}  // namespace
+
+TEST(OddsCommand, JsonHoldsExactlyTheMembersWithExactIntegers) {
+    for (bool natural : {false, true}) {
+        ToolRun run = runOdds(std::string("--json --decks 8") + (natural ? " --natural" : ""));
+        ASSERT_EQ(run.exitCode, 0);
+        Json::Value root = parse(run.out);
+        EXPECT_EQ(memberNames(root), (std::set<std::string>{"decks", "natural", "total", "counts",
+                                                            "probabilities", "returns"}));
+        EXPECT_EQ(root["decks"].asInt(), 8);
+        EXPECT_EQ(root["natural"].asBool(), natural);
+        ASSERT_TRUE(root["total"].isUInt64());
+        EXPECT_EQ(root["total"].asUInt64(), 4998398275503360u);
+        EXPECT_NE(run.out.find("4998398275503360"), std::string::npos) << "total not in digits";
+        ExactOdds odds = computeExactOdds(8, natural);
+        const char* const keys[] = {"player", "banker", "tie", "playerPair", "bankerPair"};
+        for (const char* section : {"counts", "probabilities", "returns"}) {
+            EXPECT_EQ(memberNames(root[section]), areaNames) << section;
+        }
+        for (int area = 0; area < baccaratAreaNum; ++area) {
+            const Json::Value& count = root["counts"][keys[area]];
+            ASSERT_TRUE(count.isUInt64()) << keys[area];
+            EXPECT_EQ(count.asUInt64(), odds.counts[area]) << keys[area];
+            EXPECT_NE(run.out.find(std::to_string(odds.counts[area])), std::string::npos);
+            EXPECT_DOUBLE_EQ(root["probabilities"][keys[area]].asDouble(), odds.probability(area));
+        }
+    }
+}
+
+TEST(OddsCommand, TableNamesRulesAndBets) {
+    ToolRun run = runOdds("--decks 1");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("1 deck,"), std::string::npos);
+    EXPECT_NE(run.out.find("no natural rule"), std::string::npos);
+    EXPECT_NE(run.out.find("14658134400"), std::string::npos);
+    EXPECT_NE(run.out.find("Banker pair"), std::string::npos);
+}
+
+TEST(OddsCommand, HelpAndRefusedArguments) {
+    ToolRun help = runOdds("--help");
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("Usage: baccarat-odds"), std::string::npos);
+    EXPECT_NE(help.out.find("--natural"), std::string::npos);
+    for (const char* refused : {"--decks 0", "--decks 9", "--decks eight", "--decks", "--shoe 8",
+                                "8"}) {
+        ToolRun run = runOdds(refused);
+        EXPECT_EQ(run.exitCode, 2) << refused;
+        EXPECT_TRUE(run.out.empty()) << refused;
+    }
+}

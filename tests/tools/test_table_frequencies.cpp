@@ -1,0 +1,61 @@
+// Rounds dealt by the Baccarat table itself, shoe after shoe from a fixed
+// seed, against the exact odds of the game's rules. The tolerance is five
+// standard errors of each frequency, about 0.6 % of a main outcome here; the
+// seed makes the run the same every time.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "baccarat/TBaccaratDestop.h"
+#include "cards/PublicRandom.h"
+#include "designer/ExactOdds.h"
+
+namespace {
+
+constexpr int decks = 8;
+constexpr int rounds = 200000;
+constexpr double standardErrors = 5.0;
+
+struct Tally {
+    uint64_t won[baccaratAreaNum] = {};
+
+    double frequency(int area) const {
+        return static_cast<double>(won[area]) / static_cast<double>(rounds);
+    }
+};
+
+// The table deals `rounds` rounds with no main side, a new shoe whenever one runs out.
+Tally dealRounds() {
+    TBaccaratDestop table;
+    table.init(baccaratSetting());
+    myPublicRandomize(20261223L);
+    table.matchBegin(1, decks);
+    Tally tally;
+    for (int i = 0; i < rounds; ++i) {
+        if (table.isMatchEnd()) table.matchBegin(1, decks);
+        table.executeRound(baccaratNoMainSide);
+        const roundResult& r = *table.currentResult();
+        ++tally.won[r.winner];
+        if (r.playerPair) ++tally.won[BaccaratPlayerPair];
+        if (r.bankerPair) ++tally.won[BaccaratBankerPair];
+    }
+    return tally;
+}
+
+double tolerance(double p) { return standardErrors * std::sqrt(p * (1 - p) / rounds); }
+
+}  // namespace
+
+TEST(TableFrequencies, RoundsDealtByTheTableAgreeWithTheExactOdds) {
+    Tally tally = dealRounds();
+    ExactOdds game = computeExactOdds(decks, false);
+    for (int area = 0; area < baccaratAreaNum; ++area) {
+        double p = game.probability(area);
+        EXPECT_NEAR(tally.frequency(area), p, tolerance(p)) << "area " << area;
+    }
+    // The same tolerance tells the game's rules from the casino's: without the
+    // natural rule ties come about one round in nine instead of one in ten.
+    double casinoTie = computeExactOdds(decks, true).probability(BaccaratTie);
+    EXPECT_GT(std::fabs(tally.frequency(BaccaratTie) - casinoTie), 3 * tolerance(casinoTie));
+}
