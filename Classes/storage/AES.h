@@ -1,0 +1,46 @@
+// AES-128 (FIPS-197) in its textbook form: 4 x 4 byte state, table
+// substitution, row shifts, column mixing in GF(2^8) and a key schedule
+// expanded once at construction. Buffers are processed block by block, each
+// 16-byte block on its own (no chaining, no initialisation vector).
+#pragma once
+
+#include <cstddef>
+
+class AES {
+public:
+    // `key` points to 16 bytes; exactly those are read.
+    explicit AES(const unsigned char* key);
+    virtual ~AES() = default;
+
+    // Enciphers / deciphers the 16 bytes at `block` in place; returns `block`.
+    unsigned char* Cipher(unsigned char* block);
+    unsigned char* InvCipher(unsigned char* block);
+
+    // Enciphers in place every 16-byte block starting below `length`; a partial
+    // last block is enciphered whole, so the caller provides room up to the
+    // next multiple of 16. Length 0 means up to and including the first zero
+    // byte. Returns `buffer`.
+    void* Cipher(void* buffer, std::size_t length);
+
+    // Deciphers in place every 16-byte block starting below `length` (length 0:
+    // nothing). Returns `buffer`.
+    void* InvCipher(void* buffer, std::size_t length);
+
+private:
+    using State = unsigned char[4][4];
+
+    static void KeyExpansion(const unsigned char* key, unsigned char roundKeys[11][4][4],
+                             const unsigned char* sBox);
+    static unsigned char FFmul(unsigned char a, unsigned char b);
+    void SubBytes(State state) const;
+    static void ShiftRows(State state);
+    static void MixColumns(State state);
+    static void AddRoundKey(State state, const unsigned char roundKey[4][4]);
+    void InvSubBytes(State state) const;
+    static void InvShiftRows(State state);
+    static void InvMixColumns(State state);
+
+    unsigned char sBox[256];
+    unsigned char invSBox[256];
+    unsigned char roundKeys[11][4][4];
+};

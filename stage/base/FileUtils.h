@@ -1,0 +1,67 @@
+// The engine's file utilities: the bundle root given at start-up, an ordered
+// list of resolution directories searched before it, the player's writable
+// directory, full paths, existence tests and whole-file reads. Plain POSIX, no
+// SDL. All paths are UTF-8; directory paths handed out end in '/'.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+class FileUtils {
+public:
+    // The process-wide instance, created on first use.
+    static FileUtils& shared();
+
+    // The bundle root (the desktop build's Resources folder). A missing trailing
+    // '/' is added. Relative names are looked up under it.
+    void setBundleRoot(const std::string& directory);
+    const std::string& getBundleRoot() const { return bundleRoot; }
+
+    // Directories (relative to the bundle root) searched in order before the
+    // bundle root itself; replaces any earlier list.
+    void setSearchResolutionsOrder(const std::vector<std::string>& directories);
+    const std::vector<std::string>& getSearchResolutionsOrder() const { return resolutionOrder; }
+
+    // The application name used for the default writable directory.
+    void setAppName(const std::string& name);
+
+    // Overrides the writable directory (command line, tests); an empty path
+    // goes back to the default. A missing trailing '/' is added.
+    void setWritablePath(const std::string& directory);
+
+    // The writable directory, ending in '/': the override, else
+    // $XDG_DATA_HOME/<app>/, else ~/.local/share/<app>/. Created when missing.
+    std::string getWritablePath() const;
+
+    // Absolute names are returned as they are. A relative name is looked up in
+    // each resolution directory, then at the bundle root; the first existing
+    // path is returned, else the path it would have at the bundle root.
+    std::string fullPathForFilename(const std::string& filename) const;
+
+    // Whether a file (or directory) exists at this full path.
+    static bool isFileExist(const std::string& fullPath);
+
+    // Whether `relativeName` exists directly under the bundle root, without
+    // the resolution directories.
+    bool isFileExistInBundle(const std::string& relativeName) const;
+
+    // The whole content of the file at a full path; nothing when it is missing
+    // or cannot be read.
+    static std::optional<std::string> readWholeFile(const std::string& fullPath);
+
+    // The whole content of a bundle file, found through fullPathForFilename.
+    std::optional<std::string> getFileData(const std::string& filename) const;
+
+private:
+    FileUtils() = default;
+
+    std::string bundleRoot = "./";
+    std::vector<std::string> resolutionOrder;
+    std::string appName = "baccarat";
+    std::string writablePathOverride;
+};
+
+}  // namespace stage
