@@ -1,0 +1,167 @@
+// The course of a Baccarat round: its log, the re-deal rule against the main
+// side, the end of the shoe, and replaying a saved round.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "StackedTable.h"
+#include "cards/PublicRandom.h"
+
+namespace {
+
+// Player 9 against Banker 2, who draws a 5: Player wins 9 to 7. Dealt again
+// with the top card moved to the fourth place: Player 2 draws the 5 (7),
+// Banker 9 stands: Banker wins.
+const std::vector<int> playerWinsFirst = {9, 10, 10, 2, 5, 8};
+
+long drawAfterSeed(long seed, int n) {
+    srand48(seed);
+    return lrand48() % n;
+}
+
+// A seed whose first draw below 100 is below (wanted) or not below (!wanted) limit.
+long seedWithFirstDraw(bool below, int limit) {
+    for (long seed = 1;; ++seed)
+        if ((drawAfterSeed(seed, 100) < limit) == below) return seed;
+}
+
+void expectDealt(const TBaccaratDestop& t, int seat, std::vector<int> values) {
+    TPokerCard cards[3];
+    const int n = t.dealtCards(seat, cards);
+    ASSERT_EQ(n, static_cast<int>(values.size())) << "seat " << seat;
+    for (int i = 0; i < n; ++i) EXPECT_EQ(cards[i].value, values[i]) << "seat " << seat << " card " << i;
+}
+
+}  // namespace
+
+TEST(RoundLog, PlayerAndBankerStand) {
+    auto t = stacked::table(stacked::cards({4, 3, 3, 3, 9, 9}));
+    t->executeRound(baccaratNoMainSide);
+    const TPokerRecorder& log = t->recorder;
+    ASSERT_EQ(log.logNum, 7);
+    const int seats[] = {0, 0, 1, 0, 1, 0, 1};
+    const int values[] = {0, 4, 3, 3, 3, 0, 0};
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(log.log[i].seat, seats[i]) << "entry " << i;
+        EXPECT_EQ(log.logKeyCard(i).value, values[i]) << "entry " << i;
+        EXPECT_EQ(log.log[i].type, i == 0 ? operStart : operDeal);
+    }
+    EXPECT_TRUE(log.logKeyCard(5) == pokerEmptyCard()) << "the Player stood";
+    EXPECT_TRUE(log.logKeyCard(6) == pokerEmptyCard()) << "the Banker stood and the round ended";
+    EXPECT_EQ(t->results[1].winner, BaccaratPlayer);
+}
+
+TEST(RoundLog, PlayerStandsAndBankerDraws) {
+    auto t = stacked::table(stacked::cards({4, 10, 3, 2, 5, 9}));
+    t->executeRound(baccaratNoMainSide);
+    const TPokerRecorder& log = t->recorder;
+    ASSERT_EQ(log.logNum, 9);
+    EXPECT_TRUE(log.logKeyCard(5) == pokerEmptyCard());
+    EXPECT_EQ(log.log[5].seat, 0);
+    EXPECT_EQ(log.logKeyCard(6).value, 5) << "the Banker's third card";
+    EXPECT_EQ(log.log[6].seat, 1);
+    expectDealt(*t, 0, {4, 3});
+    expectDealt(*t, 1, {10, 2, 5});
+    EXPECT_EQ(t->results[1].winner, BaccaratTie);
+}
+
+TEST(Redeal, MainSideWinDealtAgainFromTheReorderedShoe) {
+    auto t = stacked::table(stacked::cards(playerWinsFirst), 99);  // level 99: always again
+    t->executeRound(BaccaratPlayer);
+    EXPECT_EQ(t->roundNo, 1);
+    EXPECT_EQ(t->recorder.roundIndex, 1);
+    expectDealt(*t, 0, {10, 2, 5});
+    expectDealt(*t, 1, {10, 9});
+    EXPECT_EQ(t->results[1].winner, BaccaratBanker) << "the second deal stands";
+    EXPECT_EQ(t->shoe.remain, 1);
+    EXPECT_EQ(t->shoe.box.cards[0].value, 8);
+}
+
+TEST(Redeal, OtherSideOrNoMainSideKeepsTheDealAndDrawsNothing) {
+    for (int mainSide : {int(BaccaratBanker), baccaratNoMainSide}) {
+        auto t = stacked::table(stacked::cards(playerWinsFirst), 99);
+        const long next = drawAfterSeed(5, 1 << 30);
+        myPublicRandomize(5);
+        t->executeRound(mainSide);
+        expectDealt(*t, 0, {9, 10});
+        EXPECT_EQ(t->results[1].winner, BaccaratPlayer);
+        EXPECT_EQ(lrand48() % (1 << 30), next) << "no random number drawn";
+    }
+}
+
+TEST(Redeal, SeededDrawBelowLevelPlusOneDecides) {
+    const int level = 9;
+    for (bool below : {true, false}) {
+        auto t = stacked::table(stacked::cards(playerWinsFirst), level);
+        myPublicRandomize(seedWithFirstDraw(below, level + 1));
+        t->executeRound(BaccaratPlayer);
+        EXPECT_EQ(t->results[1].winner, below ? BaccaratBanker : BaccaratPlayer);
+        EXPECT_EQ(t->roundNo, 1);
+    }
+}
+
+TEST(Redeal, RoundNumberMovesByOnePerCall) {
+    auto t = std::make_unique<TBaccaratDestop>();
+    t->init(baccaratSetting());
+    t->matchBegin(99, 8);
+    myPublicRandomize(42);
+    for (int round = 1; round <= 30; ++round) {
+        t->executeRound(round % 2 == 0 ? BaccaratPlayer : BaccaratBanker);
+        EXPECT_EQ(t->roundNo, round);
+        EXPECT_EQ(t->recorder.roundIndex, round);
+    }
+}
+
+TEST(Match, EndsWhenFiveCardsOrFewerRemain) {
+    auto t = std::make_unique<TBaccaratDestop>();
+    t->init(baccaratSetting());
+    t->matchBegin(3, 2);
+    EXPECT_EQ(t->shoe.remain, 104);
+    EXPECT_EQ(t->roundNo, 0);
+    EXPECT_EQ(t->status, statusIdle);
+    EXPECT_EQ(t->currentLevel(), 3);
+    int rounds = 0;
+    while (!t->isMatchEnd()) {
+        ASSERT_GE(t->shoe.remain, 6);
+        t->executeRound(baccaratNoMainSide);
+        ASSERT_EQ(t->status, statusEnd);
+        ++rounds;
+    }
+    EXPECT_LE(t->shoe.remain, 5);
+    EXPECT_GE(rounds, 104 / 6);
+    EXPECT_EQ(t->roundNo, rounds);
+}
+
+TEST(Match, RoundOnADryShoeStillEnds) {
+    auto t = stacked::table(stacked::cards({4, 3, 3}));
+    t->executeRound(baccaratNoMainSide);
+    EXPECT_EQ(t->status, statusEnd);
+    EXPECT_EQ(t->shoe.remain, 0);
+    EXPECT_EQ(t->pokers[1].hand.size, 1);
+    EXPECT_FALSE(t->results[1].bankerPair);
+}
+
+TEST(Match, SavedRoundReplaysOnAnotherTable) {
+    auto t = std::make_unique<TBaccaratDestop>();
+    t->init(baccaratSetting());
+    t->matchBegin(1, 8);
+    for (int i = 0; i < 3; ++i) t->executeRound(baccaratNoMainSide);
+    auto record = std::make_unique<TPokerRecord>();
+    t->save(record.get());
+
+    auto replayed = std::make_unique<TBaccaratDestop>();
+    replayed->init(baccaratSetting());
+    replayed->load(record.get());
+    EXPECT_FALSE(replayed->replaying);
+    EXPECT_EQ(replayed->status, statusEnd);
+    for (int seat = 0; seat < 2; ++seat) {
+        TPokerCard original[3], again[3];
+        const int n = t->dealtCards(seat, original);
+        ASSERT_EQ(replayed->dealtCards(seat, again), n);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_EQ(again[i].value, original[i].value);
+            EXPECT_EQ(again[i].category, original[i].category);
+        }
+    }
+    EXPECT_EQ(replayed->results[3].winner, t->results[3].winner);
+}
