@@ -29,8 +29,7 @@ public:
 private:
     using State = unsigned char[4][4];
 
-    static void KeyExpansion(const unsigned char* key, unsigned char roundKeys[11][4][4],
-                             const unsigned char* sBox);
+    void KeyExpansion(const unsigned char* key, unsigned char keys[11][4][4]) const;
     static unsigned char FFmul(unsigned char a, unsigned char b);
     void SubBytes(State state) const;
     static void ShiftRows(State state);

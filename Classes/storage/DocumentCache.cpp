@@ -1,0 +1,85 @@
+// The two one-entry caches of the store: the app tree (bundle files) and the
+// document tree (writable directory). A cache reloads only when another file
+// name is asked of it; the passphrase is recorded, never compared.
+#include <string>
+
+#include "stage/base/FileUtils.h"
+#include "stage/base/Log.h"
+#include "storage/DocumentFile.h"
+#include "storage/DocumentFormat.h"
+#include "storage/fileOperation.h"
+
+namespace {
+
+struct TreeCache {
+    Json::Value tree;
+    std::string lastFile;
+    std::string lastCode;
+
+    // True when `file` must be (re)loaded; records the access either way.
+    bool access(const std::string& file, const std::string& passphrase) {
+        const bool reload = lastFile.empty() || lastFile != file;
+        lastFile = file;
+        lastCode = passphrase;
+        return reload;
+    }
+};
+
+TreeCache& appCache() {
+    static TreeCache cache;
+    return cache;
+}
+
+TreeCache& docCache() {
+    static TreeCache cache;
+    return cache;
+}
+
+void loadAppTree(Json::Value& tree, const std::string& file, const std::string& passphrase) {
+    const std::string text =
+        documentFormat::documentText(fileOperation::readApplicationData(file), passphrase);
+    std::optional<Json::Value> parsed = documentFormat::parseDocument(text);
+    if (!parsed) {
+        stage::log("App data %s is missing or does not parse", file.c_str());
+        return;
+    }
+    tree = std::move(*parsed);
+}
+
+// A missing or empty file is an empty document. A file that cannot be read or
+// parsed is kept aside before any save could replace it; the tree then keeps
+// what it held (an unreadable file reads as empty).
+void loadDocTree(Json::Value& tree, const std::string& file, const std::string& passphrase) {
+    const std::string path = fileOperation::fileAppendPath(file);
+    if (!stage::FileUtils::isFileExist(path)) {
+        tree = Json::Value(Json::objectValue);
+        return;
+    }
+    const std::optional<fileOperation::ByteData> stored = documentFile::read(path);
+    if (!stored) {
+        documentFile::keepAside(path, "cannot be read");
+        tree = Json::Value(Json::objectValue);
+        return;
+    }
+    const std::string text = documentFormat::documentText(*stored, passphrase);
+    std::optional<Json::Value> parsed = documentFormat::parseDocument(text.empty() ? "{}" : text);
+    if (!parsed) {
+        documentFile::keepAside(path, "does not parse (damaged, or under another key)");
+        return;
+    }
+    tree = std::move(*parsed);
+}
+
+}  // namespace
+
+Json::Value* jsonAppRoot(const std::string& file, const std::string& passphrase) {
+    TreeCache& cache = appCache();
+    if (cache.access(file, passphrase)) loadAppTree(cache.tree, file, passphrase);
+    return &cache.tree;
+}
+
+Json::Value* jsonDocRoot(const std::string& file, const std::string& passphrase) {
+    TreeCache& cache = docCache();
+    if (cache.access(file, passphrase)) loadDocTree(cache.tree, file, passphrase);
+    return &cache.tree;
+}

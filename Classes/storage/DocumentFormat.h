@@ -1,0 +1,39 @@
+// The byte format of stored documents and its JSON side, shared by the store
+// and the data tool. Enciphered form: the text zero-padded to whole 16-byte
+// blocks, each block AES-128 enciphered on its own, plus one clear zero block
+// when the text length is a multiple of 16 (so the stored length is always
+// 16 * (n / 16 + 1)). Plain form (empty passphrase): the text as it is.
+#pragma once
+
+#include <json/value.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace documentFormat {
+
+using Bytes = std::vector<unsigned char>;
+
+// The stored bytes of `text` (enciphered unless the passphrase is empty).
+Bytes encipher(const Bytes& text, const std::string& passphrase);
+
+// Every whole 16-byte block deciphered, the clear tail block included, length
+// kept; a partial last block is left as stored. Plain bytes when the
+// passphrase is empty.
+Bytes decipher(const Bytes& stored, const std::string& passphrase);
+
+// The JSON text of stored bytes: deciphered, without the clear tail block and
+// the zero padding.
+std::string documentText(const Bytes& stored, const std::string& passphrase);
+
+// Parses a document (comments kept); the root must be an object. Nothing when
+// the text does not parse.
+std::optional<Json::Value> parseDocument(const std::string& text);
+
+// The styled writer's text: three spaces per level, a line feed at the end.
+std::string styledText(const Json::Value& tree);
+
+Bytes bytesOf(const std::string& text);
+
+}  // namespace documentFormat
