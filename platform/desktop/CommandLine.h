@@ -1,0 +1,60 @@
+// The desktop program's command line: window size, language, data and
+// resource directories, and the headless run (frame count, taps at design
+// coordinates, screenshots of chosen frames, the audio record). Parsing is
+// pure so that tests can check it without a display.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+// A tap at design coordinates: pressed at `seconds` after the start, released
+// one frame later.
+struct TapAt {
+    float seconds = 0;
+    float x = 0;
+    float y = 0;
+};
+
+// A PNG of the picture after frame `frame` (1 is the first frame drawn).
+struct ShotAt {
+    int frame = 0;
+    std::string file;
+};
+
+struct DesktopOptions {
+    int width = 1136;   // window (or off-screen picture) size in pixels
+    int height = 640;
+    std::string language;      // "zh", "en", or empty: the environment's
+    std::string dataDir;       // empty: the default writable directory
+    std::string resourcesDir;  // empty: the Resources folder beside the build
+    bool help = false;
+    bool headless = false;
+    int frames = 0;                 // headless: frames to run; 0 with --seconds unset: 1
+    std::vector<TapAt> taps;        // headless: taps in time order
+    std::vector<ShotAt> shots;      // headless: screenshots
+    std::string audioRecordFile;    // headless: where the audio record goes, empty: nowhere
+};
+
+struct ParsedCommandLine {
+    DesktopOptions options;
+    std::string error;  // empty when the command line was understood
+};
+
+// Frames of the fixed headless step.
+inline constexpr int kFramesPerSecond = 60;
+
+// Reads argv (argv[0] is the program). "--screenshot FILE" shoots the last
+// frame; "--script FILE" reads lines "tap SECONDS X Y", "shot FRAME FILE" and
+// "# comments" from a file. Errors name the option at fault.
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
+
+// Reads the lines of a headless script into `options`; false with `error` set
+// on the first line that is not understood.
+bool readScript(const std::string& text, DesktopOptions& options, std::string& error);
+
+// The --help text.
+std::string usageText();
+
+}  // namespace desktop

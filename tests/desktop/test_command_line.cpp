@@ -1,0 +1,95 @@
+// The desktop program's command line: defaults, every option, headless
+// scripts, and clear errors for what it does not understand.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "CommandLine.h"
+
+using namespace desktop;
+
+namespace {
+
+ParsedCommandLine parse(std::vector<const char*> args) {
+    args.insert(args.begin(), "baccarat");
+    return parseCommandLine(static_cast<int>(args.size()), args.data());
+}
+
+TEST(CommandLine, DefaultsAreAWindowOf1136x640) {
+    const ParsedCommandLine r = parse({});
+    EXPECT_TRUE(r.error.empty());
+    EXPECT_EQ(r.options.width, 1136);
+    EXPECT_EQ(r.options.height, 640);
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_TRUE(r.options.language.empty());
+}
+
+TEST(CommandLine, EveryOption) {
+    const ParsedCommandLine r =
+        parse({"--size", "800x480", "--lang", "en", "--data-dir", "/tmp/d", "--resources", "/tmp/r",
+               "--headless", "--frames", "90", "--screenshot", "last.png", "--shot", "30:early.png",
+               "--tap", "1.5,240,160", "--tap", "0.5,10,20", "--audio-record", "sounds.txt"});
+    ASSERT_TRUE(r.error.empty()) << r.error;
+    const DesktopOptions& o = r.options;
+    EXPECT_EQ(o.width, 800);
+    EXPECT_EQ(o.height, 480);
+    EXPECT_EQ(o.language, "en");
+    EXPECT_EQ(o.dataDir, "/tmp/d");
+    EXPECT_EQ(o.resourcesDir, "/tmp/r");
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 90);
+    ASSERT_EQ(o.shots.size(), 2u);
+    EXPECT_EQ(o.shots[0].frame, 90);
+    EXPECT_EQ(o.shots[1].frame, 30);
+    EXPECT_EQ(o.shots[1].file, "early.png");
+    ASSERT_EQ(o.taps.size(), 2u);
+    EXPECT_FLOAT_EQ(o.taps[0].seconds, 0.5f);  // kept in time order
+    EXPECT_FLOAT_EQ(o.taps[1].x, 240);
+    EXPECT_EQ(o.audioRecordFile, "sounds.txt");
+}
+
+TEST(CommandLine, SecondsBecomeFramesAndShotsSetTheLength) {
+    EXPECT_EQ(parse({"--headless", "--seconds", "2"}).options.frames, 120);
+    EXPECT_EQ(parse({"--headless", "--shot", "45:a.png"}).options.frames, 45);
+    EXPECT_EQ(parse({"--headless"}).options.frames, 1);
+}
+
+TEST(CommandLine, ErrorsNameTheOption) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* word;
+    };
+    const std::vector<Case> cases = {
+        {{"--size", "800"}, "--size"},       {{"--size", "0x480"}, "--size"},
+        {{"--lang", "fr"}, "--lang"},        {{"--frames", "-3"}, "--frames"},
+        {{"--tap", "1,2"}, "--tap"},         {{"--shot", "a.png"}, "--shot"},
+        {{"--resources"}, "--resources"},    {{"--bogus"}, "--bogus"},
+        {{"stray"}, "stray"},                {{"--script", "/nonexistent/x"}, "/nonexistent/x"},
+    };
+    for (const Case& c : cases) {
+        const std::string error = parse(c.args).error;
+        EXPECT_NE(error.find(c.word), std::string::npos) << error;
+    }
+}
+
+TEST(CommandLine, ScriptLines) {
+    DesktopOptions o;
+    std::string error;
+    EXPECT_TRUE(readScript("# start\n\ntap 2 100 50\nshot 130 menu.png\n", o, error)) << error;
+    ASSERT_EQ(o.taps.size(), 1u);
+    EXPECT_FLOAT_EQ(o.taps[0].y, 50);
+    ASSERT_EQ(o.shots.size(), 1u);
+    EXPECT_EQ(o.shots[0].frame, 130);
+    EXPECT_FALSE(readScript("tap 1 2\n", o, error));
+    EXPECT_NE(error.find("line 1"), std::string::npos);
+}
+
+TEST(CommandLine, HelpMentionsEveryOption) {
+    const std::string help = usageText();
+    for (const char* option : {"--size", "--lang", "--data-dir", "--resources", "--help", "--headless",
+                               "--frames", "--screenshot", "--tap", "--audio-record"}) {
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    }
+}
+
+}  // namespace
