@@ -10,8 +10,11 @@
 
 #include "control/MatchRecords.h"
 
-struct TBaccaratDestop;
+class TBaccaratDestop;
 struct roundResult;
+namespace Json {
+class Value;
+}
 
 class BaccaratControl {
 public:
@@ -136,12 +139,14 @@ public:
 
 private:
     void resetSeats();
-    void seatComputer(int seat, int level, int profileIndex);
+    void seatComputer(int seat, const Json::Value& profile);
     int64_t levelSmallestChip(int level);
     void placeWinnings(roundResult& result);
     void rateRound();
+    int64_t threeStarScore();
     void buildGuest();
-    int64_t starBase();
+    void loadRecord(const std::string& id, const Json::Value& record, const std::string& name);
+    void startRecord();
 
     TBaccaratDestop* desktop = nullptr;  // the table, owned
     BaccaratUser users[baccaratSeatNum];  // index = seat number

@@ -1,0 +1,112 @@
+// Beginning a match: the level's chips and ceiling, a fresh shoe, and the
+// computer players seated from the level's profiles in a random order.
+#include <algorithm>
+#include <vector>
+
+#include "baccarat/TBaccaratAI.h"
+#include "baccarat/TBaccaratDestop.h"
+#include "cards/PublicRandom.h"
+#include "control/BaccaratControl.h"
+#include "control/ControlData.h"
+#include "storage/GameData.h"
+#include "storage/Localisation.h"
+
+namespace {
+
+// Money below which the next match is not even looked for.
+constexpr int64_t leastMoneyForAMatch = 100;
+constexpr int permutationKeys = 10000;
+
+// Candidate profile indexes [first, last] for `level`; every profile at the top level.
+std::vector<int> candidateProfiles(const Json::Value& profiles, int level) {
+    const int size = profiles.isArray() ? static_cast<int>(profiles.size()) : 0;
+    int first = 0;
+    int last = size - 1;
+    if (level != controlData::currentMaxLevel()) {
+        while (first < size && controlData::intOf(profiles[first], gamedata::ComputerUser::kLevel) < level) ++first;
+        last = first - 1;
+        while (last + 1 < size && controlData::intOf(profiles[last + 1], gamedata::ComputerUser::kLevel) == level) ++last;
+    }
+    std::vector<int> candidates;
+    for (int i = first; i <= last; ++i) candidates.push_back(i);
+    return candidates;
+}
+
+// A random order: one key per candidate, then a selection sort by descending key.
+void shuffleCandidates(std::vector<int>& candidates) {
+    std::vector<int> keys(candidates.size());
+    for (int& key : keys) key = myPublicRandom(permutationKeys);
+    for (size_t i = 0; i + 1 < candidates.size(); ++i) {
+        for (size_t j = i + 1; j < candidates.size(); ++j) {
+            if (keys[i] < keys[j]) {
+                std::swap(keys[i], keys[j]);
+                std::swap(candidates[i], candidates[j]);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+int64_t BaccaratControl::levelSmallestChip(int level) {
+    return controlData::intOf(controlData::levelSetting(level), gamedata::BaseScore::kJetton1);
+}
+
+bool BaccaratControl::beginNewMatch(int level) {
+    if (level > controlData::currentMaxLevel() || level <= 0) return false;
+    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+        users[seat].matchScore = 0;
+        users[seat].isComputer = seat != 0;
+    }
+    const Json::Value setting = controlData::levelSetting(level);
+    if (users[0].totalScore < controlData::intOf(setting, gamedata::BaseScore::kJetton1)) return false;
+    bet.jetton[0] = static_cast<int32_t>(controlData::intOf(setting, gamedata::BaseScore::kJetton1));
+    bet.jetton[1] = static_cast<int32_t>(controlData::intOf(setting, gamedata::BaseScore::kJetton2));
+    bet.jetton[2] = static_cast<int32_t>(controlData::intOf(setting, gamedata::BaseScore::kJetton3));
+    bet.highestPay = controlData::intOf(setting, gamedata::BaseScore::kHighestPay);
+    clearBet(false);
+    prevBet = bet;
+    desktop->matchBegin(level, static_cast<int>(controlData::intOf(setting, gamedata::BaseScore::kSuitNum)));
+    createComputerUser(level);
+    return true;
+}
+
+bool BaccaratControl::beginNewMatch() {
+    const int64_t money = users[0].totalScore;
+    if (money < leastMoneyForAMatch) return false;
+    int candidate = std::min(users[0].level + 1, controlData::currentMaxLevel());
+    while (candidate > 0 && money < levelSmallestChip(candidate)) --candidate;
+    if (candidate <= 0) return false;
+    return beginNewMatch(candidate);
+}
+
+void BaccaratControl::createComputerUser(int level) {
+    const Json::Value profiles = controlData::computerProfiles();
+    std::vector<int> candidates = candidateProfiles(profiles, level);
+    shuffleCandidates(candidates);
+    const int seats = std::min(getPlayerNum(), baccaratSeatNum - 1);
+    for (int seat = 1; seat <= seats && seat - 1 < static_cast<int>(candidates.size()); ++seat) {
+        seatComputer(seat, profiles[candidates[seat - 1]]);
+    }
+}
+
+void BaccaratControl::seatComputer(int seat, const Json::Value& profile) {
+    BaccaratUser& user = users[seat];
+    user.isComputer = true;
+    user.totalScore = 0;
+    user.matchScore = 0;
+    user.userName = controlData::stringOf(profile, isChinese() ? gamedata::ComputerUser::kName : gamedata::ComputerUser::kEnName);
+    user.guserID = controlData::stringOf(profile, gamedata::ComputerUser::kEnName);
+    user.id = static_cast<int32_t>(controlData::intOf(profile, gamedata::ComputerUser::kId));
+    BacAIConfig config = user.ai->getConfig();
+    for (int chip = 0; chip < baccaratChipKinds; ++chip) config.jetton[chip] = bet.jetton[chip];
+    config.minBet = bet.jetton[0];
+    config.maxBet = static_cast<int32_t>(bet.highestPay);
+    config.courage = static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kCourage));
+    config.playerValue = static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kPlayerValue));
+    config.bankerValue = static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kBankerValue));
+    config.tieValue = static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kTieValue));
+    config.playerPairValue = static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kPlayerPairValue));
+    config.bankerPairValue = static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kBankerPairValue));
+    user.ai->setConfig(config);
+}

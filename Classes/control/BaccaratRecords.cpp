@@ -1,0 +1,105 @@
+// The human player's persistent record: first run, loading, saving (members
+// the record does not know survive) and switching to another identity.
+#include <json/value.h>
+
+#include "control/BaccaratControl.h"
+#include "control/ControlData.h"
+#include "storage/GameData.h"
+#include "storage/Localisation.h"
+
+namespace {
+
+constexpr int32_t guestNoStar = -1;
+
+Json::Value starsToJson(const int32_t (&stars)[baccaratStarLevels]) {
+    Json::Value array(Json::arrayValue);
+    for (int32_t star : stars) array.append(star);
+    return array;
+}
+
+}  // namespace
+
+void BaccaratControl::readConfig() {
+    if (!controlData::documentExists()) controlData::copyDefaultSettings();
+    if (!controlData::hasUserInfo(gamedata::UserInfo::kLastUserID)) {
+        buildGuest();
+        return;
+    }
+    readSavedUser(controlData::userInfoString(gamedata::UserInfo::kLastUserID), "");
+}
+
+void BaccaratControl::buildGuest() {
+    BaccaratUser& player = users[0];
+    const std::string guestID = controlData::systemString(gamedata::System::kDefaultUserID);
+    player.userName = isChinese() ? controlData::systemString(gamedata::System::kDefaultUserName) : guestID;
+    player.guserID = guestID;
+    player.totalScore = controlData::systemInt(gamedata::System::kGiftInit);
+    player.id = 0;
+    player.level = 0;
+    player.prestige = 0;
+    for (int32_t& star : player.userStar) star = guestNoStar;
+    saveUserInfo();
+}
+
+void BaccaratControl::saveUserInfo() {
+    const BaccaratUser& player = users[0];
+    Json::Value record = controlData::playerRecord(player.guserID);
+    record[gamedata::PlayerRecord::kUserName] = player.userName;
+    record[gamedata::PlayerRecord::kGuserID] = player.guserID;
+    record[gamedata::PlayerRecord::kTotalScore] = Json::Int64(player.totalScore);
+    record[gamedata::PlayerRecord::kLevel] = player.level;
+    record[gamedata::PlayerRecord::kPrestige] = Json::Int64(player.prestige);
+    record[gamedata::PlayerRecord::kUserStar] = starsToJson(player.userStar);
+    controlData::writePlayerRecord(player.guserID, record);
+    controlData::writeUserInfo(gamedata::UserInfo::kLastUserID, player.guserID);
+}
+
+void BaccaratControl::saveConfig() { controlData::saveDocument(); }
+
+void BaccaratControl::readSavedUser(const std::string& id, const std::string& name) {
+    // An empty identifier names no account; the seat stays as it is.
+    if (id.empty()) return;
+    if (controlData::hasUserInfo(id)) {
+        loadRecord(id, controlData::playerRecord(id), name);
+        return;
+    }
+    const BaccaratUser kept = users[0];
+    startRecord();
+    const std::string guestID = controlData::systemString(gamedata::System::kDefaultUserID);
+    if (kept.guserID == guestID && id != guestID) {
+        // The guest's progress moves to the new identity; the guest starts afresh.
+        saveUserInfo();
+        users[0] = kept;
+    }
+    users[0].guserID = id;
+    users[0].userName = name;
+    saveUserInfo();
+}
+
+void BaccaratControl::loadRecord(const std::string& id, const Json::Value& record,
+                                 const std::string& name) {
+    BaccaratUser& player = users[0];
+    player.guserID = id;
+    player.userName = name.empty() ? controlData::stringOf(record, gamedata::PlayerRecord::kUserName) : name;
+    player.totalScore = controlData::intOf(record, gamedata::PlayerRecord::kTotalScore);
+    player.level = static_cast<int32_t>(controlData::intOf(record, gamedata::PlayerRecord::kLevel));
+    player.prestige = controlData::intOf(record, gamedata::PlayerRecord::kPrestige);
+    const Json::Value& stars = record[gamedata::PlayerRecord::kUserStar];
+    for (int i = 0; i < baccaratStarLevels; ++i) {
+        const bool present = stars.isArray() && i < static_cast<int>(stars.size());
+        player.userStar[i] = present && stars[i].isInt() ? stars[i].asInt() : 0;
+    }
+}
+
+// The starting values of a newly created record.
+void BaccaratControl::startRecord() {
+    BaccaratUser& player = users[0];
+    player.totalScore = controlData::systemInt(gamedata::System::kGiftInit);
+    player.level = 0;
+    player.prestige = 0;
+    for (int32_t& star : player.userStar) star = 0;
+}
+
+bool BaccaratControl::isUserLogin() {
+    return users[0].guserID != controlData::systemString(gamedata::System::kDefaultUserID);
+}

@@ -1,0 +1,106 @@
+#include "control/ControlData.h"
+
+#include "storage/GameData.h"
+#include "storage/fileOperation.h"
+
+namespace controlData {
+
+namespace {
+
+Json::Value userInfoValue(const std::string& key) {
+    return fileOperation::readDocSection(gamedata::UserInfo::kSection, key, gamedata::kCustomFile, gamedata::passphrase());
+}
+
+}  // namespace
+
+int64_t systemInt(const char* key) {
+    int64_t value = 0;
+    fileOperation::readAppConfig(gamedata::System::kSection, key, &value, gamedata::kConfigFile, gamedata::passphrase());
+    return value;
+}
+
+std::string systemString(const char* key) {
+    std::string value;
+    fileOperation::readAppConfig(gamedata::System::kSection, key, &value, gamedata::kConfigFile, gamedata::passphrase());
+    return value;
+}
+
+int currentMaxLevel() { return static_cast<int>(systemInt(gamedata::System::kCurrentMaxLevel)); }
+
+int64_t star3Base() {
+    int stored = 0;
+    fileOperation::readAppConfig(gamedata::System::kSection, gamedata::System::kStar3Base, &stored,
+                                 gamedata::kConfigFile, gamedata::passphrase());
+    return gamedata::effectiveStar3Base(stored);
+}
+
+Json::Value levelSetting(int level) {
+    const Json::Value levels = fileOperation::readAppSection(gamedata::BaseScore::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
+    if (!levels.isArray() || level < 0 || level >= static_cast<int>(levels.size())) return {};
+    return levels[level];
+}
+
+Json::Value computerProfiles() {
+    return fileOperation::readAppSection(gamedata::ComputerUser::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
+}
+
+int64_t intOf(const Json::Value& object, const char* key) {
+    if (!object.isObject()) return 0;
+    const Json::Value& value = object[key];
+    return value.isInt64() ? value.asInt64() : 0;
+}
+
+double numberOf(const Json::Value& object, const char* key) {
+    if (!object.isObject()) return 0.0;
+    const Json::Value& value = object[key];
+    return value.isNumeric() ? value.asDouble() : 0.0;
+}
+
+std::string stringOf(const Json::Value& object, const char* key) {
+    if (!object.isObject()) return "";
+    const Json::Value& value = object[key];
+    return value.isString() ? value.asString() : "";
+}
+
+bool documentExists() { return fileOperation::docFileExists(gamedata::kCustomFile); }
+
+void copyDefaultSettings() {
+    const Json::Value settings = fileOperation::readAppSection(gamedata::Setting::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
+    fileOperation::writeDocConfig(gamedata::Setting::kSection, "", settings, gamedata::kCustomFile, gamedata::passphrase());
+}
+
+bool hasUserInfo(const std::string& key) {
+    const Json::Value value = userInfoValue(key);
+    return !value.isNull();
+}
+
+int64_t userInfoInt(const char* key) {
+    const Json::Value value = userInfoValue(key);
+    return value.isInt64() ? value.asInt64() : 0;
+}
+
+std::string userInfoString(const char* key) {
+    const Json::Value value = userInfoValue(key);
+    return value.isString() ? value.asString() : "";
+}
+
+void writeUserInfo(const char* key, int64_t value) {
+    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, key, value, gamedata::kCustomFile, gamedata::passphrase());
+}
+
+void writeUserInfo(const char* key, const std::string& value) {
+    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, key, value, gamedata::kCustomFile, gamedata::passphrase());
+}
+
+Json::Value playerRecord(const std::string& id) {
+    const Json::Value record = userInfoValue(id);
+    return record.isObject() ? record : Json::Value(Json::objectValue);
+}
+
+void writePlayerRecord(const std::string& id, const Json::Value& record) {
+    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, id, record, gamedata::kCustomFile, gamedata::passphrase());
+}
+
+void saveDocument() { fileOperation::writeDocConfig(gamedata::kCustomFile, gamedata::passphrase()); }
+
+}  // namespace controlData

@@ -1,0 +1,50 @@
+// The controller's reads and writes of the game data: constants, the level
+// table and computer profiles of config.dat; settings, player records and the
+// device-wide markers of custom.dat. Absent values read as 0 or "", and a value
+// of the wrong type reads as absent.
+#pragma once
+
+#include <json/value.h>
+
+#include <cstdint>
+#include <string>
+
+namespace controlData {
+
+// config.dat, section "system".
+int64_t systemInt(const char* key);
+std::string systemString(const char* key);
+// "currentMaxLevel".
+int currentMaxLevel();
+// "star3Base", 4 when 0 or absent.
+int64_t star3Base();
+
+// config.dat: element `level` of "baseScore" (null when absent).
+Json::Value levelSetting(int level);
+// config.dat: the "computerUser" array (null when absent).
+Json::Value computerProfiles();
+
+// A member of a level setting or profile as an integer, a number or a text.
+int64_t intOf(const Json::Value& object, const char* key);
+double numberOf(const Json::Value& object, const char* key);
+std::string stringOf(const Json::Value& object, const char* key);
+
+// custom.dat exists in the writable directory.
+bool documentExists();
+// Copies the "setting" section of config.dat into custom.dat (creating it).
+void copyDefaultSettings();
+
+// custom.dat, section "userInfo": a device-wide marker or a player record.
+bool hasUserInfo(const std::string& key);
+int64_t userInfoInt(const char* key);
+std::string userInfoString(const char* key);
+void writeUserInfo(const char* key, int64_t value);
+void writeUserInfo(const char* key, const std::string& value);
+// The record of player `id`, an object; an empty object when absent.
+Json::Value playerRecord(const std::string& id);
+void writePlayerRecord(const std::string& id, const Json::Value& record);
+
+// Writes the in-memory custom.dat as it is.
+void saveDocument();
+
+}  // namespace controlData

@@ -1,0 +1,110 @@
+#include "control/GameCenter.h"
+
+#include <json/value.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "baccarat/TBaccaratDestop.h"
+#include "control/BaccaratControl.h"
+#include "control/ControlData.h"
+#include "control/LeaderboardHost.h"
+
+namespace {
+
+constexpr const char* firstWinID = "grp.baccarat.Achievement.FirstWin";
+constexpr const char* winTieID = "grp.baccarat.Achievement.WinTie";
+constexpr const char* winBankerPairID = "grp.baccarat.Achievement.WinBankerPair";
+constexpr const char* winPlayerPairID = "grp.baccarat.Achievement.WinPlayerPair";
+constexpr const char* winStreakFormat = "grp.baccarat.Achievement.Win%d";
+constexpr const char* matchGreatFormat = "grp.baccarat.Achievement.Match%dGreat";
+constexpr const char* failID = "grp.baccarat.Achievement.Fail";
+constexpr const char* maxScoreID = "grp.baccarat.Scores.MaxScore";
+constexpr const char* matchScoreID = "grp.baccarat.Scores.MatchScore";
+
+// Streaks from this length on earn an achievement; longer ones count as the longest.
+constexpr int shortestRewardedStreak = 3;
+constexpr int longestRewardedStreak = 9;
+constexpr int threeStars = 3;
+
+LeaderboardHost*& leaderboardHost() {
+    static LeaderboardHost* host = nullptr;
+    return host;
+}
+
+std::string withNumber(const char* format, int number) {
+    char id[64];
+    std::snprintf(id, sizeof id, format, number);
+    return id;
+}
+
+}  // namespace
+
+GameCenter& GameCenter::shared() {
+    static GameCenter* instance = new GameCenter(BaccaratControl::shared());
+    return *instance;
+}
+
+GameCenter::GameCenter(BaccaratControl& control) : control(control) {}
+
+void GameCenter::setLeaderboardHost(LeaderboardHost* host) { leaderboardHost() = host; }
+
+void GameCenter::submitAchievementRound() {
+    const roundResult* result = control.getBaccaratDesktop()->currentResult();
+    if (result == nullptr) return;
+    const int streak = control.continueWinNum();
+    if (streak > 0) saveAchievement(firstWinID, false);
+    if (result->winner == BaccaratTie && control.getBetJetton(0, BaccaratTie, -1) > 0) {
+        saveAchievement(winTieID, false);
+    }
+    if (result->bankerPair && control.getBetJetton(0, BaccaratBankerPair, -1) > 0) {
+        saveAchievement(winBankerPairID, false);
+    }
+    if (result->playerPair && control.getBetJetton(0, BaccaratPlayerPair, -1) > 0) {
+        saveAchievement(winPlayerPairID, false);
+    }
+    const int rewarded = std::min(streak, longestRewardedStreak);
+    if (rewarded >= shortestRewardedStreak) {
+        saveAchievement(withNumber(winStreakFormat, rewarded).c_str(), true);
+    }
+}
+
+void GameCenter::submitAllScore() {
+    LeaderboardHost* host = leaderboardHost();
+    if (host == nullptr) return;
+    const BaccaratUser player = control.readUserInfo(0);
+    host->submitScore(maxScoreID, player.totalScore);
+    if (control.isMatchEnd()) host->submitScore(matchScoreID, player.matchScore);
+}
+
+void GameCenter::submitAchievementMatch() {
+    if (!control.isMatchEnd()) return;
+    const int32_t stars = control.getStar();
+    const int level = control.getBaccaratDesktop()->currentLevel();
+    if (stars == threeStars) {
+        saveAchievement(withNumber(matchGreatFormat, level).c_str(), true);
+    } else if (stars < 1 && control.isSuperFail()) {
+        saveAchievement(failID, true);
+    }
+}
+
+void GameCenter::saveAchievement(const char* id, bool flag) {
+    const std::string playerID = control.readUserInfo(0).guserID;
+    Json::Value record = controlData::playerRecord(playerID);
+    const Json::Value& earned = record[id];
+    if (!(earned.isInt() && earned.asInt() == 1)) unreadAchievement = true;
+    record[id] = 1;
+    controlData::writePlayerRecord(playerID, record);
+    if (LeaderboardHost* host = leaderboardHost()) host->reportAchivement(id, flag);
+}
+
+bool GameCenter::readAchievement(const char* id) {
+    const Json::Value record = controlData::playerRecord(control.readUserInfo(0).guserID);
+    const Json::Value& earned = record[id];
+    return earned.isInt() && earned.asInt() == 1;
+}
+
+bool GameCenter::isUnreadAchievement() { return unreadAchievement; }
+
+void GameCenter::readAchievement() { unreadAchievement = false; }

@@ -1,0 +1,178 @@
+// Settlement by the payout table, bets and their derived counts, match begins.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ControlFixture.h"
+#include "baccarat/TBaccaratAI.h"
+
+namespace {
+
+using SettlementTest = ControlFixture;
+
+struct Stake {
+    int seat;
+    int area;
+    int amount;  // in level-1 chips worth 1
+};
+
+struct SettlementCase {
+    const char* what;
+    int winner;
+    bool playerPair;
+    bool bankerPair;
+    std::vector<Stake> stakes;
+    long long net[baccaratSeatNum];
+};
+
+const SettlementCase settlementCases[] = {
+    {"banker win on 1000", BaccaratBanker, false, false, {{0, BaccaratBanker, 1000}}, {950}},
+    {"banker win on 10 returns 19", BaccaratBanker, false, false, {{0, BaccaratBanker, 10}}, {9}},
+    {"player win pays 1 to 1", BaccaratPlayer, false, false, {{0, BaccaratPlayer, 70}}, {70}},
+    {"losing side", BaccaratPlayer, false, false, {{0, BaccaratBanker, 70}}, {-70}},
+    {"tie returns both main stakes and pays tie 9 in total", BaccaratTie, false, false,
+     {{0, BaccaratPlayer, 1000}, {0, BaccaratBanker, 20}, {0, BaccaratTie, 10}}, {80}},
+    {"pair paid although player won", BaccaratPlayer, false, true,
+     {{0, BaccaratBankerPair, 100}}, {1100}},
+    {"both pairs flagged", BaccaratBanker, true, true,
+     {{0, BaccaratPlayerPair, 10}, {0, BaccaratBankerPair, 10}}, {220}},
+    {"unflagged pair loses", BaccaratTie, true, false,
+     {{0, BaccaratBankerPair, 10}, {0, BaccaratPlayerPair, 5}}, {45}},
+    {"every seat settled, seats without chips net 0", BaccaratPlayer, false, false,
+     {{0, BaccaratPlayer, 10}, {1, BaccaratBanker, 30}, {3, BaccaratTie, 7}, {5, BaccaratPlayer, 4}},
+     {10, -30, 0, -7, 0, 4}},
+};
+
+TEST_F(SettlementTest, PaysByTheTableWithTruncation) {
+    for (const SettlementCase& c : settlementCases) {
+        auto control = startController();
+        loadPlayer(*control, "tester", 100000, 0);
+        ASSERT_TRUE(control->beginNewMatch(1)) << c.what;
+        long long before[baccaratSeatNum];
+        for (int s = 0; s < baccaratSeatNum; ++s) before[s] = control->getUserTotalScore(s);
+        for (const Stake& stake : c.stakes) {
+            place(*control, stake.seat, stake.area, 0, stake.amount);
+        }
+        control->countBetNum();
+        roundResult& result = stageOutcome(*control, c.winner, c.playerPair, c.bankerPair);
+        control->settle();
+        for (int s = 0; s < baccaratSeatNum; ++s) {
+            EXPECT_EQ(result.seatNet[s], c.net[s]) << c.what << " seat " << s;
+            EXPECT_EQ(control->getUserTotalScore(s) - before[s], c.net[s]) << c.what << " seat " << s;
+            EXPECT_EQ(control->getUserMatchScore(s), c.net[s]) << c.what << " seat " << s;
+        }
+    }
+}
+
+TEST_F(SettlementTest, BetCountsAndScores) {
+    auto control = startController();
+    loadPlayer(*control, "tester", 100000, 0);
+    ASSERT_TRUE(control->beginNewMatch(2));
+    control->betJetton(BaccaratTie, 0);
+    control->betJetton(BaccaratTie, 2);
+    control->betJetton(1, BaccaratTie, 1);
+    control->betJetton(4, BaccaratBanker, 2);
+    EXPECT_EQ(control->getBetJetton(0, BaccaratTie, 2), 1);
+    EXPECT_EQ(control->getBetJetton(0, BaccaratTie, -1), 2);
+    EXPECT_EQ(control->getBetJetton(0, -1, -1), 2);
+    EXPECT_EQ(control->getBetJetton(0, 5, -1), 0);
+    EXPECT_EQ(control->getBetJetton(0, -2, -1), 0);
+    EXPECT_EQ(control->getBetScore(0, BaccaratTie), 1100);
+    EXPECT_EQ(control->getBetScore(-1, BaccaratTie), 1600);
+    EXPECT_EQ(control->getBetScore(4, -1), 1000);
+    EXPECT_EQ(control->getBetScore(0, 5), 0);
+    EXPECT_EQ(control->getBetJettonScore(1), 500);
+
+    control->clearBet(true);
+    EXPECT_EQ(control->getBetJetton(0, -1, -1), 0);
+    EXPECT_EQ(control->getBetScore(-1, BaccaratTie), 500);
+    EXPECT_EQ(control->getBetJettonScore(2), 1000);
+    control->clearBet(false);
+    EXPECT_EQ(control->getBetScore(-1, -1), 0);
+}
+
+TEST_F(SettlementTest, PreviousBetsSurviveClearBet) {
+    auto control = startController();
+    loadPlayer(*control, "tester", 100000, 0);
+    ASSERT_TRUE(control->beginNewMatch(2));
+    place(*control, 0, BaccaratPlayer, 1, 3);
+    place(*control, 2, BaccaratBankerPair, 0, 2);
+    control->executeRound();
+    control->clearBet(false);
+    EXPECT_EQ(control->getBetJetton(0, BaccaratPlayer, 1), 0);
+    EXPECT_EQ(control->getPrevBetJetton(0, BaccaratPlayer, 1), 3);
+    EXPECT_EQ(control->getPrevBetJetton(0, BaccaratPlayer, -1), 3);
+    EXPECT_EQ(control->getPrevBetJetton(2, BaccaratBankerPair, 0), 2);
+    EXPECT_EQ(control->getPrevBetJetton(2, -1, -1), 2);
+}
+
+TEST_F(SettlementTest, BeginNewMatchRefusals) {
+    auto control = startController();
+    loadPlayer(*control, "tester", 100000, 0);
+    for (int level : {0, -1, fixtureMaxLevel + 1}) EXPECT_FALSE(control->beginNewMatch(level)) << level;
+    loadPlayer(*control, "poor", fixtureLevels[3].jetton1 - 1, 0);
+    EXPECT_FALSE(control->beginNewMatch(3));
+    EXPECT_TRUE(control->beginNewMatch(2));
+    EXPECT_EQ(control->getBaccaratDesktop()->currentLevel(), 2);
+    EXPECT_EQ(control->getBetJettonScore(0), fixtureLevels[2].jetton1);
+}
+
+TEST_F(SettlementTest, NextMatchIsTheHighestAffordableUpToTheNextLevel) {
+    const struct {
+        long long money;
+        int level;
+        int begun;  // 0: refused
+    } cases[] = {
+        {99, 0, 0},
+        {100, 0, 1},
+        {100, 3, 2},                                    // level 4's and 3's chips too dear
+        {fixtureLevels[4].jetton1 - 1, 3, 3},           // below level 4, enough for 3
+        {fixtureLevels[4].jetton1, 3, 4},
+        {10'000'000, fixtureMaxLevel, fixtureMaxLevel}, // never beyond the top level
+        {10'000'000, 1, 2},
+    };
+    for (const auto& c : cases) {
+        auto control = startController();
+        loadPlayer(*control, "tester", c.money, c.level);
+        EXPECT_EQ(control->beginNewMatch(), c.begun != 0) << c.money << " at " << c.level;
+        if (c.begun != 0) {
+            EXPECT_EQ(control->getBaccaratDesktop()->currentLevel(), c.begun) << c.money;
+        }
+    }
+}
+
+TEST_F(SettlementTest, ComputerSeatsFromTheLevelsProfiles) {
+    auto control = startController("en");
+    loadPlayer(*control, "tester", 100000, 0);
+    ASSERT_TRUE(control->beginNewMatch(2));
+    std::set<std::string> seated;
+    for (int seat = 1; seat <= fixturePlayerNum; ++seat) {
+        const BaccaratUser user = control->readUserInfo(seat);
+        EXPECT_TRUE(user.isComputer);
+        seated.insert(user.guserID);
+        EXPECT_EQ(user.userName, user.guserID);
+        const BacAIConfig config = user.ai->getConfig();
+        EXPECT_EQ(config.jetton[2], fixtureLevels[2].jetton3);
+        EXPECT_EQ(config.minBet, fixtureLevels[2].jetton1);
+        EXPECT_EQ(config.maxBet, fixtureLevels[2].highestPay);
+        EXPECT_FLOAT_EQ(config.bankerValue, 1.2f);
+    }
+    EXPECT_EQ(seated, (std::set<std::string>{"Lily", "Violet"}));
+}
+
+TEST_F(SettlementTest, AtTheTopLevelEveryProfileIsACandidate) {
+    auto control = startController("zh");
+    loadPlayer(*control, "tester", 100'000'000, fixtureMaxLevel);
+    std::set<int> portraits;
+    for (int match = 0; match < 60; ++match) {
+        ASSERT_TRUE(control->beginNewMatch(fixtureMaxLevel));
+        for (int seat = 1; seat <= fixturePlayerNum; ++seat) portraits.insert(control->readUserInfo(seat).id);
+    }
+    EXPECT_EQ(portraits, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    const BaccaratUser seat1 = control->readUserInfo(1);
+    EXPECT_NE(seat1.userName, seat1.guserID);  // Chinese display name
+}
+
+}  // namespace
