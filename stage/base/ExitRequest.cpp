@@ -11,9 +11,10 @@ struct ExitState {
     bool pending = false;
 };
 
+// Never destroyed, so a request made while the process exits still finds it.
 ExitState& exitState() {
-    static ExitState state;
-    return state;
+    static ExitState* state = new ExitState;
+    return *state;
 }
 
 }  // namespace

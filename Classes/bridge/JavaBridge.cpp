@@ -1,0 +1,79 @@
+#include "bridge/JavaBridge.h"
+
+#include <utility>
+
+#include "control/BaccaratControl.h"
+#include "control/GameCenter.h"
+#include "control/LeaderboardHost.h"
+#include "stage/base/JniHelper.h"
+#include "storage/Localisation.h"
+
+namespace {
+
+// The download address ends the text; the whole text is the translation key.
+constexpr const char* shareMessageFormat =
+    "我正在玩的这款app游戏，银月牌局，唯一个关卡模式百家乐游戏，我已经通过第%d关，"
+    "得到%lld分了，敢与我挑战吗！下载地址：https://play.google.com/store/apps/"
+    "details?id=com.Vexmoor.baccarat";
+
+class JavaLeaderboard : public LeaderboardHost {
+public:
+    void submitScore(const std::string& id, long long score) override {
+        ::submitScore(id, score);
+    }
+    void reportAchivement(const std::string& id, bool flag) override {
+        ::reportAchivement(id, flag);
+    }
+};
+
+std::string shareMessage() {
+    const BaccaratUser player = BaccaratControl::shared().readUserInfo(0);
+    return formatStr(TRANS(shareMessageFormat).c_str(), player.level,
+                     static_cast<long long>(player.totalScore));
+}
+
+}  // namespace
+
+ShareRegistration shareWindow(std::function<void()> callback) {
+    return shareContent(std::move(callback), isChinese() ? "TencentWeibo" : "Facebook");
+}
+
+ShareRegistration shareSina(std::function<void()> callback) {
+    return shareContent(std::move(callback), "SinaWeibo");
+}
+
+ShareRegistration shareContent(std::function<void()> callback, const std::string& platform) {
+    ShareRegistration registration = ShareRegistration::registerCallback(std::move(callback));
+    stage::JniHelper::callStaticVoidMethod(jniInterfaceClass, "shareContent",
+                                           "(Ljava/lang/String;Ljava/lang/String;)V",
+                                           shareMessage(), platform);
+    return registration;
+}
+
+void leadboard() {
+    stage::JniHelper::callStaticVoidMethod(jniOpenKitClass, "showLeadboard", "()V");
+}
+
+void achievement() {
+    stage::JniHelper::callStaticVoidMethod(jniOpenKitClass, "showAchievement", "()V");
+}
+
+void userLogin() {
+    stage::JniHelper::callStaticVoidMethod(jniOpenKitClass, isChinese() ? "authorizeQQ" : "login",
+                                           "()V");
+}
+
+void submitScore(const std::string& id, long long score) {
+    stage::JniHelper::callStaticVoidMethod(jniOpenKitClass, "submitScore",
+                                           "(Ljava/lang/String;J)V", id, score);
+}
+
+void reportAchivement(const std::string& id, bool flag) {
+    stage::JniHelper::callStaticVoidMethod(jniOpenKitClass, "reportAchivement",
+                                           "(Ljava/lang/String;Z)V", id, flag);
+}
+
+void installJavaLeaderboard() {
+    static JavaLeaderboard host;
+    GameCenter::setLeaderboardHost(&host);
+}
