@@ -24,7 +24,7 @@ void TPokerDestop::init(const TPokerSetting& s) {
     lastPut = TPokerOperation{};
     lastPut.seat = pokerNoSeat;
     setting = &recorder.setting;
-    for (int seat = 0; seatInRange(seat); ++seat) pokers[seat].init(*setting);
+    for (int seat = 0, seats = seatCount(); seat < seats; ++seat) pokers[seat].init(*setting);
 }
 
 void TPokerDestop::registerFunction() {
@@ -56,12 +56,6 @@ int32_t* TPokerDestop::chainHead(hookType type, int index, eventPosition pos) {
         case judgeHook: return &judges[index][pos];
     }
     return nullptr;
-}
-
-int32_t TPokerDestop::chainAt(const int32_t (&table)[pokerHookSlots][3], int index,
-                              eventPosition pos) const {
-    if (index < 0 || index >= pokerHookSlots) return -1;
-    return table[index][pos];
 }
 
 void TPokerDestop::addHook(TPokerHookMethod entry, hookType type, int index, eventPosition pos,
@@ -144,7 +138,7 @@ void TPokerDestop::roundBegin() {
     dealer = static_cast<uint8_t>(judgeDealer());
     firstDealer = currentSeat = dealer;
     shoe.shuffle();
-    for (int seat = 0; seatInRange(seat); ++seat) pokers[seat].clear();
+    for (int seat = 0, seats = seatCount(); seat < seats; ++seat) pokers[seat].clear();
     status = statusStart;
 }
 
@@ -242,7 +236,7 @@ void TPokerDestop::clearStatusInfo() {
     status = statusIdle;
     dealer = 0;
     currentSeat = 0;
-    for (int seat = 0; seatInRange(seat); ++seat) {
+    for (int seat = 0, seats = seatCount(); seat < seats; ++seat) {
         requested[seat] = true;
         putCount[seat] = 0;
         requestType[seat] = operStart;
@@ -258,15 +252,12 @@ int TPokerDestop::judgeDealer() const {
 }
 
 void TPokerDestop::roundDeal() {
-    for (int seat = 0; seatInRange(seat); ++seat)
+    for (int seat = 0, seats = seatCount(); seat < seats; ++seat)
         if (!requested[seat]) return;
     if (!seatInRange(currentSeat)) return;
-    TPokerOperation op{};
-    op.type = requestType[currentSeat];
-    op.seat = currentSeat;
-    op.combination = requestCards[currentSeat];
-    if (op.combination.cardNum == 0) op.combination.cards = nullptr;
-    doOperation(op);
+    TPokerCardsPoint combination = requestCards[currentSeat];
+    if (combination.cardNum == 0) combination.cards = nullptr;
+    doOperation(TPokerOperation{requestType[currentSeat], combination, currentSeat});
 }
 
 bool TPokerDestop::requestOperation(TPokerOperation op) {
@@ -287,9 +278,12 @@ bool TPokerDestop::requestOperation(TPokerOperation op) {
 
 int TPokerDestop::findTransition(TPokerOperation& op) {
     const TPokerConvertTable& table = setting->roundConverts;
-    for (int i = 0; i < table.num && i < pokerSettingRowCapacity; ++i) {
+    const int rows = std::clamp(table.num, 0, pokerSettingRowCapacity);
+    const int from = status;
+    const int type = op.type;
+    for (int i = 0; i < rows; ++i) {
         const TPokerRoundConvert& row = table.rows[i];
-        if (row.from != status || row.operation != op.type) continue;
+        if (row.from != from || row.operation != type) continue;
         const int32_t head = chainAt(judges, row.judge, onEvent);
         if (head == -1) continue;
         if (executeStatus(head, row, &op)) return i;
@@ -298,23 +292,23 @@ int TPokerDestop::findTransition(TPokerOperation& op) {
 }
 
 void TPokerDestop::runStatusChains(int to, TPokerOperation* op) {
-    executeEvent(chainAt(statusEvents, to, beforeEvent), op);
+    fire(statusEvents, to, beforeEvent, op);
     status = to;
-    executeEvent(chainAt(statusEvents, to, onEvent), op);
-    executeEvent(chainAt(statusEvents, to, afterEvent), op);
+    fire(statusEvents, to, onEvent, op);
+    fire(statusEvents, to, afterEvent, op);
 }
 
 bool TPokerDestop::doOperation(TPokerOperation op) {
     const int index = findTransition(op);
     if (index < 0) return false;
     const TPokerRoundConvert row = setting->roundConverts.rows[index];
-    executeEvent(chainAt(opEvents, op.type, beforeEvent), &op);
-    executeEvent(chainAt(statusEvents, row.to, beforeEvent), &op);
+    fire(opEvents, op.type, beforeEvent, &op);
+    fire(statusEvents, row.to, beforeEvent, &op);
     status = row.to;
-    executeEvent(chainAt(opEvents, op.type, onEvent), &op);
-    executeEvent(chainAt(statusEvents, row.to, onEvent), &op);
-    executeEvent(chainAt(opEvents, op.type, afterEvent), &op);
-    executeEvent(chainAt(statusEvents, row.to, afterEvent), &op);
+    fire(opEvents, op.type, onEvent, &op);
+    fire(statusEvents, row.to, onEvent, &op);
+    fire(opEvents, op.type, afterEvent, &op);
+    fire(statusEvents, row.to, afterEvent, &op);
     if (row.takeDealer) dealer = op.seat;
     if (op.type == operPut) lastPut = op;
     if (row.advanceSeat) currentSeat = static_cast<uint8_t>(nextPlayer(currentSeat, setting->playerNum));
@@ -330,23 +324,25 @@ int TPokerDestop::roundStatusComputing(TPokerOperation op) {
     return index;
 }
 
-int TPokerDestop::candiateOpersComputing(TPokerOperation) {
-    for (int seat = 0; seatInRange(seat); ++seat) {
+int TPokerDestop::candiateOpersComputing(const TPokerOperation&) {
+    for (int seat = 0, seats = seatCount(); seat < seats; ++seat) {
         requested[seat] = false;
         requestType[seat] = -1;
         std::fill(std::begin(allowed[seat]), std::end(allowed[seat]), false);
     }
     const TPokerCandidateTable& table = setting->candidateRules;
+    const int rules = std::clamp(table.num, 0, pokerSettingRowCapacity);
+    const int now = status;
     int total = 0;
-    for (int seat = 0; seatInRange(seat); ++seat) {
+    for (int seat = 0, seats = seatCount(); seat < seats; ++seat) {
         const bool isDealer = seat == dealer;
         const bool isCurrent = seat == currentSeat;
         int offered = 0;
         bool automatic = true;
         int last = operStart;
-        for (int i = 0; i < table.num && i < pokerSettingRowCapacity; ++i) {
+        for (int i = 0; i < rules; ++i) {
             const TPokerCandidateRule& rule = table.rules[i];
-            if (rule.status != status || rule.forDealer != isDealer || rule.forCurrent != isCurrent)
+            if (rule.status != now || rule.forDealer != isDealer || rule.forCurrent != isCurrent)
                 continue;
             if (rule.operation >= 0 && rule.operation < pokerOperTypes) allowed[seat][rule.operation] = true;
             ++offered;
@@ -423,6 +419,3 @@ void TPokerDestop::replay(const TPokerRecord& r) {
     }
 }
 
-bool TPokerDestop::seatInRange(int seat) const {
-    return seat >= 0 && seat < setting->playerNum && seat < pokerSeatCapacity;
-}

@@ -136,7 +136,7 @@ public:
     int roundStatusComputing(TPokerOperation op);
     // Recomputes what each seat is offered and places the automatic requests;
     // the number of offers over all seats.
-    int candiateOpersComputing(TPokerOperation op);
+    int candiateOpersComputing(const TPokerOperation& op);
 
     static int nextPlayer(int seat, int n);
     static int prevPlayer(int seat, int n);
@@ -160,7 +160,16 @@ public:
 
 private:
     int32_t* chainHead(hookType type, int index, eventPosition pos);
-    int32_t chainAt(const int32_t (&table)[pokerHookSlots][3], int index, eventPosition pos) const;
+    static int32_t chainAt(const int32_t (&table)[pokerHookSlots][3], int index,
+                           eventPosition pos) {
+        return index >= 0 && index < pokerHookSlots ? table[index][pos] : -1;
+    }
+    // Runs the chain of (index, pos) in one of the event tables, if it has one.
+    void fire(const int32_t (&table)[pokerHookSlots][3], int index, eventPosition pos,
+              TPokerOperation* op) {
+        const int32_t head = chainAt(table, index, pos);
+        if (head != -1) executeEvent(head, op);
+    }
     void addHook(TPokerHookMethod entry, hookType type, int index, eventPosition pos,
                  hookMethodPostion how);
     bool callHook(const TPokerHookMethod& m, TPokerRoundConvert row, TPokerOperation* op);
@@ -168,5 +177,9 @@ private:
     int findTransition(TPokerOperation& op);
     void runStatusChains(int to, TPokerOperation* op);
     void replay(const TPokerRecord& r);
-    bool seatInRange(int seat) const;
+    int seatCount() const {
+        const int n = setting->playerNum;
+        return n < 0 ? 0 : (n > pokerSeatCapacity ? pokerSeatCapacity : n);
+    }
+    bool seatInRange(int seat) const { return seat >= 0 && seat < seatCount(); }
 };
