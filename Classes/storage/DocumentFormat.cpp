@@ -54,17 +54,20 @@ std::string documentText(const Bytes& stored, const std::string& passphrase) {
     return std::string(plain.begin(), end.base());
 }
 
-std::optional<Json::Value> parseDocument(const std::string& text) {
+std::optional<Json::Value> parseDocument(const std::string& text, std::string* error) {
     Json::Value root;
     Json::Reader reader;
+    std::string problem;
     try {
-        if (!reader.parse(text, root, true)) return std::nullopt;
-    } catch (const std::exception&) {
+        if (!reader.parse(text, root, true)) problem = reader.getFormattedErrorMessages();
+    } catch (const std::exception& thrown) {
         // The reader throws on absurd nesting; such a file is as damaged as any other.
-        return std::nullopt;
+        problem = thrown.what();
     }
-    if (!root.isObject()) return std::nullopt;
-    return root;
+    if (problem.empty() && !root.isObject()) problem = "the root value is not an object";
+    if (problem.empty()) return root;
+    if (error != nullptr) *error = problem;
+    return std::nullopt;
 }
 
 std::string styledText(const Json::Value& tree) { return Json::StyledWriter().write(tree); }

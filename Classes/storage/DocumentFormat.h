@@ -28,8 +28,8 @@ Bytes decipher(const Bytes& stored, const std::string& passphrase);
 std::string documentText(const Bytes& stored, const std::string& passphrase);
 
 // Parses a document (comments kept); the root must be an object. Nothing when
-// the text does not parse.
-std::optional<Json::Value> parseDocument(const std::string& text);
+// the text does not parse; `error`, when given, then says why.
+std::optional<Json::Value> parseDocument(const std::string& text, std::string* error = nullptr);
 
 // The styled writer's text: three spaces per level, a line feed at the end.
 std::string styledText(const Json::Value& tree);

@@ -1,0 +1,31 @@
+# cmake -DSOURCE_DIR=<assets/Resources> -DBUNDLE_DIR=<build/Resources> -P LinkResources.cmake
+# Links every entry of SOURCE_DIR into BUNDLE_DIR and removes links whose entry is
+# gone. Files the build makes there itself (config.dat) are left alone.
+file(MAKE_DIRECTORY ${BUNDLE_DIR})
+
+file(GLOB entries LIST_DIRECTORIES true RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*)
+foreach(entry IN LISTS entries)
+    set(link ${BUNDLE_DIR}/${entry})
+    if(IS_SYMLINK ${link})
+        file(READ_SYMLINK ${link} target)
+        if(target STREQUAL "${SOURCE_DIR}/${entry}")
+            continue()
+        endif()
+        file(REMOVE ${link})
+    elseif(EXISTS ${link})
+        message(WARNING "${link} is not a link to ${SOURCE_DIR}/${entry}; left as it is")
+        continue()
+    endif()
+    file(CREATE_LINK ${SOURCE_DIR}/${entry} ${link} SYMBOLIC)
+endforeach()
+
+file(GLOB links LIST_DIRECTORIES true ${BUNDLE_DIR}/*)
+foreach(link IN LISTS links)
+    if(IS_SYMLINK ${link})
+        file(READ_SYMLINK ${link} target)
+        string(FIND "${target}" "${SOURCE_DIR}/" at)
+        if(at EQUAL 0 AND NOT EXISTS ${target})
+            file(REMOVE ${link})
+        endif()
+    endif()
+endforeach()

@@ -1,0 +1,97 @@
+#include "DataTool.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "stage/base/FileUtils.h"
+#include "storage/DocumentFile.h"
+#include "storage/DocumentFormat.h"
+#include "storage/DocumentMember.h"
+
+namespace dataTool {
+
+namespace {
+
+constexpr int kFailure = 1;
+constexpr int kAbsent = 2;
+
+std::optional<std::string> readFile(const std::string& path) {
+    std::optional<std::string> contents = stage::FileUtils::readWholeFile(path);
+    if (!contents) std::fprintf(stderr, "baccarat-data: cannot read %s\n", path.c_str());
+    return contents;
+}
+
+std::optional<Json::Value> parsed(const std::string& path, const std::string& text) {
+    std::string error;
+    std::optional<Json::Value> tree = documentFormat::parseDocument(text, &error);
+    if (!tree) std::fprintf(stderr, "baccarat-data: %s is not a JSON document:\n%s\n", path.c_str(), error.c_str());
+    return tree;
+}
+
+// The document of a stored file, deciphered with `passphrase`.
+std::optional<Json::Value> storedDocument(const std::string& path, const std::string& passphrase) {
+    const std::optional<std::string> stored = readFile(path);
+    if (!stored) return std::nullopt;
+    const std::string text = documentFormat::documentText(documentFormat::bytesOf(*stored), passphrase);
+    std::optional<Json::Value> tree = parsed(path, text);
+    if (!tree && !passphrase.empty())
+        std::fprintf(stderr, "baccarat-data: (is it stored under another passphrase?)\n");
+    return tree;
+}
+
+// Member `key` of an object, or element `key` of an array when it is a number.
+Json::Value memberOrElement(const Json::Value& members, const std::string& key) {
+    const bool isIndex = !key.empty() && key.find_first_not_of("0123456789") == std::string::npos;
+    if (members.isArray() && isIndex && key.size() < 10) {
+        const auto index = static_cast<Json::ArrayIndex>(std::stoul(key));
+        return index < members.size() ? members[index] : Json::Value();
+    }
+    return documentMember::memberCopy(members, key);
+}
+
+int writeText(const std::string& text, const std::string& output) {
+    if (output.empty()) {
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        return 0;
+    }
+    if (documentFile::replace(output, documentFormat::bytesOf(text))) return 0;
+    std::fprintf(stderr, "baccarat-data: cannot write %s\n", output.c_str());
+    return kFailure;
+}
+
+}  // namespace
+
+int encode(const std::string& input, const std::string& output, const std::string& passphrase) {
+    const std::optional<std::string> text = readFile(input);
+    if (!text) return kFailure;
+    const std::optional<Json::Value> tree = parsed(input, *text);
+    if (!tree) return kFailure;
+    const documentFormat::Bytes stored =
+        documentFormat::encipher(documentFormat::bytesOf(documentFormat::styledText(*tree)), passphrase);
+    if (documentFile::replace(output, stored)) return 0;
+    std::fprintf(stderr, "baccarat-data: cannot write %s\n", output.c_str());
+    return kFailure;
+}
+
+int decode(const std::string& input, const std::string& output, const std::string& passphrase) {
+    const std::optional<Json::Value> tree = storedDocument(input, passphrase);
+    if (!tree) return kFailure;
+    return writeText(documentFormat::styledText(*tree), output);
+}
+
+int printSection(const std::string& input, const std::string& section, const std::string& key,
+                 const std::string& passphrase) {
+    std::optional<Json::Value> tree = storedDocument(input, passphrase);
+    if (!tree) return kFailure;
+    const Json::Value& members = (*tree)[section];
+    const Json::Value value = key.empty() ? members : memberOrElement(members, key);
+    if (value.isNull()) {
+        std::fprintf(stderr, "baccarat-data: %s has no %s%s%s\n", input.c_str(), section.c_str(),
+                     key.empty() ? "" : "/", key.c_str());
+        return kAbsent;
+    }
+    return writeText(documentFormat::styledText(value), "");
+}
+
+}  // namespace dataTool
