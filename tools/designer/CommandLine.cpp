@@ -87,6 +87,36 @@ std::optional<long long> CommandLine::integer(const std::string& name, long long
     return parsed;
 }
 
+std::optional<double> CommandLine::number(const std::string& name, double fallback, double low,
+                                          double high) {
+    auto it = given.find(name);
+    if (it == given.end()) return fallback;
+    const std::string& text = it->second;
+    double parsed = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (ec != std::errc() || end != text.data() + text.size() || !(parsed >= low && parsed <= high)) {
+        std::ostringstream out;
+        out << "--" << name << " must be a number from " << low << " to " << high << ", not \""
+            << text << "\"";
+        lastError = out.str();
+        return std::nullopt;
+    }
+    return parsed;
+}
+
+std::optional<int> CommandLine::choice(const std::string& name, int fallback,
+                                       const char* const* names, int count) {
+    auto it = given.find(name);
+    if (it == given.end()) return fallback;
+    std::string allowed;
+    for (int i = 0; i < count; ++i) {
+        if (it->second == names[i]) return i;
+        allowed += (i == 0 ? "" : ", ") + std::string(names[i]);
+    }
+    lastError = "--" + name + " must be one of " + allowed + ", not \"" + it->second + "\"";
+    return std::nullopt;
+}
+
 std::string CommandLine::helpText() const {
     std::ostringstream out;
     out << "Usage: " << usage << "\n\n" << summary << "\n\nOptions:\n";

@@ -30,6 +30,14 @@ public:
     std::optional<long long> integer(const std::string& name, long long fallback, long long low,
                                      long long high);
 
+    // The same for a number within [low, high].
+    std::optional<double> number(const std::string& name, double fallback, double low, double high);
+
+    // The index of the option's value among `names` (`fallback` when not
+    // given); nothing, and error() set, for any other value.
+    std::optional<int> choice(const std::string& name, int fallback, const char* const* names,
+                              int count);
+
     const std::string& error() const { return lastError; }
     std::string helpText() const;
 

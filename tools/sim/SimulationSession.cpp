@@ -1,0 +1,55 @@
+#include "sim/SimulationSession.h"
+
+#include "cards/PublicRandom.h"
+#include "control/BaccaratControl.h"
+#include "control/ControlData.h"
+#include "control/GameClock.h"
+#include "stage/base/FileUtils.h"
+#include "storage/GameData.h"
+#include "storage/fileOperation.h"
+
+namespace {
+
+// 2026-01-01 00:00 UTC: one fixed day, so day counters and gifts replay.
+constexpr int64_t simulatedTime = 1767225600;
+
+// The store caches the document tree by file name; naming a file that is not
+// there makes the next access read custom.dat afresh from the new directory.
+// (The cached config.dat tree is kept: every session of a process reads the
+// same game data.)
+void forgetCachedDocument() { jsonDocRoot("no-such-document", ""); }
+
+}  // namespace
+
+SimulationSession::SimulationSession(const std::string& resources, long seed,
+                                     const std::string& tempParent)
+    : data(tempParent) {
+    if (data.path().empty()) {
+        failure = "cannot make a temporary data directory";
+        return;
+    }
+    stage::FileUtils& files = stage::FileUtils::shared();
+    files.setBundleRoot(resources);
+    if (!stage::FileUtils::isFileExist(files.getBundleRoot() + gamedata::kConfigFile)) {
+        failure = "no " + std::string(gamedata::kConfigFile) + " in " + files.getBundleRoot();
+        return;
+    }
+    files.setWritablePath(data.path());
+    forgetCachedDocument();
+    GameClock::set(simulatedTime);
+    controller = std::make_unique<BaccaratControl>();
+    controller->init();
+    myPublicRandomize(seed);
+    if (controlData::currentMaxLevel() <= 0) {
+        failure = std::string(gamedata::kConfigFile) + " in " + files.getBundleRoot() +
+                  " holds no playable level";
+        controller.reset();
+    }
+}
+
+SimulationSession::~SimulationSession() {
+    controller.reset();
+    forgetCachedDocument();
+    stage::FileUtils::shared().setWritablePath("");
+    GameClock::useSystemTime();
+}

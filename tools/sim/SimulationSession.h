@@ -1,0 +1,36 @@
+// The world one simulation plays in: the bundle root that holds config.dat,
+// a temporary data directory for custom.dat, the game clock fixed at one
+// moment, the real controller started on them, and the random source seeded
+// after the controller's own time seed, so a seed replays a whole run.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "sim/TemporaryDataDirectory.h"
+
+class BaccaratControl;
+
+class SimulationSession {
+public:
+    // `resources` is the bundle root; `tempParent` where the data directory
+    // goes (empty: the default of TemporaryDataDirectory).
+    SimulationSession(const std::string& resources, long seed, const std::string& tempParent = "");
+    ~SimulationSession();
+    SimulationSession(const SimulationSession&) = delete;
+    SimulationSession& operator=(const SimulationSession&) = delete;
+
+    // False, with error() saying why, when the data directory could not be
+    // made or config.dat is missing or holds no playable level.
+    bool ready() const { return controller != nullptr; }
+    const std::string& error() const { return failure; }
+
+    // The controller; only while ready().
+    BaccaratControl& control() { return *controller; }
+    const std::string& dataDirectory() const { return data.path(); }
+
+private:
+    TemporaryDataDirectory data;
+    std::unique_ptr<BaccaratControl> controller;
+    std::string failure;
+};

@@ -1,0 +1,93 @@
+// baccarat-sim: whole matches through the game's own controller, with its
+// computer players and re-deal rule, reported for the people who tune the
+// game's data. It plays in a temporary data directory, never a player's.
+#include <ctime>
+#include <iostream>
+
+#include <json/writer.h>
+
+#include "control/BaccaratControl.h"
+#include "designer/CommandLine.h"
+#include "sim/MatchSimulator.h"
+#include "sim/ProgressBar.h"
+#include "sim/SimOptions.h"
+#include "sim/SimReport.h"
+#include "sim/SimulationSession.h"
+
+namespace {
+
+void printReport(const SimulationStats& stats, const RunSummary& run, ReportFormat format) {
+    switch (format) {
+        case ReportFormat::json: {
+            Json::StreamWriterBuilder writer;
+            writer["indentation"] = "  ";
+            std::cout << Json::writeString(writer, jsonReport(stats, run)) << "\n";
+            break;
+        }
+        case ReportFormat::csv:
+            std::cout << csvReport(stats);
+            break;
+        case ReportFormat::text:
+            std::cout << textReport(stats, run);
+            break;
+    }
+}
+
+int simulate(const SimOptions& options) {
+    SimulationSession session(options.resources, options.seed, options.tempParent);
+    if (!session.ready()) {
+        std::cerr << "baccarat-sim: " << session.error() << "\n";
+        return 1;
+    }
+    BaccaratControl& control = session.control();
+    MatchSimulator simulator(control, options.plan);
+    if (std::string problem = simulator.check(); !problem.empty()) {
+        std::cerr << "baccarat-sim: " << problem << "\n";
+        return 2;
+    }
+    RunSummary run;
+    run.seed = options.seed;
+    run.plan = options.plan;
+    run.moneyAtStart = simulator.startingMoney();
+    ProgressBar progress(options.plan.matches, "matches",
+                         options.progress && ProgressBar::terminalAttached());
+    simulator.onMatch([&](const MatchRecord& match) { progress.update(match.match + 1); });
+    SimulationStats stats;
+    run.matchesPlayed = simulator.run(stats);
+    progress.finish();
+    run.moneyAtEnd = control.getUserTotalScore(0);
+    printReport(stats, run, options.format);
+    if (run.matchesPlayed < options.plan.matches) {
+        std::cerr << "baccarat-sim: seat 0 could not begin match " << run.matchesPlayed + 1
+                  << ", even after a casino gift\n";
+    }
+    return stats.unbalancedRounds() == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CommandLine line("baccarat-sim [options]",
+                     "Plays whole matches through the game's controller: the computer players\n"
+                     "plan and place their chips, seat 0 bets by a strategy within the table's\n"
+                     "limits, rounds are dealt with the re-deal rule and settled. Reports outcome\n"
+                     "frequencies next to the exact odds, returns by area, re-deals by level,\n"
+                     "rounds per match, stars and money. Plays in a temporary data directory.");
+    declareSimOptions(line);
+    if (!line.parse(argc, argv)) {
+        std::cerr << "baccarat-sim: " << line.error() << "\n" << line.helpText();
+        return 2;
+    }
+    if (line.has("help")) {
+        std::cout << line.helpText();
+        return 0;
+    }
+    std::string error;
+    auto options = readSimOptions(line, static_cast<long>(std::time(nullptr)),
+                                  BACCARAT_DEFAULT_RESOURCES, error);
+    if (!options) {
+        std::cerr << "baccarat-sim: " << error << "\n";
+        return 2;
+    }
+    return simulate(*options);
+}
