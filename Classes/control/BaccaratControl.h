@@ -137,6 +137,12 @@ public:
     // Chip values: "%dG", "%dM", "%dK" or "%d", no grouping.
     static std::string intToShort(int value);
 
+    // The match state, read directly by the table scene.
+    TBaccaratDestop* desktop = nullptr;  // the table, owned
+    BaccaratUser users[baccaratSeatNum];  // index = seat number
+    BaccaratBet bet;                      // bets of the round being prepared
+    BaccaratBet prevBet;                  // bets of the last executed round
+
 private:
     void resetSeats();
     void seatComputer(int seat, const Json::Value& profile);
@@ -147,9 +153,4 @@ private:
     void buildGuest();
     void loadRecord(const std::string& id, const Json::Value& record, const std::string& name);
     void startRecord();
-
-    TBaccaratDestop* desktop = nullptr;  // the table, owned
-    BaccaratUser users[baccaratSeatNum];  // index = seat number
-    BaccaratBet bet;                      // bets of the round being prepared
-    BaccaratBet prevBet;                  // bets of the last executed round
 };

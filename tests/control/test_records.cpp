@@ -1,0 +1,248 @@
+// The player's record: first run, saving, switching players; match rating;
+// gift, days played and sign-in on the set clock.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "ControlFixture.h"
+#include "control/GameClock.h"
+#include "storage/GameData.h"
+#include "storage/fileOperation.h"
+
+namespace {
+
+using RecordsTest = ControlFixture;
+
+constexpr long long day = 86400;
+
+TEST_F(RecordsTest, FirstRunCreatesTheSettingsAndAGuest) {
+    const struct {
+        const char* language;
+        const char* name;
+    } cases[] = {{"zh", fixtureGuestName}, {"en", fixtureGuestID}};
+    for (const auto& c : cases) {
+        std::filesystem::remove(writableDir + gamedata::kCustomFile);
+        forgetCachedDocuments();
+        auto control = startController(c.language);
+        const BaccaratUser guest = control->readUserInfo(0);
+        EXPECT_EQ(guest.userName, c.name);
+        EXPECT_EQ(guest.guserID, fixtureGuestID);
+        EXPECT_EQ(guest.totalScore, fixtureGiftInit);
+        EXPECT_EQ(guest.level, 0);
+        EXPECT_EQ(guest.prestige, 0);
+        for (int32_t star : guest.userStar) EXPECT_EQ(star, -1);
+        EXPECT_FALSE(control->isUserLogin());
+
+        const Json::Value document = customDocument();
+        EXPECT_EQ(document["setting"], fixtureConfig(0)["setting"]);
+        EXPECT_EQ(document["userInfo"]["lastUserID"].asString(), fixtureGuestID);
+        const Json::Value& record = document["userInfo"][fixtureGuestID];
+        EXPECT_EQ(record["totalScore"].asInt64(), fixtureGiftInit);
+        EXPECT_EQ(record["userStar"].size(), 40u);
+    }
+}
+
+TEST_F(RecordsTest, SavingKeepsMembersItDoesNotKnow) {
+    auto control = startController();
+    Json::Value record = fileOperation::readDocSection("userInfo", fixtureGuestID, gamedata::kCustomFile,
+                                                       gamedata::passphrase());
+    record["grp.baccarat.Achievement.FirstWin"] = 1;
+    fileOperation::writeDocConfig("userInfo", fixtureGuestID, record, gamedata::kCustomFile,
+                                  gamedata::passphrase());
+    control->addMoney(250);
+    const Json::Value saved = customDocument()["userInfo"][fixtureGuestID];
+    EXPECT_EQ(saved["grp.baccarat.Achievement.FirstWin"].asInt(), 1);
+    EXPECT_EQ(saved["totalScore"].asInt64(), fixtureGiftInit + 250);
+}
+
+TEST_F(RecordsTest, AddMoneyForgivesADebtFirst) {
+    auto control = startController();
+    loadPlayer(*control, "debtor", -500, 0);
+    EXPECT_EQ(control->addMoney(300), 300);
+    EXPECT_EQ(control->addMoney(-100), 200);
+    EXPECT_EQ(customDocument()["userInfo"]["debtor"]["totalScore"].asInt64(), 200);
+}
+
+TEST_F(RecordsTest, AGuestsProgressMovesToANewIdentity) {
+    auto control = startController();
+    control->addMoney(5000 - fixtureGiftInit);
+    ASSERT_TRUE(control->beginNewMatch(1));
+    playOutShoe(*control);
+    settleStake(*control, BaccaratPlayer, 50, BaccaratPlayer);  // a won match: a star for level 1
+    const BaccaratUser guest = control->readUserInfo(0);
+    ASSERT_EQ(guest.level, 1);
+    ASSERT_GT(guest.userStar[1], 0);
+
+    control->readSavedUser("qq:777", "Alice");
+    const BaccaratUser signedIn = control->readUserInfo(0);
+    EXPECT_EQ(signedIn.guserID, "qq:777");
+    EXPECT_EQ(signedIn.userName, "Alice");
+    EXPECT_EQ(signedIn.totalScore, guest.totalScore);
+    EXPECT_EQ(signedIn.level, 1);
+    EXPECT_EQ(signedIn.userStar[1], guest.userStar[1]);
+    EXPECT_EQ(signedIn.prestige, guest.prestige);
+    EXPECT_TRUE(control->isUserLogin());
+
+    const Json::Value users = customDocument()["userInfo"];
+    EXPECT_EQ(users["lastUserID"].asString(), "qq:777");
+    EXPECT_EQ(users[fixtureGuestID]["totalScore"].asInt64(), fixtureGiftInit);
+    EXPECT_EQ(users[fixtureGuestID]["level"].asInt(), 0);
+    EXPECT_EQ(users[fixtureGuestID]["userStar"][1].asInt(), 0);
+    EXPECT_EQ(users["qq:777"]["totalScore"].asInt64(), guest.totalScore);
+}
+
+TEST_F(RecordsTest, KnownAndNewIdentifiers) {
+    auto control = startController();
+    loadPlayer(*control, "known", 777, 2);
+    control->readSavedUser("stranger", "Bob");  // not the guest: a fresh record
+    BaccaratUser player = control->readUserInfo(0);
+    EXPECT_EQ(player.totalScore, fixtureGiftInit);
+    EXPECT_EQ(player.level, 0);
+    EXPECT_EQ(player.userStar[3], 0);
+
+    control->readSavedUser("known", "");
+    player = control->readUserInfo(0);
+    EXPECT_EQ(player.userName, "known");  // the stored name
+    EXPECT_EQ(player.totalScore, 777);
+    EXPECT_EQ(player.level, 2);
+    control->readSavedUser("known", "Carol");
+    EXPECT_EQ(control->readUserInfo(0).userName, "Carol");
+
+    control->readSavedUser("", "Nobody");  // no identifier: nothing changes
+    EXPECT_EQ(control->readUserInfo(0).guserID, "known");
+}
+
+TEST_F(RecordsTest, TheLastPlayerIsLoadedAtStartUp) {
+    {
+        auto control = startController();
+        control->readSavedUser("qq:1", "Dora");
+        control->addMoney(1234);
+    }
+    forgetCachedDocuments();
+    auto control = startController();
+    const BaccaratUser player = control->readUserInfo(0);
+    EXPECT_EQ(player.guserID, "qq:1");
+    EXPECT_EQ(player.userName, "Dora");
+    EXPECT_EQ(player.totalScore, fixtureGiftInit + 1234);
+}
+
+TEST_F(RecordsTest, StarsOfAMatch) {
+    const long long ceiling = fixtureLevels[1].highestPay;
+    const struct {
+        const char* what;
+        int star3Base;         // 0: absent
+        long long playerWin;   // seat 0's match result
+        long long rivalWin;    // seat 1's match result
+        int stars;
+    } cases[] = {
+        {"lost", 0, -10, 0, -1},
+        {"even", 0, 0, 0, -1},
+        {"won but beaten by a seat", 0, 30, 31, 1},
+        {"won, beat everyone", 0, 30, 30, 2},
+        {"absent base: 4 x ceiling is no third star", 0, 4 * ceiling, 4 * ceiling + 1, 1},
+        {"absent base: one above gives it", 0, 4 * ceiling + 1, 4 * ceiling + 2, 2},
+        {"all three", 0, 4 * ceiling + 1, 0, 3},
+        {"base 2", 2, 2 * ceiling + 1, 2 * ceiling + 2, 2},
+        {"base 2 border", 2, 2 * ceiling, 0, 2},
+    };
+    for (const auto& c : cases) {
+        writeConfig(c.star3Base);
+        auto control = startController();
+        loadPlayer(*control, "tester", 100000, 0);
+        ASSERT_TRUE(control->beginNewMatch(1));
+        EXPECT_EQ(control->getStar(), -1) << c.what << ": match not ended";
+        playOutShoe(*control);
+        control->clearBet(false);
+        place(*control, 0, c.playerWin >= 0 ? BaccaratPlayer : BaccaratBanker, 0,
+              static_cast<int>(std::llabs(c.playerWin)));
+        place(*control, 1, BaccaratPlayer, 0, static_cast<int>(c.rivalWin));
+        control->countBetNum();
+        stageOutcome(*control, BaccaratPlayer);
+        control->settle();
+        EXPECT_EQ(control->getStar(), c.stars) << c.what;
+        const int stored = control->readUserInfo(0).userStar[1];
+        EXPECT_EQ(stored, c.stars > 0 ? c.stars : 0) << c.what;
+        EXPECT_EQ(control->readUserInfo(0).level, c.stars > 0 ? 1 : 0) << c.what;
+    }
+}
+
+TEST_F(RecordsTest, CrushingDefeatBorder) {
+    const long long line = 4 * fixtureLevels[1].highestPay;
+    const struct {
+        long long lost;
+        bool superFail;
+    } cases[] = {{line, false}, {line + 1, true}, {0, false}};
+    for (const auto& c : cases) {
+        auto control = startController();
+        loadPlayer(*control, "tester", 100000, 0);
+        ASSERT_TRUE(control->beginNewMatch(1));
+        if (c.lost > 0) settleStake(*control, BaccaratBanker, static_cast<int>(c.lost), BaccaratPlayer);
+        EXPECT_EQ(control->isSuperFail(), c.superFail) << c.lost;
+        EXPECT_FALSE(control->isMatchEnd());  // judged in mid-match as well
+    }
+}
+
+TEST_F(RecordsTest, CasinoGiftCountdown) {
+    auto control = startController();
+    loadPlayer(*control, "rich", 101, 0);
+    EXPECT_EQ(control->giftTimeLeft(), -1);
+    loadPlayer(*control, "broke", -40, 0);
+    EXPECT_EQ(control->giftTimeLeft(), fixtureGiftWait);
+    GameClock::advance(fixtureGiftWait - 1);
+    EXPECT_EQ(control->giftTimeLeft(), 1);
+    GameClock::advance(1);
+    EXPECT_EQ(control->giftTimeLeft(), 0);
+    EXPECT_EQ(control->getUserTotalScore(0), fixtureGiftEach);  // the debt was forgiven
+    EXPECT_EQ(customDocument()["userInfo"]["broke"]["totalScore"].asInt64(), fixtureGiftEach);
+    EXPECT_EQ(control->giftTimeLeft(), -1);  // countdown over, too rich now
+
+    loadPlayer(*control, "broke again", 100, 0);
+    EXPECT_EQ(control->giftTimeLeft(), fixtureGiftWait);
+    GameClock::advance(-100);  // clock set back: the countdown keeps running
+    EXPECT_EQ(control->giftTimeLeft(), fixtureGiftWait + 100);
+}
+
+TEST_F(RecordsTest, TheGiftCountdownSurvivesARestartAndIsSharedByPlayers) {
+    {
+        auto control = startController();
+        loadPlayer(*control, "broke", 0, 0);
+        EXPECT_EQ(control->giftTimeLeft(), fixtureGiftWait);
+    }
+    forgetCachedDocuments();
+    GameClock::advance(200);
+    auto control = startController();
+    loadPlayer(*control, "other", 5000, 0);
+    EXPECT_EQ(control->giftTimeLeft(), fixtureGiftWait - 200);
+}
+
+TEST_F(RecordsTest, DaysPlayedCountOncePerUtcDay) {
+    GameClock::set(20000 * day + day - 2);
+    auto control = startController();
+    loadPlayer(*control, "tester", 100000, 0);
+    ASSERT_TRUE(control->beginNewMatch(2));
+    control->executeRound();
+    control->executeRound();
+    EXPECT_EQ(control->readUserInfo(0).prestige, 1);
+    GameClock::advance(2);  // midnight UTC
+    control->executeRound();
+    EXPECT_EQ(control->readUserInfo(0).prestige, 2);
+    EXPECT_EQ(customDocument()["userInfo"]["playDate"].asInt64(), 20001);
+}
+
+TEST_F(RecordsTest, SignInOncePerUtcDaySharedByPlayers) {
+    GameClock::set(20000 * day);
+    auto control = startController();
+    EXPECT_TRUE(control->signIn());
+    EXPECT_FALSE(control->signIn());
+    control->readSavedUser("qq:2", "Eve");
+    EXPECT_FALSE(control->signIn());
+    GameClock::advance(day - 1);
+    EXPECT_FALSE(control->signIn());
+    GameClock::advance(1);
+    EXPECT_TRUE(control->signIn());
+    GameClock::advance(-3 * day);  // clock set back: no sign-in until the day comes
+    EXPECT_FALSE(control->signIn());
+}
+
+}  // namespace
