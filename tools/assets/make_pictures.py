@@ -1,0 +1,42 @@
+#!/usr/bin/env python3
+"""Draws every picture of the game into assets/Resources/HD and SD."""
+
+import os
+import shutil
+
+import cards
+import chips
+import gamedata
+import levels
+import portraits
+import ranks
+import screens
+import sheets
+import table
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
+
+
+def main():
+    config = gamedata.load()
+    for res in ("HD", "SD"):  # stale pictures must not survive a regeneration
+        shutil.rmtree(os.path.join(ROOT, res), ignore_errors=True)
+    sheet_list = {
+        "iphonePoker": cards.frames(),
+        "rank": ranks.frames(),
+        "table": table.frames(),
+        "match": levels.match_frames(),
+        "common": screens.common_frames(),
+        "menu": screens.menu_frames(),
+    }
+    for name, frames in sheet_list.items():
+        sheets.write_sheet(ROOT, name, frames)
+    pictures = ([table.desktop()] + chips.frames(gamedata.chip_values(config))
+                + portraits.frames(gamedata.portrait_ids(config)) + levels.achieve_pictures()
+                + levels.badges(gamedata.achievement_pics(config)) + screens.pictures())
+    for frame in pictures:
+        sheets.write_picture(ROOT, frame)
+
+
+if __name__ == "__main__":
+    main()

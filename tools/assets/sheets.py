@@ -1,0 +1,78 @@
+"""Frames, sprite sheets and single pictures: packs frames on shelves, draws a
+whole sheet as one SVG (so both resolutions are rendered from vectors), and
+writes the frame list as an XML property list (format 2) for each resolution."""
+
+import os
+from dataclasses import dataclass
+
+import svgkit
+
+PAD = 2  # points between frames, so filtered edges never bleed into a neighbour
+MAX_WIDTH = 1000  # points; keeps HD sheets within 2048 pixels
+
+
+@dataclass
+class Frame:
+    name: str
+    w: int  # size in points
+    h: int
+    body: str  # SVG drawn in the box (0, 0) to (w, h)
+
+
+def place(body, x, y, w, h):
+    """Draws a frame body into a box of a larger document, clipped to the box."""
+    return f'<svg x="{x}" y="{y}" width="{w}" height="{h}" viewBox="0 0 {w} {h}" overflow="hidden">{body}</svg>'
+
+
+def pack(frames):
+    """Shelf packing, tallest first. Returns ({name: (x, y)}, width, height) in points."""
+    spots, x, y, shelf, width = {}, PAD, PAD, 0, 0
+    for f in sorted(frames, key=lambda f: (-f.h, -f.w, f.name)):
+        if x + f.w + PAD > MAX_WIDTH:
+            x, y, shelf = PAD, y + shelf + PAD, 0
+        spots[f.name] = (x, y)
+        x += f.w + PAD
+        shelf = max(shelf, f.h)
+        width = max(width, x)
+    return spots, width, y + shelf + PAD
+
+
+def plist(frames, spots, texture, size, scale):
+    def entry(f):
+        x, y = spots[f.name]
+        w, h = f.w * scale, f.h * scale
+        return (f"\t\t<key>{f.name}</key>\n\t\t<dict>\n"
+                f"\t\t\t<key>frame</key>\n\t\t\t<string>{{{{{x * scale},{y * scale}}},{{{w},{h}}}}}</string>\n"
+                f"\t\t\t<key>offset</key>\n\t\t\t<string>{{0,0}}</string>\n"
+                f"\t\t\t<key>rotated</key>\n\t\t\t<false/>\n"
+                f"\t\t\t<key>sourceColorRect</key>\n\t\t\t<string>{{{{0,0}},{{{w},{h}}}}}</string>\n"
+                f"\t\t\t<key>sourceSize</key>\n\t\t\t<string>{{{w},{h}}}</string>\n\t\t</dict>\n")
+    body = "".join(entry(f) for f in sorted(frames, key=lambda f: f.name))
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">\n'
+            '<plist version="1.0">\n<dict>\n\t<key>frames</key>\n\t<dict>\n' + body + '\t</dict>\n'
+            '\t<key>metadata</key>\n\t<dict>\n'
+            '\t\t<key>format</key>\n\t\t<integer>2</integer>\n'
+            f'\t\t<key>realTextureFileName</key>\n\t\t<string>{texture}</string>\n'
+            f'\t\t<key>size</key>\n\t\t<string>{{{size[0] * scale},{size[1] * scale}}}</string>\n'
+            f'\t\t<key>textureFileName</key>\n\t\t<string>{texture}</string>\n'
+            '\t</dict>\n</dict>\n</plist>\n')
+
+
+def write_sheet(root, name, frames):
+    """Writes <name>.png and <name>.plist into HD/ and SD/ under root."""
+    names = [f.name for f in frames]
+    assert len(names) == len(set(names)), f"duplicate frame in {name}"
+    spots, w, h = pack(frames)
+    body = "".join(place(f.body, *spots[f.name], f.w, f.h) for f in frames)
+    for res, scale in svgkit.SCALES.items():
+        svgkit.render(svgkit.document(w, h, body, scale), os.path.join(root, res, name + ".png"), scale, w, h)
+        with open(os.path.join(root, res, name + ".plist"), "w", encoding="utf-8") as f:
+            f.write(plist(frames, spots, name + ".png", (w, h), scale))
+
+
+def write_picture(root, frame):
+    """Writes one picture (PNG or JPEG by its name) into HD/ and SD/ under root."""
+    for res, scale in svgkit.SCALES.items():
+        svgkit.render(svgkit.document(frame.w, frame.h, frame.body, scale),
+                      os.path.join(root, res, frame.name), scale, frame.w, frame.h)
