@@ -15,7 +15,9 @@ constexpr TPokerCandidateRule baccaratCandidates[] = {
     {statusDeal, false, true, operDeal, true},
 };
 
-int pointValue(int value) { return value >= 10 ? 0 : value; }
+int pointValue(int value) {
+    return value >= 10 ? 0 : value;
+}
 
 TPokerSetting makeBaccaratSetting() {
     TPokerSetting s{};

@@ -6,12 +6,10 @@
 #include "cards/PublicRandom.h"
 #include "cards/RandomDraws.h"
 
-const float areaBase[5] = {44.6279f, 45.8653f, 9.5069f, 4.2f, 4.2f};
-
 namespace {
 
 constexpr int waveWeights[3] = {600, 300, 100};
-constexpr int waveStartRange = 19;   // whole seconds
+constexpr int waveStartRange = 19;    // whole seconds
 constexpr int chipSpreadRange = 400;  // milliseconds
 
 bool validConfig(const BacAIConfig& c) {
@@ -74,7 +72,8 @@ void TBaccaratAI::planChips(int64_t stake) {
         const int64_t value = config.jetton[kind];
         const int64_t chips = stake / value;
         stake %= value;
-        for (int64_t i = 0; i < chips && planNum < bacAIBetCapacity; ++i) bets[planNum++].chip = kind;
+        for (int64_t i = 0; i < chips && planNum < bacAIBetCapacity; ++i)
+            bets[planNum++].chip = kind;
     }
 }
 

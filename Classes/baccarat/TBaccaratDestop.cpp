@@ -19,7 +19,9 @@ constexpr int logBankerThird = 6;
 // that runs dry in mid-round, which would otherwise be dealt forever.
 constexpr int roundOperationLimit = 16;
 
-bool isCard(const TPokerCard& c) { return c.count > 0; }
+bool isCard(const TPokerCard& c) {
+    return c.count > 0;
+}
 
 bool samePair(const TPokerCard& a, const TPokerCard& b) {
     return isCard(a) && isCard(b) && a.value == b.value;
@@ -61,7 +63,9 @@ void TBaccaratDestop::matchBegin(int level, int deckNum) {
     shoe.shuffle();
 }
 
-bool TBaccaratDestop::isMatchEnd() const { return shoe.remain < 6; }
+bool TBaccaratDestop::isMatchEnd() const {
+    return shoe.remain < 6;
+}
 
 void TBaccaratDestop::roundBegin() {
     recorder.newRound();
@@ -118,6 +122,7 @@ bool TBaccaratDestop::JudgeDealFinish(TPokerDestop*, TPokerRoundConvert row, TPo
 }
 
 bool TBaccaratDestop::onExecuteDeal(TPokerDestop*, TPokerOperation* op) {
+    if (bufferNum >= pokerBufferCapacity) return false;
     op->combination.cardNum = static_cast<uint8_t>(setting->dealStep);
     op->combination.cards = &buffer[bufferNum];
     // A turn without a card logs the empty card, like its key card.
@@ -138,7 +143,9 @@ bool TBaccaratDestop::seatTakesCard(int seat) const {
     return false;
 }
 
-int TBaccaratDestop::seatCardNum(int seat) const { return pokers[seat].hand.size; }
+int TBaccaratDestop::seatCardNum(int seat) const {
+    return pokers[seat].hand.size;
+}
 
 int TBaccaratDestop::seatPoints(int seat) const {
     return handPoints(pokers[seat].hand.cards, pokers[seat].hand.size);
@@ -161,7 +168,9 @@ bool TBaccaratDestop::isBankerDealCard() const {
                        playerHasThird, third);
 }
 
-bool TBaccaratDestop::playerDraws(int playerPoints) { return playerPoints <= 5; }
+bool TBaccaratDestop::playerDraws(int playerPoints) {
+    return playerPoints <= 5;
+}
 
 bool TBaccaratDestop::bankerDraws(int bankerPoints, int playerPoints, bool playerHasThird,
                                   int playerThirdPoint) {
@@ -171,12 +180,18 @@ bool TBaccaratDestop::bankerDraws(int bankerPoints, int playerPoints, bool playe
     switch (b) {
         case 0:
         case 1:
-        case 2: return true;
-        case 3: return t != 8;
-        case 4: return t >= 2 && t <= 7;
-        case 5: return t >= 4 && t <= 7;
-        case 6: return t == 6 || t == 7;
-        default: return false;
+        case 2:
+            return true;
+        case 3:
+            return t != 8;
+        case 4:
+            return t >= 2 && t <= 7;
+        case 5:
+            return t >= 4 && t <= 7;
+        case 6:
+            return t == 6 || t == 7;
+        default:
+            return false;
     }
 }
 
@@ -192,7 +207,8 @@ void TBaccaratDestop::roundEnd() {
     if (!result) return;
     const int player = seatPoints(baccaratPlayerSeat);
     const int banker = seatPoints(baccaratBankerSeat);
-    result->winner = banker > player ? BaccaratBanker : (banker < player ? BaccaratPlayer : BaccaratTie);
+    result->winner =
+        banker > player ? BaccaratBanker : (banker < player ? BaccaratPlayer : BaccaratTie);
     result->playerPoint = static_cast<uint8_t>(player);
     result->bankerPoint = static_cast<uint8_t>(banker);
     result->playerPair =

@@ -21,7 +21,8 @@ struct roundResult {
     uint8_t bankerPoint;  // Banker hand points, 0-9
     bool playerPair;      // the Player's first two cards have the same value
     bool bankerPair;      // the Banker's first two cards have the same value
-    int64_t seatNet[6];   // per seat, net money of the round; written by the settlement, not the table
+    int64_t
+        seatNet[6];  // per seat, net money of the round; written by the settlement, not the table
 };
 
 constexpr int baccaratResultCapacity = 250;
@@ -30,8 +31,9 @@ constexpr int baccaratBankerSeat = 1;
 
 class TBaccaratDestop : public TPokerDestop {
 public:
-    int32_t roundNo;                               // current round's record: 0 after matchBegin, 1 in the first round
-    roundResult results[baccaratResultCapacity];   // one per round of the match, by round number; record 0 unused
+    int32_t roundNo;  // current round's record: 0 after matchBegin, 1 in the first round
+    roundResult results[baccaratResultCapacity];  // one per round of the match, by round number;
+                                                  // record 0 unused
 
     // The generic table; callers then init with baccaratSetting() and matchBegin.
     TBaccaratDestop();

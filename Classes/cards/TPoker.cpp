@@ -2,7 +2,9 @@
 
 namespace {
 
-int sign(int x) { return x > 0 ? 1 : (x < 0 ? -1 : 0); }
+int sign(int x) {
+    return x > 0 ? 1 : (x < 0 ? -1 : 0);
+}
 
 bool bothJokers(TPokerCard a, TPokerCard b) {
     return a.category == pokerJoker && b.category == pokerJoker;
@@ -15,7 +17,9 @@ int looseCompare(TPokerCard a, TPokerCard b) {
 
 }  // namespace
 
-TPoker::TPoker() { init(pokerDefaultSetting()); }
+TPoker::TPoker() {
+    init(pokerDefaultSetting());
+}
 
 int TPoker::cmpByCat(TPokerCard a, TPokerCard b, bool strict) {
     if (!strict) return looseCompare(a, b);
@@ -99,7 +103,8 @@ void TPoker::get(TPokerCard c) {
     addAndSort(c, &groups, setting.sortByCategory, setting.strictCompare, true);
     TPokerCard single = c;
     single.count = 1;
-    for (int i = 0; i < c.count; ++i) addAndSort(single, &hand, setting.sortByCategory, true, false);
+    for (int i = 0; i < c.count; ++i)
+        addAndSort(single, &hand, setting.sortByCategory, true, false);
 }
 
 void TPoker::removeAt(TPokerSuit& list, int index, int n) {

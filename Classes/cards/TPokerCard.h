@@ -32,7 +32,9 @@ struct TPokerCard {
 TPokerCard pokerCard(PokerCategory category, int value, int rank, int count);
 
 // The empty card: no card, or "any card" as a request.
-constexpr TPokerCard pokerEmptyCard() { return TPokerCard{pokerSuit0, 0, 0, 0}; }
+constexpr TPokerCard pokerEmptyCard() {
+    return TPokerCard{pokerSuit0, 0, 0, 0};
+}
 
 // Equal category, rank and count; the value does not take part.
 bool operator==(TPokerCard a, TPokerCard b);
@@ -42,21 +44,22 @@ constexpr int pokerBoxCapacity = 432;   // eight decks of 54
 
 // A card list of fixed capacity; entries at and beyond size are ignored.
 struct TPokerSuit {
-    int32_t size;                        // cards in use
+    int32_t size;  // cards in use
     TPokerCard cards[pokerSuitCapacity];
 };
 
 // The content of a shoe: the first `remain` cards are still inside.
 struct TPokerBox {
-    int32_t remain;                     // cards left
+    int32_t remain;  // cards left
     TPokerCard cards[pokerBoxCapacity];
 };
 
 // A combination of cards carried by an operation.
 struct TPokerCardsPoint {
-    uint8_t kind;         // kind of the combination, 0 none; copied, not read
-    uint8_t subKind;      // copied, not interpreted
-    uint8_t cardNum;      // cards in the combination
-    TPokerCard keyCard;   // on a deal request the wanted card (empty = any); after a deal the last card dealt
-    TPokerCard* cards;    // the cardNum cards; not owned
+    uint8_t kind;        // kind of the combination, 0 none; copied, not read
+    uint8_t subKind;     // copied, not interpreted
+    uint8_t cardNum;     // cards in the combination
+    TPokerCard keyCard;  // on a deal request the wanted card (empty = any); after a deal the last
+                         // card dealt
+    TPokerCard* cards;   // the cardNum cards; not owned
 };

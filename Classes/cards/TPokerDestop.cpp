@@ -5,9 +5,13 @@
 
 namespace {
 
-TPokerCardsPoint emptyCombination() { return TPokerCardsPoint{0, 0, 0, pokerEmptyCard(), nullptr}; }
+TPokerCardsPoint emptyCombination() {
+    return TPokerCardsPoint{0, 0, 0, pokerEmptyCard(), nullptr};
+}
 
-bool positionInRange(int pos) { return pos >= beforeEvent && pos <= afterEvent; }
+bool positionInRange(int pos) {
+    return pos >= beforeEvent && pos <= afterEvent;
+}
 
 }  // namespace
 
@@ -31,7 +35,8 @@ void TPokerDestop::registerFunction() {
     std::fill(std::begin(methods), std::end(methods), TPokerHookMethod{nullptr, nullptr, -1});
     methodNum = 0;
     for (int i = 0; i < pokerHookSlots; ++i) {
-        for (int pos = 0; pos < 3; ++pos) opEvents[i][pos] = statusEvents[i][pos] = judges[i][pos] = -1;
+        for (int pos = 0; pos < 3; ++pos)
+            opEvents[i][pos] = statusEvents[i][pos] = judges[i][pos] = -1;
     }
     const TPokerJudgeMethod defaultJudges[] = {
         &TPokerDestop::PokerDefault,    &TPokerDestop::JudgeDefault,
@@ -51,9 +56,12 @@ void TPokerDestop::registerFunction() {
 int32_t* TPokerDestop::chainHead(hookType type, int index, eventPosition pos) {
     if (index < 0 || index >= pokerHookSlots || !positionInRange(pos)) return nullptr;
     switch (type) {
-        case statusHook: return &statusEvents[index][pos];
-        case operationHook: return &opEvents[index][pos];
-        case judgeHook: return &judges[index][pos];
+        case statusHook:
+            return &statusEvents[index][pos];
+        case operationHook:
+            return &opEvents[index][pos];
+        case judgeHook:
+            return &judges[index][pos];
     }
     return nullptr;
 }
@@ -144,11 +152,17 @@ void TPokerDestop::roundBegin() {
 
 void TPokerDestop::roundEnd() {}
 
-TPokerCard TPokerDestop::dealCard(int, TPokerCard* wanted) { return shoe.deal(wanted); }
+TPokerCard TPokerDestop::dealCard(int, TPokerCard* wanted) {
+    return shoe.deal(wanted);
+}
 
-bool TPokerDestop::PokerDefault(TPokerDestop*, TPokerRoundConvert, TPokerOperation*) { return true; }
+bool TPokerDestop::PokerDefault(TPokerDestop*, TPokerRoundConvert, TPokerOperation*) {
+    return true;
+}
 
-bool TPokerDestop::JudgeDefault(TPokerDestop*, TPokerRoundConvert, TPokerOperation*) { return true; }
+bool TPokerDestop::JudgeDefault(TPokerDestop*, TPokerRoundConvert, TPokerOperation*) {
+    return true;
+}
 
 bool TPokerDestop::JudgeDealFinish(TPokerDestop*, TPokerRoundConvert row, TPokerOperation*) {
     if (row.from != statusDeal || row.operation != operDeal) return false;
@@ -220,11 +234,17 @@ bool TPokerDestop::onExecutePut(TPokerDestop*, TPokerOperation* op) {
     return true;
 }
 
-bool TPokerDestop::onExecutePass(TPokerDestop*, TPokerOperation*) { return true; }
+bool TPokerDestop::onExecutePass(TPokerDestop*, TPokerOperation*) {
+    return true;
+}
 
-bool TPokerDestop::onExecuteWait(TPokerDestop*, TPokerOperation*) { return true; }
+bool TPokerDestop::onExecuteWait(TPokerDestop*, TPokerOperation*) {
+    return true;
+}
 
-bool TPokerDestop::onExecuteBegin(TPokerDestop*, TPokerOperation*) { return true; }
+bool TPokerDestop::onExecuteBegin(TPokerDestop*, TPokerOperation*) {
+    return true;
+}
 
 bool TPokerDestop::onExecuteEnd(TPokerDestop*, TPokerOperation*) {
     roundEnd();
@@ -311,7 +331,8 @@ bool TPokerDestop::doOperation(TPokerOperation op) {
     fire(statusEvents, row.to, afterEvent, &op);
     if (row.takeDealer) dealer = op.seat;
     if (op.type == operPut) lastPut = op;
-    if (row.advanceSeat) currentSeat = static_cast<uint8_t>(nextPlayer(currentSeat, setting->playerNum));
+    if (row.advanceSeat)
+        currentSeat = static_cast<uint8_t>(nextPlayer(currentSeat, setting->playerNum));
     const int offers = candiateOpersComputing(op);
     recorder.logOperation(op);
     bufferNum = 0;
@@ -344,7 +365,8 @@ int TPokerDestop::candiateOpersComputing(const TPokerOperation&) {
             const TPokerCandidateRule& rule = table.rules[i];
             if (rule.status != now || rule.forDealer != isDealer || rule.forCurrent != isCurrent)
                 continue;
-            if (rule.operation >= 0 && rule.operation < pokerOperTypes) allowed[seat][rule.operation] = true;
+            if (rule.operation >= 0 && rule.operation < pokerOperTypes)
+                allowed[seat][rule.operation] = true;
             ++offered;
             last = rule.operation;
             if (!rule.automatic) automatic = false;
@@ -360,9 +382,13 @@ int TPokerDestop::candiateOpersComputing(const TPokerOperation&) {
     return total;
 }
 
-int TPokerDestop::nextPlayer(int seat, int n) { return seat < n - 1 ? seat + 1 : 0; }
+int TPokerDestop::nextPlayer(int seat, int n) {
+    return seat < n - 1 ? seat + 1 : 0;
+}
 
-int TPokerDestop::prevPlayer(int seat, int n) { return seat > 0 ? seat - 1 : n - 1; }
+int TPokerDestop::prevPlayer(int seat, int n) {
+    return seat > 0 ? seat - 1 : n - 1;
+}
 
 int TPokerDestop::getTotalDealCardsNum() const {
     return setting->handCards * setting->playerNum + (setting->dealerCards - setting->handCards);
@@ -412,10 +438,10 @@ void TPokerDestop::replay(const TPokerRecord& r) {
     for (int i = 0; i < r.logNum && i < pokerRecorderLogCapacity; ++i) {
         TPokerOperation op = r.log[i];
         const int start = r.logCardIndex(i);
-        const bool hasCards = op.combination.cardNum > 0 && start + op.combination.cardNum <= storeNum;
+        const bool hasCards =
+            op.combination.cardNum > 0 && start + op.combination.cardNum <= storeNum;
         op.combination.cards = hasCards ? &cards[start] : nullptr;
         if (!hasCards) op.combination.cardNum = 0;
         doOperation(op);
     }
 }
-

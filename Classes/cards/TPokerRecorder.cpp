@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
-TPokerRecorder::TPokerRecorder() { init(); }
+TPokerRecorder::TPokerRecorder() {
+    init();
+}
 
 void TPokerRecorder::init(const TPokerSetting* s) {
     setting = s ? *s : pokerDefaultSetting();
@@ -24,7 +26,8 @@ void TPokerRecorder::newRound() {
 
 void TPokerRecorder::logOperation(const TPokerOperation& op) {
     const int cardNum = op.combination.cards ? op.combination.cardNum : 0;
-    if (logNum >= pokerRecorderLogCapacity || storeNum + cardNum > pokerRecorderCardCapacity) return;
+    if (logNum >= pokerRecorderLogCapacity || storeNum + cardNum > pokerRecorderCardCapacity)
+        return;
     TPokerOperation& entry = log[logNum];
     entry = op;
     entry.combination.cardNum = static_cast<uint8_t>(cardNum);

@@ -21,20 +21,20 @@ struct TPokerRoundScore {
 };
 
 struct TPokerRecorder {
-    TPokerSetting setting;                             // copy given by init; the table points at it
-    int32_t matchLevel;                                // level of the match (the table's current level)
-    int32_t roundIndex;                                // current round: 0 after init, 1 in the first round
-    TPokerRoundScore rounds[pokerRecorderRounds];      // per round
-    int32_t scoreSum[pokerRecorderSeats];              // per seat, the sum of its round scores
-    int32_t logNum;                                    // operations logged in the current round
+    TPokerSetting setting;  // copy given by init; the table points at it
+    int32_t matchLevel;     // level of the match (the table's current level)
+    int32_t roundIndex;     // current round: 0 after init, 1 in the first round
+    TPokerRoundScore rounds[pokerRecorderRounds];  // per round
+    int32_t scoreSum[pokerRecorderSeats];          // per seat, the sum of its round scores
+    int32_t logNum;                                // operations logged in the current round
     // The current round's operations in order. In each entry the
     // combination's `cards` holds not a pointer but the index of its first
     // card in cardStore, so a copied recorder stays valid; read it through
     // logCardIndex() or logCards().
     TPokerOperation log[pokerRecorderLogCapacity];
-    int32_t storeNum;                                  // cards in use in cardStore
-    TPokerCard cardStore[pokerRecorderCardCapacity];   // the logged operations' cards, back to back
-    TPokerBox box;                                     // shoe content, filled only by the table's save
+    int32_t storeNum;                                 // cards in use in cardStore
+    TPokerCard cardStore[pokerRecorderCardCapacity];  // the logged operations' cards, back to back
+    TPokerBox box;  // shoe content, filled only by the table's save
 
     // init() with the generic default setting.
     TPokerRecorder();

@@ -17,16 +17,11 @@ constexpr TPokerRoundConvert genericConverts[] = {
 };
 
 constexpr TPokerCandidateRule genericCandidates[] = {
-    {statusStart, true, false, operDeal, true},
-    {statusStart, false, false, operDeal, true},
-    {statusDeal, true, true, operPut, true},
-    {statusDeal, true, true, operDeal, true},
-    {statusDeal, false, true, operDeal, true},
-    {statusDealerPut, true, false, operPut, false},
-    {statusFollow, false, true, operPut, false},
-    {statusFollow, false, true, operPass, true},
-    {statusDealerDraw, true, true, operDraw, true},
-    {statusPlayerDraw, false, true, operDraw, true},
+    {statusStart, true, false, operDeal, true},     {statusStart, false, false, operDeal, true},
+    {statusDeal, true, true, operPut, true},        {statusDeal, true, true, operDeal, true},
+    {statusDeal, false, true, operDeal, true},      {statusDealerPut, true, false, operPut, false},
+    {statusFollow, false, true, operPut, false},    {statusFollow, false, true, operPass, true},
+    {statusDealerDraw, true, true, operDraw, true}, {statusPlayerDraw, false, true, operDraw, true},
 };
 
 // Ace ranks 14 and two 15, so that both outrank the king.

@@ -23,20 +23,20 @@ struct TPokerCandidateTable {
 };
 
 struct TPokerSetting {
-    bool hasJoker;          // the deck's two jokers (entries 53 and 54) are in the shoe
-    int32_t deckNum;        // decks in the shoe, 1 to 8
-    int32_t reserved1;      // reserved1-3: kept in the count table's header, read by nothing
+    bool hasJoker;      // the deck's two jokers (entries 53 and 54) are in the shoe
+    int32_t deckNum;    // decks in the shoe, 1 to 8
+    int32_t reserved1;  // reserved1-3: kept in the count table's header, read by nothing
     int32_t reserved2;
     int32_t reserved3;
-    int32_t playerNum;      // seats at the table, 1 to 6
-    int32_t handCards;      // cards each seat receives in the opening deal
-    int32_t dealStep;       // cards handed out by one deal operation
-    int32_t dealerCards;    // cards the dealer seat receives in the opening deal
-    bool strictCompare;     // a pile's merged view also distinguishes categories
-    bool sortByCategory;    // piles are ordered by category first, else by rank first
+    int32_t playerNum;    // seats at the table, 1 to 6
+    int32_t handCards;    // cards each seat receives in the opening deal
+    int32_t dealStep;     // cards handed out by one deal operation
+    int32_t dealerCards;  // cards the dealer seat receives in the opening deal
+    bool strictCompare;   // a pile's merged view also distinguishes categories
+    bool sortByCategory;  // piles are ordered by category first, else by rank first
     TPokerConvertTable roundConverts;
     TPokerCandidateTable candidateRules;
-    TPokerSuit deck;        // one deck: 52 cards, then the two jokers
+    TPokerSuit deck;  // one deck: 52 cards, then the two jokers
 };
 
 // The generic default setting every card-engine constructor starts with:

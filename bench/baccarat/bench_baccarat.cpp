@@ -57,12 +57,18 @@ void tableRounds(benchmark::State& state, int mainSide) {
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_TableRound(benchmark::State& state) { tableRounds(state, baccaratNoMainSide); }
+void BM_TableRound(benchmark::State& state) {
+    tableRounds(state, baccaratNoMainSide);
+}
 
 // With a main side the table keeps the shoe for a re-deal and sometimes deals twice.
-void BM_TableRoundWithMainSide(benchmark::State& state) { tableRounds(state, BaccaratPlayer); }
+void BM_TableRoundWithMainSide(benchmark::State& state) {
+    tableRounds(state, BaccaratPlayer);
+}
 
-int points(int a, int b, int c = 0) { return (a + b + c) % 10; }
+int points(int a, int b, int c = 0) {
+    return (a + b + c) % 10;
+}
 
 // The same round dealt straight from the shoe by the table's own drawing rules.
 void dealStraight(TPokerMachine& shoe, roundResult& r) {

@@ -8,7 +8,9 @@
 
 namespace stacked {
 
-inline int pointOf(int value) { return value >= 10 ? 0 : value; }
+inline int pointOf(int value) {
+    return value >= 10 ? 0 : value;
+}
 
 // A Baccarat card of the given category and value.
 inline TPokerCard card(int category, int value) {
@@ -18,7 +20,8 @@ inline TPokerCard card(int category, int value) {
 // Cards of the given values, categories taken in turn so that no two are equal.
 inline std::vector<TPokerCard> cards(const std::vector<int>& values) {
     std::vector<TPokerCard> result;
-    for (size_t i = 0; i < values.size(); ++i) result.push_back(card(static_cast<int>(i % 4), values[i]));
+    for (size_t i = 0; i < values.size(); ++i)
+        result.push_back(card(static_cast<int>(i % 4), values[i]));
     return result;
 }
 
@@ -26,7 +29,8 @@ inline std::vector<TPokerCard> cards(const std::vector<int>& values) {
 inline void stackShoe(TBaccaratDestop& table, const std::vector<TPokerCard>& dealOrder) {
     TPokerBox box{};
     box.remain = static_cast<int32_t>(dealOrder.size());
-    for (size_t i = 0; i < dealOrder.size(); ++i) box.cards[dealOrder.size() - 1 - i] = dealOrder[i];
+    for (size_t i = 0; i < dealOrder.size(); ++i)
+        box.cards[dealOrder.size() - 1 - i] = dealOrder[i];
     table.shoe.loadPokerSuit(box);
 }
 

@@ -34,7 +34,9 @@ std::vector<int> twoCards(int points, int court) {
     return {court, points == 0 ? 13 : points};
 }
 
-int thirdCardValue(int points) { return points == 0 ? 12 : points; }
+int thirdCardValue(int points) {
+    return points == 0 ? 12 : points;
+}
 
 DealCase dealCase(const std::string& name, int player, int banker, int next, int after,
                   int playerCards, int bankerCards) {
@@ -49,9 +51,9 @@ std::vector<DealCase> allCases() {
         for (int third = 0; third <= 9; ++third) {
             const int player = (banker + third) % 6;  // any Player two-card total 0-5 draws
             const bool draws = bankerAgainstThirdCard[banker][third] == 'D';
-            cases.push_back(dealCase("banker " + std::to_string(banker) + " third " +
-                                         std::to_string(third),
-                                     player, banker, thirdCardValue(third), 9, 3, draws ? 3 : 2));
+            cases.push_back(
+                dealCase("banker " + std::to_string(banker) + " third " + std::to_string(third),
+                         player, banker, thirdCardValue(third), 9, 3, draws ? 3 : 2));
         }
     }
     for (int banker = 8; banker <= 9; ++banker)
@@ -62,9 +64,9 @@ std::vector<DealCase> allCases() {
     for (int player = 6; player <= 9; ++player) {
         for (int banker = 0; banker <= 9; ++banker) {
             const bool draws = bankerAgainstStandingPlayer[player][banker] == 'D';
-            cases.push_back(dealCase("player stands " + std::to_string(player) + " banker " +
-                                         std::to_string(banker),
-                                     player, banker, 4, 9, 2, draws ? 3 : 2));
+            cases.push_back(dealCase(
+                "player stands " + std::to_string(player) + " banker " + std::to_string(banker),
+                player, banker, 4, 9, 2, draws ? 3 : 2));
         }
     }
     return cases;

@@ -29,7 +29,8 @@ void expectDealt(const TBaccaratDestop& t, int seat, std::vector<int> values) {
     TPokerCard cards[3];
     const int n = t.dealtCards(seat, cards);
     ASSERT_EQ(n, static_cast<int>(values.size())) << "seat " << seat;
-    for (int i = 0; i < n; ++i) EXPECT_EQ(cards[i].value, values[i]) << "seat " << seat << " card " << i;
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(cards[i].value, values[i]) << "seat " << seat << " card " << i;
 }
 
 }  // namespace

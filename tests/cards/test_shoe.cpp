@@ -63,7 +63,8 @@ TEST(Shoe, DealsInAscendingKeyOrder) {
         const TPokerCard c = shoe.deal();
         int position = -1;
         for (int i = 0; i < 54; ++i)
-            if (deck.cards[i].category == c.category && deck.cards[i].value == c.value) position = i;
+            if (deck.cards[i].category == c.category && deck.cards[i].value == c.value)
+                position = i;
         ASSERT_GE(position, 0);
         EXPECT_GE(keys[position], previous) << "deal " << n;
         previous = keys[position];
