@@ -10,11 +10,11 @@
 
 namespace {
 
-// The download address ends the text; the whole text is the translation key.
-constexpr const char* shareMessageFormat =
-    "我正在玩的这款app游戏，银月牌局，唯一个关卡模式百家乐游戏，我已经通过第%d关，"
-    "得到%lld分了，敢与我挑战吗！下载地址：https://play.google.com/store/apps/"
-    "details?id=com.Vexmoor.baccarat";
+// The download address ends the text, and the whole text, address included,
+// is its translation key: one literal, so the translation check sees it whole.
+// clang-format off
+constexpr const char* shareMessageFormat = "我正在玩的这款app游戏，银月牌局，唯一个关卡模式百家乐游戏，我已经通过第%d关，得到%lld分了，敢与我挑战吗！下载地址：https://play.google.com/store/apps/details?id=com.Vexmoor.baccarat";
+// clang-format on
 
 class JavaLeaderboard : public LeaderboardHost {
 public:

@@ -9,6 +9,7 @@
 #include "control/GameClock.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
+#include "stage/base/Log.h"
 #include "storage/DocumentFormat.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
@@ -108,8 +109,11 @@ void ControlFixture::writeConfig(int star3Base) {
 
 void ControlFixture::forgetCachedDocuments() {
     // Each cache holds one file: asking for another makes the next access reload.
+    // The store logs the missing file; that line is expected here.
+    stage::setLogSink([](std::string_view) {});
     jsonAppRoot("no-such-app-file", "");
     jsonDocRoot("no-such-document", "");
+    stage::setLogSink(nullptr);
 }
 
 std::unique_ptr<BaccaratControl> ControlFixture::startController(const char* language) {
