@@ -113,7 +113,7 @@ TEST(Redeal, RoundNumberMovesByOnePerCall) {
     }
 }
 
-TEST(Match, EndsWhenFiveCardsOrFewerRemain) {
+TEST(BaccaratMatch, EndsWhenFiveCardsOrFewerRemain) {
     auto t = std::make_unique<TBaccaratDestop>();
     t->init(baccaratSetting());
     t->matchBegin(3, 2);
@@ -133,7 +133,7 @@ TEST(Match, EndsWhenFiveCardsOrFewerRemain) {
     EXPECT_EQ(t->roundNo, rounds);
 }
 
-TEST(Match, RoundOnADryShoeStillEnds) {
+TEST(BaccaratMatch, RoundOnADryShoeStillEnds) {
     auto t = stacked::table(stacked::cards({4, 3, 3}));
     t->executeRound(baccaratNoMainSide);
     EXPECT_EQ(t->status, statusEnd);
@@ -142,7 +142,7 @@ TEST(Match, RoundOnADryShoeStillEnds) {
     EXPECT_FALSE(t->results[1].bankerPair);
 }
 
-TEST(Match, SavedRoundReplaysOnAnotherTable) {
+TEST(BaccaratMatch, SavedRoundReplaysOnAnotherTable) {
     auto t = std::make_unique<TBaccaratDestop>();
     t->init(baccaratSetting());
     t->matchBegin(1, 8);

@@ -65,7 +65,7 @@ void dealTurn(CountingTable& t) {
 
 }  // namespace
 
-TEST(Table, GenericOpeningDealTakesTwentyOneCards) {
+TEST(CardTable, GenericOpeningDealTakesTwentyOneCards) {
     auto t = startedTable();
     ASSERT_EQ(t->status, statusDeal);
     EXPECT_EQ(t->getTotalDealCardsNum(), 21);
@@ -81,7 +81,7 @@ TEST(Table, GenericOpeningDealTakesTwentyOneCards) {
     EXPECT_EQ(t->currentSeat, 0);
 }
 
-TEST(Table, TwoOffersMeanNoAutomaticRequestAndRoundDealWaits) {
+TEST(CardTable, TwoOffersMeanNoAutomaticRequestAndRoundDealWaits) {
     auto t = startedTable();
     EXPECT_EQ(t->getUserCandiateNum(0), 2);
     EXPECT_TRUE(t->allowed[0][operPut]);
@@ -99,7 +99,7 @@ TEST(Table, TwoOffersMeanNoAutomaticRequestAndRoundDealWaits) {
     EXPECT_FALSE(t->requestOperation(operation(operDeal, 1))) << "not offered to seat 1 now";
 }
 
-TEST(Table, RequestCopiesExactlyItsCardsAndRefusesCardsNotHeld) {
+TEST(CardTable, RequestCopiesExactlyItsCardsAndRefusesCardsNotHeld) {
     auto t = startedTable();
     dealTurn(*t);
     for (int i = 0; i < 3; ++i) dealTurn(*t);
@@ -125,7 +125,7 @@ TEST(Table, RequestCopiesExactlyItsCardsAndRefusesCardsNotHeld) {
     EXPECT_EQ(t->requestType[0], operPut);
 }
 
-TEST(Table, SecondJudgeAtTheBackDecidesTheRow) {
+TEST(CardTable, SecondJudgeAtTheBackDecidesTheRow) {
     auto t = startedTable();
     t->hookStatusMethod(refuse, judgeHook, 2, onEvent, hookBack);
     const int logged = t->recorder.logNum;
@@ -136,7 +136,7 @@ TEST(Table, SecondJudgeAtTheBackDecidesTheRow) {
     EXPECT_EQ(t->pokers[0].hand.size, 0);
 }
 
-TEST(Table, JudgeAtTheFrontRunsFirstAndTheLastOneDecides) {
+TEST(CardTable, JudgeAtTheFrontRunsFirstAndTheLastOneDecides) {
     auto t = startedTable();
     t->hookStatusMethod(refuse, judgeHook, 2, onEvent, hookFront);
     dealTurn(*t);
@@ -144,7 +144,7 @@ TEST(Table, JudgeAtTheFrontRunsFirstAndTheLastOneDecides) {
     EXPECT_EQ(t->pokers[0].hand.size, 1) << "the default judge, last in the chain, agreed";
 }
 
-TEST(Table, ReplacingJudgeRunsAlone) {
+TEST(CardTable, ReplacingJudgeRunsAlone) {
     auto t = startedTable();
     t->hookStatusMethod(accept, judgeHook, 2, onEvent, hookReplace);
     for (int deal = 0; deal < 24; ++deal) dealTurn(*t);
@@ -153,7 +153,7 @@ TEST(Table, ReplacingJudgeRunsAlone) {
     EXPECT_EQ(t->status, statusDeal) << "row 1 is always taken: no end of the opening deal";
 }
 
-TEST(Table, RowWithoutJudgeChainIsNeverTaken) {
+TEST(CardTable, RowWithoutJudgeChainIsNeverTaken) {
     for (int judge : {7, -1}) {
         TPokerSetting s = pokerDefaultSetting();
         s.roundConverts.rows[0].judge = judge;
@@ -168,7 +168,7 @@ TEST(Table, RowWithoutJudgeChainIsNeverTaken) {
     }
 }
 
-TEST(Table, HooksAddedAfterInitKeepTheRegisteredChains) {
+TEST(CardTable, HooksAddedAfterInitKeepTheRegisteredChains) {
     auto t = std::make_unique<CountingTable>();
     t->init(pokerDefaultSetting());
     t->hookStatusMethod(refuseEvent, statusHook, statusPlayerDraw, onEvent, hookBack);
@@ -181,7 +181,7 @@ TEST(Table, HooksAddedAfterInitKeepTheRegisteredChains) {
     EXPECT_EQ(t->pokers[0].hand.size, 1);
 }
 
-TEST(Table, StatusChainsRunWithoutOperationHooks) {
+TEST(CardTable, StatusChainsRunWithoutOperationHooks) {
     auto t = std::make_unique<CountingTable>();
     t->matchBegin(1, 0);
     t->roundBegin();
@@ -191,7 +191,7 @@ TEST(Table, StatusChainsRunWithoutOperationHooks) {
     EXPECT_EQ(t->roundStatusComputing(operation(operPass, 0)), -1);
 }
 
-TEST(Table, SeatsGoRoundInBothDirections) {
+TEST(CardTable, SeatsGoRoundInBothDirections) {
     EXPECT_EQ(TPokerDestop::nextPlayer(5, 6), 0);
     EXPECT_EQ(TPokerDestop::nextPlayer(2, 6), 3);
     EXPECT_EQ(TPokerDestop::prevPlayer(0, 6), 5);
