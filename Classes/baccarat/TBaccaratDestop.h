@@ -21,8 +21,7 @@ struct roundResult {
     uint8_t bankerPoint;  // Banker hand points, 0-9
     bool playerPair;      // the Player's first two cards have the same value
     bool bankerPair;      // the Banker's first two cards have the same value
-    int64_t
-        seatNet[6];  // per seat, net money of the round; written by the settlement, not the table
+    int64_t seatNet[6];   // per seat, net money of the round; written by the settlement
 };
 
 constexpr int baccaratResultCapacity = 250;

@@ -56,10 +56,10 @@ struct TPokerBox {
 
 // A combination of cards carried by an operation.
 struct TPokerCardsPoint {
-    uint8_t kind;        // kind of the combination, 0 none; copied, not read
-    uint8_t subKind;     // copied, not interpreted
-    uint8_t cardNum;     // cards in the combination
-    TPokerCard keyCard;  // on a deal request the wanted card (empty = any); after a deal the last
-                         // card dealt
-    TPokerCard* cards;   // the cardNum cards; not owned
+    uint8_t kind;     // kind of the combination, 0 none; copied, not read
+    uint8_t subKind;  // copied, not interpreted
+    uint8_t cardNum;  // cards in the combination
+    TPokerCard
+        keyCard;        // deal request: the wanted card (empty = any); after a deal: the last dealt
+    TPokerCard* cards;  // the cardNum cards; not owned
 };

@@ -51,23 +51,27 @@ public:
     bool replaying;  // true while load or loadPokerSuit replays a round
     TPokerHookMethod methods[pokerHookCapacity];  // hook entries
     int32_t methodNum;                            // entries used
-    int32_t opEvents[pokerHookSlots][3];  // chain head per operation type and position; -1 empty
-    int32_t statusEvents[pokerHookSlots][3];  // chain head per status and position
-    int32_t judges[pokerHookSlots][3];        // chain head per judge index (position onEvent only)
-    TPokerSetting* setting;                   // the copy held by the recorder
-    uint8_t dealer;                           // leading seat of the round
-    uint8_t firstDealer;                      // dealer of the first round of a match
-    uint8_t currentSeat;                      // seat whose turn it is
-    int32_t status;                           // TPokerStatus
-    bool allowed[pokerSeatCapacity]
-                [pokerOperTypes];         // per seat, the operation types it may request now
-    bool requested[pokerSeatCapacity];    // per seat, its request for the coming turn is in place
-    int32_t putCount[pokerSeatCapacity];  // per seat, cards put this round
-    int32_t requestType[pokerSeatCapacity];  // per seat, requested operation type (-1 none)
-    TPokerCardsPoint requestCards[pokerSeatCapacity];  // per seat, requested combination
-    int32_t bufferNum;                                 // cards in use in buffer
-    TPokerCard
-        buffer[pokerBufferCapacity];  // cards of the pending requests and of the operation running
+    // Chain heads (-1 empty) per operation type, status and judge index, and
+    // per eventPosition; judges use position onEvent only.
+    int32_t opEvents[pokerHookSlots][3];
+    int32_t statusEvents[pokerHookSlots][3];
+    int32_t judges[pokerHookSlots][3];
+    TPokerSetting* setting;  // the copy held by the recorder
+    uint8_t dealer;          // leading seat of the round
+    uint8_t firstDealer;     // dealer of the first round of a match
+    uint8_t currentSeat;     // seat whose turn it is
+    int32_t status;          // TPokerStatus
+    // Per seat: the operation types it may request now, whether its request
+    // for the coming turn is in place, the cards it put this round, and the
+    // requested operation type (-1 none) and combination.
+    bool allowed[pokerSeatCapacity][pokerOperTypes];
+    bool requested[pokerSeatCapacity];
+    int32_t putCount[pokerSeatCapacity];
+    int32_t requestType[pokerSeatCapacity];
+    TPokerCardsPoint requestCards[pokerSeatCapacity];
+    // Cards of the pending requests and of the operation running; bufferNum in use.
+    int32_t bufferNum;
+    TPokerCard buffer[pokerBufferCapacity];
     TPokerRecorder recorder;
     TPokerMachine shoe;
     TPokerOperation lastPut;           // last accepted put; seat pokerNoSeat after init

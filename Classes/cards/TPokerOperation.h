@@ -32,10 +32,9 @@ enum TPokerStatus : int32_t {
 
 // A seat's operation: passed by value into the table, by pointer to hooks.
 struct TPokerOperation {
-    int32_t type;  // TPokerOperType
-    TPokerCardsPoint
-        combination;  // cards of the operation; keyCard names a wanted card for deals and draws
-    uint8_t seat;     // seat the operation belongs to
+    int32_t type;                  // TPokerOperType
+    TPokerCardsPoint combination;  // its cards; keyCard names a wanted card for deals and draws
+    uint8_t seat;                  // seat the operation belongs to
 };
 
 // One row of the transition table.
