@@ -10,11 +10,10 @@
 
 namespace {
 
-// The download address ends the text, and the whole text, address included,
-// is its translation key: one literal, so the translation check sees it whole.
-// clang-format off
-constexpr const char* shareMessageFormat = "我正在玩的这款app游戏，银月牌局，唯一个关卡模式百家乐游戏，我已经通过第%d关，得到%lld分了，敢与我挑战吗！下载地址：https://play.google.com/store/apps/details?id=com.Vexmoor.baccarat";
-// clang-format on
+// The download address follows the translated text; it stays out of the
+// translation key, so changing the address leaves the translations valid.
+constexpr const char* shareMessageFormat = "我正在玩的这款app游戏，银月牌局，唯一个关卡模式百家乐游戏，我已经通过第%d关，得到%lld分了，敢与我挑战吗！下载地址：";
+constexpr const char* downloadAddress = BACCARAT_DOWNLOAD_ADDRESS;
 
 class JavaLeaderboard : public LeaderboardHost {
 public:
@@ -29,7 +28,8 @@ public:
 std::string shareMessage() {
     const BaccaratUser player = BaccaratControl::shared().readUserInfo(0);
     return formatStr(TRANS(shareMessageFormat).c_str(), player.level,
-                     static_cast<long long>(player.totalScore));
+                     static_cast<long long>(player.totalScore)) +
+           downloadAddress;
 }
 
 }  // namespace

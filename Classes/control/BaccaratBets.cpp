@@ -68,15 +68,16 @@ int32_t BaccaratControl::getBetJetton(int seat, int area, int chip) {
 
 int64_t BaccaratControl::getBetJettonScore(int chip) { return bet.jetton[chip]; }
 
-int64_t BaccaratControl::getBetScore(int seat, int area) {
+int32_t BaccaratControl::getBetScore(int seat, int area) {
     if (!isAreaOrAll(area)) return 0;
     countBetNum();
-    if (seat != -1) return area == -1 ? bet.userBetScore[seat] : bet.betScore[seat][area];
+    const auto score = [this, area](int s) {
+        return area == -1 ? bet.userBetScore[s] : bet.betScore[s][area];
+    };
+    if (seat != -1) return static_cast<int32_t>(score(seat));
     int64_t total = 0;
-    for (int s = 0; s < baccaratSeatNum; ++s) {
-        total += area == -1 ? bet.userBetScore[s] : bet.betScore[s][area];
-    }
-    return total;
+    for (int s = 0; s < baccaratSeatNum; ++s) total += score(s);
+    return static_cast<int32_t>(total);
 }
 
 int32_t BaccaratControl::getPrevBetJetton(int seat, int area, int chip) {

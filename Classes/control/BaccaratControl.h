@@ -63,9 +63,10 @@ public:
     int32_t getBetJetton(int seat, int area, int chip);
     // The value of chip kind `chip`.
     int64_t getBetJettonScore(int chip);
-    // Money of a seat on an area; area -1: on all areas; seat -1: all seats on the
+    // Money of a seat on an area, narrowed to 32 bits (the level table keeps every
+    // stake far below that); area -1: on all areas; seat -1: all seats on the
     // area. Areas outside -1..4 give 0.
-    int64_t getBetScore(int seat, int area);
+    int32_t getBetScore(int seat, int area);
     // Like getBetJetton, on the bets of the last executed round.
     int32_t getPrevBetJetton(int seat, int area, int chip);
     // Clears the chips of seat 0 (humanOnly) or of every seat; chip values and

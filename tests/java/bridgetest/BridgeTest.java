@@ -134,6 +134,7 @@ public class BridgeTest {
         call = lastCall(jniInterface.calls);
         check(call.endsWith(",Facebook)"), "other share platform: " + call);
         check(call.contains(Long.toString(Probe.money())), "English message holds the money: " + call);
+        check(call.contains("Download: http") && !call.contains("下载"), "English message: " + call);
         Probe.shareSina();
         check(lastCall(jniInterface.calls).endsWith(",SinaWeibo)"), "Sina platform in English");
         Probe.setLanguage("zh");
