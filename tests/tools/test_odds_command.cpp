@@ -2,47 +2,15 @@
 // the help, and refused arguments.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <memory>
 #include <set>
 #include <string>
 
-#include <json/reader.h>
-
+#include "ToolRun.h"
 #include "designer/ExactOdds.h"
 
 namespace {
 
-struct ToolRun {
-    int exitCode;
-    std::string out;
-};
-
-// Runs the built tool with `arguments`, standard error dropped.
-ToolRun runOdds(const std::string& arguments) {
-    std::string command =
-        std::string(BACCARAT_BINARY_DIR) + "/tools/odds/baccarat-odds " + arguments + " 2>/dev/null";
-    ToolRun run{-1, ""};
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return run;
-    char chunk[4096];
-    size_t n = 0;
-    while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) run.out.append(chunk, n);
-    int status = pclose(pipe);
-    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
-
-Json::Value parse(const std::string& text) {
-    Json::Value root;
-    Json::CharReaderBuilder builder;
-    std::string errors;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &root, &errors)) << errors;
-    return root;
-}
+ToolRun runOdds(const std::string& arguments) { return runTool("tools/odds/baccarat-odds", arguments); }
 
 std::set<std::string> memberNames(const Json::Value& object) {
     auto names = object.getMemberNames();
@@ -57,7 +25,7 @@ TEST(OddsCommand, JsonHoldsExactlyTheMembersWithExactIntegers) {
     for (bool natural : {false, true}) {
         ToolRun run = runOdds(std::string("--json --decks 8") + (natural ? " --natural" : ""));
         ASSERT_EQ(run.exitCode, 0);
-        Json::Value root = parse(run.out);
+        Json::Value root = parseJson(run.out);
         EXPECT_EQ(memberNames(root), (std::set<std::string>{"decks", "natural", "total", "counts",
                                                             "probabilities", "returns"}));
         EXPECT_EQ(root["decks"].asInt(), 8);

@@ -29,8 +29,8 @@ double ratio(double part, double whole) { return whole == 0 ? 0.0 : part / whole
 
 void writeOutcomes(std::ostringstream& out, const SimulationStats& stats, const LevelStats& level) {
     const ExactOdds& odds = stats.exactOdds(level.decks);
-    out << line("Outcomes at level %d (%d decks), %" PRId64 " rounds:", level.level, level.decks,
-                level.rounds);
+    out << line("Outcomes at level %d (%d deck%s), %" PRId64 " rounds:", level.level, level.decks,
+                level.decks == 1 ? "" : "s", level.rounds);
     out << line("  %-12s %9s %10s   %-19s %10s", "Area", "Rounds", "Frequency", "95 % interval",
                 "Exact");
     for (int area = 0; area < baccaratAreaNum; ++area) {
@@ -56,19 +56,27 @@ void writeRedeals(std::ostringstream& out, const SimulationStats& stats) {
     out << "\n";
 }
 
+// "mean/min/max" of a per-match figure.
+std::string spread(double mean, int64_t least, int64_t most, int decimals) {
+    char buffer[96];
+    std::snprintf(buffer, sizeof buffer, "%.*f/%" PRId64 "/%" PRId64, decimals, mean, least, most);
+    return buffer;
+}
+
 void writeMatches(std::ostringstream& out, const SimulationStats& stats) {
     out << "Matches by level: rounds per match, stars, seat 0's result and money at the end:\n";
-    out << line("  %5s %8s %20s %6s %6s %6s %6s %14s %26s", "Level", "Matches", "Rounds mean/min/max",
-                "lost", "1 star", "2", "3", "Net mean", "Money mean/min/max");
+    out << line("  %5s %8s %20s %6s %6s %6s %6s %12s %28s", "Level", "Matches", "Rounds mean/min/max",
+                "Lost", "1 star", "2", "3", "Net mean", "Money mean/min/max");
     for (const auto& [number, level] : stats.levels()) {
         if (level.matches == 0) continue;
         const double matches = static_cast<double>(level.matches);
-        out << line("  %5d %8" PRId64 " %8.1f/%" PRId64 "/%" PRId64 " %6" PRId64 " %6" PRId64
-                    " %6" PRId64 " %6" PRId64 " %14.1f %12.0f/%" PRId64 "/%" PRId64,
-                    number, level.matches, level.rounds / matches, level.fewestRounds,
-                    level.mostRounds, level.stars[0], level.stars[1], level.stars[2],
-                    level.stars[3], level.humanNetSum / matches, level.moneySum / matches,
-                    level.leastMoney, level.mostMoney);
+        out << line("  %5d %8" PRId64 " %20s %6" PRId64 " %6" PRId64 " %6" PRId64 " %6" PRId64
+                    " %12.1f %28s",
+                    number, level.matches,
+                    spread(level.rounds / matches, level.fewestRounds, level.mostRounds, 1).c_str(),
+                    level.stars[0], level.stars[1], level.stars[2], level.stars[3],
+                    level.humanNetSum / matches,
+                    spread(level.moneySum / matches, level.leastMoney, level.mostMoney, 0).c_str());
     }
     out << "\n";
 }

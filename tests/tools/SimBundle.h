@@ -1,0 +1,25 @@
+// A bundle directory with a small game data set of our own for the
+// simulator's tests, so they do not move when the shipped data is tuned.
+// Levels 1 to 99: level 1 one deck, level 2 eight decks, 3 to 98 four decks,
+// level 99 (the top) one deck, where the re-deal rule always fires.
+#pragma once
+
+#include <string>
+
+constexpr int bundleTopLevel = 99;
+constexpr int bundleComputerSeats = 4;
+constexpr long long bundleGiftInit = 20000;
+
+class SimBundle {
+public:
+    SimBundle();
+    ~SimBundle();
+    SimBundle(const SimBundle&) = delete;
+    SimBundle& operator=(const SimBundle&) = delete;
+
+    // The bundle root holding config.dat; empty when it could not be made.
+    const std::string& root() const { return directory; }
+
+private:
+    std::string directory;
+};

@@ -1,0 +1,17 @@
+// Running a built tool of the project as a designer would, for the command tests.
+#pragma once
+
+#include <string>
+
+#include <json/value.h>
+
+struct ToolRun {
+    int exitCode;     // -1 when it did not exit normally
+    std::string out;  // standard output; standard error is dropped
+};
+
+// Runs `tool` (a path under the build directory) with `arguments`.
+ToolRun runTool(const std::string& tool, const std::string& arguments);
+
+// Parses a JSON text, failing the test when it does not parse.
+Json::Value parseJson(const std::string& text);
