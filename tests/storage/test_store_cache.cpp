@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "StoreFixture.h"
+#include "storage/fileOperation.h"
+
+namespace {
+
+const std::string kCode = "store test passphrase";
+
+class StoreCacheTest : public StoreFixture {};
+
+TEST_F(StoreCacheTest, AppCacheReloadsForAnotherFileButNotForANewPassphrase) {
+    const std::string config = freshName("config");
+    const std::string language = freshName("language");
+    writeStored(bundlePath(config), R"({"system": {"value": 1}})", kCode);
+    writeStored(bundlePath(language), R"({"english": {"a": "b"}})", "");
+
+    int value = 0;
+    EXPECT_TRUE(fileOperation::readAppConfig("system", "value", &value, config, kCode));
+    EXPECT_EQ(value, 1);
+    // A new passphrase alone does not reload: the tree still holds the first reading.
+    writeStored(bundlePath(config), R"({"system": {"value": 2}})", kCode);
+    EXPECT_TRUE(fileOperation::readAppConfig("system", "value", &value, config, "another key"));
+    EXPECT_EQ(value, 1);
+    // Switching files reloads, and switching back reloads again.
+    EXPECT_EQ(fileOperation::readAppConfig("english", "a", language, ""), "b");
+    EXPECT_TRUE(fileOperation::readAppConfig("system", "value", &value, config, kCode));
+    EXPECT_EQ(value, 2);
+}
+
+TEST_F(StoreCacheTest, DocumentTreeIsTheAuthorityBetweenWrites) {
+    const std::string custom = freshName("custom");
+    EXPECT_FALSE(fileOperation::docFileExists(custom));
+    EXPECT_TRUE(fileOperation::writeDocConfig("userInfo", "giftTime", 7, custom, kCode));
+    EXPECT_TRUE(fileOperation::docFileExists(custom));
+    // Changed on disk behind the store's back: not re-read while the name stays.
+    writeStored(savePath(custom), R"({"userInfo": {"giftTime": 99}})", kCode);
+    int giftTime = 0;
+    EXPECT_TRUE(fileOperation::readDocConfig("userInfo", "giftTime", &giftTime, custom, kCode));
+    EXPECT_EQ(giftTime, 7);
+}
+
+TEST_F(StoreCacheTest, MissingDocumentReadsEmptyAndTheFirstWriteCreatesIt) {
+    const std::string custom = freshName("custom");
+    std::string name;
+    EXPECT_FALSE(fileOperation::readDocConfig("userInfo", "lastUserID", &name, custom, kCode));
+    EXPECT_FALSE(fileOperation::docFileExists(custom));
+    EXPECT_EQ(fileOperation::readDocSection("", "", custom, kCode).isObject(), true);
+    EXPECT_TRUE(fileOperation::writeDocConfig("userInfo", "lastUserID", "Guest", custom, kCode));
+    EXPECT_EQ(readStored(savePath(custom), kCode)["userInfo"]["lastUserID"], "Guest");
+}
+
+TEST_F(StoreCacheTest, EmptyDocumentFileIsAnEmptyDocument) {
+    const std::string custom = freshName("custom");
+    writeFile(savePath(custom), "");
+    EXPECT_TRUE(fileOperation::readDocSection("", "", custom, kCode).isObject());
+    EXPECT_TRUE(fileOperation::writeDocConfig("setting", "musicVolume", 0.5, custom, kCode));
+    EXPECT_EQ(readStored(savePath(custom), kCode)["setting"]["musicVolume"].asDouble(), 0.5);
+    EXPECT_TRUE(logLines.empty());
+}
+
+TEST_F(StoreCacheTest, DeleteLeavesTheCachedTreeForTheNextWrite) {
+    const std::string custom = freshName("custom");
+    EXPECT_TRUE(fileOperation::writeDocConfig("userInfo", "playDate", 20000, custom, kCode));
+    fileOperation::deleteDocumentData(custom);
+    EXPECT_FALSE(fileOperation::docFileExists(custom));
+    EXPECT_TRUE(fileOperation::writeDocConfig("userInfo", "signInDate", 20001, custom, kCode));
+    const Json::Value stored = readStored(savePath(custom), kCode);
+    EXPECT_EQ(stored["userInfo"]["playDate"], 20000);
+    EXPECT_EQ(stored["userInfo"]["signInDate"], 20001);
+}
+
+TEST_F(StoreCacheTest, MissingOrDamagedAppFileLeavesTheTreeAsItWas) {
+    const std::string config = freshName("config");
+    writeStored(bundlePath(config), R"({"system": {"value": 3}})", kCode);
+    int value = 0;
+    EXPECT_TRUE(fileOperation::readAppConfig("system", "value", &value, config, kCode));
+    const std::string damaged = freshName("damaged");
+    writeFile(bundlePath(damaged), std::string(48, '\x5a'));
+    EXPECT_EQ(fileOperation::readAppSection("system", "value", damaged, kCode), 3);
+    EXPECT_EQ(fileOperation::readAppSection("system", "value", freshName("missing"), kCode), 3);
+    EXPECT_EQ(logLines.size(), 2u);
+}
+
+}  // namespace
