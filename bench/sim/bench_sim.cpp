@@ -1,0 +1,82 @@
+// Rounds per second of the match simulator (whole matches through the
+// controller at the top level of the shipped data: computer bets, seat 0's
+// flat bet, deal with the re-deal rule, settlement and the record saved after
+// every round), next to the table alone dealing the same kind of matches with
+// executeRound(3) in the same run. Both count the shuffle of each new shoe.
+// The simulator's saves go to a data directory in memory (/dev/shm), so no
+// disk is written; the last benchmark shows what saving to disk would cost.
+// Times are wall-clock: the saves wait for the file system.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "baccarat/TBaccaratDestop.h"
+#include "cards/PublicRandom.h"
+#include "sim/MatchSimulator.h"
+#include "sim/SimulationSession.h"
+
+namespace {
+
+// The shipped data's top level: 8 decks.
+constexpr int benchLevel = 10;
+constexpr int benchDecks = 8;
+
+void countRounds(benchmark::State& state, int64_t rounds) {
+    state.SetItemsProcessed(rounds);
+    state.counters["rounds"] = benchmark::Counter(static_cast<double>(rounds),
+                                                  benchmark::Counter::kIsRate);
+}
+
+void BM_TableMatch(benchmark::State& state) {
+    auto table = std::make_unique<TBaccaratDestop>();
+    table->init(baccaratSetting());
+    myPublicRandomize(7L);
+    int64_t rounds = 0;
+    for (auto _ : state) {
+        table->matchBegin(benchLevel, benchDecks);
+        while (!table->isMatchEnd()) {
+            table->executeRound(baccaratNoMainSide);
+            ++rounds;
+        }
+        benchmark::DoNotOptimize(table->results[table->roundNo]);
+    }
+    countRounds(state, rounds);
+}
+
+void simulatorMatches(benchmark::State& state, const std::string& dataParent) {
+    SimulationSession session(std::string(BACCARAT_BINARY_DIR) + "/Resources", 7L, dataParent);
+    if (!session.ready()) {
+        state.SkipWithError(session.error().c_str());
+        return;
+    }
+    SimulationPlan plan;
+    plan.matches = 1;
+    plan.level = benchLevel;
+    MatchSimulator simulator(session.control(), plan);
+    if (!simulator.check().empty()) {
+        state.SkipWithError(simulator.check().c_str());
+        return;
+    }
+    int64_t rounds = 0;
+    for (auto _ : state) {
+        SimulationStats stats;
+        simulator.run(stats);
+        rounds += stats.rounds();
+    }
+    countRounds(state, rounds);
+}
+
+void BM_SimulatorMatchSavingInMemory(benchmark::State& state) {
+    simulatorMatches(state, "/dev/shm");
+}
+
+void BM_SimulatorMatchSavingToDisk(benchmark::State& state) {
+    simulatorMatches(state, BACCARAT_BINARY_DIR);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TableMatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimulatorMatchSavingInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimulatorMatchSavingToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
