@@ -24,8 +24,8 @@ constexpr int benchDecks = 8;
 
 void countRounds(benchmark::State& state, int64_t rounds) {
     state.SetItemsProcessed(rounds);
-    state.counters["rounds"] = benchmark::Counter(static_cast<double>(rounds),
-                                                  benchmark::Counter::kIsRate);
+    state.counters["rounds"] =
+        benchmark::Counter(static_cast<double>(rounds), benchmark::Counter::kIsRate);
 }
 
 void BM_TableMatch(benchmark::State& state) {

@@ -1,11 +1,10 @@
 #include "SimBundle.h"
 
+#include <json/value.h>
 #include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
-
-#include <json/value.h>
 
 #include "storage/DocumentFormat.h"
 #include "storage/GameData.h"

@@ -1,12 +1,11 @@
 #include "ToolRun.h"
 
 #include <gtest/gtest.h>
+#include <json/reader.h>
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <memory>
-
-#include <json/reader.h>
 
 ToolRun runTool(const std::string& tool, const std::string& arguments) {
     const std::string command =

@@ -1,9 +1,9 @@
 // Running a built tool of the project as a designer would, for the command tests.
 #pragma once
 
-#include <string>
-
 #include <json/value.h>
+
+#include <string>
 
 struct ToolRun {
     int exitCode;     // -1 when it did not exit normally

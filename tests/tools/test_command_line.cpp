@@ -66,3 +66,28 @@ TEST(CommandLine, HelpListsEveryOption) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }
+
+TEST(CommandLine, ChoicesAndNumbers) {
+    const char* const names[] = {"flat", "bettor", "none"};
+    CommandLine line("tool", "A sample.");
+    line.addOption("strategy", "S", "how");
+    line.addOption("courage", "X", "how much");
+    ASSERT_TRUE(parse(line, {"--strategy", "none", "--courage", "2.5"}));
+    EXPECT_EQ(line.choice("strategy", 0, names, 3), 2);
+    EXPECT_EQ(line.number("courage", 1.0, 0.01, 100.0), 2.5);
+    EXPECT_EQ(line.choice("absent", 1, names, 3), 1);
+
+    for (const char* text : {"None", "", "flat,none"}) {
+        CommandLine refused("tool", "A sample.");
+        refused.addOption("strategy", "S", "how");
+        ASSERT_TRUE(parse(refused, {"--strategy", text}));
+        EXPECT_FALSE(refused.choice("strategy", 0, names, 3).has_value()) << text;
+        EXPECT_NE(refused.error().find("flat, bettor, none"), std::string::npos);
+    }
+    for (const char* text : {"0", "nan", "1e9", "2.5x"}) {
+        CommandLine refused("tool", "A sample.");
+        refused.addOption("courage", "X", "how much");
+        ASSERT_TRUE(parse(refused, {"--courage", text}));
+        EXPECT_FALSE(refused.number("courage", 1.0, 0.01, 100.0).has_value()) << text;
+    }
+}

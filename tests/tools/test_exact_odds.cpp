@@ -28,7 +28,9 @@ bool standingPlayerBankerDraws(int banker, int player) {
     return player <= 7 ? banker <= 5 : banker <= 2;
 }
 
-int pointOf(int value) { return value >= 10 ? 0 : value; }
+int pointOf(int value) {
+    return value >= 10 ? 0 : value;
+}
 
 // Every ordered sequence of six cards, by value with multiplicities: the
 // round plays the first four to six of them, whatever it leaves unused still
@@ -79,7 +81,9 @@ private:
                 banker = (banker + pointOf(cards[next++])) % 10;
             }
         }
-        int winner = banker > player ? BaccaratBanker : banker < player ? BaccaratPlayer : BaccaratTie;
+        int winner = banker > player   ? BaccaratBanker
+                     : banker < player ? BaccaratPlayer
+                                       : BaccaratTie;
         odds.counts[winner] += weight;
     }
 
@@ -156,8 +160,8 @@ TEST(ExactOdds, ReturnsFollowThePayoutsFromTheCounts) {
     };
     long double tie = share(BaccaratTie);
     const long double expected[baccaratAreaNum] = {
-        2 * share(BaccaratPlayer) + tie - 1,    1.95L * share(BaccaratBanker) + tie - 1,
-        9 * tie - 1, 12 * share(BaccaratPlayerPair) - 1, 12 * share(BaccaratBankerPair) - 1,
+        2 * share(BaccaratPlayer) + tie - 1, 1.95L * share(BaccaratBanker) + tie - 1, 9 * tie - 1,
+        12 * share(BaccaratPlayerPair) - 1,  12 * share(BaccaratBankerPair) - 1,
     };
     for (int area = 0; area < baccaratAreaNum; ++area) {
         EXPECT_NEAR(expectedReturn(odds, area), static_cast<double>(expected[area]), 1e-12)

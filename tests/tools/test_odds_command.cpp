@@ -10,7 +10,9 @@
 
 namespace {
 
-ToolRun runOdds(const std::string& arguments) { return runTool("tools/odds/baccarat-odds", arguments); }
+ToolRun runOdds(const std::string& arguments) {
+    return runTool("tools/odds/baccarat-odds", arguments);
+}
 
 std::set<std::string> memberNames(const Json::Value& object) {
     auto names = object.getMemberNames();
@@ -62,8 +64,8 @@ TEST(OddsCommand, HelpAndRefusedArguments) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("Usage: baccarat-odds"), std::string::npos);
     EXPECT_NE(help.out.find("--natural"), std::string::npos);
-    for (const char* refused : {"--decks 0", "--decks 9", "--decks eight", "--decks", "--shoe 8",
-                                "8"}) {
+    for (const char* refused :
+         {"--decks 0", "--decks 9", "--decks eight", "--decks", "--shoe 8", "8"}) {
         ToolRun run = runOdds(refused);
         EXPECT_EQ(run.exitCode, 2) << refused;
         EXPECT_TRUE(run.out.empty()) << refused;

@@ -28,7 +28,9 @@ RoundRecord balancedRound() {
 
 }  // namespace
 
-TEST(RoundRecord, BalancedRoundPasses) { EXPECT_TRUE(isMoneyConserved(balancedRound())); }
+TEST(RoundRecord, BalancedRoundPasses) {
+    EXPECT_TRUE(isMoneyConserved(balancedRound()));
+}
 
 TEST(RoundRecord, EveryImbalanceIsCaught) {
     const std::pair<const char*, std::function<void(RoundRecord&)>> faults[] = {

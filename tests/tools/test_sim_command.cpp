@@ -9,7 +9,9 @@
 
 namespace {
 
-ToolRun runSim(const std::string& arguments) { return runTool("tools/sim/baccarat-sim", arguments); }
+ToolRun runSim(const std::string& arguments) {
+    return runTool("tools/sim/baccarat-sim", arguments);
+}
 
 int lineCount(const std::string& text) {
     int lines = 0;
@@ -35,9 +37,9 @@ TEST(SimCommand, RefusedArgumentsPlayNothing) {
         const char* arguments;
         int exitCode;
     } cases[] = {
-        {"--matches 0", 2},     {"--strategy martingale", 2}, {"--area dragon", 2},
-        {"--chips 31", 2},      {"--json --csv", 2},          {"--level 100", 2},
-        {"--courage 0", 2},     {"--level 1 --money 99", 2},  {"--frobnicate", 2},
+        {"--matches 0", 2}, {"--strategy martingale", 2}, {"--area dragon", 2},
+        {"--chips 31", 2},  {"--json --csv", 2},          {"--level 100", 2},
+        {"--courage 0", 2}, {"--level 1 --money 99", 2},  {"--frobnicate", 2},
     };
     for (const auto& c : cases) {
         ToolRun run = runSim(std::string(c.arguments) + resources);
@@ -49,8 +51,10 @@ TEST(SimCommand, RefusedArgumentsPlayNothing) {
 
 TEST(SimCommand, JsonReportOfARun) {
     SimBundle bundle;
-    ToolRun run = runSim("--json --matches 2 --level 2 --seed 3 --strategy flat --area player "
-                         "--chips 2 --resources " + bundle.root());
+    ToolRun run = runSim(
+        "--json --matches 2 --level 2 --seed 3 --strategy flat --area player "
+        "--chips 2 --resources " +
+        bundle.root());
     ASSERT_EQ(run.exitCode, 0);
     Json::Value root = parseJson(run.out);
     EXPECT_EQ(root["matchesPlayed"].asInt(), 2);
@@ -74,8 +78,8 @@ TEST(SimCommand, JsonReportOfARun) {
 
 TEST(SimCommand, CsvHasARowPerMatchAndReplaysBySeed) {
     SimBundle bundle;
-    const std::string arguments = "--csv --matches 4 --strategy bettor --seed 12 --resources " +
-                                  bundle.root();
+    const std::string arguments =
+        "--csv --matches 4 --strategy bettor --seed 12 --resources " + bundle.root();
     ToolRun first = runSim(arguments);
     ASSERT_EQ(first.exitCode, 0);
     EXPECT_EQ(first.out.rfind("match,level,decks,rounds,redeals,stars,", 0), 0u);

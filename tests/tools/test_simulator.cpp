@@ -84,9 +84,11 @@ TEST_F(SimulatorTest, MoneyIsConservedInEveryRound) {
             }
             EXPECT_EQ(nets + round.houseResult, 0);
             EXPECT_LE(seatStake(round, 0), 20000) << "over the ceiling";
-            EXPECT_FALSE(round.staked[0][BaccaratPlayer] > 0 && round.staked[0][BaccaratBanker] > 0);
+            EXPECT_FALSE(round.staked[0][BaccaratPlayer] > 0 &&
+                         round.staked[0][BaccaratBanker] > 0);
             humanStaked += seatStake(round, 0);
-            for (int seat = 1; seat < baccaratSeatNum; ++seat) computersStaked += seatStake(round, seat);
+            for (int seat = 1; seat < baccaratSeatNum; ++seat)
+                computersStaked += seatStake(round, seat);
         });
         EXPECT_GT(stats.rounds(), 0);
         EXPECT_EQ(stats.unbalancedRounds(), 0);

@@ -43,7 +43,9 @@ Tally dealRounds() {
     return tally;
 }
 
-double tolerance(double p) { return standardErrors * std::sqrt(p * (1 - p) / rounds); }
+double tolerance(double p) {
+    return standardErrors * std::sqrt(p * (1 - p) / rounds);
+}
 
 }  // namespace
 

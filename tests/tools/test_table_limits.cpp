@@ -28,7 +28,9 @@ struct LimitCase {
     std::vector<Chip> chips;
 };
 
-std::vector<Chip> repeated(int n, Chip chip) { return std::vector<Chip>(n, chip); }
+std::vector<Chip> repeated(int n, Chip chip) {
+    return std::vector<Chip>(n, chip);
+}
 
 std::vector<Chip> joined(std::vector<Chip> a, const std::vector<Chip>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -46,22 +48,34 @@ TEST(TableLimits, ChecksEachChipInTheTablesOrder) {
     const LimitCase cases[] = {
         {"the 30th chip is taken, the 31st is not", 1000000,
          joined(repeated(30, small), {{BaccaratTie, 0, ChipRefusal::tooManyChips}})},
-        {"the ceiling may be reached exactly", 1000000,
-         {{BaccaratBanker, 2, ChipRefusal::accepted}, {BaccaratBanker, 2, ChipRefusal::accepted},
-          {BaccaratBanker, 2, ChipRefusal::accepted}, {BaccaratBanker, 2, ChipRefusal::accepted},
+        {"the ceiling may be reached exactly",
+         1000000,
+         {{BaccaratBanker, 2, ChipRefusal::accepted},
+          {BaccaratBanker, 2, ChipRefusal::accepted},
+          {BaccaratBanker, 2, ChipRefusal::accepted},
+          {BaccaratBanker, 2, ChipRefusal::accepted},
           {BaccaratBanker, 0, ChipRefusal::ceiling}}},
-        {"the money may be staked exactly", 1100,
-         {{BaccaratPlayer, 1, ChipRefusal::accepted}, {BaccaratPlayer, 0, ChipRefusal::accepted},
+        {"the money may be staked exactly",
+         1100,
+         {{BaccaratPlayer, 1, ChipRefusal::accepted},
+          {BaccaratPlayer, 0, ChipRefusal::accepted},
           {BaccaratPlayer, 0, ChipRefusal::money}}},
-        {"a chip beyond the money is refused, a smaller one taken", 100,
+        {"a chip beyond the money is refused, a smaller one taken",
+         100,
          {{BaccaratTie, 2, ChipRefusal::money}, {BaccaratTie, 0, ChipRefusal::accepted}}},
-        {"over both the ceiling and the money, the ceiling refuses", 20000,
-         {{BaccaratTie, 2, ChipRefusal::accepted}, {BaccaratTie, 2, ChipRefusal::accepted},
-          {BaccaratTie, 2, ChipRefusal::accepted}, {BaccaratTie, 2, ChipRefusal::accepted},
+        {"over both the ceiling and the money, the ceiling refuses",
+         20000,
+         {{BaccaratTie, 2, ChipRefusal::accepted},
+          {BaccaratTie, 2, ChipRefusal::accepted},
+          {BaccaratTie, 2, ChipRefusal::accepted},
+          {BaccaratTie, 2, ChipRefusal::accepted},
           {BaccaratTie, 0, ChipRefusal::ceiling}}},
-        {"never Player and Banker together", 1000000,
-         {{BaccaratPlayer, 0, ChipRefusal::accepted}, {BaccaratBanker, 0, ChipRefusal::bothSides},
-          {BaccaratPlayerPair, 0, ChipRefusal::accepted}, {BaccaratBankerPair, 0, ChipRefusal::accepted},
+        {"never Player and Banker together",
+         1000000,
+         {{BaccaratPlayer, 0, ChipRefusal::accepted},
+          {BaccaratBanker, 0, ChipRefusal::bothSides},
+          {BaccaratPlayerPair, 0, ChipRefusal::accepted},
+          {BaccaratBankerPair, 0, ChipRefusal::accepted},
           {BaccaratPlayer, 0, ChipRefusal::accepted}}},
     };
     for (const LimitCase& c : cases) {

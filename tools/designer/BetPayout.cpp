@@ -34,7 +34,8 @@ double expectedReturn(const ExactOdds& odds, int area) {
     // Up to 2^53 sequences times a pay-back of 1200: beyond 64 bits.
     __int128 backSum = 0;
     if (area == BaccaratPlayerPair || area == BaccaratBankerPair) {
-        backSum = static_cast<__int128>(odds.counts[area]) * betPayBack(area, stake, outcome(0, true));
+        backSum =
+            static_cast<__int128>(odds.counts[area]) * betPayBack(area, stake, outcome(0, true));
     } else {
         for (int winner : {BaccaratPlayer, BaccaratBanker, BaccaratTie}) {
             backSum += static_cast<__int128>(odds.counts[winner]) *

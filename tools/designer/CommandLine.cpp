@@ -63,7 +63,9 @@ bool CommandLine::parse(int argc, const char* const* argv) {
     return true;
 }
 
-bool CommandLine::has(const std::string& name) const { return given.count(name) != 0; }
+bool CommandLine::has(const std::string& name) const {
+    return given.count(name) != 0;
+}
 
 std::string CommandLine::value(const std::string& name, const std::string& fallback) const {
     auto it = given.find(name);
@@ -94,7 +96,8 @@ std::optional<double> CommandLine::number(const std::string& name, double fallba
     const std::string& text = it->second;
     double parsed = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (ec != std::errc() || end != text.data() + text.size() || !(parsed >= low && parsed <= high)) {
+    if (ec != std::errc() || end != text.data() + text.size() ||
+        !(parsed >= low && parsed <= high)) {
         std::ostringstream out;
         out << "--" << name << " must be a number from " << low << " to " << high << ", not \""
             << text << "\"";

@@ -16,8 +16,7 @@ public:
     // Declares a flag without a value (present or not).
     void addFlag(const std::string& name, const std::string& help);
     // Declares an option with a value; `valueName` shows in the help, e.g. "N".
-    void addOption(const std::string& name, const std::string& valueName,
-                   const std::string& help);
+    void addOption(const std::string& name, const std::string& valueName, const std::string& help);
 
     // Reads argv. False, with error() set, on an unknown option or a missing value.
     bool parse(int argc, const char* const* argv);

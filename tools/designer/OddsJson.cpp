@@ -3,7 +3,7 @@
 #include "designer/BetPayout.h"
 
 const char* const baccaratAreaKeys[baccaratAreaNum] = {"player", "banker", "tie", "playerPair",
-                                                      "bankerPair"};
+                                                       "bankerPair"};
 
 Json::Value oddsToJson(const ExactOdds& odds) {
     Json::Value root(Json::objectValue);

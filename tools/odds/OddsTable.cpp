@@ -24,7 +24,8 @@ std::string oddsTable(const ExactOdds& odds) {
     out << "Ordered six-card sequences: " << odds.total << "\n\n";
     out << std::left << std::setw(13) << "Bet" << std::right << std::setw(20) << "Sequences won"
         << std::setw(14) << "Probability" << std::setw(13) << "Return" << std::setw(14)
-        << "House edge" << "\n";
+        << "House edge"
+        << "\n";
     for (int area = 0; area < baccaratAreaNum; ++area) {
         double back = expectedReturn(odds, area);
         out << std::left << std::setw(13) << areaTitles[area] << std::right << std::setw(20)

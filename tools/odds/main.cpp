@@ -1,8 +1,8 @@
 // baccarat-odds: the exact probabilities and house edges of the game's bets
 // for a full shoe, by enumeration of every round.
-#include <iostream>
-
 #include <json/writer.h>
+
+#include <iostream>
 
 #include "designer/CommandLine.h"
 #include "designer/ExactOdds.h"
@@ -15,7 +15,8 @@ int main(int argc, char** argv) {
                      "over every ordered sequence of six cards, with the expected return of each\n"
                      "bet at the game's payouts. The drawing rules are the game's own.");
     line.addOption("decks", "N", "decks in the shoe, 1 to 8 (default 8)");
-    line.addFlag("natural", "standard casino rules: a two-card 8 or 9 in either hand ends the deal");
+    line.addFlag("natural",
+                 "standard casino rules: a two-card 8 or 9 in either hand ends the deal");
     line.addFlag("json", "print one JSON object instead of the table");
     if (!line.parse(argc, argv)) {
         std::cerr << "baccarat-odds: " << line.error() << "\n" << line.helpText();

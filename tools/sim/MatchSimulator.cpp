@@ -19,6 +19,16 @@ int64_t levelValue(int level, const char* key) {
     return controlData::intOf(controlData::levelSetting(level), key);
 }
 
+// A seat's money on an area from its chips: exact, where the controller's
+// money reading is narrowed to 32 bits.
+int64_t stakeOf(BaccaratControl& control, int seat, int area) {
+    int64_t stake = 0;
+    for (int chip = 0; chip < baccaratChipKinds; ++chip) {
+        stake += control.getBetJetton(seat, area, chip) * control.getBetJettonScore(chip);
+    }
+    return stake;
+}
+
 bool sameCard(const TPokerCard& a, const TPokerCard& b) {
     return a.category == b.category && a.value == b.value;
 }
@@ -31,11 +41,12 @@ MatchSimulator::MatchSimulator(BaccaratControl& c, const SimulationPlan& p)
 std::string MatchSimulator::check() {
     const int top = controlData::currentMaxLevel();
     if (plan.level < 0 || plan.level > top) {
-        return "level " + std::to_string(plan.level) + " is not between 1 and " + std::to_string(top);
+        return "level " + std::to_string(plan.level) + " is not between 1 and " +
+               std::to_string(top);
     }
     if (plan.level > 0 && startingMoney() < levelValue(plan.level, gamedata::BaseScore::kJetton1)) {
-        return "money " + std::to_string(startingMoney()) + " is below the smallest chip of level " +
-               std::to_string(plan.level);
+        return "money " + std::to_string(startingMoney()) +
+               " is below the smallest chip of level " + std::to_string(plan.level);
     }
     return "";
 }
@@ -131,7 +142,7 @@ RoundRecord MatchSimulator::roundBefore(const MatchRecord& match) {
     for (int seat = 0; seat < baccaratSeatNum; ++seat) {
         round.moneyBefore[seat] = control.getUserTotalScore(seat);
         for (int area = 0; area < baccaratAreaNum; ++area) {
-            round.staked[seat][area] = control.getBetScore(seat, area);
+            round.staked[seat][area] = stakeOf(control, seat, area);
         }
     }
     if (round.staked[0][BaccaratPlayer] > 0) {

@@ -33,8 +33,12 @@ public:
     std::string check();
 
     // Called after every settled round and every ended match.
-    void onRound(std::function<void(const RoundRecord&)> observer) { roundObserver = std::move(observer); }
-    void onMatch(std::function<void(const MatchRecord&)> observer) { matchObserver = std::move(observer); }
+    void onRound(std::function<void(const RoundRecord&)> observer) {
+        roundObserver = std::move(observer);
+    }
+    void onMatch(std::function<void(const MatchRecord&)> observer) {
+        matchObserver = std::move(observer);
+    }
 
     // Seat 0's money at the start: of the run on the ladder, of every match at one level.
     int64_t startingMoney();

@@ -12,7 +12,9 @@ constexpr int barWidth = 40;
 ProgressBar::ProgressBar(int steps, std::string unitName, bool on)
     : total(steps), unit(std::move(unitName)), enabled(on && steps > 0) {}
 
-bool ProgressBar::terminalAttached() { return isatty(STDERR_FILENO) == 1; }
+bool ProgressBar::terminalAttached() {
+    return isatty(STDERR_FILENO) == 1;
+}
 
 void ProgressBar::update(int done) {
     if (!enabled) return;

@@ -9,15 +9,15 @@
 #include "control/MatchRecords.h"
 
 struct RoundRecord {
-    int match = 0;           // index of the match in the run, from 0
-    int level = 0;           // level of the match
-    int decks = 0;           // decks of the level's shoe
+    int match = 0;                      // index of the match in the run, from 0
+    int level = 0;                      // level of the match
+    int decks = 0;                      // decks of the level's shoe
     int mainSide = baccaratNoMainSide;  // the human's main side handed to the table
-    bool redealt = false;    // the table dealt the round again
-    roundResult result{};    // the round as the controller settled it
+    bool redealt = false;               // the table dealt the round again
+    roundResult result{};               // the round as the controller settled it
     int64_t staked[baccaratSeatNum][baccaratAreaNum] = {};  // money per seat and area
-    int64_t moneyBefore[baccaratSeatNum] = {};  // each seat's money before the round
-    int64_t moneyAfter[baccaratSeatNum] = {};   // and after it
+    int64_t moneyBefore[baccaratSeatNum] = {};              // each seat's money before the round
+    int64_t moneyAfter[baccaratSeatNum] = {};               // and after it
     int64_t houseResult = 0;  // change of the controller's house score in the round
 };
 
@@ -27,11 +27,11 @@ struct MatchRecord {
     int decks = 0;
     int rounds = 0;
     int redeals = 0;
-    int stars = -1;             // the controller's rating at the end (-1 lost)
-    int64_t humanNet = 0;       // seat 0's result in the match
-    int64_t humanMoney = 0;     // seat 0's money at the end
-    int64_t houseResult = 0;    // the house's result in the match
-    int giftsBefore = 0;        // casino gifts claimed to begin this match
+    int stars = -1;           // the controller's rating at the end (-1 lost)
+    int64_t humanNet = 0;     // seat 0's result in the match
+    int64_t humanMoney = 0;   // seat 0's money at the end
+    int64_t houseResult = 0;  // the house's result in the match
+    int giftsBefore = 0;      // casino gifts claimed to begin this match
 };
 
 // Money in a round is conserved: the seats' nets and the house's result add

@@ -9,9 +9,13 @@ namespace {
 const char* const chipOutcomeKeys[chipRefusalKinds] = {"accepted", "tooManyChips", "ceiling",
                                                        "money", "bothSides"};
 
-Json::Value exact(int64_t value) { return Json::Value(static_cast<Json::Int64>(value)); }
+Json::Value exact(int64_t value) {
+    return Json::Value(static_cast<Json::Int64>(value));
+}
 
-double ratio(double part, double whole) { return whole == 0 ? 0.0 : part / whole; }
+double ratio(double part, double whole) {
+    return whole == 0 ? 0.0 : part / whole;
+}
 
 Json::Value humanSeatJson(const HumanSeatPlan& plan) {
     Json::Value seat(Json::objectValue);

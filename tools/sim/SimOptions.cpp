@@ -30,20 +30,22 @@ void declareSimOptions(CommandLine& line) {
     line.addOption("level", "L", "play every match at level L; without it, climb the ladder");
     line.addOption("strategy", "S",
                    "seat 0: flat (default), bettor (plans like a computer player) or none");
-    line.addOption("area", "A",
-                   "flat: player, banker (default), tie, playerPair or bankerPair");
+    line.addOption("area", "A", "flat: player, banker (default), tie, playerPair or bankerPair");
     line.addOption("chips", "N", "flat: smallest chips per round, 1 to 30 (default 1)");
     line.addOption("courage", "X", "bettor: stake shape, 1 uniform, larger bolder (default 1)");
     line.addOption("money", "M",
                    "seat 0's money at the start (at one level: of every match; default ten "
                    "bet ceilings there, the new player's money on the ladder)");
-    line.addOption("seed", "S", "seed of the random source, for a repeatable run (default: the time)");
+    line.addOption("seed", "S",
+                   "seed of the random source, for a repeatable run (default: the time)");
     line.addFlag("json", "print one JSON object");
     line.addFlag("csv", "print one CSV row per match");
     line.addFlag("no-progress", "no progress bar on the terminal");
-    line.addOption("resources", "DIR", "bundle root with config.dat (default: the build's Resources)");
-    line.addOption("temp-dir", "DIR",
-                   "where the temporary data directory goes (default /dev/shm, else $TMPDIR or /tmp)");
+    line.addOption("resources", "DIR",
+                   "bundle root with config.dat (default: the build's Resources)");
+    line.addOption(
+        "temp-dir", "DIR",
+        "where the temporary data directory goes (default /dev/shm, else $TMPDIR or /tmp)");
 }
 
 std::optional<SimOptions> readSimOptions(CommandLine& line, long defaultSeed,

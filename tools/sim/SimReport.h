@@ -2,10 +2,10 @@
 // CSV with one row per match for further work.
 #pragma once
 
+#include <json/value.h>
+
 #include <cstdint>
 #include <string>
-
-#include <json/value.h>
 
 #include "sim/MatchSimulator.h"
 #include "sim/SimulationStats.h"

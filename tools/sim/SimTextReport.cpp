@@ -25,7 +25,9 @@ std::string line(const char* format, ...) {
     return std::string(buffer) + "\n";
 }
 
-double ratio(double part, double whole) { return whole == 0 ? 0.0 : part / whole; }
+double ratio(double part, double whole) {
+    return whole == 0 ? 0.0 : part / whole;
+}
 
 void writeOutcomes(std::ostringstream& out, const SimulationStats& stats, const LevelStats& level) {
     const ExactOdds& odds = stats.exactOdds(level.decks);
@@ -65,8 +67,9 @@ std::string spread(double mean, int64_t least, int64_t most, int decimals) {
 
 void writeMatches(std::ostringstream& out, const SimulationStats& stats) {
     out << "Matches by level: rounds per match, stars, seat 0's result and money at the end:\n";
-    out << line("  %5s %8s %20s %6s %6s %6s %6s %12s %28s", "Level", "Matches", "Rounds mean/min/max",
-                "Lost", "1 star", "2", "3", "Net mean", "Money mean/min/max");
+    out << line("  %5s %8s %20s %6s %6s %6s %6s %12s %28s", "Level", "Matches",
+                "Rounds mean/min/max", "Lost", "1 star", "2", "3", "Net mean",
+                "Money mean/min/max");
     for (const auto& [number, level] : stats.levels()) {
         if (level.matches == 0) continue;
         const double matches = static_cast<double>(level.matches);
@@ -83,8 +86,8 @@ void writeMatches(std::ostringstream& out, const SimulationStats& stats) {
 
 void writeReturns(std::ostringstream& out, const SimulationStats& stats) {
     out << "Realised return per unit staked, by area:\n";
-    out << line("  %-12s %16s %10s %18s %10s", "Area", "Seat 0 staked", "Return", "Computers staked",
-                "Return");
+    out << line("  %-12s %16s %10s %18s %10s", "Area", "Seat 0 staked", "Return",
+                "Computers staked", "Return");
     for (int area = 0; area < baccaratAreaNum; ++area) {
         const AreaMoney& human = stats.humanArea(area);
         const AreaMoney& computers = stats.computerArea(area);
@@ -130,7 +133,8 @@ std::string textReport(const SimulationStats& stats, const RunSummary& run) {
     out << line("Seat 0's chips: %" PRId64 " accepted; refused: %" PRId64 " over 30 chips, %" PRId64
                 " over the ceiling, %" PRId64 " beyond the money, %" PRId64 " Player with Banker",
                 chips[0], chips[1], chips[2], chips[3], chips[4]);
-    out << line("Seat 0's money: %" PRId64 " at the start, %" PRId64 " at the end; casino gifts: %" PRId64,
+    out << line("Seat 0's money: %" PRId64 " at the start, %" PRId64
+                " at the end; casino gifts: %" PRId64,
                 run.moneyAtStart, run.moneyAtEnd, stats.gifts());
     return out.str();
 }

@@ -17,7 +17,9 @@ constexpr int64_t simulatedTime = 1767225600;
 // there makes the next access read custom.dat afresh from the new directory.
 // (The cached config.dat tree is kept: every session of a process reads the
 // same game data.)
-void forgetCachedDocument() { jsonDocRoot("no-such-document", ""); }
+void forgetCachedDocument() {
+    jsonDocRoot("no-such-document", "");
+}
 
 }  // namespace
 

@@ -5,13 +5,13 @@
 #include "designer/BetPayout.h"
 
 double AreaMoney::realisedReturn() const {
-    return staked == 0 ? 0.0
-                       : static_cast<double>(paidBack - staked) / static_cast<double>(staked);
+    return staked == 0 ? 0.0 : static_cast<double>(paidBack - staked) / static_cast<double>(staked);
 }
 
 const ExactOdds& SimulationStats::exactOdds(int decks) const {
     auto it = oddsByDecks.find(decks);
-    if (it == oddsByDecks.end()) it = oddsByDecks.emplace(decks, computeExactOdds(decks, false)).first;
+    if (it == oddsByDecks.end())
+        it = oddsByDecks.emplace(decks, computeExactOdds(decks, false)).first;
     return it->second;
 }
 

@@ -30,15 +30,15 @@ struct LevelStats {
     int64_t rounds = 0;
     int64_t outcomes[baccaratAreaNum] = {};  // rounds won by each area
     int64_t redeals = 0;
-    int64_t mainSideRounds = 0;     // rounds in which seat 0 had a main side
-    double expectedRedeals = 0;     // over those rounds, from the exact odds and the level
-    int64_t fewestRounds = 0;       // rounds of the shortest match
+    int64_t mainSideRounds = 0;  // rounds in which seat 0 had a main side
+    double expectedRedeals = 0;  // over those rounds, from the exact odds and the level
+    int64_t fewestRounds = 0;    // rounds of the shortest match
     int64_t mostRounds = 0;
     int64_t stars[starKinds] = {};  // matches by stars
     int64_t moneySum = 0;           // seat 0's money at the match ends, summed
     int64_t leastMoney = 0;
     int64_t mostMoney = 0;
-    int64_t humanNetSum = 0;        // seat 0's match results, summed
+    int64_t humanNetSum = 0;  // seat 0's match results, summed
 };
 
 class SimulationStats {

@@ -1,10 +1,10 @@
 // baccarat-sim: whole matches through the game's own controller, with its
 // computer players and re-deal rule, reported for the people who tune the
 // game's data. It plays in a temporary data directory, never a player's.
+#include <json/writer.h>
+
 #include <ctime>
 #include <iostream>
-
-#include <json/writer.h>
 
 #include "control/BaccaratControl.h"
 #include "designer/CommandLine.h"
