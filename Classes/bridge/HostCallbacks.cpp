@@ -24,7 +24,9 @@ std::string shareOutcomeMessage(bool success) {
 
 }  // namespace
 
-std::string hostTranslate(const std::string& text) { return TRANS(text); }
+std::string hostTranslate(const std::string& text) {
+    return TRANS(text);
+}
 
 std::string shareCallback(bool success) {
     const std::string message = shareOutcomeMessage(success);
@@ -36,6 +38,10 @@ void loadUser(const std::string& id, const std::string& name) {
     BaccaratControl::shared().readSavedUser(id, name);
 }
 
-void setPackageName(const std::string& name) { stage::log("packageName: %s", name.c_str()); }
+void setPackageName(const std::string& name) {
+    stage::log("packageName: %s", name.c_str());
+}
 
-void exitApp() { stage::requestExit(); }
+void exitApp() {
+    stage::requestExit();
+}

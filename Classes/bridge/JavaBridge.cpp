@@ -11,15 +11,16 @@
 namespace {
 
 // The download address follows the translated text; it stays out of the
-// translation key, so changing the address leaves the translations valid.
+// translation key, so changing the address leaves the translations valid. One
+// literal, so the translation check finds it whole.
+// clang-format off
 constexpr const char* shareMessageFormat = "我正在玩的这款app游戏，银月牌局，唯一个关卡模式百家乐游戏，我已经通过第%d关，得到%lld分了，敢与我挑战吗！下载地址：";
+// clang-format on
 constexpr const char* downloadAddress = BACCARAT_DOWNLOAD_ADDRESS;
 
 class JavaLeaderboard : public LeaderboardHost {
 public:
-    void submitScore(const std::string& id, long long score) override {
-        ::submitScore(id, score);
-    }
+    void submitScore(const std::string& id, long long score) override { ::submitScore(id, score); }
     void reportAchivement(const std::string& id, bool flag) override {
         ::reportAchivement(id, flag);
     }
@@ -64,8 +65,8 @@ void userLogin() {
 }
 
 void submitScore(const std::string& id, long long score) {
-    stage::JniHelper::callStaticVoidMethod(jniOpenKitClass, "submitScore",
-                                           "(Ljava/lang/String;J)V", id, score);
+    stage::JniHelper::callStaticVoidMethod(jniOpenKitClass, "submitScore", "(Ljava/lang/String;J)V",
+                                           id, score);
 }
 
 void reportAchivement(const std::string& id, bool flag) {

@@ -49,7 +49,9 @@ ShareRegistration& ShareRegistration::operator=(ShareRegistration&& other) noexc
     return *this;
 }
 
-ShareRegistration::~ShareRegistration() { release(); }
+ShareRegistration::~ShareRegistration() {
+    release();
+}
 
 void ShareRegistration::release() {
     if (!isCurrent()) return;

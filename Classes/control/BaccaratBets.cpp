@@ -4,7 +4,9 @@
 
 namespace {
 
-bool isAreaOrAll(int area) { return area >= -1 && area < baccaratAreaNum; }
+bool isAreaOrAll(int area) {
+    return area >= -1 && area < baccaratAreaNum;
+}
 
 // Chips of the bets `b`, whose derived counts are up to date.
 int32_t chipsOf(const BaccaratBet& b, int seat, int area, int chip) {
@@ -36,7 +38,9 @@ void BaccaratControl::setComputerBetStatus(int seat, int index) {
     if (users[seat].ai != nullptr) users[seat].ai->setBet(index);
 }
 
-void BaccaratControl::betJetton(int area, int chip) { betJetton(0, area, chip); }
+void BaccaratControl::betJetton(int area, int chip) {
+    betJetton(0, area, chip);
+}
 
 void BaccaratControl::betJetton(int seat, int area, int chip) {
     ++bet.betJetton[seat][area][chip];
@@ -66,7 +70,9 @@ int32_t BaccaratControl::getBetJetton(int seat, int area, int chip) {
     return chipsOf(bet, seat, area, chip);
 }
 
-int64_t BaccaratControl::getBetJettonScore(int chip) { return bet.jetton[chip]; }
+int64_t BaccaratControl::getBetJettonScore(int chip) {
+    return bet.jetton[chip];
+}
 
 int32_t BaccaratControl::getBetScore(int seat, int area) {
     if (!isAreaOrAll(area)) return 0;

@@ -58,12 +58,22 @@ void BaccaratControl::resetSeats() {
     }
 }
 
-TBaccaratDestop* BaccaratControl::getBaccaratDesktop() { return desktop; }
+TBaccaratDestop* BaccaratControl::getBaccaratDesktop() {
+    return desktop;
+}
 
-BaccaratUser BaccaratControl::readUserInfo(int seat) { return users[seat]; }
+BaccaratUser BaccaratControl::readUserInfo(int seat) {
+    return users[seat];
+}
 
-std::string BaccaratControl::getUserNameByID(int seat) { return users[seat].userName; }
+std::string BaccaratControl::getUserNameByID(int seat) {
+    return users[seat].userName;
+}
 
-int64_t BaccaratControl::getUserTotalScore(int seat) { return users[seat].totalScore; }
+int64_t BaccaratControl::getUserTotalScore(int seat) {
+    return users[seat].totalScore;
+}
 
-int64_t BaccaratControl::getUserMatchScore(int seat) { return users[seat].matchScore; }
+int64_t BaccaratControl::getUserMatchScore(int seat) {
+    return users[seat].matchScore;
+}

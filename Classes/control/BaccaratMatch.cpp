@@ -23,9 +23,13 @@ std::vector<int> candidateProfiles(const Json::Value& profiles, int level) {
     int first = 0;
     int last = size - 1;
     if (level != controlData::currentMaxLevel()) {
-        while (first < size && controlData::intOf(profiles[first], gamedata::ComputerUser::kLevel) < level) ++first;
+        while (first < size &&
+               controlData::intOf(profiles[first], gamedata::ComputerUser::kLevel) < level)
+            ++first;
         last = first - 1;
-        while (last + 1 < size && controlData::intOf(profiles[last + 1], gamedata::ComputerUser::kLevel) == level) ++last;
+        while (last + 1 < size &&
+               controlData::intOf(profiles[last + 1], gamedata::ComputerUser::kLevel) == level)
+            ++last;
     }
     std::vector<int> candidates;
     for (int i = first; i <= last; ++i) candidates.push_back(i);
@@ -59,14 +63,19 @@ bool BaccaratControl::beginNewMatch(int level) {
         users[seat].isComputer = seat != 0;
     }
     const Json::Value setting = controlData::levelSetting(level);
-    if (users[0].totalScore < controlData::intOf(setting, gamedata::BaseScore::kJetton1)) return false;
-    bet.jetton[0] = static_cast<int32_t>(controlData::intOf(setting, gamedata::BaseScore::kJetton1));
-    bet.jetton[1] = static_cast<int32_t>(controlData::intOf(setting, gamedata::BaseScore::kJetton2));
-    bet.jetton[2] = static_cast<int32_t>(controlData::intOf(setting, gamedata::BaseScore::kJetton3));
+    if (users[0].totalScore < controlData::intOf(setting, gamedata::BaseScore::kJetton1))
+        return false;
+    bet.jetton[0] =
+        static_cast<int32_t>(controlData::intOf(setting, gamedata::BaseScore::kJetton1));
+    bet.jetton[1] =
+        static_cast<int32_t>(controlData::intOf(setting, gamedata::BaseScore::kJetton2));
+    bet.jetton[2] =
+        static_cast<int32_t>(controlData::intOf(setting, gamedata::BaseScore::kJetton3));
     bet.highestPay = controlData::intOf(setting, gamedata::BaseScore::kHighestPay);
     clearBet(false);
     prevBet = bet;
-    desktop->matchBegin(level, static_cast<int>(controlData::intOf(setting, gamedata::BaseScore::kSuitNum)));
+    desktop->matchBegin(
+        level, static_cast<int>(controlData::intOf(setting, gamedata::BaseScore::kSuitNum)));
     createComputerUser(level);
     return true;
 }
@@ -95,18 +104,25 @@ void BaccaratControl::seatComputer(int seat, const Json::Value& profile) {
     user.isComputer = true;
     user.totalScore = 0;
     user.matchScore = 0;
-    user.userName = controlData::stringOf(profile, isChinese() ? gamedata::ComputerUser::kName : gamedata::ComputerUser::kEnName);
+    user.userName = controlData::stringOf(
+        profile, isChinese() ? gamedata::ComputerUser::kName : gamedata::ComputerUser::kEnName);
     user.guserID = controlData::stringOf(profile, gamedata::ComputerUser::kEnName);
     user.id = static_cast<int32_t>(controlData::intOf(profile, gamedata::ComputerUser::kId));
     BacAIConfig config = user.ai->getConfig();
     for (int chip = 0; chip < baccaratChipKinds; ++chip) config.jetton[chip] = bet.jetton[chip];
     config.minBet = bet.jetton[0];
     config.maxBet = static_cast<int32_t>(bet.highestPay);
-    config.courage = static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kCourage));
-    config.playerValue = static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kPlayerValue));
-    config.bankerValue = static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kBankerValue));
-    config.tieValue = static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kTieValue));
-    config.playerPairValue = static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kPlayerPairValue));
-    config.bankerPairValue = static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kBankerPairValue));
+    config.courage =
+        static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kCourage));
+    config.playerValue =
+        static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kPlayerValue));
+    config.bankerValue =
+        static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kBankerValue));
+    config.tieValue =
+        static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kTieValue));
+    config.playerPairValue = static_cast<float>(
+        controlData::numberOf(profile, gamedata::ComputerUser::kPlayerPairValue));
+    config.bankerPairValue = static_cast<float>(
+        controlData::numberOf(profile, gamedata::ComputerUser::kBankerPairValue));
     user.ai->setConfig(config);
 }

@@ -31,7 +31,8 @@ void BaccaratControl::readConfig() {
 void BaccaratControl::buildGuest() {
     BaccaratUser& player = users[0];
     const std::string guestID = controlData::systemString(gamedata::System::kDefaultUserID);
-    player.userName = isChinese() ? controlData::systemString(gamedata::System::kDefaultUserName) : guestID;
+    player.userName =
+        isChinese() ? controlData::systemString(gamedata::System::kDefaultUserName) : guestID;
     player.guserID = guestID;
     player.totalScore = controlData::systemInt(gamedata::System::kGiftInit);
     player.id = 0;
@@ -54,7 +55,9 @@ void BaccaratControl::saveUserInfo() {
     controlData::writeUserInfo(gamedata::UserInfo::kLastUserID, player.guserID);
 }
 
-void BaccaratControl::saveConfig() { controlData::saveDocument(); }
+void BaccaratControl::saveConfig() {
+    controlData::saveDocument();
+}
 
 void BaccaratControl::readSavedUser(const std::string& id, const std::string& name) {
     // An empty identifier names no account; the seat stays as it is.
@@ -80,7 +83,8 @@ void BaccaratControl::loadRecord(const std::string& id, const Json::Value& recor
                                  const std::string& name) {
     BaccaratUser& player = users[0];
     player.guserID = id;
-    player.userName = name.empty() ? controlData::stringOf(record, gamedata::PlayerRecord::kUserName) : name;
+    player.userName =
+        name.empty() ? controlData::stringOf(record, gamedata::PlayerRecord::kUserName) : name;
     player.totalScore = controlData::intOf(record, gamedata::PlayerRecord::kTotalScore);
     player.level = static_cast<int32_t>(controlData::intOf(record, gamedata::PlayerRecord::kLevel));
     player.prestige = controlData::intOf(record, gamedata::PlayerRecord::kPrestige);

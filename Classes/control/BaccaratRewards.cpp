@@ -5,8 +5,8 @@
 
 #include "control/BaccaratControl.h"
 #include "control/ControlData.h"
-#include "storage/GameData.h"
 #include "control/GameClock.h"
+#include "storage/GameData.h"
 
 namespace {
 

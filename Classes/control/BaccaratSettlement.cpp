@@ -8,8 +8,7 @@ namespace {
 
 // What a stake of `stake` on `area` returns, stake included; 0 when it loses.
 int64_t payout(const roundResult& result, int area, int64_t stake) {
-    const bool wins = area == result.winner ||
-                      (area == BaccaratPlayerPair && result.playerPair) ||
+    const bool wins = area == result.winner || (area == BaccaratPlayerPair && result.playerPair) ||
                       (area == BaccaratBankerPair && result.bankerPair);
     if (wins) return stake * (betPayRate[area] + 100) / 100;
     const bool tieReturnsStake =

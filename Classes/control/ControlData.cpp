@@ -8,24 +8,29 @@ namespace controlData {
 namespace {
 
 Json::Value userInfoValue(const std::string& key) {
-    return fileOperation::readDocSection(gamedata::UserInfo::kSection, key, gamedata::kCustomFile, gamedata::passphrase());
+    return fileOperation::readDocSection(gamedata::UserInfo::kSection, key, gamedata::kCustomFile,
+                                         gamedata::passphrase());
 }
 
 }  // namespace
 
 int64_t systemInt(const char* key) {
     int64_t value = 0;
-    fileOperation::readAppConfig(gamedata::System::kSection, key, &value, gamedata::kConfigFile, gamedata::passphrase());
+    fileOperation::readAppConfig(gamedata::System::kSection, key, &value, gamedata::kConfigFile,
+                                 gamedata::passphrase());
     return value;
 }
 
 std::string systemString(const char* key) {
     std::string value;
-    fileOperation::readAppConfig(gamedata::System::kSection, key, &value, gamedata::kConfigFile, gamedata::passphrase());
+    fileOperation::readAppConfig(gamedata::System::kSection, key, &value, gamedata::kConfigFile,
+                                 gamedata::passphrase());
     return value;
 }
 
-int currentMaxLevel() { return static_cast<int>(systemInt(gamedata::System::kCurrentMaxLevel)); }
+int currentMaxLevel() {
+    return static_cast<int>(systemInt(gamedata::System::kCurrentMaxLevel));
+}
 
 int64_t star3Base() {
     int stored = 0;
@@ -35,13 +40,15 @@ int64_t star3Base() {
 }
 
 Json::Value levelSetting(int level) {
-    const Json::Value levels = fileOperation::readAppSection(gamedata::BaseScore::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
+    const Json::Value levels = fileOperation::readAppSection(
+        gamedata::BaseScore::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
     if (!levels.isArray() || level < 0 || level >= static_cast<int>(levels.size())) return {};
     return levels[level];
 }
 
 Json::Value computerProfiles() {
-    return fileOperation::readAppSection(gamedata::ComputerUser::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
+    return fileOperation::readAppSection(gamedata::ComputerUser::kSection, "",
+                                         gamedata::kConfigFile, gamedata::passphrase());
 }
 
 int64_t intOf(const Json::Value& object, const char* key) {
@@ -62,11 +69,15 @@ std::string stringOf(const Json::Value& object, const char* key) {
     return value.isString() ? value.asString() : "";
 }
 
-bool documentExists() { return fileOperation::docFileExists(gamedata::kCustomFile); }
+bool documentExists() {
+    return fileOperation::docFileExists(gamedata::kCustomFile);
+}
 
 void copyDefaultSettings() {
-    const Json::Value settings = fileOperation::readAppSection(gamedata::Setting::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
-    fileOperation::writeDocConfig(gamedata::Setting::kSection, "", settings, gamedata::kCustomFile, gamedata::passphrase());
+    const Json::Value settings = fileOperation::readAppSection(
+        gamedata::Setting::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
+    fileOperation::writeDocConfig(gamedata::Setting::kSection, "", settings, gamedata::kCustomFile,
+                                  gamedata::passphrase());
 }
 
 bool hasUserInfo(const std::string& key) {
@@ -85,11 +96,13 @@ std::string userInfoString(const char* key) {
 }
 
 void writeUserInfo(const char* key, int64_t value) {
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, key, value, gamedata::kCustomFile, gamedata::passphrase());
+    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, key, value, gamedata::kCustomFile,
+                                  gamedata::passphrase());
 }
 
 void writeUserInfo(const char* key, const std::string& value) {
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, key, value, gamedata::kCustomFile, gamedata::passphrase());
+    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, key, value, gamedata::kCustomFile,
+                                  gamedata::passphrase());
 }
 
 Json::Value playerRecord(const std::string& id) {
@@ -98,9 +111,12 @@ Json::Value playerRecord(const std::string& id) {
 }
 
 void writePlayerRecord(const std::string& id, const Json::Value& record) {
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, id, record, gamedata::kCustomFile, gamedata::passphrase());
+    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, id, record, gamedata::kCustomFile,
+                                  gamedata::passphrase());
 }
 
-void saveDocument() { fileOperation::writeDocConfig(gamedata::kCustomFile, gamedata::passphrase()); }
+void saveDocument() {
+    fileOperation::writeDocConfig(gamedata::kCustomFile, gamedata::passphrase());
+}
 
 }  // namespace controlData

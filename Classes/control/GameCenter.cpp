@@ -48,7 +48,9 @@ GameCenter& GameCenter::shared() {
 
 GameCenter::GameCenter(BaccaratControl& control) : control(control) {}
 
-void GameCenter::setLeaderboardHost(LeaderboardHost* host) { leaderboardHost() = host; }
+void GameCenter::setLeaderboardHost(LeaderboardHost* host) {
+    leaderboardHost() = host;
+}
 
 void GameCenter::submitAchievementRound() {
     const roundResult* result = control.getBaccaratDesktop()->currentResult();
@@ -105,6 +107,10 @@ bool GameCenter::readAchievement(const char* id) {
     return earned.isInt() && earned.asInt() == 1;
 }
 
-bool GameCenter::isUnreadAchievement() { return unreadAchievement; }
+bool GameCenter::isUnreadAchievement() {
+    return unreadAchievement;
+}
 
-void GameCenter::readAchievement() { unreadAchievement = false; }
+void GameCenter::readAchievement() {
+    unreadAchievement = false;
+}

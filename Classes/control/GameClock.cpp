@@ -19,12 +19,18 @@ int64_t GameClock::now() {
     return static_cast<int64_t>(std::time(nullptr));
 }
 
-int64_t GameClock::today() { return now() / secondsPerDay; }
+int64_t GameClock::today() {
+    return now() / secondsPerDay;
+}
 
-void GameClock::set(int64_t seconds) { fixedTime() = seconds; }
+void GameClock::set(int64_t seconds) {
+    fixedTime() = seconds;
+}
 
 void GameClock::advance(int64_t seconds) {
     if (fixedTime()) *fixedTime() += seconds;
 }
 
-void GameClock::useSystemTime() { fixedTime().reset(); }
+void GameClock::useSystemTime() {
+    fixedTime().reset();
+}

@@ -11,7 +11,9 @@ int64_t BaccaratControl::readBankerScore() {
 }
 
 // The third-star line, and minus the crushing-defeat line: the ceiling times the star base.
-int64_t BaccaratControl::threeStarScore() { return bet.highestPay * controlData::star3Base(); }
+int64_t BaccaratControl::threeStarScore() {
+    return bet.highestPay * controlData::star3Base();
+}
 
 int32_t BaccaratControl::getStar() {
     const int64_t m = users[0].matchScore;
@@ -31,7 +33,9 @@ bool BaccaratControl::isSuperFail() {
     return m <= 0 && m < -threeStarScore();
 }
 
-int32_t BaccaratControl::getContinueWinNum() { return shared().continueWinNum(); }
+int32_t BaccaratControl::getContinueWinNum() {
+    return shared().continueWinNum();
+}
 
 int32_t BaccaratControl::continueWinNum() {
     int32_t streak = 0;

@@ -37,6 +37,8 @@ void requestExit() {
     }
 }
 
-bool isExitPending() { return exitState().pending; }
+bool isExitPending() {
+    return exitState().pending;
+}
 
 }  // namespace stage

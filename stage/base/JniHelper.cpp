@@ -17,9 +17,13 @@ constexpr jint requiredJniVersion = JNI_VERSION_1_4;
 
 }  // namespace
 
-void JniHelper::setJavaVM(JavaVM* vm) { keptJavaVM() = vm; }
+void JniHelper::setJavaVM(JavaVM* vm) {
+    keptJavaVM() = vm;
+}
 
-JavaVM* JniHelper::getJavaVM() { return keptJavaVM(); }
+JavaVM* JniHelper::getJavaVM() {
+    return keptJavaVM();
+}
 
 JNIEnv* JniHelper::getEnv() {
     JavaVM* vm = keptJavaVM();
@@ -57,7 +61,7 @@ bool JniHelper::getStaticMethodInfo(JniMethodInfo& info, const char* classPath,
         env->ExceptionClear();
         env->DeleteLocalRef(classID);
         log("JniHelper: static method %s.%s%s not found, skipped", classPath, methodName,
-                signature);
+            signature);
         return false;
     }
     info = JniMethodInfo{env, classID, methodID};

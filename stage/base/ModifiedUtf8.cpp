@@ -12,9 +12,15 @@ constexpr char32_t lowSurrogateFirst = 0xDC00;
 constexpr char32_t surrogateLast = 0xDFFF;
 constexpr char32_t lastCodePoint = 0x10FFFF;
 
-bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-bool isHighSurrogate(char32_t c) { return c >= highSurrogateFirst && c < lowSurrogateFirst; }
-bool isLowSurrogate(char32_t c) { return c >= lowSurrogateFirst && c <= surrogateLast; }
+bool isContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
+bool isHighSurrogate(char32_t c) {
+    return c >= highSurrogateFirst && c < lowSurrogateFirst;
+}
+bool isLowSurrogate(char32_t c) {
+    return c >= lowSurrogateFirst && c <= surrogateLast;
+}
 
 // Where the decoder reads from and what it lets through.
 struct Decoder {

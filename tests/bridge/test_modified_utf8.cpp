@@ -16,6 +16,7 @@ struct Encoding {
 };
 
 // Texts that convert both ways without loss.
+// clang-format off
 const Encoding roundTrips[] = {
     {"empty", "", ""},
     {"ascii", "Baccarat 100", "Baccarat 100"},
@@ -29,6 +30,7 @@ const Encoding roundTrips[] = {
     {"last code point", "\xF4\x8F\xBF\xBF", "\xED\xAF\xBF\xED\xBF\xBF"},
     {"mixed", "A\xF0\x9F\x82\xA1\0\xE7\x8E\x8B"s, "A\xED\xA0\xBC\xED\xB2\xA1\xC0\x80\xE7\x8E\x8B"},
 };
+// clang-format on
 
 TEST(ModifiedUtf8, ConvertsBothWays) {
     for (const Encoding& e : roundTrips) {
@@ -48,9 +50,13 @@ TEST(ModifiedUtf8, InvalidStandardInputBecomesReplacementCharacters) {
         {"overlong NUL", "\xC0\x80", replacement + replacement},
         {"overlong slash", "\xE0\x80\xAF", replacement + replacement + replacement},
         {"encoded surrogate", "\xED\xA0\x80", replacement + replacement + replacement},
-        {"beyond U+10FFFF", "\xF4\x90\x80\x80", replacement + replacement + replacement + replacement},
+        {"beyond U+10FFFF", "\xF4\x90\x80\x80",
+         replacement + replacement + replacement + replacement},
         {"cut short", "ok\xE9\x93", "ok" + replacement + replacement},
-        {"lead without continuation", "\xE9" "ab", replacement + "ab"},
+        {"lead without continuation",
+         "\xE9"
+         "ab",
+         replacement + "ab"},
         {"invalid lead", "\xFF", replacement},
     };
     for (const auto& c : cases) EXPECT_EQ(stage::utf8ToModifiedUtf8(c.utf8), c.modified) << c.what;
@@ -63,9 +69,15 @@ TEST(ModifiedUtf8, LoneSurrogatesFromJavaBecomeReplacementCharacters) {
         std::string modified;
         std::string utf8;
     } cases[] = {
-        {"lone high", "a\xED\xA0\xBD" "b", "a" + replacement + "b"},
+        {"lone high",
+         "a\xED\xA0\xBD"
+         "b",
+         "a" + replacement + "b"},
         {"lone high at the end", "a\xED\xA0\xBD", "a" + replacement},
-        {"lone low", "\xED\xB8\x80" "b", replacement + "b"},
+        {"lone low",
+         "\xED\xB8\x80"
+         "b",
+         replacement + "b"},
         {"two highs then low", "\xED\xA0\xBD\xED\xA0\xBD\xED\xB8\x80",
          replacement + "\xF0\x9F\x98\x80"},
         {"standard four-byte form", "\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},

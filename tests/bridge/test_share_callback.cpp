@@ -12,7 +12,10 @@ struct Screen {
     int shares = 0;
     ShareRegistration registration;
     void onShared() { ++shares; }
-    void share() { registration = ShareRegistration::registerCallback(shareCallbackOf(this, &Screen::onShared)); }
+    void share() {
+        registration =
+            ShareRegistration::registerCallback(shareCallbackOf(this, &Screen::onShared));
+    }
 };
 
 TEST(ShareCallback, CalledWhileTheRegisteringObjectLives) {
@@ -42,7 +45,8 @@ TEST(ShareCallback, ALaterShareReplacesAndTheOlderObjectLeavesItAlone) {
 
 TEST(ShareCallback, MovedRegistrationStaysCurrentAndEmptyOneIsNot) {
     int calls = 0;
-    std::optional<ShareRegistration> held = ShareRegistration::registerCallback([&calls] { ++calls; });
+    std::optional<ShareRegistration> held =
+        ShareRegistration::registerCallback([&calls] { ++calls; });
     ShareRegistration moved = std::move(*held);
     held.reset();
     EXPECT_TRUE(moved.isCurrent());
@@ -57,7 +61,10 @@ TEST(ShareCallback, ACallBackMayEndItsOwnRegistration) {
     auto screen = std::make_unique<Screen>();
     Screen* raw = screen.get();
     std::optional<ShareRegistration> registration =
-        ShareRegistration::registerCallback([&screen, raw] { raw->onShared(); screen.reset(); });
+        ShareRegistration::registerCallback([&screen, raw] {
+            raw->onShared();
+            screen.reset();
+        });
     EXPECT_TRUE(ShareRegistration::callRegistered());
     registration.reset();
     EXPECT_FALSE(ShareRegistration::callRegistered());

@@ -103,7 +103,8 @@ void ControlFixture::writeConfig(int star3Base) {
     const auto text = documentFormat::bytesOf(documentFormat::styledText(fixtureConfig(star3Base)));
     const auto stored = documentFormat::encipher(text, gamedata::passphrase());
     std::ofstream(bundleDir + gamedata::kConfigFile, std::ios::binary)
-        .write(reinterpret_cast<const char*>(stored.data()), static_cast<std::streamsize>(stored.size()));
+        .write(reinterpret_cast<const char*>(stored.data()),
+               static_cast<std::streamsize>(stored.size()));
     forgetCachedDocuments();
 }
 
@@ -131,7 +132,8 @@ void ControlFixture::loadPlayer(BaccaratControl& control, const std::string& id,
     record["totalScore"] = Json::Int64(money);
     record["level"] = level;
     record["prestige"] = 0;
-    fileOperation::writeDocConfig("userInfo", id, record, gamedata::kCustomFile, gamedata::passphrase());
+    fileOperation::writeDocConfig("userInfo", id, record, gamedata::kCustomFile,
+                                  gamedata::passphrase());
     control.readSavedUser(id, "");
 }
 
@@ -162,8 +164,9 @@ void ControlFixture::settleStake(BaccaratControl& control, int area, int stake, 
 
 Json::Value ControlFixture::customDocument() const {
     std::ifstream file(writableDir + gamedata::kCustomFile, std::ios::binary);
-    const std::string stored((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    const std::string text = documentFormat::documentText(documentFormat::bytesOf(stored),
-                                                          gamedata::passphrase());
+    const std::string stored((std::istreambuf_iterator<char>(file)),
+                             std::istreambuf_iterator<char>());
+    const std::string text =
+        documentFormat::documentText(documentFormat::bytesOf(stored), gamedata::passphrase());
     return documentFormat::parseDocument(text).value_or(Json::Value());
 }

@@ -19,8 +19,8 @@ struct FixtureLevel {
     long long highestPay;
 };
 inline constexpr FixtureLevel fixtureLevels[] = {
-    {0, 0, 0, 0, 0},             // element 0 is no level
-    {1, 1, 5, 10, 100},          // small chips, any stake in whole units
+    {0, 0, 0, 0, 0},     // element 0 is no level
+    {1, 1, 5, 10, 100},  // small chips, any stake in whole units
     {2, 100, 500, 1000, 10000},
     {4, 1000, 5000, 10000, 100000},
     {8, 5000, 20000, 100000, 1000000},

@@ -61,6 +61,7 @@ protected:
 };
 
 TEST_F(AchievementTest, RoundAchievementsInTheirOrder) {
+    // clang-format off
     const struct {
         const char* what;
         int earlierWins;
@@ -85,6 +86,7 @@ TEST_F(AchievementTest, RoundAchievementsInTheirOrder) {
         {"pair without a chip on it", 0, BaccaratPlayer, false, true, {{BaccaratPlayer, 1}},
          {"FirstWin false"}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         host.calls.clear();
         ASSERT_TRUE(control->beginNewMatch(1));
@@ -102,7 +104,8 @@ TEST_F(AchievementTest, StoredInThePlayersRecordWithTheUnreadFlag) {
     center.submitAchievementRound();
     EXPECT_TRUE(center.isUnreadAchievement());
     EXPECT_TRUE(center.readAchievement("grp.baccarat.Achievement.FirstWin"));
-    EXPECT_EQ(customDocument()["userInfo"]["tester"]["grp.baccarat.Achievement.FirstWin"].asInt(), 1);
+    EXPECT_EQ(customDocument()["userInfo"]["tester"]["grp.baccarat.Achievement.FirstWin"].asInt(),
+              1);
 
     center.readAchievement();
     EXPECT_FALSE(center.isUnreadAchievement());
@@ -130,7 +133,8 @@ TEST_F(AchievementTest, MatchEndAchievementsAndScores) {
     host.calls.clear();
     playOutShoe(*control);
     control->clearBet(false);
-    place(*control, 0, BaccaratPlayer, 2, static_cast<int>(4 * ceiling / fixtureLevels[4].jetton3 + 1));
+    place(*control, 0, BaccaratPlayer, 2,
+          static_cast<int>(4 * ceiling / fixtureLevels[4].jetton3 + 1));
     control->countBetNum();
     stageOutcome(*control, BaccaratPlayer);
     control->settle();
@@ -138,10 +142,11 @@ TEST_F(AchievementTest, MatchEndAchievementsAndScores) {
     center.submitAchievementMatch();
     center.submitAllScore();
     const long long won = 4 * ceiling + fixtureLevels[4].jetton3;
-    EXPECT_EQ(host.calls, (std::vector<std::string>{
-                              "Match4Great true",
-                              "score grp.baccarat.Scores.MaxScore " + std::to_string(100'000'000 + won),
-                              "score grp.baccarat.Scores.MatchScore " + std::to_string(won)}));
+    EXPECT_EQ(host.calls,
+              (std::vector<std::string>{
+                  "Match4Great true",
+                  "score grp.baccarat.Scores.MaxScore " + std::to_string(100'000'000 + won),
+                  "score grp.baccarat.Scores.MatchScore " + std::to_string(won)}));
 }
 
 TEST_F(AchievementTest, CrushingDefeatAtTheEndButNotAMereLoss) {

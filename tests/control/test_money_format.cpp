@@ -13,18 +13,21 @@ struct FormatCase {
 };
 
 TEST(MoneyFormat, CommaGroupsOfThree) {
+    // clang-format off
     const FormatCase cases[] = {
         {0, "0"},           {999, "999"},           {1000, "1,000"},
         {1005, "1,005"},    {1234567, "1,234,567"}, {-1234567, "-1,234,567"},
         {-999, "-999"},     {1000000, "1,000,000"},
         {LLONG_MIN, "-9,223,372,036,854,775,808"},
     };
+    // clang-format on
     for (const FormatCase& c : cases) {
         EXPECT_EQ(BaccaratControl::longlongToCommaStr(c.value), c.text) << c.value;
     }
 }
 
 TEST(MoneyFormat, ShortensLargeAmountsWithoutRounding) {
+    // clang-format off
     const FormatCase cases[] = {
         {999999, "999,999"},           {1000000, "1,000K"},
         {1234567, "1,234K"},           {-1234567, "-1,234K"},
@@ -33,17 +36,20 @@ TEST(MoneyFormat, ShortensLargeAmountsWithoutRounding) {
         {2500000000000, "2,500G"},     {-999999, "-999,999"},
         {LLONG_MAX, "9,223,372,036G"},
     };
+    // clang-format on
     for (const FormatCase& c : cases) {
         EXPECT_EQ(BaccaratControl::longlongToStr(c.value), c.text) << c.value;
     }
 }
 
 TEST(MoneyFormat, ChipValuesAreCompact) {
+    // clang-format off
     const FormatCase cases[] = {
         {100, "100"},   {999, "999"},         {1000, "1K"},          {1500, "1K"},
         {25000, "25K"}, {999999, "999K"},     {1000000, "1M"},       {2500000, "2M"},
         {1000000000, "1G"}, {-5000, "-5000"}, {0, "0"},              {INT_MAX, "2G"},
     };
+    // clang-format on
     for (const FormatCase& c : cases) {
         EXPECT_EQ(BaccaratControl::intToShort(static_cast<int>(c.value)), c.text) << c.value;
     }

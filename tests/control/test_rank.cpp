@@ -8,6 +8,7 @@
 namespace {
 
 TEST(RankShow, RankAtItsBorders) {
+    // clang-format off
     const struct {
         long long score;
         int rank;
@@ -17,6 +18,7 @@ TEST(RankShow, RankAtItsBorders) {
         {4 * 4 * 4 * 2000, 4},         {31LL * 31 * 31 * 2000, 31},
         {LLONG_MAX, 166451},
     };
+    // clang-format on
     for (const auto& c : cases) EXPECT_EQ(RankShow::getRank(c.score), c.rank) << c.score;
 }
 

@@ -17,10 +17,12 @@ using RecordsTest = ControlFixture;
 constexpr long long day = 86400;
 
 TEST_F(RecordsTest, FirstRunCreatesTheSettingsAndAGuest) {
+    // clang-format off
     const struct {
         const char* language;
         const char* name;
     } cases[] = {{"zh", fixtureGuestName}, {"en", fixtureGuestID}};
+    // clang-format on
     for (const auto& c : cases) {
         std::filesystem::remove(writableDir + gamedata::kCustomFile);
         forgetCachedDocuments();
@@ -45,8 +47,8 @@ TEST_F(RecordsTest, FirstRunCreatesTheSettingsAndAGuest) {
 
 TEST_F(RecordsTest, SavingKeepsMembersItDoesNotKnow) {
     auto control = startController();
-    Json::Value record = fileOperation::readDocSection("userInfo", fixtureGuestID, gamedata::kCustomFile,
-                                                       gamedata::passphrase());
+    Json::Value record = fileOperation::readDocSection(
+        "userInfo", fixtureGuestID, gamedata::kCustomFile, gamedata::passphrase());
     record["grp.baccarat.Achievement.FirstWin"] = 1;
     fileOperation::writeDocConfig("userInfo", fixtureGuestID, record, gamedata::kCustomFile,
                                   gamedata::passphrase());
@@ -131,9 +133,10 @@ TEST_F(RecordsTest, StarsOfAMatch) {
     const long long ceiling = fixtureLevels[1].highestPay;
     const struct {
         const char* what;
-        int star3Base;         // 0: absent
-        long long playerWin;   // seat 0's match result
-        long long rivalWin;    // seat 1's match result
+        int star3Base;        // 0: absent
+        long long playerWin;  // seat 0's match result
+        long long rivalWin;   // seat 1's match result
+                              // clang-format off
         int stars;
     } cases[] = {
         {"lost", 0, -10, 0, -1},
@@ -146,6 +149,7 @@ TEST_F(RecordsTest, StarsOfAMatch) {
         {"base 2", 2, 2 * ceiling + 1, 2 * ceiling + 2, 2},
         {"base 2 border", 2, 2 * ceiling, 0, 2},
     };
+                              // clang-format on
     for (const auto& c : cases) {
         writeConfig(c.star3Base);
         auto control = startController();
@@ -177,7 +181,8 @@ TEST_F(RecordsTest, CrushingDefeatBorder) {
         auto control = startController();
         loadPlayer(*control, "tester", 100000, 0);
         ASSERT_TRUE(control->beginNewMatch(1));
-        if (c.lost > 0) settleStake(*control, BaccaratBanker, static_cast<int>(c.lost), BaccaratPlayer);
+        if (c.lost > 0)
+            settleStake(*control, BaccaratBanker, static_cast<int>(c.lost), BaccaratPlayer);
         EXPECT_EQ(control->isSuperFail(), c.superFail) << c.lost;
         EXPECT_FALSE(control->isMatchEnd());  // judged in mid-match as well
     }

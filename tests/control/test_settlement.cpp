@@ -27,6 +27,7 @@ struct SettlementCase {
     long long net[baccaratSeatNum];
 };
 
+// clang-format off
 const SettlementCase settlementCases[] = {
     {"banker win on 1000", BaccaratBanker, false, false, {{0, BaccaratBanker, 1000}}, {950}},
     {"banker win on 10 returns 19", BaccaratBanker, false, false, {{0, BaccaratBanker, 10}}, {9}},
@@ -44,6 +45,7 @@ const SettlementCase settlementCases[] = {
      {{0, BaccaratPlayer, 10}, {1, BaccaratBanker, 30}, {3, BaccaratTie, 7}, {5, BaccaratPlayer, 4}},
      {10, -30, 0, -7, 0, 4}},
 };
+// clang-format on
 
 TEST_F(SettlementTest, PaysByTheTableWithTruncation) {
     for (const SettlementCase& c : settlementCases) {
@@ -60,7 +62,8 @@ TEST_F(SettlementTest, PaysByTheTableWithTruncation) {
         control->settle();
         for (int s = 0; s < baccaratSeatNum; ++s) {
             EXPECT_EQ(result.seatNet[s], c.net[s]) << c.what << " seat " << s;
-            EXPECT_EQ(control->getUserTotalScore(s) - before[s], c.net[s]) << c.what << " seat " << s;
+            EXPECT_EQ(control->getUserTotalScore(s) - before[s], c.net[s])
+                << c.what << " seat " << s;
             EXPECT_EQ(control->getUserMatchScore(s), c.net[s]) << c.what << " seat " << s;
         }
     }
@@ -111,7 +114,8 @@ TEST_F(SettlementTest, PreviousBetsSurviveClearBet) {
 TEST_F(SettlementTest, BeginNewMatchRefusals) {
     auto control = startController();
     loadPlayer(*control, "tester", 100000, 0);
-    for (int level : {0, -1, fixtureMaxLevel + 1}) EXPECT_FALSE(control->beginNewMatch(level)) << level;
+    for (int level : {0, -1, fixtureMaxLevel + 1})
+        EXPECT_FALSE(control->beginNewMatch(level)) << level;
     loadPlayer(*control, "poor", fixtureLevels[3].jetton1 - 1, 0);
     EXPECT_FALSE(control->beginNewMatch(3));
     EXPECT_TRUE(control->beginNewMatch(2));
@@ -123,6 +127,7 @@ TEST_F(SettlementTest, NextMatchIsTheHighestAffordableUpToTheNextLevel) {
     const struct {
         long long money;
         int level;
+        // clang-format off
         int begun;  // 0: refused
     } cases[] = {
         {99, 0, 0},
@@ -133,6 +138,7 @@ TEST_F(SettlementTest, NextMatchIsTheHighestAffordableUpToTheNextLevel) {
         {10'000'000, fixtureMaxLevel, fixtureMaxLevel}, // never beyond the top level
         {10'000'000, 1, 2},
     };
+    // clang-format on
     for (const auto& c : cases) {
         auto control = startController();
         loadPlayer(*control, "tester", c.money, c.level);
@@ -168,7 +174,8 @@ TEST_F(SettlementTest, AtTheTopLevelEveryProfileIsACandidate) {
     std::set<int> portraits;
     for (int match = 0; match < 60; ++match) {
         ASSERT_TRUE(control->beginNewMatch(fixtureMaxLevel));
-        for (int seat = 1; seat <= fixturePlayerNum; ++seat) portraits.insert(control->readUserInfo(seat).id);
+        for (int seat = 1; seat <= fixturePlayerNum; ++seat)
+            portraits.insert(control->readUserInfo(seat).id);
     }
     EXPECT_EQ(portraits, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     const BaccaratUser seat1 = control->readUserInfo(1);

@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string utf8Of(JNIEnv* env, jstring text) { return stage::JniHelper::stringToUtf8(env, text); }
+std::string utf8Of(JNIEnv* env, jstring text) {
+    return stage::JniHelper::stringToUtf8(env, text);
+}
 
 }  // namespace
 
@@ -21,23 +23,22 @@ JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
 }
 
 JNIEXPORT jstring JNICALL Java_com_Vexmoor_baccarat_jniInterface_TRANS(JNIEnv* env, jobject,
-                                                                     jstring text) {
+                                                                       jstring text) {
     return stage::JniHelper::newStringUtf8(env, hostTranslate(utf8Of(env, text)));
 }
 
-JNIEXPORT jstring JNICALL Java_com_Vexmoor_baccarat_jniInterface_shareCallback(JNIEnv* env,
-                                                                             jobject,
-                                                                             jboolean success) {
+JNIEXPORT jstring JNICALL Java_com_Vexmoor_baccarat_jniInterface_shareCallback(JNIEnv* env, jobject,
+                                                                               jboolean success) {
     return stage::JniHelper::newStringUtf8(env, shareCallback(success != JNI_FALSE));
 }
 
 JNIEXPORT void JNICALL Java_com_Vexmoor_baccarat_jniInterface_loadUser(JNIEnv* env, jobject,
-                                                                     jstring id, jstring name) {
+                                                                       jstring id, jstring name) {
     loadUser(utf8Of(env, id), utf8Of(env, name));
 }
 
 JNIEXPORT void JNICALL Java_com_Vexmoor_baccarat_jniInterface_setPackageName(JNIEnv* env, jobject,
-                                                                           jstring name) {
+                                                                             jstring name) {
     setPackageName(utf8Of(env, name));
 }
 

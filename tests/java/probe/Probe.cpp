@@ -50,10 +50,16 @@ int& exitRequests() {
     return count;
 }
 
-std::string utf8(JNIEnv* env, jstring text) { return JniHelper::stringToUtf8(env, text); }
-jstring java(JNIEnv* env, const std::string& text) { return JniHelper::newStringUtf8(env, text); }
+std::string utf8(JNIEnv* env, jstring text) {
+    return JniHelper::stringToUtf8(env, text);
+}
+jstring java(JNIEnv* env, const std::string& text) {
+    return JniHelper::newStringUtf8(env, text);
+}
 
-BaccaratUser player() { return BaccaratControl::shared().readUserInfo(0); }
+BaccaratUser player() {
+    return BaccaratControl::shared().readUserInfo(0);
+}
 
 ShareScreen& freshShareScreen() {
     shareScreen() = std::make_unique<ShareScreen>();
@@ -88,7 +94,9 @@ JNIEXPORT jlong JNICALL Java_bridgetest_Probe_money(JNIEnv*, jclass) {
     return player().totalScore;
 }
 
-JNIEXPORT jint JNICALL Java_bridgetest_Probe_level(JNIEnv*, jclass) { return player().level; }
+JNIEXPORT jint JNICALL Java_bridgetest_Probe_level(JNIEnv*, jclass) {
+    return player().level;
+}
 
 JNIEXPORT jstring JNICALL Java_bridgetest_Probe_playerId(JNIEnv* env, jclass) {
     return java(env, player().guserID);
@@ -134,11 +142,17 @@ JNIEXPORT jint JNICALL Java_bridgetest_Probe_shareCallbacks(JNIEnv*, jclass) {
     return ShareScreen::sharesSeen();
 }
 
-JNIEXPORT void JNICALL Java_bridgetest_Probe_leadboard(JNIEnv*, jclass) { leadboard(); }
+JNIEXPORT void JNICALL Java_bridgetest_Probe_leadboard(JNIEnv*, jclass) {
+    leadboard();
+}
 
-JNIEXPORT void JNICALL Java_bridgetest_Probe_achievement(JNIEnv*, jclass) { achievement(); }
+JNIEXPORT void JNICALL Java_bridgetest_Probe_achievement(JNIEnv*, jclass) {
+    achievement();
+}
 
-JNIEXPORT void JNICALL Java_bridgetest_Probe_userLogin(JNIEnv*, jclass) { userLogin(); }
+JNIEXPORT void JNICALL Java_bridgetest_Probe_userLogin(JNIEnv*, jclass) {
+    userLogin();
+}
 
 JNIEXPORT void JNICALL Java_bridgetest_Probe_submitScore(JNIEnv* env, jclass, jstring id,
                                                          jlong score) {
