@@ -1,0 +1,138 @@
+// The store's sound behaviour where a plain implementation loses data: saves
+// that fail say so and leave the old file, and damaged documents are kept
+// aside instead of being overwritten by the next save.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "StoreFixture.h"
+#include "storage/GameData.h"
+#include "storage/fileOperation.h"
+
+namespace {
+
+const std::string kCode = "store test passphrase";
+
+class StoreFaultTest : public StoreFixture {
+protected:
+    bool anyLogLineHas(const std::string& text) const {
+        return std::any_of(logLines.begin(), logLines.end(),
+                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+    }
+    std::vector<std::filesystem::path> damagedCopies(const std::string& name) const {
+        std::vector<std::filesystem::path> copies;
+        for (const auto& entry : saveDirectoryEntries())
+            if (entry.string().starts_with(name + ".damaged-")) copies.push_back(entry);
+        return copies;
+    }
+};
+
+TEST_F(StoreFaultTest, FailedSaveReturnsFalseAndLeavesTheOldFile) {
+    const std::string custom = freshName("custom");
+    ASSERT_TRUE(fileOperation::writeDocConfig("userInfo", "playDate", 1, custom, kCode));
+    const std::string before = readFile(savePath(custom));
+    // The temporary file cannot be created where a directory stands.
+    std::filesystem::create_directory(savePath(custom + ".saving"));
+    EXPECT_FALSE(fileOperation::writeDocConfig("userInfo", "playDate", 2, custom, kCode));
+    EXPECT_EQ(readFile(savePath(custom)), before);
+    EXPECT_TRUE(anyLogLineHas("Could not save"));
+    // The tree keeps the new value; the next save that can write stores it.
+    std::filesystem::remove(savePath(custom + ".saving"));
+    EXPECT_TRUE(fileOperation::writeDocConfig(custom, kCode));
+    EXPECT_EQ(readStored(savePath(custom), kCode)["userInfo"]["playDate"], 2);
+}
+
+TEST_F(StoreFaultTest, FailedRenameReturnsFalseAndLeavesNoTemporaryFile) {
+    const std::string name = freshName("blocked");
+    std::filesystem::create_directories(savePath(name) / "occupied");
+    EXPECT_FALSE(fileOperation::writeDocumentData(documentFormat::bytesOf("{}"), name));
+    EXPECT_FALSE(std::filesystem::exists(savePath(name + ".saving")));
+    EXPECT_FALSE(fileOperation::writeDocConfig("a", "b", 1, "missing-directory/" + name, kCode));
+}
+
+TEST_F(StoreFaultTest, SaveLeavesOnlyTheDocument) {
+    const std::string custom = freshName("custom");
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(fileOperation::writeDocConfig("s", "k", i, custom, kCode));
+    EXPECT_EQ(saveDirectoryEntries(), std::vector<std::filesystem::path>{custom});
+}
+
+struct DamageCase {
+    const char* label;
+    std::string bytes;  // empty: a directory stands in the document's place
+};
+
+std::string storedUnder(const std::string& json, const std::string& passphrase) {
+    const documentFormat::Bytes stored = documentFormat::encipher(documentFormat::bytesOf(json), passphrase);
+    return std::string(stored.begin(), stored.end());
+}
+
+class DamagedDocumentTest : public StoreFaultTest, public ::testing::WithParamInterface<DamageCase> {};
+
+TEST_P(DamagedDocumentTest, IsKeptAsideBeforeTheNextSave) {
+    const DamageCase& c = GetParam();
+    const std::string custom = freshName("custom");
+    if (c.bytes.empty()) {
+        std::filesystem::create_directories(savePath(custom) / "inside");
+    } else {
+        writeFile(savePath(custom), c.bytes);
+    }
+    // What the store holds in memory before: an empty document.
+    fileOperation::readDocSection("", "", freshName("empty"), kCode);
+    std::string id;
+    EXPECT_FALSE(fileOperation::readDocConfig("userInfo", "lastUserID", &id, custom, kCode));
+    const std::vector<std::filesystem::path> copies = damagedCopies(custom);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_TRUE(anyLogLineHas(savePath(copies[0].string()).string())) << "the log says where";
+    if (!c.bytes.empty()) {
+        EXPECT_EQ(readFile(savePath(copies[0].string())), c.bytes);
+    }
+    // The game goes on; the next save writes a new document and leaves the copy alone.
+    EXPECT_TRUE(fileOperation::writeDocConfig("userInfo", "lastUserID", "Guest", custom, kCode));
+    EXPECT_EQ(readStored(savePath(custom), kCode)["userInfo"]["lastUserID"], "Guest");
+    EXPECT_EQ(damagedCopies(custom), copies);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Damages, DamagedDocumentTest,
+    ::testing::Values(DamageCase{"noise", std::string(64, '\x5a')},
+                      DamageCase{"otherKey", storedUnder(R"({"userInfo":{"lastUserID":"Anna"}})", "another passphrase!")},
+                      DamageCase{"truncated", storedUnder(R"({"userInfo":{"lastUserID":"Anna"}})", kCode).substr(0, 20)},
+                      DamageCase{"notAnObject", storedUnder("[1, 2, 3]", kCode)},
+                      DamageCase{"plainTextUnderCipher", R"({"userInfo":{"lastUserID":"Anna"}})"},
+                      DamageCase{"unreadable", ""}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(StoreFaultTest, SecondDamagedFileGetsAnotherName) {
+    const std::string first = freshName("custom");
+    writeFile(savePath(first), "garbage one");
+    fileOperation::readDocSection("", "", first, kCode);
+    const std::vector<std::filesystem::path> firstCopies = damagedCopies(first);
+    ASSERT_EQ(firstCopies.size(), 1u);
+    // The same name damaged again within the same second keeps both copies.
+    fileOperation::readDocSection("", "", freshName("other"), kCode);
+    writeFile(savePath(first), "garbage two");
+    fileOperation::readDocSection("", "", first, kCode);
+    EXPECT_EQ(damagedCopies(first).size(), 2u);
+}
+
+TEST_F(StoreFaultTest, DamagedFileThatCannotBeMovedIsNeverOverwritten) {
+    // A name so long that the kept-aside name exceeds what the file system allows.
+    const std::string custom = freshName(std::string(240, 'c'));
+    writeFile(savePath(custom), "garbage");
+    fileOperation::readDocSection("", "", custom, kCode);
+    EXPECT_TRUE(anyLogLineHas("could not be kept aside"));
+    EXPECT_FALSE(fileOperation::writeDocConfig("userInfo", "lastUserID", "Guest", custom, kCode));
+    EXPECT_EQ(readFile(savePath(custom)), "garbage");
+}
+
+TEST(GameDataPassphrase, IsTheBuildSettingAndCanBeReplaced) {
+    const std::string setting = BACCARAT_DATA_PASSPHRASE_SETTING;
+    EXPECT_EQ(gamedata::passphrase(), setting);
+    gamedata::setPassphrase("another");
+    EXPECT_EQ(gamedata::passphrase(), "another");
+    gamedata::setPassphrase(setting);
+    EXPECT_EQ(gamedata::effectiveStar3Base(0), 4);
+    EXPECT_EQ(gamedata::effectiveStar3Base(6), 6);
+}
+
+}  // namespace
