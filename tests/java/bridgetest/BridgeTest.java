@@ -53,6 +53,7 @@ public class BridgeTest {
         callsIntoJavaWithTheirSignatures();
         missingJavaMethodsAreSkipped();
         exitAppRequestsTheEndOfTheLoop();
+        localReferencesAreReleased();
     }
 
     private static void check(boolean condition, String what) {
@@ -199,6 +200,15 @@ public class BridgeTest {
               "nothing called for missing methods");
         long notFound = Arrays.stream(Probe.loggedLines()).filter(l -> l.contains("not found")).count();
         checkEquals(3L, notFound, "each skipped call logged");
+    }
+
+    // Run with -Xcheck:jni, which reports local references beyond a native frame's capacity.
+    private static void localReferencesAreReleased() {
+        jniOpenKit.calls.clear();
+        Probe.submitScoreRepeatedly("grp.baccarat.Scores.MaxScore", 5000);
+        checkEquals(5000, jniOpenKit.calls.size(), "every repeated call made");
+        checkEquals("submitScore(grp.baccarat.Scores.MaxScore,4999)", lastCall(jniOpenKit.calls),
+                    "last repeated call");
     }
 
     private static void exitAppRequestsTheEndOfTheLoop() {

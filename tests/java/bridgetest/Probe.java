@@ -26,6 +26,7 @@ public class Probe {
     public static native void userLogin();
     public static native void submitScore(String id, long score);
     public static native void reportAchivement(String id, boolean flag);
+    public static native void submitScoreRepeatedly(String id, int times);
     public static native void saveAchievementThroughGameCenter(String id, boolean flag);
     public static native void callMissing();
 

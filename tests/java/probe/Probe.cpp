@@ -170,6 +170,13 @@ JNIEXPORT void JNICALL Java_bridgetest_Probe_saveAchievementThroughGameCenter(JN
     GameCenter::shared().saveAchievement(utf8(env, id).c_str(), flag != JNI_FALSE);
 }
 
+// Many calls inside one native frame: leaked local references would pile up here.
+JNIEXPORT void JNICALL Java_bridgetest_Probe_submitScoreRepeatedly(JNIEnv* env, jclass, jstring id,
+                                                                   jint times) {
+    const std::string text = utf8(env, id);
+    for (jint i = 0; i < times; ++i) submitScore(text, i);
+}
+
 // A missing class, a missing method and an existing method with another signature.
 JNIEXPORT void JNICALL Java_bridgetest_Probe_callMissing(JNIEnv*, jclass) {
     JniHelper::callStaticVoidMethod("com/Vexmoor/baccarat/jniAbsent", "showLeadboard", "()V");
