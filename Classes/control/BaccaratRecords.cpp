@@ -4,12 +4,26 @@
 
 #include "control/BaccaratControl.h"
 #include "control/ControlData.h"
+#include "stage/base/Log.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 
 namespace {
 
 constexpr int32_t guestNoStar = -1;
+
+// A player record lives beside the device-wide markers of "userInfo": an
+// identifier that is empty or names a marker would overwrite one of them.
+bool isPlayerIdentifier(const std::string& id) {
+    static constexpr const char* markers[] = {
+        gamedata::UserInfo::kLastUserID, gamedata::UserInfo::kGiftTime,
+        gamedata::UserInfo::kPlayDate, gamedata::UserInfo::kSignInDate};
+    if (id.empty()) return false;
+    for (const char* marker : markers) {
+        if (id == marker) return false;
+    }
+    return true;
+}
 
 Json::Value starsToJson(const int32_t (&stars)[baccaratStarLevels]) {
     Json::Value array(Json::arrayValue);
@@ -60,8 +74,11 @@ void BaccaratControl::saveConfig() {
 }
 
 void BaccaratControl::readSavedUser(const std::string& id, const std::string& name) {
-    // An empty identifier names no account; the seat stays as it is.
-    if (id.empty()) return;
+    if (!isPlayerIdentifier(id)) {
+        stage::log("readSavedUser: \"%s\" is no player identifier, kept %s", id.c_str(),
+                   users[0].guserID.c_str());
+        return;
+    }
     if (controlData::hasUserInfo(id)) {
         loadRecord(id, controlData::playerRecord(id), name);
         return;

@@ -111,8 +111,16 @@ TEST_F(RecordsTest, KnownAndNewIdentifiers) {
     control->readSavedUser("known", "Carol");
     EXPECT_EQ(control->readUserInfo(0).userName, "Carol");
 
-    control->readSavedUser("", "Nobody");  // no identifier: nothing changes
-    EXPECT_EQ(control->readUserInfo(0).guserID, "known");
+    for (const char* notAnIdentifier : {"", "lastUserID", "giftTime", "playDate", "signInDate"}) {
+        control->readSavedUser(notAnIdentifier, "Nobody");
+        EXPECT_EQ(control->readUserInfo(0).guserID, "known") << notAnIdentifier;
+    }
+    control->addMoney(1);
+    const Json::Value users = customDocument()["userInfo"];
+    EXPECT_EQ(users["lastUserID"].asString(), "known");
+    for (const char* marker : {"giftTime", "playDate", "signInDate"}) {
+        EXPECT_FALSE(users[marker].isObject()) << marker;
+    }
 }
 
 TEST_F(RecordsTest, TheLastPlayerIsLoadedAtStartUp) {
