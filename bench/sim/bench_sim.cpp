@@ -2,7 +2,8 @@
 // controller at the top level of the shipped data: computer bets, seat 0's
 // flat bet, deal with the re-deal rule, settlement and the record saved after
 // every round), next to the table alone dealing the same kind of matches with
-// executeRound(3) in the same run. Both count the shuffle of each new shoe.
+// executeRound(3) in the same run: whole matches, both counting the shuffle
+// of each new shoe, and single rounds with the shuffle left out.
 // The simulator's saves go to a data directory in memory (/dev/shm), so no
 // disk is written; the last benchmark shows what saving to disk would cost.
 // Times are wall-clock: the saves wait for the file system.
@@ -44,6 +45,24 @@ void BM_TableMatch(benchmark::State& state) {
     countRounds(state, rounds);
 }
 
+// The table's rounds alone, each new shoe's shuffle left out of the time.
+void BM_TableRound(benchmark::State& state) {
+    auto table = std::make_unique<TBaccaratDestop>();
+    table->init(baccaratSetting());
+    myPublicRandomize(7L);
+    table->matchBegin(benchLevel, benchDecks);
+    for (auto _ : state) {
+        if (table->isMatchEnd()) {
+            state.PauseTiming();
+            table->matchBegin(benchLevel, benchDecks);
+            state.ResumeTiming();
+        }
+        table->executeRound(baccaratNoMainSide);
+        benchmark::DoNotOptimize(table->results[table->roundNo]);
+    }
+    countRounds(state, state.iterations());
+}
+
 void simulatorMatches(benchmark::State& state, const std::string& dataParent) {
     SimulationSession session(std::string(BACCARAT_BINARY_DIR) + "/Resources", 7L, dataParent);
     if (!session.ready()) {
@@ -77,6 +96,7 @@ void BM_SimulatorMatchSavingToDisk(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_TableRound)->UseRealTime();
 BENCHMARK(BM_TableMatch)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SimulatorMatchSavingInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SimulatorMatchSavingToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
