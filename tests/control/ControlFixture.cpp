@@ -108,7 +108,7 @@ void ControlFixture::writeConfig(int star3Base) {
     forgetCachedDocuments();
 }
 
-void ControlFixture::forgetCachedDocuments() {
+void DocumentCaches::forget() {
     // Each cache holds one file: asking for another makes the next access reload.
     // The store logs the missing file; that line is expected here.
     stage::setLogSink([](std::string_view) {});

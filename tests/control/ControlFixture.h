@@ -37,6 +37,11 @@ inline constexpr long long fixtureStartTime = 1'700'000'000;
 // The config.dat tree of the data set; star3Base 0 stands for absent.
 Json::Value fixtureConfig(int star3Base);
 
+// The store keeps one document of each kind; a new run starts without them.
+struct DocumentCaches {
+    static void forget();
+};
+
 class ControlFixture : public ::testing::Test {
 protected:
     void SetUp() override;
@@ -47,7 +52,7 @@ protected:
     // A controller started on the scratch files, the random source then seeded.
     std::unique_ptr<BaccaratControl> startController(const char* language = "zh");
     // Forgets the cached documents, as a new run of the game would.
-    static void forgetCachedDocuments();
+    static void forgetCachedDocuments() { DocumentCaches::forget(); }
 
     // Stores a player record and switches `control` to it.
     static void loadPlayer(BaccaratControl& control, const std::string& id, long long money,
