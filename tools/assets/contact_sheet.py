@@ -97,9 +97,10 @@ def main():
                          os.listdir(os.path.join(RESOURCES, res)))
         kinds = {}  # montage lines tiles up by the largest picture, so group by kind
         for p in singles:
-            kinds.setdefault(re.split(r"[-\d]", os.path.basename(p))[0], []).append(p)
+            stem = re.split(r"[-\d.]", os.path.basename(p))[0]
+            kinds.setdefault("backgrounds" if "Background" in stem or stem == "desktop" else stem, []).append(p)
         for kind, files in sorted(kinds.items()):
-            montage(files, os.path.join(out, f"pictures-{kind}.png"), columns=2 if "Background" in kind else 10)
+            montage(files, os.path.join(out, f"pictures-{kind}.png"), columns=2 if kind == "backgrounds" else 10)
         table_preview(res, frames, os.path.join(out, "table.png"))
     print(f"contact sheets in {os.path.abspath(out)}")
 
