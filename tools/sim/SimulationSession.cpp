@@ -50,8 +50,9 @@ SimulationSession::SimulationSession(const std::string& resources, long seed,
 }
 
 SimulationSession::~SimulationSession() {
+    // The writable directory stays pointed at the removed one: a stray save
+    // later in the process must not reach a real player's directory.
     controller.reset();
     forgetCachedDocument();
-    stage::FileUtils::shared().setWritablePath("");
     GameClock::useSystemTime();
 }

@@ -2,6 +2,8 @@
 // a temporary data directory for custom.dat, the game clock fixed at one
 // moment, the real controller started on them, and the random source seeded
 // after the controller's own time seed, so a seed replays a whole run.
+// Within one process the store keeps the first config.dat it read, so every
+// session of a process plays the same game data.
 #pragma once
 
 #include <memory>
