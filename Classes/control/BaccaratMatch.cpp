@@ -13,9 +13,16 @@
 
 namespace {
 
+namespace levelKey = gamedata::BaseScore;
+namespace profileKey = gamedata::ComputerUser;
+
 // Money below which the next match is not even looked for.
 constexpr int64_t leastMoneyForAMatch = 100;
 constexpr int permutationKeys = 10000;
+
+int profileLevel(const Json::Value& profile) {
+    return static_cast<int>(controlData::intOf(profile, profileKey::kLevel));
+}
 
 // Candidate profile indexes [first, last] for `level`; every profile at the top level.
 std::vector<int> candidateProfiles(const Json::Value& profiles, int level) {
@@ -23,13 +30,9 @@ std::vector<int> candidateProfiles(const Json::Value& profiles, int level) {
     int first = 0;
     int last = size - 1;
     if (level != controlData::currentMaxLevel()) {
-        while (first < size &&
-               controlData::intOf(profiles[first], gamedata::ComputerUser::kLevel) < level)
-            ++first;
+        while (first < size && profileLevel(profiles[first]) < level) ++first;
         last = first - 1;
-        while (last + 1 < size &&
-               controlData::intOf(profiles[last + 1], gamedata::ComputerUser::kLevel) == level)
-            ++last;
+        while (last + 1 < size && profileLevel(profiles[last + 1]) == level) ++last;
     }
     std::vector<int> candidates;
     for (int i = first; i <= last; ++i) candidates.push_back(i);
@@ -50,10 +53,28 @@ void shuffleCandidates(std::vector<int>& candidates) {
     }
 }
 
+float numberOf(const Json::Value& profile, const char* key) {
+    return static_cast<float>(controlData::numberOf(profile, key));
+}
+
+// The bettor's configuration for the level's chips and ceiling and the profile's temperament.
+BacAIConfig bettorConfig(BacAIConfig config, const BaccaratBet& level, const Json::Value& profile) {
+    for (int chip = 0; chip < baccaratChipKinds; ++chip) config.jetton[chip] = level.jetton[chip];
+    config.minBet = level.jetton[0];
+    config.maxBet = static_cast<int32_t>(level.highestPay);
+    config.courage = numberOf(profile, profileKey::kCourage);
+    config.playerValue = numberOf(profile, profileKey::kPlayerValue);
+    config.bankerValue = numberOf(profile, profileKey::kBankerValue);
+    config.tieValue = numberOf(profile, profileKey::kTieValue);
+    config.playerPairValue = numberOf(profile, profileKey::kPlayerPairValue);
+    config.bankerPairValue = numberOf(profile, profileKey::kBankerPairValue);
+    return config;
+}
+
 }  // namespace
 
 int64_t BaccaratControl::levelSmallestChip(int level) {
-    return controlData::intOf(controlData::levelSetting(level), gamedata::BaseScore::kJetton1);
+    return controlData::intOf(controlData::levelSetting(level), levelKey::kJetton1);
 }
 
 bool BaccaratControl::beginNewMatch(int level) {
@@ -63,19 +84,14 @@ bool BaccaratControl::beginNewMatch(int level) {
         users[seat].isComputer = seat != 0;
     }
     const Json::Value setting = controlData::levelSetting(level);
-    if (users[0].totalScore < controlData::intOf(setting, gamedata::BaseScore::kJetton1))
-        return false;
-    bet.jetton[0] =
-        static_cast<int32_t>(controlData::intOf(setting, gamedata::BaseScore::kJetton1));
-    bet.jetton[1] =
-        static_cast<int32_t>(controlData::intOf(setting, gamedata::BaseScore::kJetton2));
-    bet.jetton[2] =
-        static_cast<int32_t>(controlData::intOf(setting, gamedata::BaseScore::kJetton3));
-    bet.highestPay = controlData::intOf(setting, gamedata::BaseScore::kHighestPay);
+    if (users[0].totalScore < controlData::intOf(setting, levelKey::kJetton1)) return false;
+    bet.jetton[0] = static_cast<int32_t>(controlData::intOf(setting, levelKey::kJetton1));
+    bet.jetton[1] = static_cast<int32_t>(controlData::intOf(setting, levelKey::kJetton2));
+    bet.jetton[2] = static_cast<int32_t>(controlData::intOf(setting, levelKey::kJetton3));
+    bet.highestPay = controlData::intOf(setting, levelKey::kHighestPay);
     clearBet(false);
     prevBet = bet;
-    desktop->matchBegin(
-        level, static_cast<int>(controlData::intOf(setting, gamedata::BaseScore::kSuitNum)));
+    desktop->matchBegin(level, static_cast<int>(controlData::intOf(setting, levelKey::kSuitNum)));
     createComputerUser(level);
     return true;
 }
@@ -104,25 +120,9 @@ void BaccaratControl::seatComputer(int seat, const Json::Value& profile) {
     user.isComputer = true;
     user.totalScore = 0;
     user.matchScore = 0;
-    user.userName = controlData::stringOf(
-        profile, isChinese() ? gamedata::ComputerUser::kName : gamedata::ComputerUser::kEnName);
-    user.guserID = controlData::stringOf(profile, gamedata::ComputerUser::kEnName);
-    user.id = static_cast<int32_t>(controlData::intOf(profile, gamedata::ComputerUser::kId));
-    BacAIConfig config = user.ai->getConfig();
-    for (int chip = 0; chip < baccaratChipKinds; ++chip) config.jetton[chip] = bet.jetton[chip];
-    config.minBet = bet.jetton[0];
-    config.maxBet = static_cast<int32_t>(bet.highestPay);
-    config.courage =
-        static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kCourage));
-    config.playerValue =
-        static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kPlayerValue));
-    config.bankerValue =
-        static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kBankerValue));
-    config.tieValue =
-        static_cast<float>(controlData::numberOf(profile, gamedata::ComputerUser::kTieValue));
-    config.playerPairValue = static_cast<float>(
-        controlData::numberOf(profile, gamedata::ComputerUser::kPlayerPairValue));
-    config.bankerPairValue = static_cast<float>(
-        controlData::numberOf(profile, gamedata::ComputerUser::kBankerPairValue));
-    user.ai->setConfig(config);
+    user.userName =
+        controlData::stringOf(profile, isChinese() ? profileKey::kName : profileKey::kEnName);
+    user.guserID = controlData::stringOf(profile, profileKey::kEnName);
+    user.id = static_cast<int32_t>(controlData::intOf(profile, profileKey::kId));
+    user.ai->setConfig(bettorConfig(user.ai->getConfig(), bet, profile));
 }

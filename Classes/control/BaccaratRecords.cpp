@@ -10,14 +10,17 @@
 
 namespace {
 
+namespace recordKey = gamedata::PlayerRecord;
+namespace markerKey = gamedata::UserInfo;
+namespace systemKey = gamedata::System;
+
 constexpr int32_t guestNoStar = -1;
 
 // A player record lives beside the device-wide markers of "userInfo": an
 // identifier that is empty or names a marker would overwrite one of them.
 bool isPlayerIdentifier(const std::string& id) {
-    static constexpr const char* markers[] = {
-        gamedata::UserInfo::kLastUserID, gamedata::UserInfo::kGiftTime,
-        gamedata::UserInfo::kPlayDate, gamedata::UserInfo::kSignInDate};
+    static constexpr const char* markers[] = {markerKey::kLastUserID, markerKey::kGiftTime,
+                                              markerKey::kPlayDate, markerKey::kSignInDate};
     if (id.empty()) return false;
     for (const char* marker : markers) {
         if (id == marker) return false;
@@ -35,20 +38,20 @@ Json::Value starsToJson(const int32_t (&stars)[baccaratStarLevels]) {
 
 void BaccaratControl::readConfig() {
     if (!controlData::documentExists()) controlData::copyDefaultSettings();
-    if (!controlData::hasUserInfo(gamedata::UserInfo::kLastUserID)) {
+    if (!controlData::hasUserInfo(markerKey::kLastUserID)) {
         buildGuest();
         return;
     }
-    readSavedUser(controlData::userInfoString(gamedata::UserInfo::kLastUserID), "");
+    readSavedUser(controlData::userInfoString(markerKey::kLastUserID), "");
 }
 
 void BaccaratControl::buildGuest() {
     BaccaratUser& player = users[0];
-    const std::string guestID = controlData::systemString(gamedata::System::kDefaultUserID);
+    const std::string guestID = controlData::systemString(systemKey::kDefaultUserID);
     player.userName =
-        isChinese() ? controlData::systemString(gamedata::System::kDefaultUserName) : guestID;
+        isChinese() ? controlData::systemString(systemKey::kDefaultUserName) : guestID;
     player.guserID = guestID;
-    player.totalScore = controlData::systemInt(gamedata::System::kGiftInit);
+    player.totalScore = controlData::systemInt(systemKey::kGiftInit);
     player.id = 0;
     player.level = 0;
     player.prestige = 0;
@@ -59,14 +62,14 @@ void BaccaratControl::buildGuest() {
 void BaccaratControl::saveUserInfo() {
     const BaccaratUser& player = users[0];
     Json::Value record = controlData::playerRecord(player.guserID);
-    record[gamedata::PlayerRecord::kUserName] = player.userName;
-    record[gamedata::PlayerRecord::kGuserID] = player.guserID;
-    record[gamedata::PlayerRecord::kTotalScore] = Json::Int64(player.totalScore);
-    record[gamedata::PlayerRecord::kLevel] = player.level;
-    record[gamedata::PlayerRecord::kPrestige] = Json::Int64(player.prestige);
-    record[gamedata::PlayerRecord::kUserStar] = starsToJson(player.userStar);
+    record[recordKey::kUserName] = player.userName;
+    record[recordKey::kGuserID] = player.guserID;
+    record[recordKey::kTotalScore] = Json::Int64(player.totalScore);
+    record[recordKey::kLevel] = player.level;
+    record[recordKey::kPrestige] = Json::Int64(player.prestige);
+    record[recordKey::kUserStar] = starsToJson(player.userStar);
     controlData::writePlayerRecord(player.guserID, record);
-    controlData::writeUserInfo(gamedata::UserInfo::kLastUserID, player.guserID);
+    controlData::writeUserInfo(markerKey::kLastUserID, player.guserID);
 }
 
 void BaccaratControl::saveConfig() {
@@ -85,7 +88,7 @@ void BaccaratControl::readSavedUser(const std::string& id, const std::string& na
     }
     const BaccaratUser kept = users[0];
     startRecord();
-    const std::string guestID = controlData::systemString(gamedata::System::kDefaultUserID);
+    const std::string guestID = controlData::systemString(systemKey::kDefaultUserID);
     if (kept.guserID == guestID && id != guestID) {
         // The guest's progress moves to the new identity; the guest starts afresh.
         saveUserInfo();
@@ -100,12 +103,11 @@ void BaccaratControl::loadRecord(const std::string& id, const Json::Value& recor
                                  const std::string& name) {
     BaccaratUser& player = users[0];
     player.guserID = id;
-    player.userName =
-        name.empty() ? controlData::stringOf(record, gamedata::PlayerRecord::kUserName) : name;
-    player.totalScore = controlData::intOf(record, gamedata::PlayerRecord::kTotalScore);
-    player.level = static_cast<int32_t>(controlData::intOf(record, gamedata::PlayerRecord::kLevel));
-    player.prestige = controlData::intOf(record, gamedata::PlayerRecord::kPrestige);
-    const Json::Value& stars = record[gamedata::PlayerRecord::kUserStar];
+    player.userName = name.empty() ? controlData::stringOf(record, recordKey::kUserName) : name;
+    player.totalScore = controlData::intOf(record, recordKey::kTotalScore);
+    player.level = static_cast<int32_t>(controlData::intOf(record, recordKey::kLevel));
+    player.prestige = controlData::intOf(record, recordKey::kPrestige);
+    const Json::Value& stars = record[recordKey::kUserStar];
     for (int i = 0; i < baccaratStarLevels; ++i) {
         const bool present = stars.isArray() && i < static_cast<int>(stars.size());
         player.userStar[i] = present && stars[i].isInt() ? stars[i].asInt() : 0;
@@ -115,12 +117,12 @@ void BaccaratControl::loadRecord(const std::string& id, const Json::Value& recor
 // The starting values of a newly created record.
 void BaccaratControl::startRecord() {
     BaccaratUser& player = users[0];
-    player.totalScore = controlData::systemInt(gamedata::System::kGiftInit);
+    player.totalScore = controlData::systemInt(systemKey::kGiftInit);
     player.level = 0;
     player.prestige = 0;
     for (int32_t& star : player.userStar) star = 0;
 }
 
 bool BaccaratControl::isUserLogin() {
-    return users[0].guserID != controlData::systemString(gamedata::System::kDefaultUserID);
+    return users[0].guserID != controlData::systemString(systemKey::kDefaultUserID);
 }

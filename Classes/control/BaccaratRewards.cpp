@@ -10,6 +10,9 @@
 
 namespace {
 
+namespace markerKey = gamedata::UserInfo;
+namespace systemKey = gamedata::System;
+
 // Money up to which a player may ask for the casino gift.
 constexpr int64_t giftMoneyLimit = 100;
 
@@ -20,35 +23,35 @@ int32_t clampedSeconds(int64_t seconds) {
 }  // namespace
 
 int32_t BaccaratControl::giftTimeLeft() {
-    const int64_t started = controlData::userInfoInt(gamedata::UserInfo::kGiftTime);
-    const int64_t wait = controlData::systemInt(gamedata::System::kGiftWait);
+    const int64_t started = controlData::userInfoInt(markerKey::kGiftTime);
+    const int64_t wait = controlData::systemInt(systemKey::kGiftWait);
     const int64_t now = GameClock::now();
     if (started != 0) {
         const int64_t elapsed = now - started;
         if (elapsed < wait) return clampedSeconds(wait - elapsed);
         BaccaratUser& player = users[0];
         if (player.totalScore < 0) player.totalScore = 0;
-        player.totalScore += controlData::systemInt(gamedata::System::kGiftEach);
-        controlData::writeUserInfo(gamedata::UserInfo::kGiftTime, int64_t{0});
+        player.totalScore += controlData::systemInt(systemKey::kGiftEach);
+        controlData::writeUserInfo(markerKey::kGiftTime, int64_t{0});
         saveUserInfo();
         return 0;
     }
     if (users[0].totalScore > giftMoneyLimit) return -1;
-    controlData::writeUserInfo(gamedata::UserInfo::kGiftTime, now);
+    controlData::writeUserInfo(markerKey::kGiftTime, now);
     return clampedSeconds(wait);
 }
 
 void BaccaratControl::judgeUserDays() {
     const int64_t today = GameClock::today();
-    if (controlData::userInfoInt(gamedata::UserInfo::kPlayDate) >= today) return;
-    controlData::writeUserInfo(gamedata::UserInfo::kPlayDate, today);
+    if (controlData::userInfoInt(markerKey::kPlayDate) >= today) return;
+    controlData::writeUserInfo(markerKey::kPlayDate, today);
     ++users[0].prestige;
     saveUserInfo();
 }
 
 bool BaccaratControl::signIn() {
     const int64_t today = GameClock::today();
-    if (controlData::userInfoInt(gamedata::UserInfo::kSignInDate) >= today) return false;
-    controlData::writeUserInfo(gamedata::UserInfo::kSignInDate, today);
+    if (controlData::userInfoInt(markerKey::kSignInDate) >= today) return false;
+    controlData::writeUserInfo(markerKey::kSignInDate, today);
     return true;
 }
