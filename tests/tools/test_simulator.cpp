@@ -171,8 +171,11 @@ TEST_F(SimulatorTest, RefusesPlansTheDataCannotPlay) {
     }
 }
 
-TEST_F(SimulatorTest, SessionWithoutGameDataIsNotReady) {
-    SimulationSession session(bundle->root() + "missing/", 1);
-    EXPECT_FALSE(session.ready());
-    EXPECT_NE(session.error().find("config.dat"), std::string::npos);
+TEST_F(SimulatorTest, SessionIsNotReadyWithoutGameDataOrADataDirectory) {
+    SimulationSession noData(bundle->root() + "missing/", 1);
+    EXPECT_FALSE(noData.ready());
+    EXPECT_NE(noData.error().find("config.dat"), std::string::npos);
+    SimulationSession noDirectory(bundle->root(), 1, bundle->root() + "missing");
+    EXPECT_FALSE(noDirectory.ready());
+    EXPECT_NE(noDirectory.error().find("temporary data directory"), std::string::npos);
 }

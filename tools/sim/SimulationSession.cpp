@@ -27,7 +27,8 @@ SimulationSession::SimulationSession(const std::string& resources, long seed,
                                      const std::string& tempParent)
     : data(tempParent) {
     if (data.path().empty()) {
-        failure = "cannot make a temporary data directory";
+        failure = "cannot make a temporary data directory" +
+                  (tempParent.empty() ? std::string() : " in " + tempParent);
         return;
     }
     stage::FileUtils& files = stage::FileUtils::shared();
