@@ -13,6 +13,14 @@ namespace {
 
 constexpr int openingCards = 4;
 constexpr int roundCards = 6;
+
+// Every branch weight is at most the total, so 64-bit counts are exact.
+constexpr uint64_t largestTotal() {
+    uint64_t n = 1;
+    for (int k = 0; k < roundCards; ++k) n *= static_cast<uint64_t>(52 * exactOddsMaxDecks - k);
+    return n;
+}
+static_assert(largestTotal() < (uint64_t{1} << 53), "counts must stay exact in 64 bits");
 constexpr int naturalPoints = 8;
 
 // Walks the opening four cards by value and the third cards by point class,
