@@ -14,14 +14,18 @@ namespace {
 constexpr int openingCards = 4;
 constexpr int roundCards = 6;
 
-// Every branch weight is at most the total, so 64-bit counts are exact.
-constexpr uint64_t largestTotal() {
+constexpr int naturalPoints = 8;
+
+// The ordered ways to draw `cards` cards out of `left`: left x (left-1) x ...
+constexpr uint64_t orderedDraws(int cards, int left) {
     uint64_t n = 1;
-    for (int k = 0; k < roundCards; ++k) n *= static_cast<uint64_t>(52 * exactOddsMaxDecks - k);
+    for (int k = 0; k < cards; ++k) n *= static_cast<uint64_t>(left - k);
     return n;
 }
-static_assert(largestTotal() < (uint64_t{1} << 53), "counts must stay exact in 64 bits");
-constexpr int naturalPoints = 8;
+
+// Every branch weight is at most the total, so 64-bit counts are exact.
+static_assert(orderedDraws(roundCards, 52 * exactOddsMaxDecks) < (uint64_t{1} << 53),
+              "counts must stay exact in 64 bits");
 
 // Walks the opening four cards by value and the third cards by point class,
 // weighting each branch by the number of ordered card sequences it stands for.
@@ -39,9 +43,7 @@ private:
     // The orderings of the cards a round leaves unused of its six, once it has
     // used `used` cards and `left` remain in the shoe.
     static uint64_t restOrderings(int used, int left) {
-        uint64_t n = 1;
-        for (int k = 0; k < roundCards - used; ++k) n *= static_cast<uint64_t>(left - k);
-        return n;
+        return orderedDraws(roundCards - used, left);
     }
 
     void dealOpening(int position, uint64_t weight) {
@@ -123,8 +125,7 @@ ExactOdds computeExactOdds(int decks, bool natural) {
     odds.decks = std::clamp(decks, exactOddsMinDecks, exactOddsMaxDecks);
     odds.natural = natural;
     ShoeComposition shoe = baccaratShoeComposition(odds.decks);
-    odds.total = 1;
-    for (int k = 0; k < roundCards; ++k) odds.total *= static_cast<uint64_t>(shoe.size - k);
+    odds.total = orderedDraws(roundCards, shoe.size);
     RoundEnumerator(shoe, natural).run(odds);
     return odds;
 }
