@@ -1,6 +1,8 @@
 #include "frame/DeviceProfile.h"
 
 #include "cards/RandomDraws.h"
+#include "stage/Director.h"
+#include "stage/base/FileUtils.h"
 #include "storage/fileOperation.h"
 
 namespace deviceprofile {
@@ -76,3 +78,27 @@ std::string interfaceFileFor(const std::string& name, float frameWidth, float fr
 }
 
 }  // namespace deviceprofile
+
+namespace {
+
+stage::Size frameSize() { return stage::Director::shared().getView().getFrameSize(); }
+
+}  // namespace
+
+bool isLikeiPhone5() { return deviceprofile::isLikeiPhone5(frameSize().width, frameSize().height); }
+
+bool isLikeAndroid() { return deviceprofile::isLikeAndroid(frameSize().width, frameSize().height); }
+
+void setPlayformResolution() {
+    const stage::Size frame = frameSize();
+    const deviceprofile::ResolutionChoice choice = deviceprofile::chooseResolution(frame.width, frame.height);
+    stage::Director& director = stage::Director::shared();
+    director.setContentScaleFactor(choice.contentScaleFactor);
+    stage::FileUtils::shared().setSearchResolutionsOrder(choice.directories);
+    director.getView().setDesignResolutionSize(choice.designWidth, choice.designHeight,
+                                               stage::ResolutionPolicy::ShowAll);
+}
+
+std::string fileOperation::getInterfaceFile(const std::string& name) {
+    return deviceprofile::interfaceFileFor(name, frameSize().width, frameSize().height);
+}

@@ -1,0 +1,35 @@
+// Background music: a node (drawing nothing) that a scene adds to itself.
+// Every 5 s it counts down; when its pause is over it plays one of six tracks
+// at random, once, at the player's "musicVolume", and waits 40 to 79 s more.
+// With the volume at 0 no track starts, and every later tick asks again.
+// When the node goes with its scene the music stops.
+#pragma once
+
+#include "stage/Node.h"
+
+// The tracks, ended by an empty name.
+extern const char* const musicList[];
+
+class PokerMusic : public stage::Node {
+public:
+    // Seconds between ticks, and before the first track.
+    static constexpr float kTickSeconds = 5.0f;
+
+    // Adds a new music node to `parent`, first track after 5 s.
+    static PokerMusic* playMusic(stage::Node* parent);
+
+    // One tick of `dt` seconds.
+    void callBack(float dt);
+
+    float getTimeLeft() const { return timeLeft; }
+
+    ~PokerMusic() override;
+
+private:
+    PokerMusic() = default;
+
+    float timeLeft = kTickSeconds;  // seconds until the next track
+};
+
+// PokerMusic::playMusic.
+void playMusic(stage::Node* parent);

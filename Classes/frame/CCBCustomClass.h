@@ -1,0 +1,59 @@
+// The base of every custom class a scene file names: a layer that hears the
+// reader's members, selectors and node-loaded reports, applies the label
+// rules while members are assigned, and keeps the reader that loaded it so
+// that it can run its file's named timelines.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "stage/Layer.h"
+#include "stage/reader/CustomClassInterfaces.h"
+#include "stage/reader/SceneReader.h"
+
+class CCBCustomClass : public stage::Layer,
+                       public stage::MemberAssigner,
+                       public stage::SelectorResolver,
+                       public stage::NodeLoadedListener {
+public:
+    // Binds one named member; true when the class keeps it. The base keeps none.
+    virtual bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node);
+
+    // Runs once after the whole file is loaded and bound (by the loading
+    // helpers, for the root and its direct children only). The base does nothing.
+    virtual void afterLoadFromCCB();
+
+    // The handler of a named button selector ("close:"); the base has none.
+    virtual stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName);
+    // The handler of a named call-back keyframe; the base has none.
+    virtual stage::CallbackHandler onResolveCallback(stage::Ref* target, const std::string& callbackName);
+
+    // Label rules first (a "_localize" label is translated; on a non-Chinese
+    // device a "_zh" label is hidden and an "_en" one shown), then onAssignVariable.
+    bool assignMember(stage::Ref* target, const std::string& memberName, stage::Node* node) final;
+    stage::MenuHandler resolveMenuSelector(stage::Ref* target, const std::string& selectorName) final;
+    stage::CallbackHandler resolveCallback(stage::Ref* target, const std::string& callbackName) final;
+    void nodeLoaded(stage::Node* node, stage::NodeLoader* loader) override;
+
+    // Every member, selector and call-back name this object has bound, so
+    // checks can compare a class with its scene files.
+    const std::set<std::string>& getBoundNames() const { return boundNames; }
+
+    // The reader that loaded this node (a reference is held), or null.
+    void setOwnerReader(stage::SceneReader* reader) { ownerReader = reader; }
+    stage::SceneReader* getOwnerReader() const { return ownerReader.get(); }
+    // Runs the named timeline of this node's scene file; false when there is
+    // no reader or no timeline of that name.
+    bool runTimeline(const std::string& name);
+
+protected:
+    CCBCustomClass() = default;
+
+    stage::RefPtr<stage::SceneReader> ownerReader;
+
+private:
+    std::set<std::string> boundNames;
+};
+
+// Applies the label rules to a member; does nothing for a node that is not a label.
+void applyLabelRules(const std::string& memberName, stage::Node* node);

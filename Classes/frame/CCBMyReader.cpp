@@ -1,0 +1,140 @@
+#include "frame/CCBMyReader.h"
+
+#include "frame/CCBCustomClass.h"
+#include "stage/Director.h"
+#include "stage/IntervalActions.h"
+#include "stage/MenuItem.h"
+#include "stage/SpriteFrameCache.h"
+#include "stage/TransitionFade.h"
+#include "stage/base/Log.h"
+#include "stage/base/TextRef.h"
+#include "stage/reader/SceneReader.h"
+#include "storage/Localisation.h"
+#include "storage/fileOperation.h"
+
+namespace {
+
+constexpr float kSceneFadeSeconds = 0.5f;
+constexpr float kPopInSeconds = 0.3f;
+
+void logMissingScene(const std::string& name) {
+    stage::log("scene \"%s\" is not available; the running scene stays", name.c_str());
+}
+
+void shade(stage::Node* image) {
+    if (image) image->setColor({CCBMyReader::kButtonShade, CCBMyReader::kButtonShade, CCBMyReader::kButtonShade});
+}
+
+}  // namespace
+
+stage::RefPtr<stage::Scene> CCBMyReader::sceneWithAutoFile(const std::string& name) {
+    stage::RefPtr<stage::SceneReader> reader = stage::SceneReader::create();
+    stage::RefPtr<stage::Scene> scene = reader->readScene(fileOperation::getInterfaceFile(name));
+    if (!scene) {
+        logMissingScene(name);
+        return nullptr;
+    }
+    if (!scene->getChildren().empty()) autoSetProperty(scene->getChildren().front());
+    return scene;
+}
+
+stage::RefPtr<stage::Node> CCBMyReader::nodeFromAutoFile(const std::string& name) {
+    return nodeFromAutoFile(name, stage::Director::shared().getWinSize());
+}
+
+stage::RefPtr<stage::Node> CCBMyReader::nodeFromAutoFile(const std::string& name, stage::Size size) {
+    stage::RefPtr<stage::SceneReader> reader = stage::SceneReader::create();
+    stage::RefPtr<stage::Node> root = reader->readNodeTree(fileOperation::getInterfaceFile(name), size);
+    if (!root) {
+        logMissingScene(name);
+        return nullptr;
+    }
+    autoSetProperty(root);
+    return root;
+}
+
+stage::RefPtr<stage::Scene> CCBMyReader::showScence(const std::string& name) {
+    stage::RefPtr<stage::Scene> scene = sceneWithAutoFile(name);
+    if (scene) stage::Director::shared().replaceScene(stage::TransitionFade::create(kSceneFadeSeconds, scene));
+    return scene;
+}
+
+stage::Node* CCBMyReader::showLayer(const std::string& name, ActionType action) {
+    stage::Scene* running = stage::Director::shared().getRunningScene();
+    if (!running) return nullptr;
+    stage::RefPtr<stage::Node> layer = nodeFromAutoFile(name);
+    if (!layer) return nullptr;
+    running->addChild(layer, kPopUpZOrder, kPopUpTag);
+    if (action == 0) {
+        layer->setScale(0);
+        layer->runAction(stage::ScaleTo::create(kPopInSeconds, 1));
+    }
+    return layer;
+}
+
+stage::Node* CCBMyReader::showNode(const std::string& name, stage::Vec2 position, stage::Node* parent) {
+    if (!parent) return nullptr;
+    stage::RefPtr<stage::Node> node = nodeFromAutoFile(name);
+    if (!node) return nullptr;
+    node->setPosition(position);
+    parent->addChild(node, kPopUpZOrder, kPopUpTag);
+    return node;
+}
+
+void CCBMyReader::autoSetProperty(stage::Node* root) {
+    if (!root) return;
+    setAllButtonColor(root);
+    autoTranslate(root);
+    if (auto* custom = dynamic_cast<CCBCustomClass*>(root)) custom->afterLoadFromCCB();
+    // A hook may change the children; walk a copy.
+    const std::vector<stage::RefPtr<stage::Node>> children = root->getChildren();
+    for (const stage::RefPtr<stage::Node>& child : children) {
+        if (auto* custom = dynamic_cast<CCBCustomClass*>(child.get())) custom->afterLoadFromCCB();
+    }
+}
+
+void CCBMyReader::setAllButtonColor(stage::Node* root) {
+    if (!root) return;
+    setButtonColor(root);
+    for (const stage::RefPtr<stage::Node>& child : root->getChildren()) setAllButtonColor(child);
+}
+
+void CCBMyReader::setButtonColor(stage::Node* node) {
+    auto* item = dynamic_cast<stage::MenuItemSprite*>(node);
+    if (!item) return;
+    shade(item->getSelectedImage());
+    shade(item->getDisabledImage());
+}
+
+void CCBMyReader::autoTranslate(stage::Node* root) {
+    if (!isChinese()) translateAllNode(root);
+}
+
+void CCBMyReader::translateAllNode(stage::Node* root) {
+    if (!root) return;
+    translateNode(root);
+    for (const stage::RefPtr<stage::Node>& child : root->getChildren()) translateAllNode(child);
+}
+
+void CCBMyReader::translateNode(stage::Node* node) {
+    auto* sprite = dynamic_cast<stage::Sprite*>(node);
+    if (!sprite) return;
+    if (auto* frameName = dynamic_cast<stage::TextRef*>(sprite->getUserObject())) {
+        checkAndRleaceZhToEn(sprite, frameName->getText());
+    }
+}
+
+bool CCBMyReader::checkAndRleaceZhToEn(stage::Sprite* sprite, const std::string& frameName) {
+    if (frameName.find("_zh") == std::string::npos) return false;
+    stage::SpriteFrame* english = stage::SpriteFrameCache::shared().spriteFrameByName(replaceZhToEn(frameName));
+    if (!english) return false;
+    sprite->setDisplayFrame(english);
+    return true;
+}
+
+std::string CCBMyReader::replaceZhToEn(const std::string& name) {
+    std::string result = name;
+    const auto at = result.find("_zh");
+    if (at != std::string::npos) result.replace(at, 3, "_en");
+    return result;
+}

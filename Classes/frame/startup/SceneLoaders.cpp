@@ -1,0 +1,53 @@
+#include "frame/startup/SceneLoaders.h"
+
+#include <functional>
+#include <map>
+
+#include "screens/CCMyProgressBar.h"
+#include "screens/CCmainInterface.h"
+#include "screens/UIProcess.h"
+#include "screens/quitChoose.h"
+#include "table/CCinfoShow.h"
+
+namespace {
+
+using LoaderFactory = std::function<stage::RefPtr<stage::NodeLoader>()>;
+
+template <typename Loader>
+LoaderFactory factory() {
+    return [] { return stage::RefPtr<stage::NodeLoader>(Loader::loader()); };
+}
+
+const std::map<std::string, LoaderFactory>& loaderFactories() {
+    static const std::map<std::string, LoaderFactory> factories = {
+        {"CCmainInterface", factory<CCmainInterfaceLoader>()},
+        {"CCMyProgressBar", factory<CCMyProgressBarLoader>()},
+        {"CCinfoShow", factory<CCinfoShowLoader>()},
+        {"quitChoose", factory<quitChooseLoader>()},
+        {"chooseMatchAlert", factory<chooseMatchAlertLoader>()},
+        {"matchRetry", factory<matchRetryLoader>()},
+        {"infoMessage", factory<infoMessageLoader>()},
+        {"gameWin", factory<gameWinLoader>()},
+        {"UIProcess", factory<UIProcessLoader>()},
+    };
+    return factories;
+}
+
+}  // namespace
+
+const std::vector<std::string>& sceneClassNames() {
+    static const std::vector<std::string> names = {
+        "CCmainInterface", "CCdesktop",   "CCscorePanel",     "CClistChips",    "CCMyProgressBar", "CCdealCards",
+        "CCinfoShow",      "MatchResultShow", "chooseMatch",  "quitChoose",     "chooseMatchAlert", "matchRetry",
+        "infoMessage",     "gameWin",     "gameSetup",        "scoresTable",    "listScoreTable",  "showAchievement",
+        "AchieveList",     "helpMain",    "helpIntro",        "helpRules",      "helpOper",        "UIProcess"};
+    return names;
+}
+
+void registerSceneLoaders(stage::LoaderLibrary& library) {
+    const auto& factories = loaderFactories();
+    for (const std::string& name : sceneClassNames()) {
+        const auto found = factories.find(name);
+        if (found != factories.end()) library.registerLoader(name, found->second());
+    }
+}

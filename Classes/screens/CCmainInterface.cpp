@@ -1,0 +1,158 @@
+#include "screens/CCmainInterface.h"
+
+#include <algorithm>
+
+#include "audio/PokerAudio.h"
+#include "audio/PokerMusic.h"
+#include "bridge/JavaBridge.h"
+#include "control/BaccaratControl.h"
+#include "frame/BindingConvention.h"
+#include "frame/CCBMyReader.h"
+#include "screens/CCMyProgressBar.h"
+#include "stage/CompositeActions.h"
+#include "stage/Director.h"
+#include "stage/IntervalActions.h"
+#include "storage/GameData.h"
+#include "storage/Localisation.h"
+#include "storage/fileOperation.h"
+#include "table/CCPokerSprite.h"
+#include "table/CCinfoShow.h"
+
+namespace {
+
+// Money at or below which start shows the gift instead of playing.
+constexpr int64_t kBrokeMoney = 99;
+constexpr float kArrivalSeconds = 5;
+constexpr float kShortCountdownSeconds = 1;
+
+int giftEach() {
+    int gift = 0;
+    fileOperation::readAppConfig(gamedata::System::kSection, gamedata::System::kGiftEach, &gift,
+                                 gamedata::kConfigFile, gamedata::passphrase());
+    return gift;
+}
+
+void click() { playerEffect(kClickSound, false); }
+
+}  // namespace
+
+bool CCmainInterface::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+    if (target != this) return false;
+    return bindMember(memberName, "menu", node, menu, CCB_BIND_SITE) ||
+           bindMember(memberName, "mainInfo", node, mainInfo, CCB_BIND_SITE) ||
+           bindMember(memberName, "login", node, login, CCB_BIND_SITE);
+}
+
+stage::MenuHandler CCmainInterface::onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) {
+    if (target != this) return {};
+    return findSelector<CCmainInterface>(this, selectorName,
+                                         {{"startGameClick:", &CCmainInterface::startGameClick},
+                                          {"chooseMatchClick:", &CCmainInterface::chooseMatchClick},
+                                          {"leadboardClick:", &CCmainInterface::leadboardClick},
+                                          {"achievementClick:", &CCmainInterface::achievementClick},
+                                          {"setupClick:", &CCmainInterface::setupClick},
+                                          {"honorClick:", &CCmainInterface::honorClick},
+                                          {"toolsClick:", &CCmainInterface::toolsClick},
+                                          {"loginClick:", &CCmainInterface::loginClick}});
+}
+
+void CCmainInterface::afterLoadFromCCB() {
+    const int secondsLeft = BaccaratControl::shared().giftTimeLeft();
+    showGiftInfo(secondsLeft, 5.0f);
+    if (secondsLeft > 0) scheduleGiftCheck(kGiftCheckSeconds);
+    playMusic(this);
+    stage::Director::shared().getTextureCache().removeUnusedTextures();
+    if (!mainInfo || !login) return;
+    mainInfo->setVisible(false);
+    login->setVisible(true);
+    if (BaccaratControl::shared().isUserLogin()) return;
+    wobbleSignInHint();
+}
+
+bool CCmainInterface::onTouchBegan(stage::Touch&) { return false; }
+
+void CCmainInterface::wobbleSignInHint() {
+    const stage::Vec2 p = mainInfo->getPosition();
+    mainInfo->setVisible(true);
+    auto wobble = stage::Sequence::create({stage::MoveTo::create(0.2f, p), stage::MoveTo::create(0.4f, p + stage::Vec2(10, 0))});
+    mainInfo->runAction(stage::Sequence::create({stage::DelayTime::create(1.0f), stage::Repeat::create(wobble, 4),
+                                                 stage::DelayTime::create(2.0f), stage::FadeOut::create(0.3f)}));
+}
+
+void CCmainInterface::showGiftInfo(int secondsLeft, float seconds) {
+    const int gift = giftEach();
+    if (secondsLeft > 0) {
+        const std::string text = formatStr(TRANS("赌场赠送的%d还有%d秒到账，请耐心等待！").c_str(), gift, secondsLeft);
+        ShowMessageGreat(this, text, seconds != 0 ? seconds : kShortCountdownSeconds);
+    } else if (secondsLeft == 0) {
+        ShowMessageGreat(this, formatStr(TRANS("赌场赠送的$%d,已经到账请查收！").c_str(), gift), kArrivalSeconds);
+    }
+}
+
+void CCmainInterface::scheduleGiftCheck(float interval) { schedule(&CCmainInterface::giftCallback, interval); }
+
+void CCmainInterface::giftCallback(float) {
+    const int secondsLeft = BaccaratControl::shared().giftTimeLeft();
+    showGiftInfo(secondsLeft, 0);
+    if (secondsLeft <= 0) {
+        unschedule(&CCmainInterface::giftCallback);
+    } else if (secondsLeft <= 9) {
+        unschedule(&CCmainInterface::giftCallback);
+        scheduleGiftCheck(std::max(static_cast<float>(secondsLeft), kShortestGiftCheck));
+    }
+}
+
+void CCmainInterface::startGameClick(stage::Ref*) {
+    click();
+    if (BaccaratControl::shared().readUserInfo(0).totalScore <= kBrokeMoney) {
+        giftCallback(0);
+        return;
+    }
+    const stage::Size window = stage::Director::shared().getWinSize();
+    auto* bar = dynamic_cast<CCMyProgressBar*>(
+        CCBMyReader::showNode("progressBar.ccbi", {window.width / 2, window.height / 2}, this));
+    if (bar) {
+        bar->setShowScence("desktop.ccbi");
+        bar->setTickCallback(this, &CCmainInterface::preloadImage);
+    }
+    if (menu) menu->setEnabled(false);
+    BaccaratControl::shared().beginNewMatch();
+}
+
+void CCmainInterface::chooseMatchClick(stage::Ref*) {
+    click();
+    CCBMyReader::showScence("chooseMatch.ccbi");
+}
+
+void CCmainInterface::leadboardClick(stage::Ref*) {
+    click();
+    leadboard();
+}
+
+void CCmainInterface::achievementClick(stage::Ref*) {
+    click();
+    achievement();
+}
+
+void CCmainInterface::setupClick(stage::Ref*) {
+    click();
+    CCBMyReader::showLayer("gameSetup.ccbi", 0);
+}
+
+void CCmainInterface::honorClick(stage::Ref*) {
+    click();
+    CCBMyReader::showLayer("showAchievement.ccbi", 0);
+}
+
+void CCmainInterface::toolsClick(stage::Ref*) { click(); }
+
+void CCmainInterface::loginClick(stage::Ref*) {
+    click();
+    userLogin();
+}
+
+void CCmainInterface::preloadImage(float percent) {
+    stage::TextureCache& textures = stage::Director::shared().getTextureCache();
+    if (percent == 40) textures.addImage("desktop.png");
+    if (percent == 60) textures.addImage(CCPokerSprite::pokerFileName());
+}

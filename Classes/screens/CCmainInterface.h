@@ -1,0 +1,67 @@
+// The main menu ("mainInterface.ccbi"), the first scene and the one the
+// others return to: start playing through the loading bar, match selection,
+// the achievements and settings pop-ups, the host's leaderboard, achievements
+// and sign-in. It shows the casino gift's state (a countdown every 10 s, once
+// more near its end, then the arrival), wobbles a sign-in hint for a player
+// who is not signed in, and starts the background music. Every button plays
+// the click first.
+#pragma once
+
+#include <string>
+
+#include "frame/CCBCustomClass.h"
+#include "frame/CCBCustomLoader.h"
+#include "stage/Menu.h"
+#include "stage/MenuItem.h"
+#include "stage/Sprite.h"
+
+class CCmainInterface : public CCBCustomClass {
+public:
+    // Seconds between gift checks, and the shortest wait before the last one.
+    static constexpr float kGiftCheckSeconds = 10;
+    static constexpr float kShortestGiftCheck = 3;
+
+    static stage::RefPtr<CCmainInterface> create() {
+        return stage::RefPtr<CCmainInterface>(new CCmainInterface());
+    }
+
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    // Gift notice and checks, music, unused textures dropped, the sign-in hint.
+    void afterLoadFromCCB() override;
+    // Takes no touches of its own.
+    bool onTouchBegan(stage::Touch& touch) override;
+
+    void startGameClick(stage::Ref* sender);
+    void chooseMatchClick(stage::Ref* sender);
+    void leadboardClick(stage::Ref* sender);
+    void achievementClick(stage::Ref* sender);
+    void setupClick(stage::Ref* sender);
+    void honorClick(stage::Ref* sender);
+    void toolsClick(stage::Ref* sender);
+    void loginClick(stage::Ref* sender);
+
+    // The gift notice for `secondsLeft` (> 0: countdown, shown `seconds`, 1 s
+    // when 0; 0: the arrival, 5 s; < 0: nothing).
+    void showGiftInfo(int secondsLeft, float seconds);
+    // The scheduled gift check.
+    void giftCallback(float dt);
+    // Step call-back of the loading bar: pictures of the table at 40 and 60.
+    void preloadImage(float percent);
+
+    stage::Menu* getMenu() const { return menu.get(); }
+    stage::Sprite* getMainInfo() const { return mainInfo.get(); }
+    stage::MenuItemImage* getLogin() const { return login.get(); }
+
+private:
+    CCmainInterface() = default;
+
+    void scheduleGiftCheck(float interval);
+    void wobbleSignInHint();
+
+    stage::RefPtr<stage::Menu> menu;              // "menu": the buttons, off while the table loads
+    stage::RefPtr<stage::Sprite> mainInfo;        // "mainInfo": the sign-in hint
+    stage::RefPtr<stage::MenuItemImage> login;    // "login": the sign-in button
+};
+
+using CCmainInterfaceLoader = CCBClassLoader<CCmainInterface>;

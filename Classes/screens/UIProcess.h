@@ -1,0 +1,29 @@
+// The busy indicator: a bar over its "progressSolid" picture that fills 4 %
+// a frame and starts again from empty, endlessly. No screen shows it; a scene
+// file may use it as its root or as a child.
+#pragma once
+
+#include "frame/CCBCustomClass.h"
+#include "frame/CCBCustomLoader.h"
+#include "screens/CCMyProgressTimer.h"
+#include "stage/Sprite.h"
+
+class UIProcess : public CCBCustomClass {
+public:
+    static stage::RefPtr<UIProcess> create() { return stage::RefPtr<UIProcess>(new UIProcess()); }
+
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    void afterLoadFromCCB() override;
+    void update(float dt) override;
+
+    CCMyProgressTimer* getFillBar() const { return fillBar; }
+
+private:
+    UIProcess() = default;
+
+    CCMyProgressTimer* fillBar = nullptr;
+    stage::RefPtr<stage::Sprite> progressSolid;
+    float percent = 0;
+};
+
+using UIProcessLoader = CCBClassLoader<UIProcess>;
