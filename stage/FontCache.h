@@ -1,0 +1,46 @@
+// Fonts for text labels, opened once per file and pixel size. A font name that
+// is a font file (".ttf", ".ttc", ".otf") found through the file utilities is
+// used as it is; any other name means the default font, WenQuanYi Micro Hei
+// (Debian's fonts-wqy-microhei). When the default is missing a log line says
+// so once and the first fallback font that exists is used.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace stage {
+
+class FontCache {
+public:
+    static FontCache& shared();
+
+    // The font for `fontName` at `pixelSize`, owned by the cache; null (logged
+    // once) when neither the font nor any fallback can be opened.
+    TTF_Font* getFont(const std::string& fontName, int pixelSize);
+
+    // Where the default font is looked for (tests point it elsewhere).
+    void setDefaultFontPath(const std::string& path);
+    const std::string& getDefaultFontPath() const { return defaultFontPath; }
+    void setFallbackFontPaths(std::vector<std::string> paths);
+
+    // The file that `fontName` resolves to now; empty when none exists.
+    std::string resolveFontFile(const std::string& fontName);
+
+    // Closes every font (before SDL_ttf shuts down).
+    void clear();
+
+private:
+    FontCache();
+    std::string defaultOrFallback();
+
+    std::string defaultFontPath;
+    std::vector<std::string> fallbackFontPaths;
+    bool reportedMissingDefault = false;
+    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+};
+
+}  // namespace stage

@@ -1,0 +1,144 @@
+#include "stage/Label.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "stage/Director.h"
+#include "stage/FontCache.h"
+#include "stage/Renderer.h"
+#include "stage/TextLayout.h"
+
+namespace stage {
+
+namespace {
+
+int textWidth(TTF_Font* font, std::string_view text) {
+    int width = 0;
+    int height = 0;
+    if (text.empty() || TTF_SizeUTF8(font, std::string(text).c_str(), &width, &height) != 0) return 0;
+    return width;
+}
+
+int alignedOffset(int space, int used, int alignment) {
+    return alignment == 0 ? 0 : alignment == 1 ? (space - used) / 2 : space - used;
+}
+
+}  // namespace
+
+RefPtr<Label> Label::create(const std::string& text, const std::string& fontName, float fontSize) {
+    return create(text, fontName, fontSize, {}, TextAlignment::Center, VerticalTextAlignment::Top);
+}
+
+RefPtr<Label> Label::create(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+                            TextAlignment alignment, VerticalTextAlignment verticalAlignment) {
+    return RefPtr<Label>(new Label(text, fontName, fontSize, dimensions, alignment, verticalAlignment));
+}
+
+Label::Label(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+             TextAlignment alignment, VerticalTextAlignment verticalAlignment)
+    : text(text), fontName(fontName), fontSize(fontSize), dimensions(dimensions), alignment(alignment),
+      verticalAlignment(verticalAlignment) {
+    setAnchorPoint({0.5f, 0.5f});
+    renderText();
+}
+
+void Label::setString(const std::string& value) {
+    if (value == text) return;
+    text = value;
+    renderText();
+}
+
+void Label::setFontName(const std::string& name) {
+    if (name == fontName) return;
+    fontName = name;
+    renderText();
+}
+
+void Label::setFontSize(float size) {
+    if (size == fontSize) return;
+    fontSize = size;
+    renderText();
+}
+
+void Label::setDimensions(Size value) {
+    if (value == dimensions) return;
+    dimensions = value;
+    renderText();
+}
+
+void Label::setHorizontalAlignment(TextAlignment value) {
+    if (value == alignment) return;
+    alignment = value;
+    renderText();
+}
+
+void Label::setVerticalAlignment(VerticalTextAlignment value) {
+    if (value == verticalAlignment) return;
+    verticalAlignment = value;
+    renderText();
+}
+
+void Label::enableShadow(Size offset, float opacity, float blur) {
+    shadowEnabled = true;
+    shadowOffset = offset;
+    shadowOpacity = std::clamp(opacity, 0.0f, 1.0f);
+    shadowBlur = blur;
+}
+
+// Lays the text out in lines, renders them white into one picture, and sizes the label.
+void Label::renderText() {
+    ++renderCount;
+    texture.reset();
+    const float scale = Director::shared().getContentScaleFactor();
+    TTF_Font* font = FontCache::shared().getFont(fontName, static_cast<int>(std::lround(fontSize * scale)));
+    const Size boxPoints = dimensions;
+    if (!font || text.empty()) {
+        lineCount = 0;
+        setContentSize(boxPoints);
+        return;
+    }
+    const auto lines = breakTextIntoLines(text, dimensions.width * scale, [font](std::string_view piece) {
+        return static_cast<float>(textWidth(font, piece));
+    });
+    lineCount = static_cast<int>(lines.size());
+    const int lineHeight = TTF_FontLineSkip(font);
+    int widest = 0;
+    for (const auto& line : lines) widest = std::max(widest, textWidth(font, line));
+    const int textHeight = lineHeight * lineCount;
+    const int boxWidth = dimensions.width > 0 ? static_cast<int>(std::ceil(dimensions.width * scale)) : widest;
+    const int boxHeight = dimensions.height > 0 ? static_cast<int>(std::ceil(dimensions.height * scale)) : textHeight;
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, boxWidth), std::max(1, boxHeight), 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    if (!picture) return;
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 255, 255, 0));
+    int y = alignedOffset(boxHeight, textHeight, static_cast<int>(verticalAlignment));
+    for (const auto& line : lines) {
+        if (SDL_Surface* rendered = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})) {
+            SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+            SDL_Rect place{alignedOffset(boxWidth, rendered->w, static_cast<int>(alignment)), y, rendered->w, rendered->h};
+            SDL_BlitSurface(rendered, nullptr, picture, &place);
+            SDL_FreeSurface(rendered);
+        }
+        y += lineHeight;
+    }
+    texture = Texture2D::createFromSurface(picture, scale);
+    setContentSize({boxWidth / scale, boxHeight / scale});
+    textRect = {0, 0, boxWidth / scale, boxHeight / scale};
+}
+
+void Label::draw(Renderer& renderer, const AffineTransform& toPixels, DrawState state) {
+    if (!texture) return;
+    const Rect source(0, 0, static_cast<float>(texture->getPixelsWide()), static_cast<float>(texture->getPixelsHigh()));
+    if (shadowEnabled) {
+        const auto shadowAlpha = static_cast<std::uint8_t>(std::lround(state.opacity * shadowOpacity));
+        renderer.drawTexture(*texture, source, false,
+                             toPixels * AffineTransform::translation(shadowOffset.width, shadowOffset.height),
+                             textRect, Color3B::black(), shadowAlpha);
+    }
+    renderer.drawTexture(*texture, source, false, toPixels, textRect, state.color, state.opacity);
+}
+
+}  // namespace stage

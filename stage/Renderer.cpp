@@ -1,0 +1,175 @@
+#include "stage/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "stage/Texture.h"
+
+namespace stage {
+
+namespace {
+
+unsigned& generationCounter() {
+    static unsigned generation = 0;
+    return generation;
+}
+
+// No generation is current while no renderer lives.
+bool& rendererAlive() {
+    static bool alive = false;
+    return alive;
+}
+
+SDL_Vertex toSdl(const TexturedVertex& v) {
+    return {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}};
+}
+
+Rect intersection(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.getMinX(), b.getMinX());
+    const float y0 = std::max(a.getMinY(), b.getMinY());
+    const float x1 = std::min(a.getMaxX(), b.getMaxX());
+    const float y1 = std::min(a.getMaxY(), b.getMaxY());
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* renderer) : renderer(renderer) {
+    ++generationCounter();
+    rendererAlive() = true;
+}
+
+Renderer::~Renderer() {
+    // Textures made by this renderer die with the SDL renderer that follows.
+    rendererAlive() = false;
+    ++generationCounter();
+}
+
+unsigned Renderer::currentGeneration() { return rendererAlive() ? generationCounter() : 0; }
+
+void Renderer::beginFrame(Color4B color, const Rect& viewport) {
+    drawCalls = 0;
+    clips.clear();
+    SDL_RenderSetClipRect(renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderClear(renderer);
+    pushClip(viewport);
+}
+
+void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated, const AffineTransform& toPixels,
+                           const Rect& local, Color3B color, std::uint8_t opacity) {
+    SDL_Texture* sdlTexture = texture.getSdlTexture(renderer);
+    if (!sdlTexture || opacity == 0 || clippedAway) return;
+    const AffineTransform& t = toPixels;
+    if (!rotated && t.b == 0 && t.c == 0) {
+        // Axis-aligned: a plain (possibly flipped) copy is much faster than triangles.
+        SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(sdlTexture, opacity);
+        const float x0 = t.a * local.getMinX() + t.tx;
+        const float x1 = t.a * local.getMaxX() + t.tx;
+        const float yTop = t.d * local.getMaxY() + t.ty;
+        const float yBottom = t.d * local.getMinY() + t.ty;
+        const SDL_FRect dst{std::min(x0, x1), std::min(yTop, yBottom), std::fabs(x1 - x0), std::fabs(yBottom - yTop)};
+        const SDL_Rect src{static_cast<int>(std::lround(source.origin.x)), static_cast<int>(std::lround(source.origin.y)),
+                           static_cast<int>(std::lround(source.size.width)),
+                           static_cast<int>(std::lround(source.size.height))};
+        const int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (yTop > yBottom ? SDL_FLIP_VERTICAL : 0);
+        if (flip == 0) {
+            SDL_RenderCopyF(renderer, sdlTexture, &src, &dst);
+        } else {
+            SDL_RenderCopyExF(renderer, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        }
+        ++drawCalls;
+        return;
+    }
+    const float w = static_cast<float>(texture.getPixelsWide());
+    const float h = static_cast<float>(texture.getPixelsHigh());
+    Vec2 bl, br, tl, tr;  // texture coordinates of the corners
+    if (rotated) {
+        // Stored a quarter turn clockwise: the region is source.height wide.
+        const float left = source.origin.x / w, right = (source.origin.x + source.size.height) / w;
+        const float top = source.origin.y / h, bottom = (source.origin.y + source.size.width) / h;
+        bl = {left, top};
+        br = {left, bottom};
+        tl = {right, top};
+        tr = {right, bottom};
+    } else {
+        const float left = source.origin.x / w, right = (source.origin.x + source.size.width) / w;
+        const float top = source.origin.y / h, bottom = (source.origin.y + source.size.height) / h;
+        bl = {left, bottom};
+        br = {right, bottom};
+        tl = {left, top};
+        tr = {right, top};
+    }
+    const Color4B c{color.r, color.g, color.b, opacity};
+    const TexturedVertex corners[4] = {{t.apply(local.origin), bl, c},
+                                       {t.apply({local.getMaxX(), local.getMinY()}), br, c},
+                                       {t.apply({local.getMinX(), local.getMaxY()}), tl, c},
+                                       {t.apply({local.getMaxX(), local.getMaxY()}), tr, c}};
+    drawTriangles(&texture, {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
+}
+
+void Renderer::fillRect(const AffineTransform& t, const Rect& local, Color4B color) {
+    if (color.a == 0 || clippedAway) return;
+    if (t.b == 0 && t.c == 0) {
+        const float x0 = t.a * local.getMinX() + t.tx, x1 = t.a * local.getMaxX() + t.tx;
+        const float y0 = t.d * local.getMinY() + t.ty, y1 = t.d * local.getMaxY() + t.ty;
+        const SDL_FRect rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+        SDL_RenderFillRectF(renderer, &rect);
+        ++drawCalls;
+        return;
+    }
+    const TexturedVertex corners[4] = {{t.apply(local.origin), {}, color},
+                                       {t.apply({local.getMaxX(), local.getMinY()}), {}, color},
+                                       {t.apply({local.getMinX(), local.getMaxY()}), {}, color},
+                                       {t.apply({local.getMaxX(), local.getMaxY()}), {}, color}};
+    drawTriangles(nullptr, {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
+}
+
+void Renderer::drawTriangles(Texture2D* texture, const std::vector<TexturedVertex>& vertices) {
+    if (vertices.empty() || clippedAway) return;
+    SDL_Texture* sdlTexture = texture ? texture->getSdlTexture(renderer) : nullptr;
+    if (texture && !sdlTexture) return;
+    if (sdlTexture) {
+        SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(sdlTexture, 255);
+    }
+    std::vector<SDL_Vertex> sdlVertices;
+    sdlVertices.reserve(vertices.size());
+    for (const auto& v : vertices) sdlVertices.push_back(toSdl(v));
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer, sdlTexture, sdlVertices.data(), static_cast<int>(sdlVertices.size()), nullptr, 0);
+    ++drawCalls;
+}
+
+void Renderer::pushClip(const Rect& pixels) {
+    clips.push_back(clips.empty() ? pixels : intersection(clips.back(), pixels));
+    applyClip();
+}
+
+void Renderer::popClip() {
+    if (!clips.empty()) clips.pop_back();
+    applyClip();
+}
+
+void Renderer::applyClip() {
+    clippedAway = false;
+    if (clips.empty()) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const Rect& r = clips.back();
+    const int x0 = static_cast<int>(std::floor(r.getMinX() + 0.5f)), y0 = static_cast<int>(std::floor(r.getMinY() + 0.5f));
+    const int x1 = static_cast<int>(std::floor(r.getMaxX() + 0.5f)), y1 = static_cast<int>(std::floor(r.getMaxY() + 0.5f));
+    // SDL takes an empty rectangle as no clipping at all; we draw nothing instead.
+    clippedAway = x1 <= x0 || y1 <= y0;
+    const SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};
+    SDL_RenderSetClipRect(renderer, &rect);
+}
+
+}  // namespace stage

@@ -1,0 +1,11 @@
+#include "stage/Scene.h"
+
+#include "stage/Director.h"
+
+namespace stage {
+
+RefPtr<Scene> Scene::create() { return RefPtr<Scene>(new Scene()); }
+
+Scene::Scene() { setContentSize(Director::shared().getWinSize()); }
+
+}  // namespace stage

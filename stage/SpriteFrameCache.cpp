@@ -1,0 +1,87 @@
+#include "stage/SpriteFrameCache.h"
+
+#include "stage/Director.h"
+#include "stage/FrameList.h"
+#include "stage/base/FileUtils.h"
+#include "stage/base/Log.h"
+
+namespace stage {
+
+namespace {
+
+std::string directoryOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The picture beside a frame list: the one its metadata names, else the same name ending in ".png".
+std::string texturePathFor(const std::string& listPath, const FrameList& list) {
+    if (!list.textureFileName.empty()) return directoryOf(listPath) + list.textureFileName;
+    const auto dot = listPath.rfind('.');
+    return (dot == std::string::npos ? listPath : listPath.substr(0, dot)) + ".png";
+}
+
+}  // namespace
+
+SpriteFrameCache& SpriteFrameCache::shared() {
+    static SpriteFrameCache* cache = new SpriteFrameCache();
+    return *cache;
+}
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return addSpriteFramesWithFile(plist, ""); }
+
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+    const std::string path = FileUtils::shared().fullPathForFilename(plist);
+    if (loadedLists.contains(path)) return true;
+    const auto data = FileUtils::readWholeFile(path);
+    if (!data) {
+        log("stage: frame list %s not found", plist.c_str());
+        return false;
+    }
+    std::string error;
+    const auto list = parseFrameList(*data, error);
+    if (!list) {
+        log("stage: frame list %s: %s", plist.c_str(), error.c_str());
+        return false;
+    }
+    Texture2D* texture =
+        Director::shared().getTextureCache().addImage(textureFile.empty() ? texturePathFor(path, *list) : textureFile);
+    if (!texture) {
+        log("stage: frame list %s: its picture cannot be read", plist.c_str());
+        return false;
+    }
+    for (const FrameListEntry& entry : list->frames) {
+        frames[entry.name] = SpriteFrame::createWithPixels(texture, entry.rect, entry.rotated, entry.offset,
+                                                           entry.originalSize);
+    }
+    loadedLists.insert(path);
+    return true;
+}
+
+bool SpriteFrameCache::isFrameListLoaded(const std::string& plist) const {
+    return loadedLists.contains(FileUtils::shared().fullPathForFilename(plist));
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    if (frame) frames[name] = frame;
+}
+
+SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
+    auto found = frames.find(name);
+    return found == frames.end() ? nullptr : found->second.get();
+}
+
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames.erase(name); }
+
+void SpriteFrameCache::removeUnusedSpriteFrames() {
+    std::erase_if(frames, [](const auto& item) { return item.second->getReferenceCount() == 1; });
+    loadedLists.clear();  // a list may be read again to bring dropped frames back
+}
+
+void SpriteFrameCache::removeSpriteFrames() {
+    std::map<std::string, RefPtr<SpriteFrame>> released;
+    released.swap(frames);
+    loadedLists.clear();
+}
+
+}  // namespace stage

@@ -1,0 +1,19 @@
+// Line breaking of label text: explicit line feeds always break; with a width
+// limit a line breaks after the last space that fits, or between any two
+// characters when a word (or a run of Chinese text) is wider than the limit.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stage {
+
+// Width of a piece of UTF-8 text in whatever unit the limit uses.
+using TextMeasure = std::function<float(std::string_view)>;
+
+// The lines of `text`; `maxWidth` 0 or less means no limit. Spaces at a break are dropped.
+std::vector<std::string> breakTextIntoLines(std::string_view text, float maxWidth, const TextMeasure& measure);
+
+}  // namespace stage
