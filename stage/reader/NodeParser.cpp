@@ -12,6 +12,9 @@ constexpr KindMask kindBit(NodeKind kind) { return 1u << static_cast<unsigned>(k
 constexpr KindMask allKinds = (kindBit(NodeKind::SubFile) << 1) - 1;
 constexpr KindMask pictureKinds = kindBit(NodeKind::Sprite) | kindBit(NodeKind::MenuItemImage);
 constexpr KindMask sizedKinds = allKinds & ~pictureKinds & ~kindBit(NodeKind::Label);
+constexpr KindMask customKinds = kindBit(NodeKind::Node) | kindBit(NodeKind::Layer) | kindBit(NodeKind::ColorLayer) |
+                                 kindBit(NodeKind::Sprite) | kindBit(NodeKind::Label) | kindBit(NodeKind::Menu) |
+                                 kindBit(NodeKind::ScrollView);
 constexpr KindMask parentKinds =
     allKinds & ~kindBit(NodeKind::MenuItemImage) & ~kindBit(NodeKind::ScrollView) & ~kindBit(NodeKind::SubFile);
 
@@ -81,7 +84,7 @@ struct NodeKey {
 
 // Every key a node may carry, the kinds that take it, and how it is read.
 const NodeKey nodeKeys[] = {
-    {"class", allKinds & ~kindBit(NodeKind::SubFile),
+    {"class", customKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) { return readName(v, n.className, e); }},
     {"member", allKinds, [](const Json::Value& v, NodeDescription& n, std::string& e) { return readName(v, n.member, e); }},
     {"position", allKinds,
@@ -225,6 +228,13 @@ bool completeKind(NodeDescription& node, std::string& error) {
 }
 
 }  // namespace
+
+const char* kindName(NodeKind kind) {
+    for (const Choice<NodeKind>& choice : kindNames) {
+        if (choice.value == kind) return choice.name;
+    }
+    return "node";
+}
 
 std::string describePlace(const NodeDescription& node) {
     return node.id.empty() ? node.where : node.where + " (id \"" + node.id + "\")";

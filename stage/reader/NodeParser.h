@@ -19,4 +19,7 @@ bool parseNode(const Json::Value& value, const std::string& where, NodeDescripti
 // The place of a node in fault messages: its path and, if it has one, its id.
 std::string describePlace(const NodeDescription& node);
 
+// The name files use for `kind` ("colorLayer").
+const char* kindName(NodeKind kind);
+
 }  // namespace stage

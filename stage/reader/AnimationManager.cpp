@@ -1,0 +1,115 @@
+#include "stage/reader/AnimationManager.h"
+
+#include <algorithm>
+
+#include "stage/AudioEngine.h"
+#include "stage/base/Log.h"
+#include "stage/reader/TrackApplier.h"
+
+namespace stage {
+
+RefPtr<AnimationManager> AnimationManager::create(Node* root) {
+    return RefPtr<AnimationManager>(new AnimationManager(root));
+}
+
+AnimationManager::AnimationManager(Node* root) : root(root) {}
+
+AnimationManager::~AnimationManager() = default;
+
+void AnimationManager::addTimeline(Timeline timeline) { timelines.push_back(std::move(timeline)); }
+
+bool AnimationManager::runTimeline(const std::string& name) {
+    const std::size_t index = findTimeline(name);
+    if (index == noTimeline) {
+        log("animation manager: no timeline named \"%s\"", name.c_str());
+        return false;
+    }
+    const RefPtr<AnimationManager> keep(this);
+    ++runNumber;
+    running = index;
+    elapsed = 0;
+    nextEvent = 0;
+    root->schedule(scheduleKey(), [keep](float dt) { keep->advance(dt); });
+    applyTracks();
+    fireDueEvents();
+    return true;
+}
+
+void AnimationManager::stop() {
+    if (running != noTimeline) endRun();
+}
+
+const std::string& AnimationManager::getRunningTimeline() const {
+    static const std::string none;
+    return running == noTimeline ? none : timelines[running].name;
+}
+
+bool AnimationManager::hasTimeline(const std::string& name) const { return findTimeline(name) != noTimeline; }
+
+std::vector<std::string> AnimationManager::getTimelineNames() const {
+    std::vector<std::string> names;
+    for (const Timeline& timeline : timelines) names.push_back(timeline.name);
+    return names;
+}
+
+std::size_t AnimationManager::findTimeline(const std::string& name) const {
+    const auto found = std::find_if(timelines.begin(), timelines.end(),
+                                    [&name](const Timeline& timeline) { return timeline.name == name; });
+    return found == timelines.end() ? noTimeline : static_cast<std::size_t>(found - timelines.begin());
+}
+
+void AnimationManager::advance(float dt) {
+    const RefPtr<AnimationManager> keep(this);  // a handler may drop the last other reference
+    if (running == noTimeline) return;
+    const float length = timelines[running].length;
+    elapsed = std::min(elapsed + dt, static_cast<double>(length));
+    applyTracks();
+    if (fireDueEvents() && static_cast<float>(elapsed) >= length) complete();
+}
+
+void AnimationManager::applyTracks() const {
+    const float time = static_cast<float>(elapsed);
+    for (const AnimatedTrack& track : timelines[running].tracks) applyTrack(track, time);
+}
+
+bool AnimationManager::fireDueEvents() {
+    const unsigned run = runNumber;
+    const std::vector<TimelineEvent>& events = timelines[running].events;
+    const float time = static_cast<float>(elapsed);
+    while (nextEvent < events.size() && events[nextEvent].time <= time) {
+        fire(events[nextEvent++]);
+        if (runNumber != run) return false;
+    }
+    return true;
+}
+
+void AnimationManager::fire(const TimelineEvent& event) const {
+    if (event.isSound) {
+        AudioEngine::shared().playEffect(event.name, false);
+    } else if (event.handler) {
+        event.handler(root);
+    }
+}
+
+void AnimationManager::complete() {
+    const std::string name = timelines[running].name;
+    const std::string next = timelines[running].next;
+    endRun();
+    const unsigned run = runNumber;
+    if (completion) completion(name);
+    if (runNumber == run && !next.empty()) runTimeline(next);
+}
+
+void AnimationManager::endRun() {
+    ++runNumber;
+    running = noTimeline;
+    elapsed = 0;
+    nextEvent = 0;
+    root->unschedule(scheduleKey());
+}
+
+std::string AnimationManager::scheduleKey() const {
+    return "stage.reader.timeline@" + std::to_string(reinterpret_cast<std::uintptr_t>(this));
+}
+
+}  // namespace stage
