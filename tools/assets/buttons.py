@@ -24,16 +24,19 @@ def plate(w, h, style):
             + svgkit.rounded(5, 3, w - 10, (h - 4) / 2, r / 1.6, "url(#shine)"))
 
 
-def words(w, h, s, style, size):
+def words(w, h, s, style, size, left=0):
     ink = svgkit.INK if style == "gold" else svgkit.CREAM
     halo = svgkit.GOLD_LIGHT if style == "gold" else "#00000099"
-    fit = svgkit.fitted_size(s, size, w - h * 0.7)
-    return svgkit.text(w / 2, h / 2 - 0.8, s, fit, ink, stroke=halo, stroke_width=1.6, weight="bold")
+    fit = svgkit.fitted_size(s, size, w - left - h * 0.7)
+    return svgkit.text((w + left) / 2, h / 2 - 0.8, s, fit, ink, stroke=halo, stroke_width=1.6, weight="bold")
 
 
-def word_button(name, zh, en, w=92, h=34, style="red", size=17):
-    """Frames name_zh.png and name_en.png."""
-    return [Frame(f"{name}_{lang}.png", w, h, plate(w, h, style) + words(w, h, s, style, size))
+def word_button(name, zh, en, w=92, h=34, style="red", size=17, glyph=None):
+    """Frames name_zh.png and name_en.png, with an icon glyph at the left when given."""
+    mark, left = "", 0
+    if glyph:
+        mark, left = icon(glyph, h * 0.4, h * 0.2, h * 0.56), h * 0.8
+    return [Frame(f"{name}_{lang}.png", w, h, plate(w, h, style) + mark + words(w, h, s, style, size, left))
             for lang, s in (("zh", zh), ("en", en))]
 
 
@@ -83,6 +86,9 @@ ICONS = {  # glyphs drawn in a 20 x 20 box
     "voice": f'<rect x="7.5" y="2.5" width="5" height="9.5" rx="2.5" fill="{G}"/>'
              f'<path d="M5,9 Q5,14.5 10,14.5 Q15,14.5 15,9 M10,14.5 L10,17.5 M7,17.5 L13,17.5" fill="none" '
              f'stroke="{G}" stroke-width="1.5"/>',
+    "play": f'<path d="M6,3.5 L16.5,10 L6,16.5Z" fill="{G}" stroke="{G}" stroke-width="1.5" stroke-linejoin="round"/>',
+    "chip": f'<circle cx="10" cy="10" r="7.5" fill="none" stroke="{G}" stroke-width="2.6" stroke-dasharray="3 2.9"/>'
+            f'<circle cx="10" cy="10" r="4" fill="{G}"/>',
     "login": f'<circle cx="10" cy="6.5" r="3.5" fill="{G}"/><path d="M3.5,17 Q4,10.5 10,10.5 Q16,10.5 16.5,17Z" fill="{G}"/>',
 }
 

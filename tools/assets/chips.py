@@ -7,7 +7,7 @@ from sheets import Frame
 SIZE = 40
 # (body, edge inserts, value text): classic casino colours in rising worth
 COLOURS = [
-    ("#f2f2f2", "#c0282d", "#222222"), ("#c0282d", "#ffffff", "#8c1116"), ("#1f7a3a", "#ffffff", "#145228"),
+    ("#f2f2f2", "#1f4fb8", "#222222"), ("#c0282d", "#ffffff", "#8c1116"), ("#1f7a3a", "#ffffff", "#145228"),
     ("#202020", "#e8c35a", "#202020"), ("#6b2a8e", "#ffffff", "#4b1866"), ("#f0b323", "#1e3d8f", "#7a4a00"),
     ("#1e4fa8", "#ffffff", "#15367a"), ("#e2631b", "#ffffff", "#8f3a08"), ("#6d4c32", "#f0d9a0", "#4a3020"),
     ("#e05d9a", "#ffffff", "#93285a"), ("#128c8c", "#ffffff", "#0a5a5a"), ("#8a1538", "#e8c35a", "#5e0c25"),

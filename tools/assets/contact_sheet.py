@@ -13,6 +13,7 @@ import subprocess
 import sys
 import tempfile
 
+import gamedata
 import table
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -41,16 +42,18 @@ def cut_frames(res, out):
     return paths
 
 
-def montage(files, out, columns=10):
-    subprocess.run(["montage", "-background", "#3a3a3a", "-fill", "#f0f0f0", "-pointsize", "11",
-                    "-label", "%t", *files, "-tile", f"{columns}x", "-geometry", "+6+6", out], check=True)
+def montage(files, out, columns=10, tile="240x150>"):
+    """Every tile of a montage is as large as its largest picture, so big ones are shown smaller."""
+    subprocess.run(["montage", "-background", "#3a3a3a", "-fill", "#f0f0f0", "-pointsize", "14",
+                    "-label", "%t", *files, "-tile", f"{columns}x", "-geometry", f"{tile}+6+6", out], check=True)
 
 
 def table_preview(res, frames, out):
     """The felt with what the table scene lays on it, placed by the points of table.AREAS."""
     scale = 2 if res == "HD" else 1
     picture = lambda name: os.path.join(RESOURCES, res, name)
-    chips = sorted(glob.glob(picture("sjeton-*.png")))[:3]
+    level = gamedata.load()["baseScore"][1]
+    chips = [picture(f"sjeton-{gamedata.int_to_short(level[f'jetton{k}'])}.png") for k in (1, 2, 3)]
     items = []  # (file, x, y) with x, y the top-left corner in points
 
     def centred(path, cx, cy, w, h):
@@ -100,7 +103,8 @@ def main():
             stem = re.split(r"[-\d.]", os.path.basename(p))[0]
             kinds.setdefault("backgrounds" if "Background" in stem or stem == "desktop" else stem, []).append(p)
         for kind, files in sorted(kinds.items()):
-            montage(files, os.path.join(out, f"pictures-{kind}.png"), columns=2 if kind == "backgrounds" else 10)
+            montage(files, os.path.join(out, f"pictures-{kind}.png"), columns=2 if kind == "backgrounds" else 10,
+                    tile="" if kind == "backgrounds" else "240x150>")
         table_preview(res, frames, os.path.join(out, "table.png"))
     print(f"contact sheets in {os.path.abspath(out)}")
 

@@ -5,6 +5,7 @@ achievement badges named by the game data. None of them carries words."""
 import re
 from math import cos, radians, sin
 
+import cards
 import svgkit
 from sheets import Frame
 
@@ -86,15 +87,19 @@ BADGE = 48
 def badge_motif(identifier):
     """The centre of an achievement badge, chosen by the achievement's identifier."""
     key = identifier.rsplit(".", 1)[-1]
-    card = lambda x, colour: svgkit.rounded(x, 14, 12, 18, 2, svgkit.CREAM, colour, 1.4)
+
+    def card(turn, colour, category):
+        return (f'<g transform="rotate({turn} 24 34)">' + svgkit.rounded(18, 13, 12, 18, 2, svgkit.CREAM, colour, 1.2)
+                + cards.suit(category, 24, 22, 3.6, fill=colour) + "</g>")
+
     if key == "FirstWin":
         return svgkit.star(24, 24, 11, "url(#gold)", svgkit.GOLD_DARK, 0.8)
     if key == "WinTie":
         return (f'<rect x="14" y="19" width="20" height="3.6" rx="1.5" fill="{svgkit.CREAM}"/>'
                 f'<rect x="14" y="26" width="20" height="3.6" rx="1.5" fill="{svgkit.CREAM}"/>')
     if key in ("WinBankerPair", "WinPlayerPair"):
-        colour = svgkit.RED if key == "WinBankerPair" else svgkit.BLUE
-        return card(14, colour) + card(22, colour)
+        colour, category = (svgkit.RED, 1) if key == "WinBankerPair" else (svgkit.BLUE, 0)
+        return card(-14, colour, category) + card(14, colour, category)
     if key == "Fail":
         return (f'<circle cx="24" cy="24" r="11" fill="#444" stroke="#999" stroke-width="1.5"/>'
                 f'<path d="M20,13 L26,22 L21,27 L27,35" fill="none" stroke="#111" stroke-width="2"/>')

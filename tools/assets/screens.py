@@ -9,7 +9,7 @@ import cards
 import svgkit
 from sheets import Frame
 
-ICON_BUTTONS = ["home", "setup", "help", "honor", "scores", "tools", "close", "leaderboard", "achievement", "login"]
+ICON_BUTTONS = ["home", "setup", "help", "honor", "scores", "tools", "close"]
 DIALOG_BUTTONS = [("btnOk", "确定", "OK", "green"), ("btnCancel", "取消", "CANCEL", "red"),
                   ("btnContinue", "继续", "CONTINUE", "green"), ("btnReturn", "返回", "MENU", "red")]
 HELP_TABS = [("btnHelpIntro", "介绍", "INTRO"), ("btnHelpRules", "规则", "RULES"), ("btnHelpOper", "操作", "CONTROLS")]
@@ -17,9 +17,9 @@ TITLES = [("titleSetup", "设置", "SETTINGS"), ("titleScores", "记分表", "SC
           ("titleAchieve", "成就", "ACHIEVEMENTS"), ("titleHelp", "帮助", "HELP"),
           ("titleChooseMatch", "选择赛场", "CHOOSE A TABLE"), ("titleLoading", "正在进入赌桌…", "ENTERING THE TABLE…")]
 BANNERS = [("resultWin", "胜利", "VICTORY"), ("resultAllClear", "全部通关", "ALL CLEAR"), ("resultLose", "失败", "DEFEAT")]
-MENU_BUTTONS = [("btnStart", "开始游戏", "PLAY"), ("btnChooseMatch", "选择赛场", "TABLES"),
-                ("btnLeaderboard", "排行榜", "LEADERBOARD"), ("btnAchievement", "成就榜", "ACHIEVEMENTS"),
-                ("btnLogin", "登录", "SIGN IN")]
+MENU_BUTTONS = [("btnStart", "开始游戏", "PLAY", "play"), ("btnChooseMatch", "选择赛场", "TABLES", "chip"),
+                ("btnLeaderboard", "排行榜", "LEADERBOARD", "leaderboard"),
+                ("btnAchievement", "成就榜", "ACHIEVEMENTS", "achievement"), ("btnLogin", "登录", "SIGN IN", "login")]
 
 
 def plain(name, w, h, fill="url(#dark)", r=10, border=3):
@@ -112,21 +112,23 @@ def sign_in_hint():
                   f'L14,{h - 2} Q10,{h - 2} 10,{h - 6} L10,24 L1,20 L10,14 L10,8 Q10,4 14,4Z" fill="{svgkit.CREAM}" '
                   f'stroke="url(#gold)" stroke-width="2"/>'
                   + svgkit.text(w / 2 + 5, h / 2 + 1, s, svgkit.fitted_size(s, 15, w - 26), svgkit.RED, weight="bold"))
-            for lang, s in (("zh", "登录领取每日奖励！"), ("en", "Sign in for a daily bonus!"))]
+            for lang, s in (("zh", "登录领取每日奖励！"), ("en", "Sign in for a bonus!"))]
 
 
 def logo():
     w, h = 280, 86
-    ornament = svgkit.star(24, 43, 10, "url(#gold)") + svgkit.star(w - 24, 43, 10, "url(#gold)")
-    return [Frame(f"gameLogo_{lang}.png", w, h, ornament
-                  + f'<path d="M44,70 Q140,84 236,70" fill="none" stroke="url(#gold)" stroke-width="2"/>'
-                  + svgkit.text(w / 2, 40, s, svgkit.fitted_size(s, size, 190), "url(#gold)", stroke=svgkit.RED_DARK,
-                                stroke_width=3, weight="bold", extra='letter-spacing="2"'))
-            for lang, s, size in (("zh", "皇家百家乐", 46), ("en", "ROYAL BACCARAT", 34))]
+    ornament = (svgkit.star(24, 43, 10, "url(#gold)") + svgkit.star(w - 24, 43, 10, "url(#gold)")
+                + f'<path d="M44,76 Q140,88 236,76" fill="none" stroke="url(#gold)" stroke-width="2"/>')
+    title = lambda y, s, size: svgkit.text(w / 2, y, s, svgkit.fitted_size(s, size, 200), "url(#gold)",
+                                           stroke=svgkit.RED_DARK, stroke_width=3, weight="bold",
+                                           extra='letter-spacing="2"')
+    return [Frame("gameLogo_zh.png", w, h, ornament + title(42, "皇家百家乐", 46)),
+            Frame("gameLogo_en.png", w, h, ornament + title(18, "ROYAL", 20) + title(50, "BACCARAT", 40))]
 
 
 def menu_frames():
-    out = [f for name, zh, en in MENU_BUTTONS for f in buttons.word_button(name, zh, en, 156, 42, "red", 20)]
+    out = [f for name, zh, en, glyph in MENU_BUTTONS
+           for f in buttons.word_button(name, zh, en, 168, 42, "red", 20, glyph)]
     return out + sign_in_hint() + logo()
 
 
@@ -150,17 +152,21 @@ def rays(cx, cy, colour):
                    f'opacity="0.06"/>' for a in range(0, 360, 15))
 
 
+def frame(w, h):
+    """The gold line round a full-screen background."""
+    return f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="12" fill="none" stroke="url(#gold)" stroke-width="3"/>'
+
+
 def main_background():
     w, h = 568, 320
     grad = svgkit.uid("velvet")
     body = (f'<defs><radialGradient id="{grad}" cx="0.5" cy="0.4" r="0.8"><stop offset="0" stop-color="#8c1a2c"/>'
             f'<stop offset="1" stop-color="#2a0308"/></radialGradient></defs>'
             f'<rect width="{w}" height="{h}" fill="url(#{grad})"/>' + rays(284, 120, svgkit.GOLD_LIGHT)
-            + f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="12" fill="none" stroke="url(#gold)" stroke-width="3"/>'
             + f'<path d="M0,{h - 70} Q284,{h - 110} {w},{h - 70} L{w},{h} L0,{h}Z" fill="url(#felt)"/>'
             + f'<path d="M0,{h - 70} Q284,{h - 110} {w},{h - 70}" fill="none" stroke="url(#gold)" stroke-width="3"/>'
             + fan_of_cards(100, 230) + chip_stack(470, 290, svgkit.RED, 6) + chip_stack(506, 296, "#202020", 4)
-            + chip_stack(440, 300, svgkit.BLUE, 3))
+            + chip_stack(440, 300, svgkit.BLUE, 3) + frame(w, h))
     return Frame("mainBackground.png", w, h, body)
 
 
@@ -170,9 +176,8 @@ def match_background():
                        f'stroke="{svgkit.GOLD}" stroke-width="0.5" opacity="0.18"/>'
                        for x in range(0, w + 16, 16) for y in range(0, h + 24, 24))
     body = (f'<rect width="{w}" height="{h}" fill="url(#felt)"/>' + diamonds
-            + f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="12" fill="none" stroke="url(#gold)" stroke-width="3"/>'
             + f'<rect x="0" y="0" width="{w}" height="44" fill="#00000080"/>'
-            + f'<line x1="0" y1="44" x2="{w}" y2="44" stroke="url(#gold)" stroke-width="2"/>')
+            + f'<line x1="0" y1="44" x2="{w}" y2="44" stroke="url(#gold)" stroke-width="2"/>' + frame(w, h))
     return Frame("chooseMatchBackground.png", w, h, body)
 
 

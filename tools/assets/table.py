@@ -40,8 +40,8 @@ def felt():
 def area(kind):
     x, y, w, h = AREAS[kind]
     colour = AREA_COLOURS[kind]
-    return (svgkit.rounded(x, y, w, h, 9, colour, svgkit.GOLD, 1.6, 'fill-opacity="0.24"')
-            + svgkit.rounded(x + 3, y + 3, w - 6, h - 6, 7, "none", svgkit.GOLD_LIGHT, 0.5, 'opacity="0.5"')
+    return (svgkit.rounded(x, y, w, h, 9, "#000000", svgkit.GOLD, 1.6, 'fill-opacity="0.16"')
+            + svgkit.rounded(x + 3, y + 3, w - 6, h - 6, 7, "none", colour, 1.6, 'opacity="0.9"')
             + svgkit.text(x + w - 8, y + h - 8, PAYOUTS[kind], 8, svgkit.GOLD_LIGHT, anchor="end",
                           extra='opacity="0.85"'))
 
