@@ -49,7 +49,7 @@ void BaccaratControl::placeWinnings(roundResult& result) {
         }
         result.seatNet[seat] = net;
         user.totalScore += net;
-        user.matchScore += net;
+        user.matchScore = static_cast<int32_t>(user.matchScore + net);
     }
 }
 

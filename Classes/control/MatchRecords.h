@@ -24,7 +24,9 @@ struct BaccaratUser {
     int32_t level = 0;       // seat 0: highest level cleared
     int64_t prestige = 0;    // seat 0: days played
     int64_t totalScore = 0;  // money of the seat
-    int64_t matchScore = 0;  // net money won (+) or lost (-) in the current match
+    // Net money won (+) or lost (-) in the current match. 32 bits hold it: the
+    // level table keeps rounds x 11 x the bet ceiling below 2^31.
+    int32_t matchScore = 0;
     bool isComputer = false;
     TBaccaratAI* ai = nullptr;                  // computer seats' bettor, owned by the controller
     int32_t userStar[baccaratStarLevels] = {};  // seat 0: best stars per level number

@@ -4,9 +4,12 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "ControlFixture.h"
 #include "control/GameClock.h"
+#include "stage/base/Log.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 
@@ -111,10 +114,14 @@ TEST_F(RecordsTest, KnownAndNewIdentifiers) {
     control->readSavedUser("known", "Carol");
     EXPECT_EQ(control->readUserInfo(0).userName, "Carol");
 
+    std::vector<std::string> logged;
+    stage::setLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
     for (const char* notAnIdentifier : {"", "lastUserID", "giftTime", "playDate", "signInDate"}) {
         control->readSavedUser(notAnIdentifier, "Nobody");
         EXPECT_EQ(control->readUserInfo(0).guserID, "known") << notAnIdentifier;
     }
+    stage::setLogSink(nullptr);
+    EXPECT_EQ(logged.size(), 5u);
     control->addMoney(1);
     const Json::Value users = customDocument()["userInfo"];
     EXPECT_EQ(users["lastUserID"].asString(), "known");
