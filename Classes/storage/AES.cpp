@@ -58,11 +58,12 @@ void storeState(const unsigned char state[4][4], unsigned char* block) {
     for (int k = 0; k < 16; ++k) block[k] = state[k % 4][k / 4];
 }
 
-// Row r rotated left by `shift * r` positions (a negative shift rotates right).
-void rotateRows(unsigned char state[4][4], int shift) {
+// Row r rotated left by r positions, or right by r when `right`.
+void rotateRows(unsigned char state[4][4], bool right) {
     for (int r = 1; r < 4; ++r) {
+        const int shift = right ? 4 - r : r;
         unsigned char row[4];
-        for (int c = 0; c < 4; ++c) row[c] = state[r][((c + shift * r) % 4 + 4) % 4];
+        for (int c = 0; c < 4; ++c) row[c] = state[r][(c + shift) & 3];
         std::memcpy(state[r], row, 4);
     }
 }
@@ -134,16 +135,16 @@ void AES::KeyExpansion(const unsigned char* key, unsigned char keys[11][4][4]) c
     }
 }
 
-unsigned char AES::FFmul(unsigned char a, unsigned char b) {
-    unsigned char multiples[4] = {b, 0, 0, 0};
-    for (int i = 1; i < 4; ++i) {
-        const unsigned char previous = multiples[i - 1];
-        multiples[i] = static_cast<unsigned char>((previous << 1) ^ ((previous & 0x80) ? 0x1b : 0));
+inline unsigned char AES::FFmul(unsigned char a, unsigned char b) {
+    // b, 2b, 4b and 8b by doubling; the low four bits of a choose which to add.
+    // Masks instead of branches: the cipher spends most of its time here.
+    unsigned int product = 0;
+    unsigned int multiple = b;
+    for (int bit = 0; bit < 4; ++bit) {
+        product ^= multiple & (0u - ((a >> bit) & 1u));
+        multiple = ((multiple << 1) ^ (0x1bu & (0u - (multiple >> 7)))) & 0xffu;
     }
-    unsigned char product = 0;
-    for (int i = 0; i < 4; ++i)
-        if ((a >> i) & 1) product ^= multiples[i];
-    return product;
+    return static_cast<unsigned char>(product);
 }
 
 void AES::SubBytes(State state) const {
@@ -151,7 +152,7 @@ void AES::SubBytes(State state) const {
         for (int c = 0; c < 4; ++c) state[r][c] = sBox[state[r][c]];
 }
 
-void AES::ShiftRows(State state) { rotateRows(state, 1); }
+void AES::ShiftRows(State state) { rotateRows(state, false); }
 
 void AES::MixColumns(State state) {
     for (int c = 0; c < 4; ++c) {
@@ -173,7 +174,7 @@ void AES::InvSubBytes(State state) const {
         for (int c = 0; c < 4; ++c) state[r][c] = invSBox[state[r][c]];
 }
 
-void AES::InvShiftRows(State state) { rotateRows(state, -1); }
+void AES::InvShiftRows(State state) { rotateRows(state, true); }
 
 void AES::InvMixColumns(State state) {
     for (int c = 0; c < 4; ++c) {

@@ -1,0 +1,101 @@
+// One save of a player's custom.dat (serialise, encipher, write, flush,
+// rename) next to a plain write, flush and rename of the same number of
+// bytes in the same directory, and the in-memory part of the save alone.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "stage/base/FileUtils.h"
+#include "storage/DocumentFormat.h"
+#include "storage/GameData.h"
+#include "storage/fileOperation.h"
+
+namespace {
+
+using namespace gamedata;
+
+Json::Value playerRecord(const std::string& id, int achievements) {
+    Json::Value record;
+    record[PlayerRecord::kUserName] = id;
+    record[PlayerRecord::kGuserID] = id;
+    record[PlayerRecord::kTotalScore] = Json::Int64{1234567890};
+    record[PlayerRecord::kLevel] = 7;
+    record[PlayerRecord::kPrestige] = Json::Int64{63};
+    for (int level = 0; level < PlayerRecord::kUserStarCount; ++level)
+        record[PlayerRecord::kUserStar].append(level <= 7 ? level % 4 : -1);
+    for (int n = 0; n < achievements; ++n)
+        record["grp.baccarat.Achievement.Win" + std::to_string(n)] = PlayerRecord::kEarned;
+    return record;
+}
+
+// A device with the guest and two signed-in players, most achievements earned.
+Json::Value realisticCustomDat() {
+    Json::Value document;
+    document[Setting::kSection][Setting::kMusicVolume] = 0.5;
+    document[Setting::kSection][Setting::kEffectVolume] = 0.75;
+    document[Setting::kSection][Setting::kVoiceVolume] = 1.0;
+    Json::Value& users = document[UserInfo::kSection];
+    users[UserInfo::kLastUserID] = "G:1234567890";
+    users[UserInfo::kGiftTime] = 0;
+    users[UserInfo::kPlayDate] = 20445;
+    users[UserInfo::kSignInDate] = 20445;
+    users["Guest"] = playerRecord("Guest", 4);
+    users["G:1234567890"] = playerRecord("G:1234567890", 18);
+    users["G:9876543210"] = playerRecord("G:9876543210", 9);
+    return document;
+}
+
+class SaveFixture : public benchmark::Fixture {
+public:
+    void SetUp(const benchmark::State&) override {
+        directory = std::filesystem::temp_directory_path() / ("bench-storage-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(directory);
+        stage::FileUtils::shared().setWritablePath(directory.string());
+        Json::Value& tree = *jsonDocRoot(kCustomFile, passphrase());
+        tree = realisticCustomDat();
+        storedSize = documentFormat::encipher(
+                         documentFormat::bytesOf(documentFormat::styledText(tree)), passphrase())
+                         .size();
+    }
+    void TearDown(const benchmark::State&) override { std::filesystem::remove_all(directory); }
+
+protected:
+    std::filesystem::path directory;
+    std::size_t storedSize = 0;
+};
+
+BENCHMARK_DEFINE_F(SaveFixture, StoreSave)(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(fileOperation::writeDocConfig(kCustomFile, passphrase()));
+    state.counters["bytes"] = static_cast<double>(storedSize);
+}
+
+BENCHMARK_DEFINE_F(SaveFixture, PlainWriteFlushRename)(benchmark::State& state) {
+    const std::string bytes(storedSize, 'x');
+    const std::string path = (directory / "plain.dat").string();
+    const std::string temporary = path + ".tmp";
+    for (auto _ : state) {
+        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(descriptor, bytes.data(), bytes.size()));
+        ::fsync(descriptor);
+        ::close(descriptor);
+        std::rename(temporary.c_str(), path.c_str());
+    }
+    state.counters["bytes"] = static_cast<double>(storedSize);
+}
+
+BENCHMARK_DEFINE_F(SaveFixture, SerialiseAndEncipherOnly)(benchmark::State& state) {
+    const Json::Value& tree = *jsonDocRoot(kCustomFile, passphrase());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(documentFormat::encipher(
+            documentFormat::bytesOf(documentFormat::styledText(tree)), passphrase()));
+}
+
+BENCHMARK_REGISTER_F(SaveFixture, StoreSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(SaveFixture, PlainWriteFlushRename)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(SaveFixture, SerialiseAndEncipherOnly)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
