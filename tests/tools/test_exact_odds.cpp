@@ -3,6 +3,7 @@
 // published eight-deck figures of the casino game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -34,7 +35,9 @@ int pointOf(int value) {
 
 // Every ordered sequence of six cards, by value with multiplicities: the
 // round plays the first four to six of them, whatever it leaves unused still
-// counts as its own sequence.
+// counts as its own sequence. With a main side, a first deal it wins counts
+// `chance` hundredths as dealt again from the cards with the top one moved
+// to the fourth place.
 class SixCardEnumeration {
 public:
     SixCardEnumeration(int decks, bool naturalRule) : natural(naturalRule) {
@@ -46,15 +49,23 @@ public:
         return odds;
     }
 
+    ExactOdds runAgainst(int side, int percentChance) {
+        mainSide = side;
+        chance = percentChance;
+        weight = 100;
+        deal(0, 1);
+        return odds;
+    }
+
 private:
-    void deal(int position, uint64_t weight) {
+    void deal(int position, uint64_t branchWeight) {
         if (position == 6) {
-            score(weight);
+            score(branchWeight);
             return;
         }
         for (int v = 1; v <= 13; ++v) {
             if (left[v] == 0) continue;
-            uint64_t branch = weight * static_cast<uint64_t>(left[v]);
+            uint64_t branch = branchWeight * static_cast<uint64_t>(left[v]);
             cards[position] = v;
             --left[v];
             deal(position + 1, branch);
@@ -62,32 +73,53 @@ private:
         }
     }
 
+    void score(uint64_t sequences) {
+        odds.total += weight * sequences;
+        const int first = play(cards, weight * sequences);
+        if (first != mainSide) return;
+        // Take the first deal back for `chance` hundredths and play the reordered cards.
+        unscore(cards, first, chance * sequences);
+        const int reordered[6] = {cards[1], cards[2], cards[3], cards[0], cards[4], cards[5]};
+        play(reordered, chance * sequences);
+    }
+
     // Cards in dealing order: Player, Banker, Player, Banker, then the third
-    // cards from the next free positions.
-    void score(uint64_t weight) {
-        odds.total += weight;
-        if (cards[0] == cards[2]) odds.counts[BaccaratPlayerPair] += weight;
-        if (cards[1] == cards[3]) odds.counts[BaccaratBankerPair] += weight;
-        int player = (pointOf(cards[0]) + pointOf(cards[2])) % 10;
-        int banker = (pointOf(cards[1]) + pointOf(cards[3])) % 10;
+    // cards from the next free positions. Returns the winner.
+    int play(const int (&c)[6], uint64_t w) {
+        int winner = winnerOf(c);
+        odds.counts[winner] += w;
+        if (c[0] == c[2]) odds.counts[BaccaratPlayerPair] += w;
+        if (c[1] == c[3]) odds.counts[BaccaratBankerPair] += w;
+        return winner;
+    }
+
+    void unscore(const int (&c)[6], int winner, uint64_t w) {
+        odds.counts[winner] -= w;
+        if (c[0] == c[2]) odds.counts[BaccaratPlayerPair] -= w;
+        if (c[1] == c[3]) odds.counts[BaccaratBankerPair] -= w;
+    }
+
+    int winnerOf(const int (&c)[6]) const {
+        int player = (pointOf(c[0]) + pointOf(c[2])) % 10;
+        int banker = (pointOf(c[1]) + pointOf(c[3])) % 10;
         int next = 4;
         if (!(natural && (player >= 8 || banker >= 8))) {
             if (player <= 5) {
-                int third = pointOf(cards[next++]);
+                int third = pointOf(c[next++]);
                 bool bankerDraws = tableauDraws(banker, third);
                 player = (player + third) % 10;
-                if (bankerDraws) banker = (banker + pointOf(cards[next++])) % 10;
+                if (bankerDraws) banker = (banker + pointOf(c[next++])) % 10;
             } else if (standingPlayerBankerDraws(banker, player)) {
-                banker = (banker + pointOf(cards[next++])) % 10;
+                banker = (banker + pointOf(c[next++])) % 10;
             }
         }
-        int winner = banker > player   ? BaccaratBanker
-                     : banker < player ? BaccaratPlayer
-                                       : BaccaratTie;
-        odds.counts[winner] += weight;
+        return banker > player ? BaccaratBanker : banker < player ? BaccaratPlayer : BaccaratTie;
     }
 
     bool natural;
+    int mainSide = baccaratNoMainSide;
+    uint64_t chance = 0;
+    uint64_t weight = 1;
     int left[14] = {};
     int cards[6] = {};
     ExactOdds odds;
@@ -120,6 +152,47 @@ TEST_P(ExactOddsAgainstEnumeration, CountsEqualTheSixCardEnumeration) {
 
 INSTANTIATE_TEST_SUITE_P(OneAndEightDecks, ExactOddsAgainstEnumeration,
                          testing::Combine(testing::Values(1, 8), testing::Bool()));
+
+class RedealOddsAgainstEnumeration : public testing::TestWithParam<std::tuple<int, int, int>> {};
+
+TEST_P(RedealOddsAgainstEnumeration, CountsEqualTheSixCardEnumeration) {
+    auto [decks, side, level] = GetParam();
+    ExactOdds odds = computeRedealOdds(decks, side, level);
+    EXPECT_EQ(odds.weight, 100u);
+    EXPECT_EQ(odds.mainSide, side);
+    expectSameCounts(SixCardEnumeration(decks, false).runAgainst(side, std::min(level + 1, 100)),
+                     odds);
+}
+
+// Levels 0, 9 and 99 re-deal 1, 10 and 100 percent of the main side's first wins.
+INSTANTIATE_TEST_SUITE_P(MainSidesAndLevels, RedealOddsAgainstEnumeration,
+                         testing::Combine(testing::Values(1, 8),
+                                          testing::Values(BaccaratPlayer, BaccaratBanker),
+                                          testing::Values(0, 9, 99)));
+
+TEST(RedealOdds, WithoutAMainSideTheyAreTheGamesOdds) {
+    ExactOdds plain = computeExactOdds(6, false);
+    for (int side : {static_cast<int>(BaccaratTie), baccaratNoMainSide}) {
+        ExactOdds odds = computeRedealOdds(6, side, 9);
+        EXPECT_EQ(odds.total, 100 * plain.total);
+        for (int area = 0; area < baccaratAreaNum; ++area) {
+            EXPECT_EQ(odds.counts[area], 100 * plain.counts[area]) << "area " << area;
+        }
+    }
+}
+
+// The re-dealt round gives each hand the other's opening cards, so it works
+// hard against the main side: at the top level the Banker wins far less often
+// than a fresh deal would let it.
+TEST(RedealOdds, TheRedealHandsTheOpeningCardsToTheOtherSide) {
+    ExactOdds plain = computeExactOdds(8, false);
+    ExactOdds odds = computeRedealOdds(8, BaccaratBanker, 99);
+    const double fresh = plain.probability(BaccaratBanker);
+    EXPECT_LT(odds.probability(BaccaratBanker), fresh * fresh);
+    EXPECT_GT(odds.probability(BaccaratPlayer), plain.probability(BaccaratPlayer));
+    EXPECT_EQ(odds.counts[BaccaratPlayer] + odds.counts[BaccaratBanker] + odds.counts[BaccaratTie],
+              odds.total);
+}
 
 TEST(ExactOdds, OutcomesAddUpAndPairsFollowTheirClosedForm) {
     for (int decks = 1; decks <= 8; ++decks) {

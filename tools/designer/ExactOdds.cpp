@@ -13,8 +13,8 @@ namespace {
 
 constexpr int openingCards = 4;
 constexpr int roundCards = 6;
-
 constexpr int naturalPoints = 8;
+constexpr uint64_t percent = 100;
 
 // The ordered ways to draw `cards` cards out of `left`: left x (left-1) x ...
 constexpr uint64_t orderedDraws(int cards, int left) {
@@ -24,108 +24,150 @@ constexpr uint64_t orderedDraws(int cards, int left) {
 }
 
 // Every branch weight is at most the total, so 64-bit counts are exact.
-static_assert(orderedDraws(roundCards, 52 * exactOddsMaxDecks) < (uint64_t{1} << 53),
+static_assert(percent * orderedDraws(roundCards, 52 * exactOddsMaxDecks) < (uint64_t{1} << 59),
               "counts must stay exact in 64 bits");
 
-// Walks the opening four cards by value and the third cards by point class,
-// weighting each branch by the number of ordered card sequences it stands for.
-class RoundEnumerator {
-public:
-    RoundEnumerator(const ShoeComposition& fullShoe, bool naturalRule)
-        : shoe(fullShoe), natural(naturalRule) {}
+// Six cards off the top of the shoe: the opening four by value in dealing
+// order (Player, Banker, Player, Banker), the next two by points.
+struct SixCards {
+    int opening[openingCards];
+    int fifth;
+    int sixth;
+};
 
-    void run(ExactOdds& odds) {
-        result = &odds;
-        dealOpening(0, 1);
+struct DealtRound {
+    int winner;
+    bool playerPair;
+    bool bankerPair;
+};
+
+int winnerOf(int playerPoints, int bankerPoints) {
+    if (bankerPoints > playerPoints) return BaccaratBanker;
+    return bankerPoints < playerPoints ? BaccaratPlayer : BaccaratTie;
+}
+
+// The round the table deals from `cards` by its own drawing decisions.
+DealtRound dealRound(const ShoeComposition& shoe, const SixCards& cards, bool natural) {
+    const int* v = cards.opening;
+    int p = (shoe.pointOfValue[v[0]] + shoe.pointOfValue[v[2]]) % 10;
+    int b = (shoe.pointOfValue[v[1]] + shoe.pointOfValue[v[3]]) % 10;
+    const DealtRound pairs{0, v[0] == v[2], v[1] == v[3]};
+    if (natural && (p >= naturalPoints || b >= naturalPoints)) {
+        return {winnerOf(p, b), pairs.playerPair, pairs.bankerPair};
     }
+    if (TBaccaratDestop::playerDraws(p)) {
+        const int third = cards.fifth;
+        p = (p + third) % 10;
+        if (TBaccaratDestop::bankerDraws(b, p, true, third)) b = (b + cards.sixth) % 10;
+    } else if (TBaccaratDestop::bankerDraws(b, p, false, 0)) {
+        b = (b + cards.fifth) % 10;
+    }
+    return {winnerOf(p, b), pairs.playerPair, pairs.bankerPair};
+}
+
+// The same cards after the re-deal's reorder: the top card moves to the fourth place.
+SixCards reordered(const SixCards& cards) {
+    const int* v = cards.opening;
+    return {{v[1], v[2], v[3], v[0]}, cards.fifth, cards.sixth};
+}
+
+void addRound(ExactOdds& odds, const DealtRound& round, uint64_t weight) {
+    odds.counts[round.winner] += weight;
+    if (round.playerPair) odds.counts[BaccaratPlayerPair] += weight;
+    if (round.bankerPair) odds.counts[BaccaratBankerPair] += weight;
+}
+
+// Visits every six-card sequence of the shoe, the opening four by value and
+// the next two by point class, with the number of ordered card sequences
+// each stands for.
+template <typename Visit>
+class SequenceWalk {
+public:
+    SequenceWalk(ShoeComposition& shoe, Visit& visit) : shoe(shoe), visit(visit) {}
+
+    void run() { dealOpening(0, 1); }
 
 private:
-    // The orderings of the cards a round leaves unused of its six, once it has
-    // used `used` cards and `left` remain in the shoe.
-    static uint64_t restOrderings(int used, int left) {
-        return orderedDraws(roundCards - used, left);
-    }
-
     void dealOpening(int position, uint64_t weight) {
         if (position == openingCards) {
-            resolveOpening(weight);
+            dealFifth(weight);
             return;
         }
         for (int v = 1; v <= pokerValueCount; ++v) {
             if (shoe.byValue[v] == 0) continue;
-            uint64_t branch = weight * static_cast<uint64_t>(shoe.byValue[v]);
-            values[position] = v;
+            const uint64_t branch = weight * static_cast<uint64_t>(shoe.byValue[v]);
+            cards.opening[position] = v;
             shoe.take(v);
             dealOpening(position + 1, branch);
             shoe.putBack(v);
         }
     }
 
-    void resolveOpening(uint64_t weight) {
-        uint64_t rest = restOrderings(openingCards, shoe.size);
-        if (values[0] == values[2]) result->counts[BaccaratPlayerPair] += weight * rest;
-        if (values[1] == values[3]) result->counts[BaccaratBankerPair] += weight * rest;
-        int p = (shoe.pointOfValue[values[0]] + shoe.pointOfValue[values[2]]) % 10;
-        int b = (shoe.pointOfValue[values[1]] + shoe.pointOfValue[values[3]]) % 10;
-        if (natural && (p >= naturalPoints || b >= naturalPoints)) {
-            addOutcome(p, b, weight * rest);
-        } else if (TBaccaratDestop::playerDraws(p)) {
-            dealPlayerThird(p, b, weight);
-        } else if (TBaccaratDestop::bankerDraws(b, p, false, 0)) {
-            dealBankerThird(p, b, weight, openingCards);
-        } else {
-            addOutcome(p, b, weight * rest);
-        }
-    }
-
-    void dealPlayerThird(int p, int b, uint64_t weight) {
-        for (int t = 0; t < 10; ++t) {
+    void dealFifth(uint64_t weight) {
+        for (int t = 0; t < baccaratPointClasses; ++t) {
             if (shoe.byPoint[t] == 0) continue;
-            uint64_t branch = weight * static_cast<uint64_t>(shoe.byPoint[t]);
+            const uint64_t branch = weight * static_cast<uint64_t>(shoe.byPoint[t]);
+            cards.fifth = t;
             --shoe.byPoint[t];
-            --shoe.size;
-            int playerPoints = (p + t) % 10;
-            if (TBaccaratDestop::bankerDraws(b, p, true, t)) {
-                dealBankerThird(playerPoints, b, branch, openingCards + 1);
-            } else {
-                addOutcome(playerPoints, b, branch * restOrderings(openingCards + 1, shoe.size));
+            for (int u = 0; u < baccaratPointClasses; ++u) {
+                if (shoe.byPoint[u] == 0) continue;
+                cards.sixth = u;
+                visit(cards, branch * static_cast<uint64_t>(shoe.byPoint[u]));
             }
             ++shoe.byPoint[t];
-            ++shoe.size;
         }
     }
 
-    // The Banker's third card, after `used` cards of the round.
-    void dealBankerThird(int playerPoints, int b, uint64_t weight, int used) {
-        uint64_t rest = restOrderings(used + 1, shoe.size - 1);
-        for (int u = 0; u < 10; ++u) {
-            if (shoe.byPoint[u] == 0) continue;
-            addOutcome(playerPoints, (b + u) % 10,
-                       weight * static_cast<uint64_t>(shoe.byPoint[u]) * rest);
-        }
-    }
-
-    void addOutcome(int playerPoints, int bankerPoints, uint64_t weight) {
-        int winner = bankerPoints > playerPoints   ? BaccaratBanker
-                     : bankerPoints < playerPoints ? BaccaratPlayer
-                                                   : BaccaratTie;
-        result->counts[winner] += weight;
-    }
-
-    ShoeComposition shoe;
-    bool natural;
-    int values[openingCards] = {};
-    ExactOdds* result = nullptr;
+    ShoeComposition& shoe;
+    Visit& visit;
+    SixCards cards{};
 };
+
+template <typename Visit>
+void walkSequences(ShoeComposition& shoe, Visit visit) {
+    SequenceWalk<Visit>(shoe, visit).run();
+}
+
+ExactOdds emptyOdds(int decks, bool natural, uint64_t weight, int cardsInShoe) {
+    ExactOdds odds;
+    odds.decks = decks;
+    odds.natural = natural;
+    odds.weight = weight;
+    odds.total = weight * orderedDraws(roundCards, cardsInShoe);
+    return odds;
+}
+
+int clampedDecks(int decks) {
+    return std::clamp(decks, exactOddsMinDecks, exactOddsMaxDecks);
+}
 
 }  // namespace
 
 ExactOdds computeExactOdds(int decks, bool natural) {
-    ExactOdds odds;
-    odds.decks = std::clamp(decks, exactOddsMinDecks, exactOddsMaxDecks);
-    odds.natural = natural;
-    ShoeComposition shoe = baccaratShoeComposition(odds.decks);
-    odds.total = orderedDraws(roundCards, shoe.size);
-    RoundEnumerator(shoe, natural).run(odds);
+    ShoeComposition shoe = baccaratShoeComposition(clampedDecks(decks));
+    ExactOdds odds = emptyOdds(clampedDecks(decks), natural, 1, shoe.size);
+    walkSequences(shoe, [&](const SixCards& cards, uint64_t weight) {
+        addRound(odds, dealRound(shoe, cards, natural), weight);
+    });
+    return odds;
+}
+
+ExactOdds computeRedealOdds(int decks, int mainSide, int level) {
+    ShoeComposition shoe = baccaratShoeComposition(clampedDecks(decks));
+    ExactOdds odds = emptyOdds(clampedDecks(decks), false, percent, shoe.size);
+    odds.mainSide = mainSide;
+    odds.level = level;
+    // The table re-deals when a draw below 100 is under level + 1.
+    const bool redeals = mainSide == BaccaratPlayer || mainSide == BaccaratBanker;
+    const uint64_t chance = redeals ? static_cast<uint64_t>(std::clamp(level + 1, 0, 100)) : 0;
+    walkSequences(shoe, [&](const SixCards& cards, uint64_t weight) {
+        const DealtRound first = dealRound(shoe, cards, false);
+        if (first.winner != mainSide || chance == 0) {
+            addRound(odds, first, percent * weight);
+            return;
+        }
+        addRound(odds, first, (percent - chance) * weight);
+        addRound(odds, dealRound(shoe, reordered(cards), false), chance * weight);
+    });
     return odds;
 }

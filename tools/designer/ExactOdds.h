@@ -4,6 +4,13 @@
 // five cards also counts every ordering of the cards it left unused. The
 // drawing decisions are the Baccarat table's own; the natural rule (a two-card
 // 8 or 9 in either hand ends the deal) can be added on top of them.
+//
+// The same sequences also give the round a human player faces under the
+// table's re-deal rule: when the first deal goes to the human's main side it
+// is, with a chance of level + 1 percent, dealt again from the same cards with
+// the top card moved to the fourth place. That second deal hands the Player
+// the Banker's two opening cards and the Banker the Player's, and draws the
+// same fifth and sixth cards.
 #pragma once
 
 #include <cstdint>
@@ -14,13 +21,18 @@ constexpr int exactOddsMinDecks = 1;
 constexpr int exactOddsMaxDecks = 8;
 
 struct ExactOdds {
-    int decks = 0;         // decks in the shoe
-    bool natural = false;  // the natural rule was applied
-    // Ordered six-card sequences: N (N-1) ... (N-5) for a shoe of N cards.
-    // At most 416 x ... x 411 < 2^53, so every count fits 64 bits exactly.
+    int decks = 0;                      // decks in the shoe
+    bool natural = false;               // the natural rule was applied
+    int mainSide = baccaratNoMainSide;  // the side the re-deal rule worked against, if any
+    int level = 0;                      // the level whose re-deal chance was weighed in
+    // How often each sequence counts: 1, or 100 when the re-deal's chance (in
+    // percent) is weighed in, so that every count stays an integer.
+    uint64_t weight = 1;
+    // weight x N (N-1) ... (N-5) for a shoe of N cards. At most
+    // 100 x 416 x ... x 411 < 2^59, so every count fits 64 bits exactly.
     uint64_t total = 0;
-    // Sequences in which the bet on each area wins, indexed by BaccaratType;
-    // the first three add up to total.
+    // Weighted sequences in which the bet on each area wins, indexed by
+    // BaccaratType; the first three add up to total.
     uint64_t counts[baccaratAreaNum] = {};
 
     // counts[area] / total.
@@ -30,3 +42,8 @@ struct ExactOdds {
 // Enumerates every round from a full shoe of `decks` decks (clamped to 1-8),
 // with or without the natural rule.
 ExactOdds computeExactOdds(int decks, bool natural);
+
+// The game's round against a human whose main bet is on `mainSide`
+// (BaccaratPlayer or BaccaratBanker; anything else is never dealt again) at
+// match level `level`.
+ExactOdds computeRedealOdds(int decks, int mainSide, int level);
