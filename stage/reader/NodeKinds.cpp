@@ -129,6 +129,7 @@ bool applyKindProperties(Node& node, const NodeDescription& description, Size pa
             break;
         }
         case NodeKind::ScrollView: applyScrollView(static_cast<ScrollView&>(node), description.scroll); break;
+        case NodeKind::ColorLayer: node.setCascadeColorEnabled(false); break;  // the fill, not a tint
         default: break;
     }
     return true;

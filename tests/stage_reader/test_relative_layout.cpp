@@ -20,6 +20,7 @@ TEST_F(ReaderTest, RelativePositionsAndSizesFitEveryDesignWidth) {
         Node* band = root->getChildByTag(3);
         EXPECT_EQ(band->getContentSize(), Size(width, 40));
         EXPECT_EQ(band->getChildByTag(4)->getPosition(), Vec2(width / 2, 20));
+        EXPECT_EQ(band->getChildByTag(4)->getDisplayedColor(), Color3B::white());  // a fill is no tint
         EXPECT_EQ(static_cast<Label*>(root->getChildByTag(5))->getDimensions(), Size(width / 2 - 10, 0));
         auto* view = static_cast<ScrollView*>(root->getChildByTag(6));
         EXPECT_EQ(view->getViewSize(), Size(width / 2, 100));
