@@ -12,7 +12,7 @@ TOLERANCE = 1.5  # dB a finished sound may miss its RMS target by
 
 
 def sox(*args):
-    subprocess.run(["sox", "-V1", *map(str, args)], check=True)
+    subprocess.run(["sox", "-R", "-V1", *map(str, args)], check=True)  # -R: seeded noise and dither
 
 
 def stats(path):
@@ -31,7 +31,7 @@ def normalise(src, dst, target_rms):
 
 def encode(wav, ogg, quality):
     os.makedirs(os.path.dirname(ogg), exist_ok=True)
-    subprocess.run(["oggenc", "-Q", "-q", str(quality), "-o", ogg, wav], check=True)
+    subprocess.run(["oggenc", "-Q", "-s", "1", "-q", str(quality), "-o", ogg, wav], check=True)  # fixed stream serial
 
 
 def check(ogg, shortest, longest, target_rms):
