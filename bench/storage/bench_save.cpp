@@ -87,6 +87,24 @@ BENCHMARK_DEFINE_F(SaveFixture, PlainWriteFlushRename)(benchmark::State& state) 
     state.counters["bytes"] = static_cast<double>(storedSize);
 }
 
+// The same, with the directory flushed after the rename as the store does.
+BENCHMARK_DEFINE_F(SaveFixture, PlainWriteFlushRenameFlushDirectory)(benchmark::State& state) {
+    const std::string bytes(storedSize, 'x');
+    const std::string path = (directory / "plain.dat").string();
+    const std::string temporary = path + ".tmp";
+    for (auto _ : state) {
+        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(descriptor, bytes.data(), bytes.size()));
+        ::fsync(descriptor);
+        ::close(descriptor);
+        std::rename(temporary.c_str(), path.c_str());
+        const int directoryDescriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+        ::fsync(directoryDescriptor);
+        ::close(directoryDescriptor);
+    }
+    state.counters["bytes"] = static_cast<double>(storedSize);
+}
+
 BENCHMARK_DEFINE_F(SaveFixture, SerialiseAndEncipherOnly)(benchmark::State& state) {
     const Json::Value& tree = *jsonDocRoot(kCustomFile, passphrase());
     for (auto _ : state)
@@ -96,6 +114,7 @@ BENCHMARK_DEFINE_F(SaveFixture, SerialiseAndEncipherOnly)(benchmark::State& stat
 
 BENCHMARK_REGISTER_F(SaveFixture, StoreSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK_REGISTER_F(SaveFixture, PlainWriteFlushRename)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(SaveFixture, PlainWriteFlushRenameFlushDirectory)->Unit(benchmark::kMicrosecond);
 BENCHMARK_REGISTER_F(SaveFixture, SerialiseAndEncipherOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
