@@ -41,6 +41,7 @@ Json::Value outcomesJson(const SimulationStats& stats, const LevelStats& level) 
         entry["high"] = ci.high;
         entry["exact"] = odds.probability(area);
         entry["exactReturn"] = expectedReturn(odds, area);
+        entry["expected"] = ratio(level.expectedOutcomes[area], level.rounds);
         outcomes[baccaratAreaKeys[area]] = entry;
     }
     return outcomes;
@@ -82,6 +83,7 @@ Json::Value returnsJson(const SimulationStats& stats, bool human) {
         entry["staked"] = exact(money.staked);
         entry["paidBack"] = exact(money.paidBack);
         entry["return"] = money.realisedReturn();
+        entry["expected"] = money.expectedReturn();
         returns[baccaratAreaKeys[area]] = entry;
     }
     return returns;

@@ -29,18 +29,22 @@ double ratio(double part, double whole) {
     return whole == 0 ? 0.0 : part / whole;
 }
 
+// Frequencies beside the exact odds of the game's rules and beside what the
+// odds expect of these very rounds, the re-deal rule against seat 0's main
+// side included; "outside" marks an expectation outside the interval.
 void writeOutcomes(std::ostringstream& out, const SimulationStats& stats, const LevelStats& level) {
     const ExactOdds& odds = stats.exactOdds(level.decks);
     out << line("Outcomes at level %d (%d deck%s), %" PRId64 " rounds:", level.level, level.decks,
                 level.decks == 1 ? "" : "s", level.rounds);
-    out << line("  %-12s %9s %10s   %-19s %10s", "Area", "Rounds", "Frequency", "95 % interval",
-                "Exact");
+    out << line("  %-12s %9s %10s   %-19s %10s %13s", "Area", "Rounds", "Frequency",
+                "95 % interval", "Exact", "With re-deals");
     for (int area = 0; area < baccaratAreaNum; ++area) {
         const Interval ci = wilsonInterval95(level.outcomes[area], level.rounds);
-        const double exact = odds.probability(area);
-        out << line("  %-12s %9" PRId64 " %10.5f   [%.5f, %.5f] %10.5f%s", areaTitles[area],
+        const double expected = ratio(level.expectedOutcomes[area], level.rounds);
+        out << line("  %-12s %9" PRId64 " %10.5f   [%.5f, %.5f] %10.5f %13.5f%s", areaTitles[area],
                     level.outcomes[area], ratio(level.outcomes[area], level.rounds), ci.low,
-                    ci.high, exact, exact < ci.low || exact > ci.high ? "  outside" : "");
+                    ci.high, odds.probability(area), expected,
+                    expected < ci.low || expected > ci.high ? "  outside" : "");
     }
     out << "\n";
 }
@@ -85,15 +89,15 @@ void writeMatches(std::ostringstream& out, const SimulationStats& stats) {
 }
 
 void writeReturns(std::ostringstream& out, const SimulationStats& stats) {
-    out << "Realised return per unit staked, by area:\n";
-    out << line("  %-12s %16s %10s %18s %10s", "Area", "Seat 0 staked", "Return",
-                "Computers staked", "Return");
+    out << "Return per unit staked by area, realised and expected with re-deals:\n";
+    out << line("  %-12s %16s %10s %10s %18s %10s %10s", "Area", "Seat 0 staked", "Return",
+                "Expected", "Computers staked", "Return", "Expected");
     for (int area = 0; area < baccaratAreaNum; ++area) {
         const AreaMoney& human = stats.humanArea(area);
         const AreaMoney& computers = stats.computerArea(area);
-        out << line("  %-12s %16" PRId64 " %10.5f %18" PRId64 " %10.5f", areaTitles[area],
-                    human.staked, human.realisedReturn(), computers.staked,
-                    computers.realisedReturn());
+        out << line("  %-12s %16" PRId64 " %10.5f %10.5f %18" PRId64 " %10.5f %10.5f",
+                    areaTitles[area], human.staked, human.realisedReturn(), human.expectedReturn(),
+                    computers.staked, computers.realisedReturn(), computers.expectedReturn());
     }
     out << "\n";
 }

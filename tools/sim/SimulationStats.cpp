@@ -8,6 +8,26 @@ double AreaMoney::realisedReturn() const {
     return staked == 0 ? 0.0 : static_cast<double>(paidBack - staked) / static_cast<double>(staked);
 }
 
+double AreaMoney::expectedReturn() const {
+    return staked == 0 ? 0.0
+                       : (expectedBack - static_cast<double>(staked)) / static_cast<double>(staked);
+}
+
+const RoundModel& SimulationStats::roundModel(int decks, int mainSide, int level) const {
+    // Without a main side nothing is dealt again, whatever the level.
+    const bool redeals = mainSide == BaccaratPlayer || mainSide == BaccaratBanker;
+    const auto key =
+        std::make_tuple(decks, redeals ? mainSide : baccaratNoMainSide, redeals ? level : 0);
+    auto it = models.find(key);
+    if (it != models.end()) return it->second;
+    RoundModel model{computeRedealOdds(decks, std::get<1>(key), std::get<2>(key)), {}, {}};
+    for (int area = 0; area < baccaratAreaNum; ++area) {
+        model.probability[area] = model.odds.probability(area);
+        model.expectedReturn[area] = expectedReturn(model.odds, area);
+    }
+    return models.emplace(key, model).first->second;
+}
+
 const ExactOdds& SimulationStats::exactOdds(int decks) const {
     auto it = oddsByDecks.find(decks);
     if (it == oddsByDecks.end())
@@ -33,8 +53,12 @@ void SimulationStats::addRound(const RoundRecord& round) {
     if (round.redealt) ++stats.redeals;
     if (round.mainSide == BaccaratPlayer || round.mainSide == BaccaratBanker) {
         ++stats.mainSideRounds;
-        stats.expectedRedeals +=
-            exactOdds(round.decks).probability(round.mainSide) * (round.level + 1) / 100.0;
+        const double chance = std::clamp(round.level + 1, 0, 100) / 100.0;
+        stats.expectedRedeals += exactOdds(round.decks).probability(round.mainSide) * chance;
+    }
+    const RoundModel& model = roundModel(round.decks, round.mainSide, round.level);
+    for (int area = 0; area < baccaratAreaNum; ++area) {
+        stats.expectedOutcomes[area] += model.probability[area];
     }
     for (int seat = 0; seat < baccaratSeatNum; ++seat) {
         AreaMoney* areas = seat == 0 ? human : computers;
@@ -42,6 +66,8 @@ void SimulationStats::addRound(const RoundRecord& round) {
             const int64_t stake = round.staked[seat][area];
             areas[area].staked += stake;
             areas[area].paidBack += betPayBack(area, stake, round.result);
+            areas[area].expectedBack +=
+                static_cast<double>(stake) * (1.0 + model.expectedReturn[area]);
         }
     }
 }

@@ -1,11 +1,14 @@
 // The tallies of a simulation run: per level the outcomes, re-deals, rounds
 // per match, stars and money at the end; per area what seat 0 and the
 // computer seats staked and got back; the chips the table refused; and the
-// rounds whose money did not balance.
+// rounds whose money did not balance. Beside each tally what the exact odds
+// expect of it, round by round: with the re-deal rule against seat 0's main
+// side at the round's level.
 #pragma once
 
 #include <cstdint>
 #include <map>
+#include <tuple>
 #include <vector>
 
 #include "designer/ExactOdds.h"
@@ -16,9 +19,18 @@
 struct AreaMoney {
     int64_t staked = 0;
     int64_t paidBack = 0;
+    double expectedBack = 0;  // what the exact odds expect the stakes to bring back
 
     // Net return per unit staked; 0 when nothing was staked.
     double realisedReturn() const;
+    double expectedReturn() const;
+};
+
+// The exact model of one kind of round: decks, seat 0's main side and level.
+struct RoundModel {
+    ExactOdds odds;
+    double probability[baccaratAreaNum];     // of each area winning
+    double expectedReturn[baccaratAreaNum];  // per unit staked on each area
 };
 
 constexpr int starKinds = 4;  // index 0: no star (lost or not won), 1-3 stars
@@ -28,7 +40,8 @@ struct LevelStats {
     int decks = 0;
     int64_t matches = 0;
     int64_t rounds = 0;
-    int64_t outcomes[baccaratAreaNum] = {};  // rounds won by each area
+    int64_t outcomes[baccaratAreaNum] = {};         // rounds won by each area
+    double expectedOutcomes[baccaratAreaNum] = {};  // and how many the exact odds expect
     int64_t redeals = 0;
     int64_t mainSideRounds = 0;  // rounds in which seat 0 had a main side
     double expectedRedeals = 0;  // over those rounds, from the exact odds and the level
@@ -59,12 +72,15 @@ public:
 
     // The exact odds of the game's rules for a shoe of `decks` decks (computed once).
     const ExactOdds& exactOdds(int decks) const;
+    // The model of a round with seat 0's main side at `level` (computed once).
+    const RoundModel& roundModel(int decks, int mainSide, int level) const;
 
 private:
     LevelStats& level(int level, int decks);
 
     std::map<int, LevelStats> byLevel;
     mutable std::map<int, ExactOdds> oddsByDecks;
+    mutable std::map<std::tuple<int, int, int>, RoundModel> models;
     std::vector<MatchRecord> matchList;
     AreaMoney human[baccaratAreaNum];
     AreaMoney computers[baccaratAreaNum];
