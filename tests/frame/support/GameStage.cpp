@@ -1,0 +1,79 @@
+#include "GameStage.h"
+
+#include <stdlib.h>
+
+#include <filesystem>
+
+#include "frame/DeviceProfile.h"
+#include "frame/startup/SceneLoaders.h"
+#include "stage/Director.h"
+#include "stage/base/DeviceLanguage.h"
+#include "stage/base/FileUtils.h"
+#include "stage/reader/LoaderLibrary.h"
+#include "storage/GameData.h"
+#include "storage/fileOperation.h"
+
+namespace gametest {
+
+const std::string& scratchHome() {
+    static const std::string home = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "baccarat-game-XXXXXX").string();
+        return std::string(mkdtemp(pattern.data()) ? pattern : "/tmp") + "/";
+    }();
+    return home;
+}
+
+std::string buildBundle() { return BACCARAT_BINARY_DIR "/Resources"; }
+
+GameStage::GameStage(int width, int height, const std::string& language, const std::string& bundleRoot) {
+    stage::FileUtils& files = stage::FileUtils::shared();
+    files.setBundleRoot(bundleRoot);
+    files.setWritablePath(scratchHome());
+    stage::setDeviceLanguage(language);
+    stage::DriverOptions options;
+    options.width = width;
+    options.height = height;
+    options.headless = true;
+    theDriver = std::make_unique<stage::Driver>(options);
+    setPlayformResolution();
+    registerSceneLoaders(stage::LoaderLibrary::shared());
+    stage::AudioEngine::shared().setRecording(true);
+    stage::AudioEngine::shared().clearRecord();
+}
+
+GameStage::~GameStage() {
+    theDriver.reset();
+    stage::setDeviceLanguage("");
+}
+
+void GameStage::tapNode(stage::Node* node) {
+    const stage::Rect box = node->getBoundingBox();
+    const stage::Vec2 centre = node->getParent() ? node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()})
+                                                 : stage::Vec2{box.getMidX(), box.getMidY()};
+    theDriver->tap(centre);
+}
+
+void setVolume(const char* key, double volume) {
+    fileOperation::writeDocConfig(gamedata::Setting::kSection, key, volume, gamedata::kCustomFile,
+                                  gamedata::passphrase());
+}
+
+int effectsPlayed(const std::string& file) {
+    int count = 0;
+    for (const stage::AudioRequest& r : stage::AudioEngine::shared().getRecord()) {
+        if (r.kind == stage::AudioRequest::Kind::PlayEffect && r.file == file) ++count;
+    }
+    return count;
+}
+
+std::vector<stage::AudioRequest> plays() {
+    std::vector<stage::AudioRequest> found;
+    for (const stage::AudioRequest& r : stage::AudioEngine::shared().getRecord()) {
+        if (r.kind == stage::AudioRequest::Kind::PlayEffect || r.kind == stage::AudioRequest::Kind::PlayMusic) {
+            found.push_back(r);
+        }
+    }
+    return found;
+}
+
+}  // namespace gametest

@@ -1,0 +1,103 @@
+// Hit areas through nested scales, and making a pop-up modal with
+// disableTouchMenu / restoreTouchMenu.
+#include <gtest/gtest.h>
+
+#include "GameStage.h"
+#include "ScratchBundle.h"
+#include "frame/TouchHelpers.h"
+#include "stage/Director.h"
+#include "stage/Scene.h"
+
+namespace {
+
+TEST(TrueArea, NestedScalesAndBorders) {
+    stage::RefPtr<stage::Scene> scene = stage::Scene::create();
+    stage::RefPtr<stage::Node> parent = stage::Node::create();
+    parent->setContentSize({200, 200});
+    parent->setScale(0.5f);
+    parent->setPosition(100, 100);
+    stage::RefPtr<stage::Node> node = stage::Node::create();
+    node->setContentSize({40, 40});
+    node->setPosition(20, 20);
+    parent->addChild(node);
+    scene->addChild(parent);
+
+    EXPECT_EQ(getTrueArea(node), (stage::Rect{110, 110, 20, 20}));
+    EXPECT_TRUE(CCRectContainsPoint({130, 130}, node));  // right and top borders count
+    EXPECT_TRUE(CCRectContainsPoint({110, 110}, node));
+    EXPECT_FALSE(CCRectContainsPoint({130.5f, 120}, node));
+    EXPECT_FALSE(CCRectContainsPoint({120, 120}, nullptr));
+    EXPECT_EQ(getTruePositon(node, {5, 6}), (stage::Vec2{115, 116}));
+    EXPECT_EQ(getTruePositon(nullptr, {5, 6}), (stage::Vec2{5, 6}));
+
+    // A node's own scale counts twice in its size.
+    node->setScale(2);
+    EXPECT_EQ(getTrueArea(node).size, (stage::Size{80, 80}));
+}
+
+class ModalPopUp : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<gametest::GameStage>(480, 320, "zh", scratchBundle());
+        TestPanel::registerLoader();
+        scene = stage::Scene::create();
+        below = TestPanel::create();
+        below->setTouchPriority(7);
+        below->setSwallowsTouches(false);
+        below->setTouchEnabled(true);
+        quiet = TestPanel::create();
+        onMenu = stage::Menu::create();
+        offMenu = stage::Menu::create();
+        offMenu->setEnabled(false);
+        below->addChild(onMenu);
+        below->addChild(quiet);
+        quiet->addChild(offMenu);
+        popUp = TestPanel::create();
+        popUp->setTouchEnabled(true);
+        popMenu = stage::Menu::create();
+        popUp->addChild(popMenu);
+        scene->addChild(below);
+        scene->addChild(popUp);
+        stage::Director::shared().runWithScene(scene);
+    }
+    stage::TouchDispatcher& dispatcher() { return stage::Director::shared().getTouchDispatcher(); }
+
+    std::unique_ptr<gametest::GameStage> game;
+    stage::RefPtr<stage::Scene> scene;
+    stage::RefPtr<TestPanel> below, quiet, popUp;
+    stage::RefPtr<stage::Menu> onMenu, offMenu, popMenu;
+};
+
+TEST_F(ModalPopUp, DisableKeepsTheStateInTagsAndUserData) {
+    disableTouchMenu(popUp, scene);
+    EXPECT_FALSE(below->isTouchEnabled());
+    EXPECT_EQ(below->getTag(), 7);
+    EXPECT_EQ(below->getUserData(), below.get());
+    EXPECT_EQ(quiet->getUserData(), nullptr);
+    EXPECT_FALSE(onMenu->isEnabled());
+    EXPECT_EQ(onMenu->getTag(), 1);
+    EXPECT_EQ(offMenu->getTag(), 0);
+    // The pop-up and its menu keep working.
+    EXPECT_TRUE(popUp->isTouchEnabled());
+    EXPECT_TRUE(popMenu->isEnabled());
+    EXPECT_FALSE(dispatcher().isRegistered(below.get()));
+}
+
+TEST_F(ModalPopUp, RestoreGivesBackWhatWasOnAndClearsTheMarks) {
+    disableTouchMenu(popUp, scene);
+    restoreTouchMenu(popUp, scene);
+    EXPECT_TRUE(onMenu->isEnabled());
+    EXPECT_FALSE(offMenu->isEnabled());
+    EXPECT_EQ(onMenu->getTag(), 0);
+    EXPECT_EQ(offMenu->getTag(), 0);
+    EXPECT_TRUE(below->isTouchEnabled());
+    EXPECT_FALSE(quiet->isTouchEnabled());
+    EXPECT_EQ(below->getTag(), 0);
+    EXPECT_EQ(below->getUserData(), nullptr);
+    // Back as a swallowing handler at its own priority.
+    EXPECT_TRUE(dispatcher().isRegistered(below.get()));
+    EXPECT_EQ(dispatcher().getPriority(below.get()), 7);
+    EXPECT_TRUE(below->isSwallowsTouches());
+}
+
+}  // namespace
