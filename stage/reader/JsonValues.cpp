@@ -38,9 +38,9 @@ bool parseRelative(std::string text, Dimension& out) {
 }  // namespace
 
 bool readNumber(const Json::Value& value, float& out, std::string& error) {
-    if (!value.isNumeric() || !std::isfinite(value.asDouble())) return fail(error, "expected a number");
+    if (!value.isNumeric()) return fail(error, "expected a number");
     out = static_cast<float>(value.asDouble());
-    return true;
+    return std::isfinite(out) || fail(error, "expected a number (this one is too large)");
 }
 
 bool readInteger(const Json::Value& value, int& out, std::string& error) {

@@ -22,6 +22,4 @@ NodeLoader* LoaderLibrary::findLoader(const std::string& className) const {
     return found == loaders.end() ? nullptr : found->second.get();
 }
 
-void LoaderLibrary::removeAllLoaders() { loaders.clear(); }
-
 }  // namespace stage

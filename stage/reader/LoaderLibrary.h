@@ -24,8 +24,6 @@ public:
     // The loader registered under `className`, or null.
     NodeLoader* findLoader(const std::string& className) const;
 
-    void removeAllLoaders();
-
 private:
     LoaderLibrary() = default;
 

@@ -190,6 +190,7 @@ TEST(SceneParser, BrokenFilesGiveOneFaultNamingThePlace) {
         {withRoot(R"({"kind": "node", "opacity": 256})"), "\"opacity\": expected an integer from 0 to 255"},
         {withRoot(R"({"kind": "node", "color": [1, 2]})"), "\"color\": expected [r, g, b]"},
         {withRoot(R"({"kind": "node", "z": 1.5})"), "\"z\": expected an integer"},
+        {withRoot(R"({"kind": "node", "rotation": 1e300})"), "\"rotation\": expected a number (this one is too large)"},
         {withRoot(R"({"kind": "node", "z": 1e12})"), "\"z\": expected an integer"},
         {withRoot(R"({"kind": "node", "visible": 1})"), "\"visible\": expected true or false"},
         {withRoot(R"({"kind": "node", "scale": "big"})"), "\"scale\": expected a number or [sx, sy]"},

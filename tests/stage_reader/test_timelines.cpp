@@ -62,6 +62,7 @@ TEST_F(TimelineTest, KeyframesAtChosenTimes) {
     for (const Moment& moment : moments) {
         if (moment.time > now) driver->step(moment.time - now);
         now = moment.time;
+        if (moment.time < 1) EXPECT_FLOAT_EQ(manager->getElapsed(), moment.time);
         EXPECT_EQ(chip->getPosition(), moment.position) << moment.time;
         EXPECT_EQ(chip->getOpacity(), moment.opacity) << moment.time;
         EXPECT_EQ(chip->isVisible(), moment.visible) << moment.time;
@@ -142,6 +143,8 @@ TEST_F(TimelineTest, ATimelineWaitsWhileItsRootIsOffTheRunningScene) {
 
 TEST_F(TimelineTest, AnUnknownNameKeepsTheRunningTimeline) {
     manager->runTimeline("loop");
+    EXPECT_TRUE(manager->hasTimeline("loop"));
+    EXPECT_FALSE(manager->hasTimeline("missing"));
     EXPECT_FALSE(manager->runTimeline("missing"));
     EXPECT_EQ(manager->getRunningTimeline(), "loop");
     EXPECT_TRUE(logged({"no timeline named \"missing\""}));
