@@ -62,7 +62,9 @@ TEST_F(TimelineTest, KeyframesAtChosenTimes) {
     for (const Moment& moment : moments) {
         if (moment.time > now) driver->step(moment.time - now);
         now = moment.time;
-        if (moment.time < 1) EXPECT_FLOAT_EQ(manager->getElapsed(), moment.time);
+        if (moment.time < 1) {
+            EXPECT_FLOAT_EQ(manager->getElapsed(), moment.time);
+        }
         EXPECT_EQ(chip->getPosition(), moment.position) << moment.time;
         EXPECT_EQ(chip->getOpacity(), moment.opacity) << moment.time;
         EXPECT_EQ(chip->isVisible(), moment.visible) << moment.time;
