@@ -152,7 +152,9 @@ void AES::SubBytes(State state) const {
         for (int c = 0; c < 4; ++c) state[r][c] = sBox[state[r][c]];
 }
 
-void AES::ShiftRows(State state) { rotateRows(state, false); }
+void AES::ShiftRows(State state) {
+    rotateRows(state, false);
+}
 
 void AES::MixColumns(State state) {
     for (int c = 0; c < 4; ++c) {
@@ -174,7 +176,9 @@ void AES::InvSubBytes(State state) const {
         for (int c = 0; c < 4; ++c) state[r][c] = invSBox[state[r][c]];
 }
 
-void AES::InvShiftRows(State state) { rotateRows(state, true); }
+void AES::InvShiftRows(State state) {
+    rotateRows(state, true);
+}
 
 void AES::InvMixColumns(State state) {
     for (int c = 0; c < 4; ++c) {

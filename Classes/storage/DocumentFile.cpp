@@ -35,7 +35,8 @@ bool writeAll(int descriptor, const unsigned char* data, std::size_t size) {
 bool writeFlushed(const std::string& path, const std::vector<unsigned char>& bytes) {
     const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (descriptor < 0) return false;
-    const bool written = writeAll(descriptor, bytes.data(), bytes.size()) && ::fsync(descriptor) == 0;
+    const bool written =
+        writeAll(descriptor, bytes.data(), bytes.size()) && ::fsync(descriptor) == 0;
     return ::close(descriptor) == 0 && written;
 }
 

@@ -50,7 +50,8 @@ std::string documentText(const Bytes& stored, const std::string& passphrase) {
     Bytes body = stored;
     if (endsWithClearBlock(body)) body.resize(body.size() - kBlock);
     const Bytes plain = decipher(body, passphrase);
-    const auto end = std::find_if(plain.rbegin(), plain.rend(), [](unsigned char b) { return b != 0; });
+    const auto end =
+        std::find_if(plain.rbegin(), plain.rend(), [](unsigned char b) { return b != 0; });
     return std::string(plain.begin(), end.base());
 }
 
@@ -70,8 +71,12 @@ std::optional<Json::Value> parseDocument(const std::string& text, std::string* e
     return std::nullopt;
 }
 
-std::string styledText(const Json::Value& tree) { return Json::StyledWriter().write(tree); }
+std::string styledText(const Json::Value& tree) {
+    return Json::StyledWriter().write(tree);
+}
 
-Bytes bytesOf(const std::string& text) { return Bytes(text.begin(), text.end()); }
+Bytes bytesOf(const std::string& text) {
+    return Bytes(text.begin(), text.end());
+}
 
 }  // namespace documentFormat

@@ -4,7 +4,9 @@ namespace documentMember {
 
 namespace {
 
-bool holdsMembers(const Json::Value& value) { return value.isNull() || value.isObject(); }
+bool holdsMembers(const Json::Value& value) {
+    return value.isNull() || value.isObject();
+}
 
 }  // namespace
 

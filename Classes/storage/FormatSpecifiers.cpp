@@ -6,7 +6,9 @@ constexpr std::string_view kFlags = "-+ #0'";
 constexpr std::string_view kLengthLetters = "hlLqjzt";
 constexpr std::string_view kConversions = "diouxXeEfFgGaAcspn";
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // Skips digits or a '*' (recorded as an argument) at `at`.
 void skipCount(std::string_view format, std::size_t& at, std::vector<std::string>& out) {

@@ -15,10 +15,16 @@ std::string& currentPassphrase() {
 
 }  // namespace
 
-const std::string& passphrase() { return currentPassphrase(); }
+const std::string& passphrase() {
+    return currentPassphrase();
+}
 
-void setPassphrase(const std::string& value) { currentPassphrase() = value; }
+void setPassphrase(const std::string& value) {
+    currentPassphrase() = value;
+}
 
-int effectiveStar3Base(int stored) { return stored == 0 ? System::kDefaultStar3Base : stored; }
+int effectiveStar3Base(int stored) {
+    return stored == 0 ? System::kDefaultStar3Base : stored;
+}
 
 }  // namespace gamedata

@@ -47,11 +47,11 @@ inline constexpr char kHighestPay[] = "highestPay";  // int64, bet ceiling
 // config.dat "computerUser": profiles sorted by "level".
 namespace ComputerUser {
 inline constexpr char kSection[] = "computerUser";
-inline constexpr char kLevel[] = "level";        // int
-inline constexpr char kName[] = "name";          // string, Chinese display name
-inline constexpr char kEnName[] = "enName";      // string, other languages; seat identifier
-inline constexpr char kId[] = "id";              // int, portrait "girl-%d.jpg"
-inline constexpr char kCourage[] = "courage";    // number
+inline constexpr char kLevel[] = "level";      // int
+inline constexpr char kName[] = "name";        // string, Chinese display name
+inline constexpr char kEnName[] = "enName";    // string, other languages; seat identifier
+inline constexpr char kId[] = "id";            // int, portrait "girl-%d.jpg"
+inline constexpr char kCourage[] = "courage";  // number
 inline constexpr char kPlayerValue[] = "playerValue";
 inline constexpr char kBankerValue[] = "bankerValue";
 inline constexpr char kTieValue[] = "tieValue";

@@ -15,12 +15,15 @@ Json::Value& lang() {
 
 }  // namespace
 
-bool isChinese() { return stage::getCurrentLanguage() == stage::LanguageType::Chinese; }
+bool isChinese() {
+    return stage::getCurrentLanguage() == stage::LanguageType::Chinese;
+}
 
 Json::Value* getLangRoot(const std::string& section) {
     Json::Value& table = lang();
     if (table.isNull()) {
-        Json::Value loaded = fileOperation::readAppSection(section, "", gamedata::kLanguageFile, "");
+        Json::Value loaded =
+            fileOperation::readAppSection(section, "", gamedata::kLanguageFile, "");
         // Only an object can be a table; anything else is retried on the next call.
         if (loaded.isObject()) table = std::move(loaded);
     }
@@ -36,7 +39,8 @@ std::string TRANS(const std::string& text) {
     const std::string english = entry->asString();
     if (english.empty()) return text;
     if (!sameConversionSpecifiers(text, english)) {
-        stage::log("Translation of \"%s\" reads other arguments than its key; not used", text.c_str());
+        stage::log("Translation of \"%s\" reads other arguments than its key; not used",
+                   text.c_str());
         return text;
     }
     return english;

@@ -10,7 +10,9 @@
 
 namespace {
 
-stage::FileUtils& files() { return stage::FileUtils::shared(); }
+stage::FileUtils& files() {
+    return stage::FileUtils::shared();
+}
 
 }  // namespace
 

@@ -117,8 +117,9 @@ public:
                                const std::string& file, const std::string& passphrase);
     static bool writeDocConfig(const std::string& section, const std::string& key, bool value,
                                const std::string& file, const std::string& passphrase);
-    static bool writeDocConfig(const std::string& section, const std::string& key, std::int64_t value,
-                               const std::string& file, const std::string& passphrase);
+    static bool writeDocConfig(const std::string& section, const std::string& key,
+                               std::int64_t value, const std::string& file,
+                               const std::string& passphrase);
     static bool writeDocConfig(const std::string& section, const std::string& key, double value,
                                const std::string& file, const std::string& passphrase);
     // An empty key replaces the whole section.

@@ -83,9 +83,9 @@ Json::Value readSection(Json::Value& root, const std::string& section, const std
 
 }  // namespace
 
-#define STORE_TYPED_READS(Name, Root, OutType)                                                  \
+#define STORE_TYPED_READS(Name, Root, OutType)                                                 \
     bool fileOperation::Name(const std::string& section, const std::string& key, OutType* out, \
-                             const std::string& file, const std::string& passphrase) {        \
+                             const std::string& file, const std::string& passphrase) {         \
         return readTyped(*Root(file, passphrase), section, key, out);                          \
     }
 STORE_TYPED_READS(readAppConfig, jsonAppRoot, std::string)

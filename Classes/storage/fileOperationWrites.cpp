@@ -7,7 +7,9 @@
 namespace {
 
 // Replaces the value of `target` but not its comments.
-void assignKeepingComments(Json::Value& target, Json::Value value) { target.swapPayload(value); }
+void assignKeepingComments(Json::Value& target, Json::Value value) {
+    target.swapPayload(value);
+}
 
 bool writeMember(const std::string& section, const std::string& key, Json::Value value,
                  const std::string& file, const std::string& passphrase) {
@@ -56,12 +58,12 @@ bool fileOperation::writeDocConfig(const std::string& section, const std::string
 bool fileOperation::writeDocConfig(const std::string& section, const std::string& key,
                                    std::int64_t value, const std::string& file,
                                    const std::string& passphrase) {
-    return writeMember(section, key, Json::Value(static_cast<Json::Int64>(value)), file, passphrase);
+    return writeMember(section, key, Json::Value(static_cast<Json::Int64>(value)), file,
+                       passphrase);
 }
 
-bool fileOperation::writeDocConfig(const std::string& section, const std::string& key,
-                                   double value, const std::string& file,
-                                   const std::string& passphrase) {
+bool fileOperation::writeDocConfig(const std::string& section, const std::string& key, double value,
+                                   const std::string& file, const std::string& passphrase) {
     return writeMember(section, key, Json::Value(value), file, passphrase);
 }
 

@@ -52,7 +52,8 @@ Json::Value realisticCustomDat() {
 class SaveFixture : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
-        directory = std::filesystem::temp_directory_path() / ("bench-storage-" + std::to_string(::getpid()));
+        directory = std::filesystem::temp_directory_path() /
+                    ("bench-storage-" + std::to_string(::getpid()));
         std::filesystem::create_directories(directory);
         stage::FileUtils::shared().setWritablePath(directory.string());
         Json::Value& tree = *jsonDocRoot(kCustomFile, passphrase());
@@ -69,7 +70,8 @@ protected:
 };
 
 BENCHMARK_DEFINE_F(SaveFixture, StoreSave)(benchmark::State& state) {
-    for (auto _ : state) benchmark::DoNotOptimize(fileOperation::writeDocConfig(kCustomFile, passphrase()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(fileOperation::writeDocConfig(kCustomFile, passphrase()));
     state.counters["bytes"] = static_cast<double>(storedSize);
 }
 
@@ -114,7 +116,8 @@ BENCHMARK_DEFINE_F(SaveFixture, SerialiseAndEncipherOnly)(benchmark::State& stat
 
 BENCHMARK_REGISTER_F(SaveFixture, StoreSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK_REGISTER_F(SaveFixture, PlainWriteFlushRename)->Unit(benchmark::kMicrosecond);
-BENCHMARK_REGISTER_F(SaveFixture, PlainWriteFlushRenameFlushDirectory)->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(SaveFixture, PlainWriteFlushRenameFlushDirectory)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK_REGISTER_F(SaveFixture, SerialiseAndEncipherOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

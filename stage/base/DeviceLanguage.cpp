@@ -31,6 +31,8 @@ LanguageType getCurrentLanguage() {
     return languageFromCode(chosen.empty() ? environmentLanguage() : std::string_view(chosen));
 }
 
-void setDeviceLanguage(std::string_view code) { languageOverride() = std::string(code); }
+void setDeviceLanguage(std::string_view code) {
+    languageOverride() = std::string(code);
+}
 
 }  // namespace stage

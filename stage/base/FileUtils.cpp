@@ -50,7 +50,9 @@ void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& direct
     resolutionOrder = directories;
 }
 
-void FileUtils::setAppName(const std::string& name) { appName = name; }
+void FileUtils::setAppName(const std::string& name) {
+    appName = name;
+}
 
 void FileUtils::setWritablePath(const std::string& directory) {
     writablePathOverride = withTrailingSeparator(directory);
@@ -60,7 +62,8 @@ std::string FileUtils::getWritablePath() const {
     const std::string path = writablePathOverride.empty()
                                  ? defaultDataHome() + withTrailingSeparator(appName)
                                  : writablePathOverride;
-    if (!makeDirectories(path)) log("FileUtils: cannot create the writable directory %s", path.c_str());
+    if (!makeDirectories(path))
+        log("FileUtils: cannot create the writable directory %s", path.c_str());
     return path;
 }
 

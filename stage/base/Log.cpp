@@ -33,6 +33,8 @@ void log(const char* format, ...) {
     std::fprintf(stderr, "%s\n", line);
 }
 
-void setLogSink(LogSink sink) { currentSink() = std::move(sink); }
+void setLogSink(LogSink sink) {
+    currentSink() = std::move(sink);
+}
 
 }  // namespace stage

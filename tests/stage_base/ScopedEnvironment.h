@@ -35,7 +35,8 @@ private:
 class TemporaryDirectory {
 public:
     TemporaryDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "stage-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "stage-test-XXXXXX").string();
         path = ::mkdtemp(pattern.data());
     }
     ~TemporaryDirectory() { std::filesystem::remove_all(path); }

@@ -39,17 +39,16 @@ TEST_P(DeviceLanguageTest, FlagWinsThenLocaleVariablesInOrder) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DeviceLanguageTest,
-    ::testing::Values(
-        LanguageCase{"", nullptr, nullptr, nullptr, LanguageType::English},
-        LanguageCase{"", nullptr, nullptr, "zh_CN.UTF-8", LanguageType::Chinese},
-        LanguageCase{"", nullptr, nullptr, "en_US.UTF-8", LanguageType::English},
-        LanguageCase{"", nullptr, nullptr, "C", LanguageType::English},
-        LanguageCase{"", nullptr, "zh_TW", "en_US", LanguageType::Chinese},
-        LanguageCase{"", "en_GB", "zh_TW", "zh_CN", LanguageType::English},
-        LanguageCase{"", "", "", "zh_HK.UTF-8", LanguageType::Chinese},
-        LanguageCase{"en", "zh_CN", "zh_CN", "zh_CN", LanguageType::English},
-        LanguageCase{"zh", "en_US", nullptr, nullptr, LanguageType::Chinese},
-        LanguageCase{"", nullptr, nullptr, "xzh", LanguageType::English}));
+    ::testing::Values(LanguageCase{"", nullptr, nullptr, nullptr, LanguageType::English},
+                      LanguageCase{"", nullptr, nullptr, "zh_CN.UTF-8", LanguageType::Chinese},
+                      LanguageCase{"", nullptr, nullptr, "en_US.UTF-8", LanguageType::English},
+                      LanguageCase{"", nullptr, nullptr, "C", LanguageType::English},
+                      LanguageCase{"", nullptr, "zh_TW", "en_US", LanguageType::Chinese},
+                      LanguageCase{"", "en_GB", "zh_TW", "zh_CN", LanguageType::English},
+                      LanguageCase{"", "", "", "zh_HK.UTF-8", LanguageType::Chinese},
+                      LanguageCase{"en", "zh_CN", "zh_CN", "zh_CN", LanguageType::English},
+                      LanguageCase{"zh", "en_US", nullptr, nullptr, LanguageType::Chinese},
+                      LanguageCase{"", nullptr, nullptr, "xzh", LanguageType::English}));
 
 TEST(DeviceLanguage, ChineseIsLanguageCodeOne) {
     EXPECT_EQ(static_cast<int>(LanguageType::Chinese), 1);

@@ -4,7 +4,9 @@
 
 namespace {
 
-bool isIdentifierChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool isIdentifierChar(char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_';
+}
 
 void appendUtf8(std::string& out, unsigned long code) {
     if (code < 0x80) {
@@ -87,14 +89,16 @@ private:
         std::string joined = oneLiteral();
         for (;;) {
             const std::size_t resume = at;
-            while (at < text.size() && (std::isspace(static_cast<unsigned char>(text[at])) || skipComment())) {
+            while (at < text.size() &&
+                   (std::isspace(static_cast<unsigned char>(text[at])) || skipComment())) {
                 if (at < text.size() && std::isspace(static_cast<unsigned char>(text[at]))) ++at;
             }
             std::size_t prefixEnd = at;
             while (prefixEnd < text.size() && isIdentifierChar(text[prefixEnd])) ++prefixEnd;
             const std::string_view prefix = text.substr(at, prefixEnd - at);
-            const bool isPrefix = prefix.empty() || prefix == "u8" || prefix == "u" || prefix == "U" ||
-                                  prefix == "L" || prefix == "R" || prefix == "u8R";
+            const bool isPrefix = prefix.empty() || prefix == "u8" || prefix == "u" ||
+                                  prefix == "U" || prefix == "L" || prefix == "R" ||
+                                  prefix == "u8R";
             if (prefixEnd < text.size() && text[prefixEnd] == '"' && isPrefix) {
                 at = prefixEnd;
                 joined += oneLiteral();
@@ -133,17 +137,38 @@ private:
     void escape(std::string& value) {
         const char kind = text[++at];
         switch (kind) {
-            case 'n': value += '\n'; return;
-            case 't': value += '\t'; return;
-            case 'r': value += '\r'; return;
-            case 'a': value += '\a'; return;
-            case 'b': value += '\b'; return;
-            case 'f': value += '\f'; return;
-            case 'v': value += '\v'; return;
-            case 'x': value += static_cast<char>(number(16, 8)); return;
-            case 'u': appendUtf8(value, number(16, 4)); return;
-            case 'U': appendUtf8(value, number(16, 8)); return;
-            default: break;
+            case 'n':
+                value += '\n';
+                return;
+            case 't':
+                value += '\t';
+                return;
+            case 'r':
+                value += '\r';
+                return;
+            case 'a':
+                value += '\a';
+                return;
+            case 'b':
+                value += '\b';
+                return;
+            case 'f':
+                value += '\f';
+                return;
+            case 'v':
+                value += '\v';
+                return;
+            case 'x':
+                value += static_cast<char>(number(16, 8));
+                return;
+            case 'u':
+                appendUtf8(value, number(16, 4));
+                return;
+            case 'U':
+                appendUtf8(value, number(16, 8));
+                return;
+            default:
+                break;
         }
         if (kind >= '0' && kind <= '7') {
             --at;
@@ -157,8 +182,11 @@ private:
     unsigned long number(int base, int digits) {
         unsigned long result = 0;
         for (int i = 0; i < digits && at + 1 < text.size(); ++i) {
-            const char c = static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
-            const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0' : (c >= 'a' && c <= 'f') ? c - 'a' + 10 : 99;
+            const char c =
+                static_cast<char>(std::tolower(static_cast<unsigned char>(text[at + 1])));
+            const int digit = std::isdigit(static_cast<unsigned char>(c)) ? c - '0'
+                              : (c >= 'a' && c <= 'f')                    ? c - 'a' + 10
+                                                                          : 99;
             if (digit >= base) break;
             result = result * base + digit;
             ++at;
@@ -172,7 +200,9 @@ private:
 
 }  // namespace
 
-std::vector<std::string> stringLiterals(std::string_view source) { return Scanner(source).literals(); }
+std::vector<std::string> stringLiterals(std::string_view source) {
+    return Scanner(source).literals();
+}
 
 void collectStrings(const Json::Value& tree, std::vector<std::string>& out) {
     if (tree.isString()) {
@@ -187,7 +217,8 @@ bool hasChinese(std::string_view text) {
     for (std::size_t i = 0; i + 2 < text.size(); ++i) {
         const auto lead = static_cast<unsigned char>(text[i]);
         if ((lead & 0xF0) != 0xE0) continue;
-        const unsigned long code = ((lead & 0x0Ful) << 12) | ((text[i + 1] & 0x3Ful) << 6) | (text[i + 2] & 0x3Ful);
+        const unsigned long code =
+            ((lead & 0x0Ful) << 12) | ((text[i + 1] & 0x3Ful) << 6) | (text[i + 2] & 0x3Ful);
         if ((code >= 0x4E00 && code <= 0x9FFF) || (code >= 0x3400 && code <= 0x4DBF)) return true;
     }
     return false;

@@ -40,7 +40,9 @@ protected:
         return stem + "-" + std::to_string(++counter) + ".dat";
     }
 
-    std::filesystem::path bundlePath(const std::string& name) const { return root / "bundle" / name; }
+    std::filesystem::path bundlePath(const std::string& name) const {
+        return root / "bundle" / name;
+    }
     std::filesystem::path savePath(const std::string& name) const { return root / "save" / name; }
 
     static void writeFile(const std::filesystem::path& path, const std::string& bytes) {
@@ -61,7 +63,8 @@ protected:
     }
 
     // The document in a stored file, parsed afresh (not through the caches).
-    static Json::Value readStored(const std::filesystem::path& path, const std::string& passphrase) {
+    static Json::Value readStored(const std::filesystem::path& path,
+                                  const std::string& passphrase) {
         const std::string text =
             documentFormat::documentText(documentFormat::bytesOf(readFile(path)), passphrase);
         return documentFormat::parseDocument(text).value_or(Json::Value());
@@ -79,7 +82,8 @@ protected:
 
 private:
     static std::filesystem::path makeTemporaryDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "store-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "store-test-XXXXXX").string();
         return ::mkdtemp(pattern.data());
     }
 };

@@ -14,7 +14,7 @@ using Block = std::array<unsigned char, 16>;
 // OpenSSL's AES-128 in ECB mode on one block.
 Block openSslBlock(const Block& key, const Block& input, bool encipher) {
     std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                           EVP_CIPHER_CTX_free);
+                                                                            EVP_CIPHER_CTX_free);
     EXPECT_EQ(EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, key.data(), nullptr,
                                 encipher ? 1 : 0),
               1);
@@ -42,7 +42,8 @@ TEST(AESAgainstOpenSsl, ManyRandomKeysAndBlocksBothWays) {
             const Block plain = randomBlock(generator);
             Block ours = plain;
             aes.Cipher(ours.data());
-            ASSERT_EQ(ours, openSslBlock(key, plain, true)) << "key " << keys << " block " << blocks;
+            ASSERT_EQ(ours, openSslBlock(key, plain, true))
+                << "key " << keys << " block " << blocks;
             const Block cipherText = randomBlock(generator);
             Block back = cipherText;
             aes.InvCipher(back.data());

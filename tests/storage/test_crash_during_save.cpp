@@ -46,8 +46,8 @@ TEST_F(CrashDuringSaveTest, KilledSaverAlwaysLeavesAWholeDocument) {
     Json::Value first;
     first["crash"]["record"] = roundRecord(0);
     const std::string text = documentFormat::styledText(first);
-    ASSERT_TRUE(documentFile::replace(savePath(name).string(),
-                                      documentFormat::encipher(documentFormat::bytesOf(text), kCode)));
+    ASSERT_TRUE(documentFile::replace(
+        savePath(name).string(), documentFormat::encipher(documentFormat::bytesOf(text), kCode)));
 
     std::mt19937 generator(7);
     std::uniform_int_distribution<int> delayMicroseconds(0, 8000);

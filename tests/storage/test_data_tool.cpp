@@ -1,6 +1,6 @@
 // baccarat-data, run as the designers and support run it.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -27,8 +27,10 @@ protected:
         const std::string err = (root / "tool.err").string();
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+        posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
         pid_t child = 0;
         const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -48,7 +50,8 @@ protected:
 TEST_F(DataToolTest, ConfigRoundTripsAndMatchesTheBuiltBundle) {
     const std::string packed = (root / "config.dat").string();
     ASSERT_EQ(run({"encode", configJson, packed}).status, 0);
-    EXPECT_EQ(readFile(packed), readFile(std::string(BACCARAT_BINARY_DIR) + "/Resources/config.dat"));
+    EXPECT_EQ(readFile(packed),
+              readFile(std::string(BACCARAT_BINARY_DIR) + "/Resources/config.dat"));
     const ToolRun decoded = run({"decode", packed});
     ASSERT_EQ(decoded.status, 0) << decoded.errors;
     EXPECT_EQ(parsed(decoded.output), parsed(readFile(configJson)));
@@ -63,11 +66,14 @@ TEST_F(DataToolTest, ConfigRoundTripsAndMatchesTheBuiltBundle) {
 
 TEST_F(DataToolTest, ReadsAPlayersCustomDat) {
     const std::string custom = freshName("custom");
-    ASSERT_TRUE(fileOperation::writeDocConfig("userInfo", "lastUserID", "Guest", custom, gamedata::passphrase()));
-    ASSERT_TRUE(fileOperation::writeDocConfig("userInfo", "giftTime", 1766482000, custom, gamedata::passphrase()));
+    ASSERT_TRUE(fileOperation::writeDocConfig("userInfo", "lastUserID", "Guest", custom,
+                                              gamedata::passphrase()));
+    ASSERT_TRUE(fileOperation::writeDocConfig("userInfo", "giftTime", 1766482000, custom,
+                                              gamedata::passphrase()));
     const ToolRun decoded = run({"decode", savePath(custom).string()});
     ASSERT_EQ(decoded.status, 0) << decoded.errors;
-    EXPECT_EQ(parsed(decoded.output), fileOperation::readDocSection("", "", custom, gamedata::passphrase()));
+    EXPECT_EQ(parsed(decoded.output),
+              fileOperation::readDocSection("", "", custom, gamedata::passphrase()));
     const ToolRun member = run({"section", savePath(custom).string(), "userInfo", "lastUserID"});
     EXPECT_EQ(member.status, 0);
     EXPECT_EQ(member.output, "\"Guest\"\n");
@@ -100,7 +106,8 @@ TEST_F(DataToolTest, PlainAndOtherPassphrases) {
 
 TEST_F(DataToolTest, RefusesBadInputClearly) {
     writeFile(root / "broken.json", "{ \"system\": ");
-    const ToolRun broken = run({"encode", (root / "broken.json").string(), (root / "x.dat").string()});
+    const ToolRun broken =
+        run({"encode", (root / "broken.json").string(), (root / "x.dat").string()});
     EXPECT_EQ(broken.status, 1);
     EXPECT_NE(broken.errors.find("is not a JSON document"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(root / "x.dat"));

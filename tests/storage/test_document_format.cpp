@@ -47,15 +47,18 @@ TEST_P(StoredLayoutTest, LengthPaddingAndClearTail) {
     }
     const Bytes plain = decipherByHand(stored, cipherBlocks);
     EXPECT_EQ(Bytes(plain.begin(), plain.begin() + c.textLength), text);
-    EXPECT_EQ(Bytes(plain.begin() + c.textLength, plain.end()), Bytes(c.storedLength - c.textLength, 0));
-    EXPECT_EQ(documentFormat::documentText(stored, kPassphrase), std::string(text.begin(), text.end()));
+    EXPECT_EQ(Bytes(plain.begin() + c.textLength, plain.end()),
+              Bytes(c.storedLength - c.textLength, 0));
+    EXPECT_EQ(documentFormat::documentText(stored, kPassphrase),
+              std::string(text.begin(), text.end()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, StoredLayoutTest,
                          ::testing::Values(LayoutCase{0, 16, true}, LayoutCase{1, 16, false},
                                            LayoutCase{15, 16, false}, LayoutCase{16, 32, true},
                                            LayoutCase{32, 48, true}, LayoutCase{33, 48, false},
-                                           LayoutCase{47, 48, false}, LayoutCase{1000, 1008, false}));
+                                           LayoutCase{47, 48, false},
+                                           LayoutCase{1000, 1008, false}));
 
 TEST(DocumentFormat, DecipherKeepsTheLengthAndTurnsTheClearTailIntoNoise) {
     const Bytes stored = documentFormat::encipher(textOfLength(32), kPassphrase);
@@ -82,7 +85,8 @@ TEST(DocumentFormat, OnlyTheFirstSixteenPassphraseBytesAreTheKey) {
               documentFormat::encipher(text, kPassphrase.substr(0, 16) + "something else"));
     std::string otherKey = kPassphrase;
     otherKey[15] ^= 1;
-    EXPECT_NE(documentFormat::encipher(text, kPassphrase), documentFormat::encipher(text, otherKey));
+    EXPECT_NE(documentFormat::encipher(text, kPassphrase),
+              documentFormat::encipher(text, otherKey));
 }
 
 TEST(DocumentFormat, EmptyPassphraseStoresTheBareText) {

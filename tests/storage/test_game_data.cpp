@@ -35,7 +35,9 @@ protected:
 
 // The most rounds a shoe of `decks` can give: four cards at least per round,
 // dealt while more than five cards remain.
-std::int64_t mostRounds(std::int64_t decks) { return (52 * decks - 6) / 4 + 1; }
+std::int64_t mostRounds(std::int64_t decks) {
+    return (52 * decks - 6) / 4 + 1;
+}
 
 // Chips of the computer bettor's greedy split of `stake`, largest chip first.
 std::int64_t greedyChips(std::int64_t stake, const std::int64_t (&chips)[3]) {
@@ -73,7 +75,8 @@ TEST_F(GameDataTest, LevelsRiseAndFitThirtyTwoBits) {
     EXPECT_EQ(chip(maxLevel, BaseScore::kSuitNum), 8);
     for (int level = 1; level <= maxLevel; ++level) {
         SCOPED_TRACE("level " + std::to_string(level));
-        const std::int64_t chips[3] = {chip(level, BaseScore::kJetton1), chip(level, BaseScore::kJetton2),
+        const std::int64_t chips[3] = {chip(level, BaseScore::kJetton1),
+                                       chip(level, BaseScore::kJetton2),
                                        chip(level, BaseScore::kJetton3)};
         const std::int64_t ceiling = chip(level, BaseScore::kHighestPay);
         const std::int64_t decks = chip(level, BaseScore::kSuitNum);
@@ -115,8 +118,9 @@ TEST_F(GameDataTest, ComputerPlayersSortedDistinctAndEnoughPerLevel) {
         EXPECT_TRUE(ids.insert(profile[ComputerUser::kId].asInt()).second);
         EXPECT_GT(profile[ComputerUser::kCourage].asDouble(), 0.0);
         std::string temperament = std::to_string(profile[ComputerUser::kCourage].asDouble());
-        for (const char* weight : {ComputerUser::kPlayerValue, ComputerUser::kBankerValue, ComputerUser::kTieValue,
-                                   ComputerUser::kPlayerPairValue, ComputerUser::kBankerPairValue}) {
+        for (const char* weight :
+             {ComputerUser::kPlayerValue, ComputerUser::kBankerValue, ComputerUser::kTieValue,
+              ComputerUser::kPlayerPairValue, ComputerUser::kBankerPairValue}) {
             EXPECT_GE(profile[weight].asDouble(), 0.0);
             temperament.append("/").append(std::to_string(profile[weight].asDouble()));
         }
@@ -129,9 +133,11 @@ TEST_F(GameDataTest, ComputerPlayersSortedDistinctAndEnoughPerLevel) {
 }
 
 TEST_F(GameDataTest, EveryAchievementOnce) {
-    std::set<std::string> expected = {"FirstWin", "WinTie", "WinBankerPair", "WinPlayerPair", "Fail"};
+    std::set<std::string> expected = {"FirstWin", "WinTie", "WinBankerPair", "WinPlayerPair",
+                                      "Fail"};
     for (int n = 3; n <= 9; ++n) expected.insert("Win" + std::to_string(n));
-    for (int level = 1; level <= 10; ++level) expected.insert("Match" + std::to_string(level) + "Great");
+    for (int level = 1; level <= 10; ++level)
+        expected.insert("Match" + std::to_string(level) + "Great");
     std::set<std::string> names, pictures;
     const Json::Value& achievements = config[Achievement::kSection];
     EXPECT_EQ(static_cast<int>(achievements.size()), Achievement::kMaxCount);

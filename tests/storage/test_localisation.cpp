@@ -63,7 +63,8 @@ struct TranslationCase {
     const char* expected;
 };
 
-class TranslationTest : public LocalisationTest, public ::testing::WithParamInterface<TranslationCase> {
+class TranslationTest : public LocalisationTest,
+                        public ::testing::WithParamInterface<TranslationCase> {
 protected:
     void SetUp() override {
         LocalisationTest::SetUp();
@@ -78,15 +79,14 @@ TEST_P(TranslationTest, EnglishDevice) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, TranslationTest,
-    ::testing::Values(TranslationCase{"总计", "Total"},
-                      TranslationCase{"没有这个", "没有这个"},
-                      TranslationCase{"空", "空"},
-                      TranslationCase{"数字", "数字"},
+    ::testing::Values(TranslationCase{"总计", "Total"}, TranslationCase{"没有这个", "没有这个"},
+                      TranslationCase{"空", "空"}, TranslationCase{"数字", "数字"},
                       TranslationCase{"欢迎进入第%d关！", "Welcome to level %d!"},
                       TranslationCase{"赌场赠送的%d还有%d秒到账，请耐心等待！",
                                       "The gift of %d arrives in %d seconds"},
                       // Translations that would read other arguments are not used.
-                      TranslationCase{"祝贺！今天签到获得筹码：%d！", "祝贺！今天签到获得筹码：%d！"},
+                      TranslationCase{"祝贺！今天签到获得筹码：%d！",
+                                      "祝贺！今天签到获得筹码：%d！"},
                       TranslationCase{"投注筹码总数不能超过%d!", "投注筹码总数不能超过%d!"}));
 
 TEST(FormatStr, FillsPrintfFormats) {
@@ -118,8 +118,8 @@ std::string repeated(const std::string& piece, std::size_t times) {
 INSTANTIATE_TEST_SUITE_P(
     Lengths, FormatStrCutTest,
     ::testing::Values(CutCase{std::string(1999, 'x'), 1999}, CutCase{std::string(2000, 'x'), 1999},
-                      CutCase{std::string(100000, 'x'), 1999},
-                      CutCase{repeated("中", 666), 1998}, CutCase{repeated("中", 700), 1998},
+                      CutCase{std::string(100000, 'x'), 1999}, CutCase{repeated("中", 666), 1998},
+                      CutCase{repeated("中", 700), 1998},
                       CutCase{std::string("x").append(repeated("中", 700)), 1999},
                       CutCase{std::string("xx").append(repeated("中", 700)), 1997},
                       CutCase{repeated("😀", 600), 1996}));

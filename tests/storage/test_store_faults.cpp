@@ -16,8 +16,9 @@ const std::string kCode = "store test passphrase";
 class StoreFaultTest : public StoreFixture {
 protected:
     bool anyLogLineHas(const std::string& text) const {
-        return std::any_of(logLines.begin(), logLines.end(),
-                           [&](const std::string& line) { return line.find(text) != std::string::npos; });
+        return std::any_of(logLines.begin(), logLines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
     }
     std::vector<std::filesystem::path> damagedCopies(const std::string& name) const {
         std::vector<std::filesystem::path> copies;
@@ -52,7 +53,8 @@ TEST_F(StoreFaultTest, FailedRenameReturnsFalseAndLeavesNoTemporaryFile) {
 
 TEST_F(StoreFaultTest, SaveLeavesOnlyTheDocument) {
     const std::string custom = freshName("custom");
-    for (int i = 0; i < 3; ++i) ASSERT_TRUE(fileOperation::writeDocConfig("s", "k", i, custom, kCode));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(fileOperation::writeDocConfig("s", "k", i, custom, kCode));
     EXPECT_EQ(saveDirectoryEntries(), std::vector<std::filesystem::path>{custom});
 }
 
@@ -62,11 +64,13 @@ struct DamageCase {
 };
 
 std::string storedUnder(const std::string& json, const std::string& passphrase) {
-    const documentFormat::Bytes stored = documentFormat::encipher(documentFormat::bytesOf(json), passphrase);
+    const documentFormat::Bytes stored =
+        documentFormat::encipher(documentFormat::bytesOf(json), passphrase);
     return std::string(stored.begin(), stored.end());
 }
 
-class DamagedDocumentTest : public StoreFaultTest, public ::testing::WithParamInterface<DamageCase> {};
+class DamagedDocumentTest : public StoreFaultTest,
+                            public ::testing::WithParamInterface<DamageCase> {};
 
 TEST_P(DamagedDocumentTest, IsKeptAsideBeforeTheNextSave) {
     const DamageCase& c = GetParam();
@@ -94,12 +98,15 @@ TEST_P(DamagedDocumentTest, IsKeptAsideBeforeTheNextSave) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, DamagedDocumentTest,
-    ::testing::Values(DamageCase{"noise", std::string(64, '\x5a')},
-                      DamageCase{"otherKey", storedUnder(R"({"userInfo":{"lastUserID":"Anna"}})", "another passphrase!")},
-                      DamageCase{"truncated", storedUnder(R"({"userInfo":{"lastUserID":"Anna"}})", kCode).substr(0, 20)},
-                      DamageCase{"notAnObject", storedUnder("[1, 2, 3]", kCode)},
-                      DamageCase{"plainTextUnderCipher", R"({"userInfo":{"lastUserID":"Anna"}})"},
-                      DamageCase{"unreadable", ""}),
+    ::testing::Values(
+        DamageCase{"noise", std::string(64, '\x5a')},
+        DamageCase{"otherKey",
+                   storedUnder(R"({"userInfo":{"lastUserID":"Anna"}})", "another passphrase!")},
+        DamageCase{"truncated",
+                   storedUnder(R"({"userInfo":{"lastUserID":"Anna"}})", kCode).substr(0, 20)},
+        DamageCase{"notAnObject", storedUnder("[1, 2, 3]", kCode)},
+        DamageCase{"plainTextUnderCipher", R"({"userInfo":{"lastUserID":"Anna"}})"},
+        DamageCase{"unreadable", ""}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(StoreFaultTest, SecondDamagedFileGetsAnotherName) {

@@ -187,7 +187,8 @@ TEST_F(StoreReadWriteTest, EmptyKeyReplacesTheWholeSection) {
 }
 
 TEST_F(StoreReadWriteTest, TwoSectionsInOneSave) {
-    EXPECT_TRUE(fileOperation::writeDocConfig("a", Json::Value(1), "b", Json::Value("two"), doc, kCode));
+    EXPECT_TRUE(
+        fileOperation::writeDocConfig("a", Json::Value(1), "b", Json::Value("two"), doc, kCode));
     const Json::Value stored = readStored(savePath(doc), kCode);
     EXPECT_EQ(stored["a"], 1);
     EXPECT_EQ(stored["b"], "two");
@@ -221,7 +222,8 @@ TEST_F(StoreReadWriteTest, SavedTextIsTheStyledWriterOutputByteForByte) {
     const fileOperation::ByteData text = fileOperation::readDocumentData(ciphered, kCode);
     ASSERT_EQ(text.size(), 48u);
     EXPECT_EQ(std::string(text.begin(), text.begin() + 34), styled);
-    EXPECT_EQ(fileOperation::ByteData(text.begin() + 34, text.end()), fileOperation::ByteData(14, 0));
+    EXPECT_EQ(fileOperation::ByteData(text.begin() + 34, text.end()),
+              fileOperation::ByteData(14, 0));
 }
 
 }  // namespace

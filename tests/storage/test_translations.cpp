@@ -27,11 +27,13 @@ std::optional<Json::Value> documentAt(const fs::path& path) {
     return documentFormat::parseDocument(contentsOf(path));
 }
 
-std::vector<fs::path> filesUnder(const fs::path& directory, const std::set<std::string>& extensions) {
+std::vector<fs::path> filesUnder(const fs::path& directory,
+                                 const std::set<std::string>& extensions) {
     std::vector<fs::path> found;
     if (!fs::is_directory(directory)) return found;
     for (const auto& entry : fs::recursive_directory_iterator(directory))
-        if (entry.is_regular_file() && (extensions.empty() || extensions.count(entry.path().extension().string())))
+        if (entry.is_regular_file() &&
+            (extensions.empty() || extensions.count(entry.path().extension().string())))
             found.push_back(entry.path());
     return found;
 }
@@ -64,7 +66,8 @@ TextSources gameTexts() {
 }
 
 Json::Value englishTable() {
-    const std::optional<Json::Value> language = documentAt(kSource / "assets/Resources/language.txt");
+    const std::optional<Json::Value> language =
+        documentAt(kSource / "assets/Resources/language.txt");
     EXPECT_TRUE(language) << "language.txt is not a JSON document";
     return language ? (*language)["english"] : Json::Value();
 }
@@ -88,7 +91,8 @@ TEST(Translations, EveryEntryIsEnglishTextReadingTheSameArguments) {
         const Json::Value& value = english[key];
         ASSERT_TRUE(value.isString()) << key;
         EXPECT_FALSE(hasChinese(value.asString())) << key;
-        EXPECT_TRUE(sameConversionSpecifiers(key, value.asString())) << key << " -> " << value.asString();
+        EXPECT_TRUE(sameConversionSpecifiers(key, value.asString()))
+            << key << " -> " << value.asString();
     }
 }
 
@@ -105,15 +109,14 @@ TEST_P(SourceScanTest, FindsTheLiteralsAsTheCompilerSeesThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sources, SourceScanTest,
-    ::testing::Values(
-        ScanCase{R"(show(TRANS("总计"));)", {"总计"}},
-        ScanCase{"// \"注释\"\n/* \"也是\" */ f(\"文\");", {"文"}},
-        ScanCase{R"(char q = '"'; g("中");)", {"中"}},
-        ScanCase{R"(int n = 1'000'000; g("中");)", {"中"}},
-        ScanCase{"g(\"第%d关\" /* joined */ \"！\"\n   \"完\");", {"第%d关！完"}},
-        ScanCase{R"(g("a\"b\\", "c\x41\101\n");)", {"a\"b\\", "cAA\n"}},
-        ScanCase{R"(g(u8"中"); g(R"x(原")始)x");)", {"中", "原\")始"}},
-        ScanCase{R"(g("\u4e2d");)", {"中"}}));
+    ::testing::Values(ScanCase{R"(show(TRANS("总计"));)", {"总计"}},
+                      ScanCase{"// \"注释\"\n/* \"也是\" */ f(\"文\");", {"文"}},
+                      ScanCase{R"(char q = '"'; g("中");)", {"中"}},
+                      ScanCase{R"(int n = 1'000'000; g("中");)", {"中"}},
+                      ScanCase{"g(\"第%d关\" /* joined */ \"！\"\n   \"完\");", {"第%d关！完"}},
+                      ScanCase{R"(g("a\"b\\", "c\x41\101\n");)", {"a\"b\\", "cAA\n"}},
+                      ScanCase{R"(g(u8"中"); g(R"x(原")始)x");)", {"中", "原\")始"}},
+                      ScanCase{R"(g("\u4e2d");)", {"中"}}));
 
 TEST(SourceTexts, ChineseMeansIdeographs) {
     EXPECT_TRUE(hasChinese("欢迎进入第%d关！"));

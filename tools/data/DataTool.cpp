@@ -25,7 +25,9 @@ std::optional<std::string> readFile(const std::string& path) {
 std::optional<Json::Value> parsed(const std::string& path, const std::string& text) {
     std::string error;
     std::optional<Json::Value> tree = documentFormat::parseDocument(text, &error);
-    if (!tree) std::fprintf(stderr, "baccarat-data: %s is not a JSON document:\n%s\n", path.c_str(), error.c_str());
+    if (!tree)
+        std::fprintf(stderr, "baccarat-data: %s is not a JSON document:\n%s\n", path.c_str(),
+                     error.c_str());
     return tree;
 }
 
@@ -33,7 +35,8 @@ std::optional<Json::Value> parsed(const std::string& path, const std::string& te
 std::optional<Json::Value> storedDocument(const std::string& path, const std::string& passphrase) {
     const std::optional<std::string> stored = readFile(path);
     if (!stored) return std::nullopt;
-    const std::string text = documentFormat::documentText(documentFormat::bytesOf(*stored), passphrase);
+    const std::string text =
+        documentFormat::documentText(documentFormat::bytesOf(*stored), passphrase);
     std::optional<Json::Value> tree = parsed(path, text);
     if (!tree && !passphrase.empty())
         std::fprintf(stderr, "baccarat-data: (is it stored under another passphrase?)\n");
@@ -67,8 +70,8 @@ int encode(const std::string& input, const std::string& output, const std::strin
     if (!text) return kFailure;
     const std::optional<Json::Value> tree = parsed(input, *text);
     if (!tree) return kFailure;
-    const documentFormat::Bytes stored =
-        documentFormat::encipher(documentFormat::bytesOf(documentFormat::styledText(*tree)), passphrase);
+    const documentFormat::Bytes stored = documentFormat::encipher(
+        documentFormat::bytesOf(documentFormat::styledText(*tree)), passphrase);
     if (documentFile::replace(output, stored)) return 0;
     std::fprintf(stderr, "baccarat-data: cannot write %s\n", output.c_str());
     return kFailure;

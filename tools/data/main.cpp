@@ -56,7 +56,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string>& w = arguments.words;
     if (!arguments.valid || w.empty()) return usage();
     const std::string& command = w[0];
-    if (command == "encode" && w.size() == 3) return dataTool::encode(w[1], w[2], arguments.passphrase);
+    if (command == "encode" && w.size() == 3)
+        return dataTool::encode(w[1], w[2], arguments.passphrase);
     if (command == "decode" && (w.size() == 2 || w.size() == 3))
         return dataTool::decode(w[1], w.size() == 3 ? w[2] : "", arguments.passphrase);
     if (command == "section" && (w.size() == 3 || w.size() == 4))
