@@ -173,7 +173,7 @@ bool parseTimeline(const Json::Value& value, const NodeIndex& nodes, const std::
     if (!readNumber(value["length"], timeline.length, error) || timeline.length < 0) {
         return failAt(place, "\"length\": expected a number, 0 or more", fault);
     }
-    if (value.isMember("next") && !readName(value["next"], timeline.next, error)) {
+    if (value.isMember("next") && !readText(value["next"], timeline.next, error)) {
         return failAt(place, "\"next\": " + error, fault);
     }
     return (!value.isMember("tracks") || parseTracks(value["tracks"], nodes, place, timeline, fault)) &&
