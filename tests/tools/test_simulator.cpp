@@ -130,6 +130,26 @@ TEST_F(SimulatorTest, AtTheTopLevelEveryMainSideWinIsARedeal) {
     }
 }
 
+// At level 98 of four decks, 99 % of the main side's first wins are dealt
+// again with the hands' opening cards swapped: the Banker then wins about one
+// round in ten, not 45 in a hundred. The tolerance is five standard errors.
+TEST_F(SimulatorTest, OutcomesFollowTheExactOddsWithRedeals) {
+    SimulationStats stats = play(plan(10, 98, HumanStrategy::flat, BaccaratBanker), 21);
+    const LevelStats& level = stats.levels().at(98);
+    ASSERT_GT(level.rounds, 300);
+    const ExactOdds plain = computeExactOdds(4, false);
+    for (int area = 0; area < baccaratAreaNum; ++area) {
+        const double expected = level.expectedOutcomes[area] / level.rounds;
+        const double frequency = static_cast<double>(level.outcomes[area]) / level.rounds;
+        EXPECT_NEAR(expected, computeRedealOdds(4, BaccaratBanker, 98).probability(area), 1e-12);
+        EXPECT_NEAR(frequency, expected, 5 * std::sqrt(expected * (1 - expected) / level.rounds))
+            << "area " << area;
+    }
+    EXPECT_LT(static_cast<double>(level.outcomes[BaccaratBanker]) / level.rounds,
+              plain.probability(BaccaratBanker) / 2);
+    EXPECT_LT(stats.humanArea(BaccaratBanker).expectedReturn(), -0.5);
+}
+
 TEST_F(SimulatorTest, WithoutAMainSideNothingIsDealtAgain) {
     SimulationStats stats = play(plan(2, bundleTopLevel, HumanStrategy::flat, BaccaratTie), 4);
     const LevelStats& level = stats.levels().at(bundleTopLevel);

@@ -1,5 +1,7 @@
 #include "designer/BetPayout.h"
 
+#include <initializer_list>
+
 #include "baccarat/TBaccaratDestop.h"
 #include "control/MatchRecords.h"
 
