@@ -76,17 +76,27 @@ def court_half(category, value):
     skin = "#f3d2a8"
     hats = {
         13: f'<path d="M9,7 L10,1 L12.5,4.5 L15,0 L17.5,4.5 L20,1 L21,7Z" fill="url(#gold)" stroke="{svgkit.GOLD_DARK}" stroke-width="0.4"/>',
-        12: f'<path d="M8.5,9 Q15,-1 21.5,9 Q15,5 8.5,9Z" fill="#5a2d0c"/>'
-            f'<path d="M10.5,5.5 L12,2.5 L15,4.2 L18,2.5 L19.5,5.5Z" fill="url(#gold)"/>',
+        12: '<path d="M8.5,9 Q15,-1 21.5,9 Q15,5 8.5,9Z" fill="#5a2d0c"/>'
+            '<path d="M10.5,5.5 L12,2.5 L15,4.2 L18,2.5 L19.5,5.5Z" fill="url(#gold)"/>',
         11: f'<path d="M8.5,7.5 Q15,0 21.5,7.5Z" fill="{svgkit.RED if category in (0, 2) else ROYAL_BLUE}"/>'
             f'<path d="M19,4 Q25,-1 26,3" stroke="{svgkit.GOLD}" stroke-width="1.2" fill="none"/>',
     }
-    return (f'<path d="M2,23 Q3,14 15,14 Q27,14 28,23Z" fill="{robe}" stroke="{svgkit.GOLD}" stroke-width="0.6"/>'
+    behind = {  # the queen's long hair
+        12: '<path d="M9,8 Q8.5,16 10.5,19 L19.5,19 Q21.5,16 21,8Z" fill="#5a2d0c"/>',
+    }
+    marks = {  # the king's beard and sceptre, the queen's rose, the jack's halberd
+        13: '<path d="M10.3,10.5 Q15,19 19.7,10.5 Q15,13.8 10.3,10.5Z" fill="#7a4a22"/>'
+            f'<path d="M25,22 L25,7" stroke="{svgkit.GOLD_DARK}" stroke-width="1"/><circle cx="25" cy="6.5" r="1.5" fill="url(#gold)"/>',
+        12: '<circle cx="24" cy="17" r="2" fill="#d0143c"/><path d="M24,19 L24,23" stroke="#2d6b3c" stroke-width="0.8"/>',
+        11: '<path d="M25,23 L25,5" stroke="#8a8a8a" stroke-width="0.9"/><path d="M25,4 L27.5,7 L25,9 L22.5,7Z" fill="#c0c0c0"/>',
+    }
+    return (behind.get(value, "")
+            + f'<path d="M2,23 Q3,14 15,14 Q27,14 28,23Z" fill="{robe}" stroke="{svgkit.GOLD}" stroke-width="0.6"/>'
             f'<path d="M11,14 L15,23 L19,14" fill="{svgkit.CREAM}" opacity="0.85"/>'
             f'<circle cx="15" cy="9.5" r="5.2" fill="{skin}" stroke="#a06a3a" stroke-width="0.3"/>'
             f'<circle cx="13.2" cy="9" r="0.6" fill="{INK_EYES}"/><circle cx="16.8" cy="9" r="0.6" fill="{INK_EYES}"/>'
             f'<path d="M13.6,11.8 Q15,12.8 16.4,11.8" stroke="#9a3b2a" stroke-width="0.5" fill="none"/>'
-            + hats[value] + suit(category, 6, 19, 2.6, fill=svgkit.GOLD_LIGHT))
+            + hats[value] + marks[value] + suit(category, 6, 19, 2.6, fill=svgkit.GOLD_LIGHT))
 
 
 def court(category, value):

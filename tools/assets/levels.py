@@ -35,9 +35,9 @@ def choose(level):
 def lock():
     w, h = CHOOSE_W, CHOOSE_H
     body = (svgkit.panel(w, h, fill="#1a1a1a", r=10, border=2.5)
-            + f'<path d="M33,34 L33,25 Q33,15 42,15 Q51,15 51,25 L51,34" fill="none" stroke="#b9b9b9" stroke-width="4"/>'
+            + '<path d="M33,34 L33,25 Q33,15 42,15 Q51,15 51,25 L51,34" fill="none" stroke="#b9b9b9" stroke-width="4"/>'
             + svgkit.rounded(28, 32, 28, 24, 4, "url(#goldFlat)", svgkit.GOLD_DARK, 1)
-            + f'<circle cx="42" cy="42" r="3" fill="#3a2a08"/><rect x="40.8" y="43" width="2.4" height="7" fill="#3a2a08"/>')
+            + '<circle cx="42" cy="42" r="3" fill="#3a2a08"/><rect x="40.8" y="43" width="2.4" height="7" fill="#3a2a08"/>')
     return Frame("lock.png", w, h, body)
 
 
@@ -66,7 +66,7 @@ def laurel(cx, cy, r, side):
 def achieve_picture(level):
     """"achieve-<n>.png": the trophy shown when level n is won."""
     w, h = 150, 110
-    body = (f'<ellipse cx="75" cy="100" rx="48" ry="6" fill="#000" opacity="0.35"/>'
+    body = ('<ellipse cx="75" cy="100" rx="48" ry="6" fill="#000" opacity="0.35"/>'
             + laurel(75, 54, 50, -1) + laurel(75, 54, 50, 1)
             + f'<path d="M50,14 L100,14 L96,52 Q75,74 54,52Z" fill="url(#gold)" stroke="{svgkit.GOLD_DARK}" stroke-width="1.2"/>'
             f'<path d="M52,20 Q34,20 38,36 Q42,46 55,48 M98,20 Q116,20 112,36 Q108,46 95,48" fill="none" '
@@ -101,16 +101,16 @@ def badge_motif(identifier):
         colour, category = (svgkit.RED, 1) if key == "WinBankerPair" else (svgkit.BLUE, 0)
         return card(-14, colour, category) + card(14, colour, category)
     if key == "Fail":
-        return (f'<circle cx="24" cy="24" r="11" fill="#444" stroke="#999" stroke-width="1.5"/>'
-                f'<path d="M20,13 L26,22 L21,27 L27,35" fill="none" stroke="#111" stroke-width="2"/>')
+        return ('<circle cx="24" cy="24" r="11" fill="#444" stroke="#999" stroke-width="1.5"/>'
+                '<path d="M20,13 L26,22 L21,27 L27,35" fill="none" stroke="#111" stroke-width="2"/>')
     streak = re.fullmatch(r"Win(\d+)", key)
     if streak:
-        return (f'<path d="M24,10 Q33,20 31,28 Q30,36 24,37 Q17,36 16.5,28 Q16,21 21,16 Q21,23 24,24 Q22,17 24,10Z" '
-                f'fill="#f08a24" stroke="#ffd34a" stroke-width="1"/>'
+        return ('<path d="M24,10 Q33,20 31,28 Q30,36 24,37 Q17,36 16.5,28 Q16,21 21,16 Q21,23 24,24 Q22,17 24,10Z" '
+                'fill="#f08a24" stroke="#ffd34a" stroke-width="1"/>'
                 + svgkit.text(24, 30, streak.group(1), 11, "#ffffff", stroke="#8a2a00", stroke_width=1.5, weight="bold"))
     match = re.fullmatch(r"Match(\d+)Great", key)
     if match:
-        return (f'<path d="M14,20 L17,13 L20.5,18 L24,11 L27.5,18 L31,13 L34,20Z" fill="url(#gold)"/>'
+        return ('<path d="M14,20 L17,13 L20.5,18 L24,11 L27.5,18 L31,13 L34,20Z" fill="url(#gold)"/>'
                 + svgkit.text(24, 28, match.group(1), 12, svgkit.GOLD_LIGHT, stroke="#00000090", stroke_width=1.2,
                               weight="bold"))
     return svgkit.star(24, 24, 9, svgkit.CREAM)
@@ -122,7 +122,7 @@ def badge(pic, identifier):
             f'<circle cx="24" cy="24" r="20" fill="{colour}" stroke="url(#gold)" stroke-width="3"/>'
             f'<circle cx="24" cy="24" r="16.5" fill="none" stroke="{svgkit.GOLD_LIGHT}" stroke-width="0.6" '
             f'stroke-dasharray="1.5 1.5"/>' + badge_motif(identifier)
-            + f'<ellipse cx="24" cy="14" rx="12" ry="6" fill="url(#shine)"/>')
+            + '<ellipse cx="24" cy="14" rx="12" ry="6" fill="url(#shine)"/>')
     return Frame(pic, BADGE, BADGE, body)
 
 

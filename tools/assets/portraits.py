@@ -49,7 +49,7 @@ def extra(kind, clothes):
                    f'<circle cx="33" cy="25" r="3.6"/><path d="M26.6,25 L29.4,25"/></g>',
         "shades": '<path d="M18.5,22.5 L27,22.5 L26,27.5 L20,27.5Z M29,22.5 L37.5,22.5 L36,27.5 L30,27.5Z" '
                   'fill="#111" stroke="#444" stroke-width="0.5"/>',
-        "earrings": f'<circle cx="17.2" cy="31" r="1.6" fill="url(#gold)"/><circle cx="38.8" cy="31" r="1.6" fill="url(#gold)"/>',
+        "earrings": '<circle cx="17.2" cy="31" r="1.6" fill="url(#gold)"/><circle cx="38.8" cy="31" r="1.6" fill="url(#gold)"/>',
         "bowtie": f'<path d="M23,44 L28,46.5 L23,49Z M33,44 L28,46.5 L33,49Z" fill="{svgkit.RED}"/>'
                   f'<circle cx="28" cy="46.5" r="1.3" fill="{svgkit.RED_DARK}"/>',
         "necklace": f'<path d="M20,43 Q28,50 36,43" fill="none" stroke="url(#gold)" stroke-width="1.4"/>'

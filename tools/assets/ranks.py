@@ -36,7 +36,7 @@ def rank(r):
 
 def year(n):
     s = 26
-    body = (f'<circle cx="13" cy="13" r="12" fill="url(#red)" stroke="url(#gold)" stroke-width="1.8"/>'
+    body = ('<circle cx="13" cy="13" r="12" fill="url(#red)" stroke="url(#gold)" stroke-width="1.8"/>'
             + svgkit.text(13, 13, str(n), 13 if n < 10 else 11.5, svgkit.GOLD_LIGHT, weight="bold"))
     return Frame(f"year{n}.png", s, s, body)
 

@@ -118,7 +118,7 @@ def sign_in_hint():
 def logo():
     w, h = 280, 86
     ornament = (svgkit.star(24, 43, 10, "url(#gold)") + svgkit.star(w - 24, 43, 10, "url(#gold)")
-                + f'<path d="M44,76 Q140,88 236,76" fill="none" stroke="url(#gold)" stroke-width="2"/>')
+                + '<path d="M44,76 Q140,88 236,76" fill="none" stroke="url(#gold)" stroke-width="2"/>')
     title = lambda y, s, size: svgkit.text(w / 2, y, s, svgkit.fitted_size(s, size, 200), "url(#gold)",
                                            stroke=svgkit.RED_DARK, stroke_width=3, weight="bold",
                                            extra='letter-spacing="2"')
