@@ -33,5 +33,16 @@ TEST_F(ReaderTest, RelativePositionsAndSizesFitEveryDesignWidth) {
     }
 }
 
+TEST_F(ReaderTest, ALoadedFileDrawsWhereItSays) {
+    const RefPtr<Node> root = read("relative.ccbi");
+    ASSERT_TRUE(root);
+    runInScene(root);
+    driver->step();
+    const Picture picture = driver->readPicture();  // 960 x 640 pixels: 2 a point
+    ASSERT_EQ(picture.width, 960);
+    EXPECT_EQ(picture.at(400, 620), (Color4B{0, 40, 0, 255}));  // inside the 40-point band at the bottom
+    EXPECT_NE(picture.at(400, 540), (Color4B{0, 40, 0, 255}));  // above it
+}
+
 }  // namespace
 }  // namespace stage
