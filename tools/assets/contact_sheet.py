@@ -20,6 +20,11 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 RESOURCES = os.path.join(HERE, "..", "..", "assets", "Resources")
 
 
+def natural(path):
+    """rank2 before rank10."""
+    return [int(part) if part.isdigit() else part for part in re.split(r"(\d+)", os.path.basename(path))]
+
+
 def rect(text):
     return [int(n) for n in re.findall(r"-?\d+", text)]
 
@@ -93,11 +98,12 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         frames = cut_frames(res, tmp)
         for sheet in sorted(os.listdir(tmp)):
-            montage(sorted(glob.glob(os.path.join(tmp, sheet, "*.png"))), os.path.join(out, f"sheet-{sheet}.png"),
-                    columns=14 if sheet in ("iphonePoker", "rank") else 8)
-        singles = sorted(p for p in glob.glob(os.path.join(RESOURCES, res, "*"))
-                         if not p.endswith(".plist") and os.path.basename(p)[:-4] + ".plist" not in
-                         os.listdir(os.path.join(RESOURCES, res)))
+            montage(sorted(glob.glob(os.path.join(tmp, sheet, "*.png")), key=natural),
+                    os.path.join(out, f"sheet-{sheet}.png"), columns=14 if sheet in ("iphonePoker", "rank") else 8)
+        files = os.listdir(os.path.join(RESOURCES, res))
+        sheet_textures = {name[:-6] + ".png" for name in files if name.endswith(".plist")}
+        singles = sorted((os.path.join(RESOURCES, res, name) for name in files
+                          if not name.endswith(".plist") and name not in sheet_textures), key=natural)
         kinds = {}  # montage lines tiles up by the largest picture, so group by kind
         for p in singles:
             stem = re.split(r"[-\d.]", os.path.basename(p))[0]
