@@ -16,7 +16,9 @@ AnimationManager::AnimationManager(Node* root) : root(root) {}
 
 AnimationManager::~AnimationManager() = default;
 
-void AnimationManager::addTimeline(Timeline timeline) { timelines.push_back(std::move(timeline)); }
+void AnimationManager::addTimeline(Timeline timeline) {
+    timelines.push_back(std::move(timeline));
+}
 
 bool AnimationManager::runTimeline(const std::string& name) {
     const std::size_t index = findTimeline(name);
@@ -44,7 +46,9 @@ const std::string& AnimationManager::getRunningTimeline() const {
     return running == noTimeline ? none : timelines[running].name;
 }
 
-bool AnimationManager::hasTimeline(const std::string& name) const { return findTimeline(name) != noTimeline; }
+bool AnimationManager::hasTimeline(const std::string& name) const {
+    return findTimeline(name) != noTimeline;
+}
 
 std::vector<std::string> AnimationManager::getTimelineNames() const {
     std::vector<std::string> names;
@@ -53,9 +57,11 @@ std::vector<std::string> AnimationManager::getTimelineNames() const {
 }
 
 std::size_t AnimationManager::findTimeline(const std::string& name) const {
-    const auto found = std::find_if(timelines.begin(), timelines.end(),
-                                    [&name](const Timeline& timeline) { return timeline.name == name; });
-    return found == timelines.end() ? noTimeline : static_cast<std::size_t>(found - timelines.begin());
+    const auto found =
+        std::find_if(timelines.begin(), timelines.end(),
+                     [&name](const Timeline& timeline) { return timeline.name == name; });
+    return found == timelines.end() ? noTimeline
+                                    : static_cast<std::size_t>(found - timelines.begin());
 }
 
 void AnimationManager::advance(float dt) {

@@ -13,9 +13,13 @@ constexpr float backOvershoot = 1.70158f;
 
 enum class Shape { In, Out, InOut };
 
-float powerIn(float t, float rate) { return std::pow(t, rate); }
+float powerIn(float t, float rate) {
+    return std::pow(t, rate);
+}
 
-float backIn(float t, float) { return t * t * ((backOvershoot + 1) * t - backOvershoot); }
+float backIn(float t, float) {
+    return t * t * ((backOvershoot + 1) * t - backOvershoot);
+}
 
 // A ball dropped on the floor: four arcs, each lower than the one before.
 float bounceOutCurve(float t) {
@@ -27,18 +31,23 @@ float bounceOutCurve(float t) {
     return k * (t - 2.625f / d) * (t - 2.625f / d) + 0.984375f;
 }
 
-float bounceIn(float t, float) { return 1 - bounceOutCurve(1 - t); }
+float bounceIn(float t, float) {
+    return 1 - bounceOutCurve(1 - t);
+}
 
 float elasticIn(float t, float period) {
     const float u = t - 1;
-    return -std::pow(2.0f, 10 * u) * std::sin((u - period / 4) * 2 * std::numbers::pi_v<float> / period);
+    return -std::pow(2.0f, 10 * u) *
+           std::sin((u - period / 4) * 2 * std::numbers::pi_v<float> / period);
 }
 
 // Out is the in-curve turned round; in-out is the in-curve, then the out-curve.
 float shaped(float (*in)(float, float), float t, float parameter, Shape shape) {
     switch (shape) {
-        case Shape::In: return in(t, parameter);
-        case Shape::Out: return 1 - in(1 - t, parameter);
+        case Shape::In:
+            return in(t, parameter);
+        case Shape::Out:
+            return 1 - in(1 - t, parameter);
         case Shape::InOut:
             return t < 0.5f ? in(2 * t, parameter) / 2 : 1 - in(2 - 2 * t, parameter) / 2;
     }
@@ -49,20 +58,34 @@ float curve(const Easing& easing, float t) {
     const float power = easing.rate.value_or(defaultPower);
     const float period = easing.rate.value_or(defaultPeriod);
     switch (easing.kind) {
-        case EasingKind::Linear: return t;
-        case EasingKind::Instant: return 0;
-        case EasingKind::EaseIn: return shaped(powerIn, t, power, Shape::In);
-        case EasingKind::EaseOut: return shaped(powerIn, t, power, Shape::Out);
-        case EasingKind::EaseInOut: return shaped(powerIn, t, power, Shape::InOut);
-        case EasingKind::BackIn: return shaped(backIn, t, 0, Shape::In);
-        case EasingKind::BackOut: return shaped(backIn, t, 0, Shape::Out);
-        case EasingKind::BackInOut: return shaped(backIn, t, 0, Shape::InOut);
-        case EasingKind::BounceIn: return shaped(bounceIn, t, 0, Shape::In);
-        case EasingKind::BounceOut: return shaped(bounceIn, t, 0, Shape::Out);
-        case EasingKind::BounceInOut: return shaped(bounceIn, t, 0, Shape::InOut);
-        case EasingKind::ElasticIn: return shaped(elasticIn, t, period, Shape::In);
-        case EasingKind::ElasticOut: return shaped(elasticIn, t, period, Shape::Out);
-        case EasingKind::ElasticInOut: return shaped(elasticIn, t, period, Shape::InOut);
+        case EasingKind::Linear:
+            return t;
+        case EasingKind::Instant:
+            return 0;
+        case EasingKind::EaseIn:
+            return shaped(powerIn, t, power, Shape::In);
+        case EasingKind::EaseOut:
+            return shaped(powerIn, t, power, Shape::Out);
+        case EasingKind::EaseInOut:
+            return shaped(powerIn, t, power, Shape::InOut);
+        case EasingKind::BackIn:
+            return shaped(backIn, t, 0, Shape::In);
+        case EasingKind::BackOut:
+            return shaped(backIn, t, 0, Shape::Out);
+        case EasingKind::BackInOut:
+            return shaped(backIn, t, 0, Shape::InOut);
+        case EasingKind::BounceIn:
+            return shaped(bounceIn, t, 0, Shape::In);
+        case EasingKind::BounceOut:
+            return shaped(bounceIn, t, 0, Shape::Out);
+        case EasingKind::BounceInOut:
+            return shaped(bounceIn, t, 0, Shape::InOut);
+        case EasingKind::ElasticIn:
+            return shaped(elasticIn, t, period, Shape::In);
+        case EasingKind::ElasticOut:
+            return shaped(elasticIn, t, period, Shape::Out);
+        case EasingKind::ElasticInOut:
+            return shaped(elasticIn, t, period, Shape::InOut);
     }
     return t;
 }

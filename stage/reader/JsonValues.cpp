@@ -12,7 +12,9 @@ bool fail(std::string& error, const char* expected) {
     return false;
 }
 
-bool isPair(const Json::Value& value) { return value.isArray() && value.size() == 2; }
+bool isPair(const Json::Value& value) {
+    return value.isArray() && value.size() == 2;
+}
 
 // The whole of `text` as a finite number.
 bool parseFloat(const std::string& text, float& out) {
@@ -62,7 +64,8 @@ bool readText(const Json::Value& value, std::string& out, std::string& error) {
 }
 
 bool readName(const Json::Value& value, std::string& out, std::string& error) {
-    if (!value.isString() || value.asString().empty()) return fail(error, "expected a name (a string that is not empty)");
+    if (!value.isString() || value.asString().empty())
+        return fail(error, "expected a name (a string that is not empty)");
     out = value.asString();
     return true;
 }
@@ -79,7 +82,8 @@ bool readNameList(const Json::Value& value, std::vector<std::string>& out, std::
 }
 
 bool readByte(const Json::Value& value, std::uint8_t& out, std::string& error) {
-    if (!value.isInt() || value.asInt() < 0 || value.asInt() > 255) return fail(error, "expected an integer from 0 to 255");
+    if (!value.isInt() || value.asInt() < 0 || value.asInt() > 255)
+        return fail(error, "expected an integer from 0 to 255");
     out = static_cast<std::uint8_t>(value.asInt());
     return true;
 }
@@ -101,15 +105,18 @@ bool readRelativePair(const Json::Value& value, RelativePoint& out, std::string&
 bool readPosition(const Json::Value& value, RelativePoint& out, std::string& error) {
     if (!value.isObject()) return readRelativePair(value, out, error);
     enum class Corner { BottomLeft, BottomRight, TopLeft, TopRight };
-    static const Choice<Corner> corners[] = {
-        {"bottomLeft", Corner::BottomLeft}, {"bottomRight", Corner::BottomRight},
-        {"topLeft", Corner::TopLeft}, {"topRight", Corner::TopRight}};
+    static const Choice<Corner> corners[] = {{"bottomLeft", Corner::BottomLeft},
+                                             {"bottomRight", Corner::BottomRight},
+                                             {"topLeft", Corner::TopLeft},
+                                             {"topRight", Corner::TopRight}};
     Corner corner = Corner::BottomLeft;
     float x = 0;
     float y = 0;
     if (!checkKnownKeys(value, {"corner", "x", "y"}, error)) return false;
-    if (!readChoice(value["corner"], corners, corner, error)) return fail(error, "corner: expected bottomLeft, bottomRight, topLeft or topRight");
-    if (!readNumber(value["x"], x, error) || !readNumber(value["y"], y, error)) return fail(error, "corner form: expected numbers x and y");
+    if (!readChoice(value["corner"], corners, corner, error))
+        return fail(error, "corner: expected bottomLeft, bottomRight, topLeft or topRight");
+    if (!readNumber(value["x"], x, error) || !readNumber(value["y"], y, error))
+        return fail(error, "corner form: expected numbers x and y");
     const bool right = corner == Corner::BottomRight || corner == Corner::TopRight;
     const bool top = corner == Corner::TopLeft || corner == Corner::TopRight;
     out.x = right ? Dimension{100, -x} : Dimension{0, x};
@@ -123,7 +130,8 @@ bool readVector2(const Json::Value& value, Vector2& out, std::string& error) {
 }
 
 bool readScale(const Json::Value& value, Vector2& out, std::string& error) {
-    if (!value.isNumeric()) return readVector2(value, out, error) || fail(error, "expected a number or [sx, sy]");
+    if (!value.isNumeric())
+        return readVector2(value, out, error) || fail(error, "expected a number or [sx, sy]");
     if (!readNumber(value, out.x, error)) return false;
     out.y = out.x;
     return true;
@@ -131,11 +139,13 @@ bool readScale(const Json::Value& value, Vector2& out, std::string& error) {
 
 bool readColor(const Json::Value& value, Color3& out, std::string& error) {
     if (!value.isArray() || value.size() != 3) return fail(error, "expected [r, g, b]");
-    return (readByte(value[0], out.r, error) && readByte(value[1], out.g, error) && readByte(value[2], out.b, error)) ||
+    return (readByte(value[0], out.r, error) && readByte(value[1], out.g, error) &&
+            readByte(value[2], out.b, error)) ||
            fail(error, "expected [r, g, b] of integers from 0 to 255");
 }
 
-bool checkKnownKeys(const Json::Value& object, const std::vector<std::string>& known, std::string& error) {
+bool checkKnownKeys(const Json::Value& object, const std::vector<std::string>& known,
+                    std::string& error) {
     for (const std::string& key : object.getMemberNames()) {
         if (std::find(known.begin(), known.end(), key) == known.end()) {
             error = "unknown key \"" + key + "\"";

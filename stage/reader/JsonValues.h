@@ -3,11 +3,11 @@
 // never throws, whatever the value holds.
 #pragma once
 
+#include <json/value.h>
+
 #include <cstddef>
 #include <string>
 #include <vector>
-
-#include <json/value.h>
 
 #include "stage/reader/SceneDescription.h"
 
@@ -44,7 +44,8 @@ struct Choice {
 
 // One of the names of `choices`.
 template <typename Enum, std::size_t N>
-bool readChoice(const Json::Value& value, const Choice<Enum> (&choices)[N], Enum& out, std::string& error) {
+bool readChoice(const Json::Value& value, const Choice<Enum> (&choices)[N], Enum& out,
+                std::string& error) {
     if (value.isString()) {
         for (const Choice<Enum>& choice : choices) {
             if (value.asString() == choice.name) {
@@ -59,6 +60,7 @@ bool readChoice(const Json::Value& value, const Choice<Enum> (&choices)[N], Enum
 }
 
 // Fails, naming them, when `object` has keys outside `known`.
-bool checkKnownKeys(const Json::Value& object, const std::vector<std::string>& known, std::string& error);
+bool checkKnownKeys(const Json::Value& object, const std::vector<std::string>& known,
+                    std::string& error);
 
 }  // namespace stage

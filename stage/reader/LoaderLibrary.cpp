@@ -2,7 +2,9 @@
 
 namespace stage {
 
-RefPtr<LoaderLibrary> LoaderLibrary::create() { return RefPtr<LoaderLibrary>(new LoaderLibrary()); }
+RefPtr<LoaderLibrary> LoaderLibrary::create() {
+    return RefPtr<LoaderLibrary>(new LoaderLibrary());
+}
 
 LoaderLibrary& LoaderLibrary::shared() {
     static const RefPtr<LoaderLibrary> library = create();

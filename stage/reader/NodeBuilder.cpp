@@ -10,12 +10,16 @@ namespace stage {
 NodeBuilder::NodeBuilder(SceneReader& reader, std::vector<std::string> openFiles)
     : reader(reader), openFiles(std::move(openFiles)) {}
 
-RefPtr<Node> NodeBuilder::buildRoot(const NodeDescription& root, Size parentSize, std::string& faultOut) {
+RefPtr<Node> NodeBuilder::buildRoot(const NodeDescription& root, Size parentSize,
+                                    std::string& faultOut) {
     NodeLoader* loader = nullptr;
-    RefPtr<Node> node = root.kind == NodeKind::SubFile ? buildSubFile(root, parentSize) : create(root, loader);
+    RefPtr<Node> node =
+        root.kind == NodeKind::SubFile ? buildSubFile(root, parentSize) : create(root, loader);
     if (node) {
-        binding.emplace(root.className.empty() ? nullptr : node.get(), reader.getFileName(), reader.unboundNames);
-        if (root.kind != NodeKind::SubFile && !setUp(*node, root, parentSize, loader)) node = nullptr;
+        binding.emplace(root.className.empty() ? nullptr : node.get(), reader.getFileName(),
+                        reader.unboundNames);
+        if (root.kind != NodeKind::SubFile && !setUp(*node, root, parentSize, loader))
+            node = nullptr;
     }
     if (!node) faultOut = fault;
     return node;
@@ -49,32 +53,39 @@ RefPtr<Node> NodeBuilder::create(const NodeDescription& description, NodeLoader*
 RefPtr<Node> NodeBuilder::createCustom(const NodeDescription& description, NodeLoader*& loader) {
     const std::string& name = description.className;
     loader = reader.getLoaderLibrary().findLoader(name);
-    if (loader == nullptr) return fail(description, "no loader is registered for the class \"" + name + "\"");
+    if (loader == nullptr)
+        return fail(description, "no loader is registered for the class \"" + name + "\"");
     RefPtr<Node> node = loader->createNode();
     if (!node) return fail(description, "the loader of the class \"" + name + "\" made no node");
     if (!isNodeOfKind(*node, description.kind)) {
-        return fail(description, "the class \"" + name + "\" does not make a " + kindName(description.kind) + " node");
+        return fail(description, "the class \"" + name + "\" does not make a " +
+                                     kindName(description.kind) + " node");
     }
     loader->onNodeCreated(node, reader);
     return node;
 }
 
-bool NodeBuilder::setUp(Node& node, const NodeDescription& description, Size parentSize, NodeLoader* loader) {
+bool NodeBuilder::setUp(Node& node, const NodeDescription& description, Size parentSize,
+                        NodeLoader* loader) {
     std::string error;
-    if (!applyKindProperties(node, description, parentSize, error)) return noteFault(description, error);
+    if (!applyKindProperties(node, description, parentSize, error))
+        return noteFault(description, error);
     applyCommonProperties(node, withKindDefaults(description), parentSize);
     if (!description.item.selector.empty()) {
-        static_cast<MenuItem&>(node).setCallback(binding->resolveMenuSelector(description.item.selector));
+        static_cast<MenuItem&>(node).setCallback(
+            binding->resolveMenuSelector(description.item.selector));
     }
     if (!description.id.empty()) nodesById[description.id] = PlacedNode{&node, parentSize};
     if (!buildChildren(node, description)) return false;
     if (!description.member.empty()) binding->offerMember(description.member, &node);
-    if (auto* listener = dynamic_cast<NodeLoadedListener*>(&node)) listener->nodeLoaded(&node, loader);
+    if (auto* listener = dynamic_cast<NodeLoadedListener*>(&node))
+        listener->nodeLoaded(&node, loader);
     return true;
 }
 
 bool NodeBuilder::buildChildren(Node& node, const NodeDescription& description) {
-    if (auto* view = dynamic_cast<ScrollView*>(&node); view && description.kind == NodeKind::ScrollView) {
+    if (auto* view = dynamic_cast<ScrollView*>(&node);
+        view && description.kind == NodeKind::ScrollView) {
         RefPtr<Node> content = build(description.children.front(), view->getViewSize());
         if (content) view->setContainer(content);
         return content != nullptr;

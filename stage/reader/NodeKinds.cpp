@@ -46,7 +46,8 @@ void nameButtonPictures(MenuItemSprite& button, const MenuItemProperties& item) 
 }
 
 void applyLabel(Label& label, const LabelProperties& properties, Size parentSize) {
-    static const TextAlignment aligns[] = {TextAlignment::Left, TextAlignment::Center, TextAlignment::Right};
+    static const TextAlignment aligns[] = {TextAlignment::Left, TextAlignment::Center,
+                                           TextAlignment::Right};
     static const VerticalTextAlignment verticalAligns[] = {
         VerticalTextAlignment::Top, VerticalTextAlignment::Center, VerticalTextAlignment::Bottom};
     const Vec2 dimensions = resolve(properties.dimensions, parentSize);
@@ -70,8 +71,10 @@ Vector2 defaultAnchor(NodeKind kind) {
         case NodeKind::Sprite:
         case NodeKind::Label:
         case NodeKind::MenuItemImage:
-        case NodeKind::Particle: return {0.5f, 0.5f};
-        default: return {0, 0};
+        case NodeKind::Particle:
+            return {0.5f, 0.5f};
+        default:
+            return {0, 0};
     }
 }
 
@@ -83,61 +86,87 @@ bool takesParentSize(NodeKind kind) {
 
 RefPtr<Node> makeNodeOfKind(const NodeDescription& node, std::string& error) {
     switch (node.kind) {
-        case NodeKind::Layer: return Layer::create();
-        case NodeKind::ColorLayer: return LayerColor::create(Color4B{255, 255, 255, 255});
-        case NodeKind::Sprite: return Sprite::create();
-        case NodeKind::Label: return Label::create("", node.label.font, node.label.fontSize);
-        case NodeKind::Menu: return Menu::create();
-        case NodeKind::MenuItemImage: return makeButton(node.item, error);
-        case NodeKind::ScrollView: return ScrollView::create(Size{});
+        case NodeKind::Layer:
+            return Layer::create();
+        case NodeKind::ColorLayer:
+            return LayerColor::create(Color4B{255, 255, 255, 255});
+        case NodeKind::Sprite:
+            return Sprite::create();
+        case NodeKind::Label:
+            return Label::create("", node.label.font, node.label.fontSize);
+        case NodeKind::Menu:
+            return Menu::create();
+        case NodeKind::MenuItemImage:
+            return makeButton(node.item, error);
+        case NodeKind::ScrollView:
+            return ScrollView::create(Size{});
         case NodeKind::Particle:
-            return ParticleSystem::create(node.particle.texture, node.particle.count, node.particle.lifetime,
-                                          node.particle.spread);
+            return ParticleSystem::create(node.particle.texture, node.particle.count,
+                                          node.particle.lifetime, node.particle.spread);
         case NodeKind::Node:
-        case NodeKind::SubFile: break;
+        case NodeKind::SubFile:
+            break;
     }
     return Node::create();
 }
 
 bool isNodeOfKind(const Node& node, NodeKind kind) {
     switch (kind) {
-        case NodeKind::Layer: return dynamic_cast<const Layer*>(&node) != nullptr;
-        case NodeKind::ColorLayer: return dynamic_cast<const LayerColor*>(&node) != nullptr;
-        case NodeKind::Sprite: return dynamic_cast<const Sprite*>(&node) != nullptr;
-        case NodeKind::Label: return dynamic_cast<const Label*>(&node) != nullptr;
-        case NodeKind::Menu: return dynamic_cast<const Menu*>(&node) != nullptr;
-        case NodeKind::MenuItemImage: return dynamic_cast<const MenuItemSprite*>(&node) != nullptr;
-        case NodeKind::ScrollView: return dynamic_cast<const ScrollView*>(&node) != nullptr;
-        case NodeKind::Particle: return dynamic_cast<const ParticleSystem*>(&node) != nullptr;
+        case NodeKind::Layer:
+            return dynamic_cast<const Layer*>(&node) != nullptr;
+        case NodeKind::ColorLayer:
+            return dynamic_cast<const LayerColor*>(&node) != nullptr;
+        case NodeKind::Sprite:
+            return dynamic_cast<const Sprite*>(&node) != nullptr;
+        case NodeKind::Label:
+            return dynamic_cast<const Label*>(&node) != nullptr;
+        case NodeKind::Menu:
+            return dynamic_cast<const Menu*>(&node) != nullptr;
+        case NodeKind::MenuItemImage:
+            return dynamic_cast<const MenuItemSprite*>(&node) != nullptr;
+        case NodeKind::ScrollView:
+            return dynamic_cast<const ScrollView*>(&node) != nullptr;
+        case NodeKind::Particle:
+            return dynamic_cast<const ParticleSystem*>(&node) != nullptr;
         case NodeKind::Node:
-        case NodeKind::SubFile: return true;
+        case NodeKind::SubFile:
+            return true;
     }
     return true;
 }
 
-bool applyKindProperties(Node& node, const NodeDescription& description, Size parentSize, std::string& error) {
+bool applyKindProperties(Node& node, const NodeDescription& description, Size parentSize,
+                         std::string& error) {
     node.setIgnoreAnchorPointForPosition(false);
     switch (description.kind) {
         case NodeKind::Sprite:
             return showPicture(static_cast<Sprite&>(node), description.frame) ||
                    missingPicture(description.frame, error);
-        case NodeKind::Label: applyLabel(static_cast<Label&>(node), description.label, parentSize); break;
+        case NodeKind::Label:
+            applyLabel(static_cast<Label&>(node), description.label, parentSize);
+            break;
         case NodeKind::MenuItemImage: {
             auto& button = static_cast<MenuItemSprite&>(node);
             nameButtonPictures(button, description.item);
             button.setEnabled(description.item.enabled);
             break;
         }
-        case NodeKind::ScrollView: applyScrollView(static_cast<ScrollView&>(node), description.scroll); break;
-        case NodeKind::ColorLayer: node.setCascadeColorEnabled(false); break;  // the fill, not a tint
-        default: break;
+        case NodeKind::ScrollView:
+            applyScrollView(static_cast<ScrollView&>(node), description.scroll);
+            break;
+        case NodeKind::ColorLayer:
+            node.setCascadeColorEnabled(false);
+            break;  // the fill, not a tint
+        default:
+            break;
     }
     return true;
 }
 
 CommonProperties withKindDefaults(const NodeDescription& description) {
     CommonProperties properties = description.common;
-    if (!properties.size && takesParentSize(description.kind)) properties.size = RelativePoint{{100, 0}, {100, 0}};
+    if (!properties.size && takesParentSize(description.kind))
+        properties.size = RelativePoint{{100, 0}, {100, 0}};
     properties.position = properties.position.value_or(RelativePoint{});
     properties.anchor = properties.anchor.value_or(defaultAnchor(description.kind));
     properties.scale = properties.scale.value_or(Vector2{1, 1});
@@ -170,7 +199,8 @@ void applyCommonProperties(Node& node, const CommonProperties& properties, Size 
     if (properties.z) node.setZOrder(*properties.z);
     if (properties.tag) node.setTag(*properties.tag);
     if (properties.opacity) node.setOpacity(*properties.opacity);
-    if (properties.color) node.setColor(Color3B{properties.color->r, properties.color->g, properties.color->b});
+    if (properties.color)
+        node.setColor(Color3B{properties.color->r, properties.color->g, properties.color->b});
 }
 
 }  // namespace stage

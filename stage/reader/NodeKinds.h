@@ -21,7 +21,8 @@ bool isNodeOfKind(const Node& node, NodeKind kind);
 // Sets the kind's own properties (a sprite's frame, a label's text and font,
 // a button's state, a scroll view's direction). False, with `error` set, when
 // a picture cannot be found.
-bool applyKindProperties(Node& node, const NodeDescription& description, Size parentSize, std::string& error);
+bool applyKindProperties(Node& node, const NodeDescription& description, Size parentSize,
+                         std::string& error);
 
 // The common properties with the kind's defaults filled in where the file
 // gives none (sizes of layers and menus: the parent's).

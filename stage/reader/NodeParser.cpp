@@ -7,29 +7,37 @@ namespace {
 
 using KindMask = unsigned;
 
-constexpr KindMask kindBit(NodeKind kind) { return 1u << static_cast<unsigned>(kind); }
+constexpr KindMask kindBit(NodeKind kind) {
+    return 1u << static_cast<unsigned>(kind);
+}
 
 constexpr KindMask allKinds = (kindBit(NodeKind::SubFile) << 1) - 1;
 constexpr KindMask pictureKinds = kindBit(NodeKind::Sprite) | kindBit(NodeKind::MenuItemImage);
 constexpr KindMask sizedKinds = allKinds & ~pictureKinds & ~kindBit(NodeKind::Label);
-constexpr KindMask customKinds = kindBit(NodeKind::Node) | kindBit(NodeKind::Layer) | kindBit(NodeKind::ColorLayer) |
-                                 kindBit(NodeKind::Sprite) | kindBit(NodeKind::Label) | kindBit(NodeKind::Menu) |
+constexpr KindMask customKinds = kindBit(NodeKind::Node) | kindBit(NodeKind::Layer) |
+                                 kindBit(NodeKind::ColorLayer) | kindBit(NodeKind::Sprite) |
+                                 kindBit(NodeKind::Label) | kindBit(NodeKind::Menu) |
                                  kindBit(NodeKind::ScrollView);
-constexpr KindMask parentKinds =
-    allKinds & ~kindBit(NodeKind::MenuItemImage) & ~kindBit(NodeKind::ScrollView) & ~kindBit(NodeKind::SubFile);
+constexpr KindMask parentKinds = allKinds & ~kindBit(NodeKind::MenuItemImage) &
+                                 ~kindBit(NodeKind::ScrollView) & ~kindBit(NodeKind::SubFile);
 
-const Choice<NodeKind> kindNames[] = {
-    {"node", NodeKind::Node}, {"layer", NodeKind::Layer}, {"colorLayer", NodeKind::ColorLayer},
-    {"sprite", NodeKind::Sprite}, {"label", NodeKind::Label}, {"menu", NodeKind::Menu},
-    {"menuItemImage", NodeKind::MenuItemImage}, {"scrollView", NodeKind::ScrollView},
-    {"particle", NodeKind::Particle}, {"subFile", NodeKind::SubFile}};
+const Choice<NodeKind> kindNames[] = {{"node", NodeKind::Node},
+                                      {"layer", NodeKind::Layer},
+                                      {"colorLayer", NodeKind::ColorLayer},
+                                      {"sprite", NodeKind::Sprite},
+                                      {"label", NodeKind::Label},
+                                      {"menu", NodeKind::Menu},
+                                      {"menuItemImage", NodeKind::MenuItemImage},
+                                      {"scrollView", NodeKind::ScrollView},
+                                      {"particle", NodeKind::Particle},
+                                      {"subFile", NodeKind::SubFile}};
 
 template <typename T>
-bool setOptional(std::optional<T>& field, bool (*read)(const Json::Value&, T&, std::string&), const Json::Value& value,
-                 std::string& error) {
-    T read_value{};
-    if (!read(value, read_value, error)) return false;
-    field = read_value;
+bool setOptional(std::optional<T>& field, bool (*read)(const Json::Value&, T&, std::string&),
+                 const Json::Value& value, std::string& error) {
+    T parsed{};
+    if (!read(value, parsed, error)) return false;
+    field = parsed;
     return true;
 }
 
@@ -43,8 +51,9 @@ bool readLabelAlign(const Json::Value& value, NodeDescription& node, std::string
 }
 
 bool readVerticalAlign(const Json::Value& value, NodeDescription& node, std::string& error) {
-    static const Choice<VerticalAlign> names[] = {
-        {"top", VerticalAlign::Top}, {"center", VerticalAlign::Center}, {"bottom", VerticalAlign::Bottom}};
+    static const Choice<VerticalAlign> names[] = {{"top", VerticalAlign::Top},
+                                                  {"center", VerticalAlign::Center},
+                                                  {"bottom", VerticalAlign::Bottom}};
     return readChoice(value, names, node.label.verticalAlign, error);
 }
 
@@ -85,65 +94,122 @@ struct NodeKey {
 // Every key a node may carry, the kinds that take it, and how it is read.
 const NodeKey nodeKeys[] = {
     {"class", customKinds,
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readName(v, n.className, e); }},
-    {"member", allKinds, [](const Json::Value& v, NodeDescription& n, std::string& e) { return readName(v, n.member, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readName(v, n.className, e);
+     }},
+    {"member", allKinds,
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readName(v, n.member, e);
+     }},
     {"position", allKinds,
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return setOptional(n.common.position, readPosition, v, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return setOptional(n.common.position, readPosition, v, e);
+     }},
     {"size", sizedKinds,
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return setOptional(n.common.size, readRelativePair, v, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return setOptional(n.common.size, readRelativePair, v, e);
+     }},
     {"anchor", allKinds,
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return setOptional(n.common.anchor, readVector2, v, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return setOptional(n.common.anchor, readVector2, v, e);
+     }},
     {"scale", allKinds,
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return setOptional(n.common.scale, readScale, v, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return setOptional(n.common.scale, readScale, v, e);
+     }},
     {"rotation", allKinds,
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return setOptional(n.common.rotation, readNumber, v, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return setOptional(n.common.rotation, readNumber, v, e);
+     }},
     {"visible", allKinds,
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return setOptional(n.common.visible, readBool, v, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return setOptional(n.common.visible, readBool, v, e);
+     }},
     {"z", allKinds,
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return setOptional(n.common.z, readInteger, v, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return setOptional(n.common.z, readInteger, v, e);
+     }},
     {"tag", allKinds,
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return setOptional(n.common.tag, readInteger, v, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return setOptional(n.common.tag, readInteger, v, e);
+     }},
     {"opacity", allKinds,
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return setOptional(n.common.opacity, readByte, v, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return setOptional(n.common.opacity, readByte, v, e);
+     }},
     {"color", allKinds,
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return setOptional(n.common.color, readColor, v, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return setOptional(n.common.color, readColor, v, e);
+     }},
     {"children", parentKinds, readChildren, true},
     {"frame", kindBit(NodeKind::Sprite),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readName(v, n.frame, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readName(v, n.frame, e);
+     }},
     {"text", kindBit(NodeKind::Label),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readText(v, n.label.text, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readText(v, n.label.text, e);
+     }},
     {"font", kindBit(NodeKind::Label),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readText(v, n.label.font, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readText(v, n.label.font, e);
+     }},
     {"fontSize", kindBit(NodeKind::Label),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readPositive(v, n.label.fontSize, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readPositive(v, n.label.fontSize, e);
+     }},
     {"dimensions", kindBit(NodeKind::Label),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readRelativePair(v, n.label.dimensions, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readRelativePair(v, n.label.dimensions, e);
+     }},
     {"align", kindBit(NodeKind::Label), readLabelAlign},
     {"verticalAlign", kindBit(NodeKind::Label), readVerticalAlign},
     {"normal", kindBit(NodeKind::MenuItemImage),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readName(v, n.item.normal, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readName(v, n.item.normal, e);
+     }},
     {"selected", kindBit(NodeKind::MenuItemImage),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readName(v, n.item.selected, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readName(v, n.item.selected, e);
+     }},
     {"disabled", kindBit(NodeKind::MenuItemImage),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readName(v, n.item.disabled, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readName(v, n.item.disabled, e);
+     }},
     {"enabled", kindBit(NodeKind::MenuItemImage),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readBool(v, n.item.enabled, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readBool(v, n.item.enabled, e);
+     }},
     {"selector", kindBit(NodeKind::MenuItemImage),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readName(v, n.item.selector, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readName(v, n.item.selector, e);
+     }},
     {"content", kindBit(NodeKind::ScrollView), readContent, true},
     {"direction", kindBit(NodeKind::ScrollView), readDirection},
     {"clipping", kindBit(NodeKind::ScrollView),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readBool(v, n.scroll.clipping, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readBool(v, n.scroll.clipping, e);
+     }},
     {"texture", kindBit(NodeKind::Particle),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readName(v, n.particle.texture, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readName(v, n.particle.texture, e);
+     }},
     {"count", kindBit(NodeKind::Particle),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readCount(v, n.particle.count, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readCount(v, n.particle.count, e);
+     }},
     {"lifetime", kindBit(NodeKind::Particle),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readPositive(v, n.particle.lifetime, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readPositive(v, n.particle.lifetime, e);
+     }},
     {"spread", kindBit(NodeKind::Particle),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readNotNegative(v, n.particle.spread, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readNotNegative(v, n.particle.spread, e);
+     }},
     {"file", kindBit(NodeKind::SubFile),
-     [](const Json::Value& v, NodeDescription& n, std::string& e) { return readName(v, n.subFile, e); }},
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readName(v, n.subFile, e);
+     }},
 };
 
 const NodeKey* findKey(const std::string& name) {
@@ -161,10 +227,13 @@ bool readChildren(const Json::Value& value, NodeDescription& node, std::string& 
     }
     for (Json::ArrayIndex index = 0; index < value.size(); ++index) {
         NodeDescription child;
-        if (!parseNode(value[index], node.where + ".children[" + std::to_string(index) + "]", child, fault)) return false;
+        if (!parseNode(value[index], node.where + ".children[" + std::to_string(index) + "]", child,
+                       fault))
+            return false;
         if ((child.kind == NodeKind::MenuItemImage) != (node.kind == NodeKind::Menu)) {
-            fault = describePlace(child) + (node.kind == NodeKind::Menu ? ": a menu holds only menuItemImage nodes"
-                                                                        : ": a menuItemImage must be a child of a menu");
+            fault = describePlace(child) + (node.kind == NodeKind::Menu
+                                                ? ": a menu holds only menuItemImage nodes"
+                                                : ": a menuItemImage must be a child of a menu");
             return false;
         }
         node.children.push_back(std::move(child));
@@ -213,17 +282,22 @@ bool completeKind(NodeDescription& node, std::string& error) {
         return false;
     };
     switch (node.kind) {
-        case NodeKind::Sprite: return !node.frame.empty() || missing("frame");
-        case NodeKind::MenuItemImage: return !node.item.normal.empty() || missing("normal");
-        case NodeKind::Particle: return !node.particle.texture.empty() || missing("texture");
-        case NodeKind::SubFile: return !node.subFile.empty() || missing("file");
+        case NodeKind::Sprite:
+            return !node.frame.empty() || missing("frame");
+        case NodeKind::MenuItemImage:
+            return !node.item.normal.empty() || missing("normal");
+        case NodeKind::Particle:
+            return !node.particle.texture.empty() || missing("texture");
+        case NodeKind::SubFile:
+            return !node.subFile.empty() || missing("file");
         case NodeKind::ScrollView:
             if (node.children.empty()) {
                 node.children.emplace_back();
                 node.children.back().where = node.where + ".content";
             }
             return node.common.size.has_value() || missing("size");
-        default: return true;
+        default:
+            return true;
     }
 }
 
@@ -240,7 +314,8 @@ std::string describePlace(const NodeDescription& node) {
     return node.id.empty() ? node.where : node.where + " (id \"" + node.id + "\")";
 }
 
-bool parseNode(const Json::Value& value, const std::string& where, NodeDescription& out, std::string& fault) {
+bool parseNode(const Json::Value& value, const std::string& where, NodeDescription& out,
+               std::string& fault) {
     out = NodeDescription{};
     out.where = where;
     std::string error;

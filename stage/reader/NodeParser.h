@@ -4,9 +4,9 @@
 // sub-file node). Values are checked; nothing here builds nodes.
 #pragma once
 
-#include <string>
-
 #include <json/value.h>
+
+#include <string>
 
 #include "stage/reader/SceneDescription.h"
 
@@ -14,7 +14,8 @@ namespace stage {
 
 // Reads `value`, found at `where` in the file ("root", "root.children[2]").
 // On failure returns false and sets `fault` to "<where>: <what is wrong>".
-bool parseNode(const Json::Value& value, const std::string& where, NodeDescription& out, std::string& fault);
+bool parseNode(const Json::Value& value, const std::string& where, NodeDescription& out,
+               std::string& fault);
 
 // The place of a node in fault messages: its path and, if it has one, its id.
 std::string describePlace(const NodeDescription& node);

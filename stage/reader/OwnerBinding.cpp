@@ -10,7 +10,8 @@ OwnerBinding::OwnerBinding(Node* owner, std::string fileName, std::vector<Unboun
       unbound(unbound) {}
 
 void OwnerBinding::offerMember(const std::string& name, Node* node) {
-    if (assigner == nullptr || !assigner->assignMember(owner, name, node)) noteUnbound(UnboundName::Kind::Member, name);
+    if (assigner == nullptr || !assigner->assignMember(owner, name, node))
+        noteUnbound(UnboundName::Kind::Member, name);
 }
 
 MenuHandler OwnerBinding::resolveMenuSelector(const std::string& name) {

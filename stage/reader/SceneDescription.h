@@ -36,7 +36,18 @@ struct Color3 {
     std::uint8_t b = 255;
 };
 
-enum class NodeKind { Node, Layer, ColorLayer, Sprite, Label, Menu, MenuItemImage, ScrollView, Particle, SubFile };
+enum class NodeKind {
+    Node,
+    Layer,
+    ColorLayer,
+    Sprite,
+    Label,
+    Menu,
+    MenuItemImage,
+    ScrollView,
+    Particle,
+    SubFile
+};
 enum class TextAlign { Left, Center, Right };
 enum class VerticalAlign { Top, Center, Bottom };
 enum class ScrollDirection { Both, Horizontal, Vertical };
@@ -66,7 +77,7 @@ struct LabelProperties {
 };
 
 struct MenuItemProperties {
-    std::string normal;    // frame or image names; selected and disabled may be empty
+    std::string normal;  // frame or image names; selected and disabled may be empty
     std::string selected;
     std::string disabled;
     bool enabled = true;
@@ -92,23 +103,32 @@ struct NodeDescription {
     std::string member;
     std::string id;
     CommonProperties common;
-    std::string frame;      // sprite
+    std::string frame;  // sprite
     LabelProperties label;
     MenuItemProperties item;
     ScrollViewProperties scroll;
     ParticleProperties particle;
-    std::string subFile;    // file name of an embedded scene
+    std::string subFile;                    // file name of an embedded scene
     std::vector<NodeDescription> children;  // a scroll view's one child is its content
 };
 
 enum class AnimatedProperty { Position, Scale, Rotation, Opacity, Color, Visible, Frame };
 
 enum class EasingKind {
-    Linear, Instant,
-    EaseIn, EaseOut, EaseInOut,
-    BackIn, BackOut, BackInOut,
-    BounceIn, BounceOut, BounceInOut,
-    ElasticIn, ElasticOut, ElasticInOut,
+    Linear,
+    Instant,
+    EaseIn,
+    EaseOut,
+    EaseInOut,
+    BackIn,
+    BackOut,
+    BackInOut,
+    BounceIn,
+    BounceOut,
+    BounceInOut,
+    ElasticIn,
+    ElasticOut,
+    ElasticInOut,
 };
 
 struct Easing {

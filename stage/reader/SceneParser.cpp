@@ -1,9 +1,9 @@
 #include "stage/reader/SceneParser.h"
 
+#include <json/reader.h>
+
 #include <exception>
 #include <memory>
-
-#include <json/reader.h>
 
 #include "stage/reader/JsonValues.h"
 #include "stage/reader/NodeParser.h"
@@ -28,7 +28,8 @@ bool parseJson(const std::string& text, Json::Value& out, std::string& fault) {
     }
     if (parsed) return true;
     const std::size_t lineEnd = errors.find('\n');
-    fault = "not valid JSON: " + (lineEnd == std::string::npos ? errors : errors.substr(0, lineEnd));
+    fault =
+        "not valid JSON: " + (lineEnd == std::string::npos ? errors : errors.substr(0, lineEnd));
     return false;
 }
 
@@ -87,9 +88,10 @@ bool parseScene(const std::string& text, SceneDescription& out, std::string& fau
     out = SceneDescription{};
     Json::Value top;
     NodeIndex nodes;
-    return parseJson(text, top, fault) && readTop(top, out, fault) && readRoot(top["root"], out.root, fault) &&
-           indexNodes(out.root, nodes, fault) &&
-           (!top.isMember("timelines") || parseTimelines(top["timelines"], nodes, out.timelines, fault)) &&
+    return parseJson(text, top, fault) && readTop(top, out, fault) &&
+           readRoot(top["root"], out.root, fault) && indexNodes(out.root, nodes, fault) &&
+           (!top.isMember("timelines") ||
+            parseTimelines(top["timelines"], nodes, out.timelines, fault)) &&
            checkAutoPlay(out, fault);
 }
 

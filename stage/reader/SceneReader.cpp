@@ -30,7 +30,9 @@ std::string chainOf(const std::vector<std::string>& openFiles, const std::string
 
 }  // namespace
 
-RefPtr<SceneReader> SceneReader::create(LoaderLibrary& library) { return RefPtr<SceneReader>(new SceneReader(library)); }
+RefPtr<SceneReader> SceneReader::create(LoaderLibrary& library) {
+    return RefPtr<SceneReader>(new SceneReader(library));
+}
 
 SceneReader::SceneReader(LoaderLibrary& library) : library(&library) {}
 
@@ -54,7 +56,8 @@ RefPtr<Scene> SceneReader::readScene(const std::string& name) {
 }
 
 RefPtr<Node> SceneReader::readSubFile(const std::string& name, Size parentSize,
-                                      const std::vector<std::string>& openFiles, std::string& fault) {
+                                      const std::vector<std::string>& openFiles,
+                                      std::string& fault) {
     if (std::find(openFiles.begin(), openFiles.end(), name) != openFiles.end()) {
         fault = "the sub-file \"" + name + "\" embeds itself (" + chainOf(openFiles, name) + ")";
         return nullptr;
@@ -67,7 +70,8 @@ RefPtr<Node> SceneReader::readSubFile(const std::string& name, Size parentSize,
         return nullptr;
     }
     subFileReaders.push_back(reader);
-    unboundNames.insert(unboundNames.end(), reader->unboundNames.begin(), reader->unboundNames.end());
+    unboundNames.insert(unboundNames.end(), reader->unboundNames.begin(),
+                        reader->unboundNames.end());
     return root;
 }
 
@@ -87,7 +91,9 @@ RefPtr<Node> SceneReader::readFile(const std::string& name, Size parentSize,
     RefPtr<Node> root = builder.buildRoot(scene.root, parentSize, fault);
     if (!root) return nullptr;
     const RefPtr<AnimationManager> manager = AnimationManager::create(root);
-    if (!buildTimelines(scene.timelines, builder.getNodesById(), builder.getBinding(), *manager, fault)) return nullptr;
+    if (!buildTimelines(scene.timelines, builder.getNodesById(), builder.getBinding(), *manager,
+                        fault))
+        return nullptr;
     animationManager = manager;
     autoPlay = scene.autoPlay;
     return root;

@@ -65,10 +65,10 @@ private:
 
     // Reads `name` as a file embedded in this one; `openFiles` are the files
     // being read around it. Null with `fault` set on failure.
-    RefPtr<Node> readSubFile(const std::string& name, Size parentSize, const std::vector<std::string>& openFiles,
-                             std::string& fault);
-    RefPtr<Node> readFile(const std::string& name, Size parentSize, const std::vector<std::string>& openFiles,
-                          std::string& fault);
+    RefPtr<Node> readSubFile(const std::string& name, Size parentSize,
+                             const std::vector<std::string>& openFiles, std::string& fault);
+    RefPtr<Node> readFile(const std::string& name, Size parentSize,
+                          const std::vector<std::string>& openFiles, std::string& fault);
     // Starts the auto-play timelines of the embedded files, then this file's.
     void startAutoPlay();
 

@@ -16,7 +16,8 @@ namespace stage {
 
 // Adds every timeline to `manager`. False, with `fault` set, when a frame key
 // names a picture that cannot be found.
-bool buildTimelines(const std::vector<TimelineDescription>& timelines, const std::map<std::string, PlacedNode>& nodes,
-                    OwnerBinding& binding, AnimationManager& manager, std::string& fault);
+bool buildTimelines(const std::vector<TimelineDescription>& timelines,
+                    const std::map<std::string, PlacedNode>& nodes, OwnerBinding& binding,
+                    AnimationManager& manager, std::string& fault);
 
 }  // namespace stage

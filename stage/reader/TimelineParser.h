@@ -4,11 +4,11 @@
 // their timeline in time order, and that chained names exist.
 #pragma once
 
+#include <json/value.h>
+
 #include <map>
 #include <string>
 #include <vector>
-
-#include <json/value.h>
 
 #include "stage/reader/SceneDescription.h"
 
@@ -19,7 +19,7 @@ using NodeIndex = std::map<std::string, const NodeDescription*>;
 
 // Reads the list `value`. On failure returns false and sets `fault` to
 // "<where>: <what is wrong>".
-bool parseTimelines(const Json::Value& value, const NodeIndex& nodes, std::vector<TimelineDescription>& out,
-                    std::string& fault);
+bool parseTimelines(const Json::Value& value, const NodeIndex& nodes,
+                    std::vector<TimelineDescription>& out, std::string& fault);
 
 }  // namespace stage

@@ -30,7 +30,8 @@ MenuHandler RecordingLayer::resolveMenuSelector(Ref* target, const std::string& 
 CallbackHandler RecordingLayer::resolveCallback(Ref* target, const std::string& callbackName) {
     if (target != this || callbackName == "nobody:") return {};
     return [this, callbackName](Node* sender) {
-        events.push_back("called:" + callbackName + (sender == this ? "" : " (from another sender)"));
+        events.push_back("called:" + callbackName +
+                         (sender == this ? "" : " (from another sender)"));
         if (onCallback) onCallback(callbackName);
     };
 }
@@ -84,8 +85,9 @@ void ReaderTest::runInScene(Node* root) {
 
 bool ReaderTest::logged(const std::vector<std::string>& parts) const {
     return std::any_of(logLines.begin(), logLines.end(), [&parts](const std::string& line) {
-        return std::all_of(parts.begin(), parts.end(),
-                           [&line](const std::string& part) { return line.find(part) != std::string::npos; });
+        return std::all_of(parts.begin(), parts.end(), [&line](const std::string& part) {
+            return line.find(part) != std::string::npos;
+        });
     });
 }
 

@@ -3,13 +3,13 @@
 // it, loaders for it, and the log lines written meanwhile.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "stage/Driver.h"
 #include "stage/Layer.h"
@@ -23,7 +23,10 @@ namespace stage {
 // every selector and call-back (but "nobody:") to a handler that notes the
 // call, and notes each report in `events` ("member:chip", "loaded",
 // "pressed:playClick:", "called:half:").
-class RecordingLayer : public Layer, public MemberAssigner, public SelectorResolver, public NodeLoadedListener {
+class RecordingLayer : public Layer,
+                       public MemberAssigner,
+                       public SelectorResolver,
+                       public NodeLoadedListener {
 public:
     static RefPtr<RecordingLayer> create(std::string className);
 

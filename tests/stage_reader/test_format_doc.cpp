@@ -16,7 +16,8 @@ namespace {
 std::vector<std::string> sceneFileBlocks(const std::string& text) {
     std::vector<std::string> blocks;
     const std::string open = "```json\n";
-    for (std::size_t start = text.find(open); start != std::string::npos; start = text.find(open, start)) {
+    for (std::size_t start = text.find(open); start != std::string::npos;
+         start = text.find(open, start)) {
         start += open.size();
         const std::size_t end = text.find("```", start);
         if (end == std::string::npos) break;
@@ -24,7 +25,9 @@ std::vector<std::string> sceneFileBlocks(const std::string& text) {
         if (block.find("\"version\"") != std::string::npos) {
             blocks.push_back(block);
         } else if (block.find("\"length\"") != std::string::npos) {
-            blocks.push_back(R"({"version": 1, "root": {"kind": "node", "id": "panel"}, "timelines": [)" + block + "]}");
+            blocks.push_back(
+                R"({"version": 1, "root": {"kind": "node", "id": "panel"}, "timelines": [)" +
+                block + "]}");
         }
         start = end + 3;
     }

@@ -26,17 +26,24 @@ TEST_F(ReaderTest, BrokenFilesGiveNoNodeAndOneLogLine) {
     const Case cases[] = {
         {"damaged.ccbi", {"scene file \"damaged.ccbi\"", "not valid JSON"}},
         {"missing.ccbi", {"scene file \"missing.ccbi\"", "not found"}},
-        {"unknownClass.ccbi", {"scene file \"unknownClass.ccbi\"", "root.children[0]", "class \"Nobody\""}},
-        {"wrongKind.ccbi", {"scene file \"wrongKind.ccbi\"", "root", "does not make a sprite node"}},
-        {"missingPicture.ccbi", {"scene file \"missingPicture.ccbi\"", "picture \"nothing.png\" not found"}},
-        {"badSub.ccbi", {"scene file \"badSub.ccbi\"", "root.children[1]", "sub-file \"damaged.ccbi\"", "not valid JSON"}},
-        {"loopA.ccbi", {"scene file \"loopA.ccbi\"", "embeds itself (loopA.ccbi > loopB.ccbi > loopA.ccbi)"}},
+        {"unknownClass.ccbi",
+         {"scene file \"unknownClass.ccbi\"", "root.children[0]", "class \"Nobody\""}},
+        {"wrongKind.ccbi",
+         {"scene file \"wrongKind.ccbi\"", "root", "does not make a sprite node"}},
+        {"missingPicture.ccbi",
+         {"scene file \"missingPicture.ccbi\"", "picture \"nothing.png\" not found"}},
+        {"badSub.ccbi",
+         {"scene file \"badSub.ccbi\"", "root.children[1]", "sub-file \"damaged.ccbi\"",
+          "not valid JSON"}},
+        {"loopA.ccbi",
+         {"scene file \"loopA.ccbi\"", "embeds itself (loopA.ccbi > loopB.ccbi > loopA.ccbi)"}},
         {"chip.png", {"scene file \"chip.png\"", "not valid JSON"}},
     };
     for (const Case& c : cases) {
         logLines.clear();
         EXPECT_FALSE(read(c.file)) << c.file;
-        EXPECT_TRUE(logged(c.logParts)) << c.file << ": " << (logLines.empty() ? "(no log)" : logLines.back());
+        EXPECT_TRUE(logged(c.logParts))
+            << c.file << ": " << (logLines.empty() ? "(no log)" : logLines.back());
         EXPECT_FALSE(reader->getAnimationManager()) << c.file;
     }
 }

@@ -20,8 +20,10 @@ TEST_F(ReaderTest, RelativePositionsAndSizesFitEveryDesignWidth) {
         Node* band = root->getChildByTag(3);
         EXPECT_EQ(band->getContentSize(), Size(width, 40));
         EXPECT_EQ(band->getChildByTag(4)->getPosition(), Vec2(width / 2, 20));
-        EXPECT_EQ(band->getChildByTag(4)->getDisplayedColor(), Color3B::white());  // a fill is no tint
-        EXPECT_EQ(static_cast<Label*>(root->getChildByTag(5))->getDimensions(), Size(width / 2 - 10, 0));
+        EXPECT_EQ(band->getChildByTag(4)->getDisplayedColor(),
+                  Color3B::white());  // a fill is no tint
+        EXPECT_EQ(static_cast<Label*>(root->getChildByTag(5))->getDimensions(),
+                  Size(width / 2 - 10, 0));
         auto* view = static_cast<ScrollView*>(root->getChildByTag(6));
         EXPECT_EQ(view->getViewSize(), Size(width / 2, 100));
         EXPECT_EQ(view->getPosition(), Vec2(width - 10, 0));
@@ -40,7 +42,8 @@ TEST_F(ReaderTest, ALoadedFileDrawsWhereItSays) {
     driver->step();
     const Picture picture = driver->readPicture();  // 960 x 640 pixels: 2 a point
     ASSERT_EQ(picture.width, 960);
-    EXPECT_EQ(picture.at(400, 620), (Color4B{0, 40, 0, 255}));  // inside the 40-point band at the bottom
+    EXPECT_EQ(picture.at(400, 620),
+              (Color4B{0, 40, 0, 255}));  // inside the 40-point band at the bottom
     EXPECT_NE(picture.at(400, 540), (Color4B{0, 40, 0, 255}));  // above it
 }
 

@@ -25,8 +25,8 @@ std::string faultOf(const std::string& text) {
 
 // A file whose root has the given children and timelines.
 std::string withRoot(const std::string& children, const std::string& timelines = "[]") {
-    return R"({"version": 1, "root": {"kind": "layer", "class": "Owner", "children": [)" + children +
-           R"(]}, "timelines": )" + timelines + "}";
+    return R"({"version": 1, "root": {"kind": "layer", "class": "Owner", "children": [)" +
+           children + R"(]}, "timelines": )" + timelines + "}";
 }
 
 TEST(SceneParser, ReadsNodesWithTheirPropertiesAndComments) {
@@ -100,13 +100,15 @@ TEST(SceneParser, RelativeValuesResolveAgainstTheParent) {
         float expected;
     };
     const Case cases[] = {
-        {"120", 480, 120},        {"\"50%\"", 480, 240},       {"\"50%\"", 568, 284},
+        {"120", 480, 120},         {"\"50%\"", 480, 240},           {"\"50%\"", 568, 284},
         {"\"100%-40\"", 533, 493}, {"\"50% + 12.5\"", 480, 252.5f}, {"\"-10%\"", 500, -50},
         {"\"0%+3\"", 999, 3},
     };
     for (const Case& c : cases) {
-        const SceneDescription scene = parseGood(withRoot(std::string(R"({"kind": "node", "position": [)") + c.value + ", 0]}"));
-        EXPECT_FLOAT_EQ(scene.root.children[0].common.position->x.resolve(c.parent), c.expected) << c.value;
+        const SceneDescription scene = parseGood(
+            withRoot(std::string(R"({"kind": "node", "position": [)") + c.value + ", 0]}"));
+        EXPECT_FLOAT_EQ(scene.root.children[0].common.position->x.resolve(c.parent), c.expected)
+            << c.value;
     }
 }
 
@@ -116,10 +118,14 @@ TEST(SceneParser, CornerFormCountsInwardFromTheCorner) {
         float x;
         float y;
     };
-    const Case cases[] = {{"bottomLeft", 10, 20}, {"bottomRight", 470, 20}, {"topLeft", 10, 300}, {"topRight", 470, 300}};
+    const Case cases[] = {{"bottomLeft", 10, 20},
+                          {"bottomRight", 470, 20},
+                          {"topLeft", 10, 300},
+                          {"topRight", 470, 300}};
     for (const Case& c : cases) {
-        const SceneDescription scene = parseGood(withRoot(
-            std::string(R"({"kind": "node", "position": {"corner": ")") + c.corner + R"(", "x": 10, "y": 20}})"));
+        const SceneDescription scene =
+            parseGood(withRoot(std::string(R"({"kind": "node", "position": {"corner": ")") +
+                               c.corner + R"(", "x": 10, "y": 20}})"));
         const RelativePoint& at = *scene.root.children[0].common.position;
         EXPECT_FLOAT_EQ(at.x.resolve(480), c.x) << c.corner;
         EXPECT_FLOAT_EQ(at.y.resolve(320), c.y) << c.corner;
@@ -127,7 +133,8 @@ TEST(SceneParser, CornerFormCountsInwardFromTheCorner) {
 }
 
 TEST(SceneParser, ReadsTimelines) {
-    const SceneDescription scene = parseGood(withRoot(R"({"kind": "sprite", "id": "s", "frame": "a.png"})", R"([
+    const SceneDescription scene =
+        parseGood(withRoot(R"({"kind": "sprite", "id": "s", "frame": "a.png"})", R"([
         {"name": "go", "length": 2, "next": "go",
          "tracks": [{"node": "s", "property": "position", "keys": [
              {"time": 0, "value": ["50%", 0], "easing": "easeOut", "rate": 3},
@@ -165,71 +172,125 @@ TEST(SceneParser, BrokenFilesGiveOneFaultNamingThePlace) {
         {R"({"version": 2, "root": {"kind": "node"}})", "\"version\": expected 1"},
         {R"({"version": 1})", "missing key \"root\""},
         {R"({"version": 1, "root": {"kind": "node"}, "extra": 1})", "unknown key \"extra\""},
-        {R"({"version": 1, "root": {"kind": "node"}, "sheets": "a.plist"})", "\"sheets\": expected a list of names"},
+        {R"({"version": 1, "root": {"kind": "node"}, "sheets": "a.plist"})",
+         "\"sheets\": expected a list of names"},
         {R"({"version": 1, "root": {"kind": "thing"}})", "root: \"kind\": expected one of"},
-        {R"({"version": 1, "root": {"kind": "node", "member": "m"}})", "root: the root cannot be a member"},
-        {R"({"version": 1, "root": {"kind": "node"}, "autoPlay": "none"})", "\"autoPlay\": no timeline named \"none\""},
-        {withRoot(R"({"kind": "node", "id": "c", "postion": [0, 0]})"), "root.children[0] (id \"c\"): unknown key \"postion\""},
-        {withRoot(R"({"kind": "node", "frame": "a.png"})"), "root.children[0]: key \"frame\" does not apply to this kind of node"},
+        {R"({"version": 1, "root": {"kind": "node", "member": "m"}})",
+         "root: the root cannot be a member"},
+        {R"({"version": 1, "root": {"kind": "node"}, "autoPlay": "none"})",
+         "\"autoPlay\": no timeline named \"none\""},
+        {withRoot(R"({"kind": "node", "id": "c", "postion": [0, 0]})"),
+         "root.children[0] (id \"c\"): unknown key \"postion\""},
+        {withRoot(R"({"kind": "node", "frame": "a.png"})"),
+         "root.children[0]: key \"frame\" does not apply to this kind of node"},
         {withRoot(R"({"kind": "label", "size": [1, 1]})"), "key \"size\" does not apply"},
         {withRoot(R"({"kind": "sprite"})"), "root.children[0]: missing key \"frame\""},
         {withRoot(R"({"kind": "sprite", "frame": ""})"), "\"frame\": expected a name"},
-        {withRoot(R"({"kind": "menuItemImage", "normal": "a.png"})"), "a menuItemImage must be a child of a menu"},
-        {withRoot(R"({"kind": "menu", "children": [{"kind": "node"}]})"), "root.children[0].children[0]: a menu holds only"},
-        {withRoot(R"({"kind": "menu", "children": [{"kind": "menuItemImage"}]})"), "missing key \"normal\""},
+        {withRoot(R"({"kind": "menuItemImage", "normal": "a.png"})"),
+         "a menuItemImage must be a child of a menu"},
+        {withRoot(R"({"kind": "menu", "children": [{"kind": "node"}]})"),
+         "root.children[0].children[0]: a menu holds only"},
+        {withRoot(R"({"kind": "menu", "children": [{"kind": "menuItemImage"}]})"),
+         "missing key \"normal\""},
         {withRoot(R"({"kind": "scrollView"})"), "missing key \"size\""},
-        {withRoot(R"({"kind": "scrollView", "size": [1, 1], "children": []})"), "key \"children\" does not apply"},
+        {withRoot(R"({"kind": "scrollView", "size": [1, 1], "children": []})"),
+         "key \"children\" does not apply"},
         {withRoot(R"({"kind": "subFile"})"), "missing key \"file\""},
-        {withRoot(R"({"kind": "subFile", "file": "a.ccbi", "class": "X"})"), "key \"class\" does not apply"},
+        {withRoot(R"({"kind": "subFile", "file": "a.ccbi", "class": "X"})"),
+         "key \"class\" does not apply"},
         {withRoot(R"({"kind": "particle"})"), "missing key \"texture\""},
         {withRoot(R"({"kind": "node", "position": [0]})"), "\"position\": expected [x, y]"},
-        {withRoot(R"({"kind": "node", "position": ["50", 0]})"), "\"position\": expected points or a relative value"},
-        {withRoot(R"({"kind": "node", "position": ["50%*2", 0]})"), "expected points or a relative value"},
-        {withRoot(R"({"kind": "node", "position": {"corner": "middle", "x": 0, "y": 0}})"), "corner: expected"},
-        {withRoot(R"({"kind": "node", "position": {"corner": "topLeft", "x": "5%", "y": 0}})"), "expected numbers x and y"},
-        {withRoot(R"({"kind": "node", "opacity": 256})"), "\"opacity\": expected an integer from 0 to 255"},
+        {withRoot(R"({"kind": "node", "position": ["50", 0]})"),
+         "\"position\": expected points or a relative value"},
+        {withRoot(R"({"kind": "node", "position": ["50%*2", 0]})"),
+         "expected points or a relative value"},
+        {withRoot(R"({"kind": "node", "position": {"corner": "middle", "x": 0, "y": 0}})"),
+         "corner: expected"},
+        {withRoot(R"({"kind": "node", "position": {"corner": "topLeft", "x": "5%", "y": 0}})"),
+         "expected numbers x and y"},
+        {withRoot(R"({"kind": "node", "opacity": 256})"),
+         "\"opacity\": expected an integer from 0 to 255"},
         {withRoot(R"({"kind": "node", "color": [1, 2]})"), "\"color\": expected [r, g, b]"},
         {withRoot(R"({"kind": "node", "z": 1.5})"), "\"z\": expected an integer"},
-        {withRoot(R"({"kind": "node", "rotation": 1e300})"), "\"rotation\": expected a number (this one is too large)"},
+        {withRoot(R"({"kind": "node", "rotation": 1e300})"),
+         "\"rotation\": expected a number (this one is too large)"},
         {withRoot(R"({"kind": "node", "z": 1e12})"), "\"z\": expected an integer"},
         {withRoot(R"({"kind": "node", "visible": 1})"), "\"visible\": expected true or false"},
-        {withRoot(R"({"kind": "node", "scale": "big"})"), "\"scale\": expected a number or [sx, sy]"},
+        {withRoot(R"({"kind": "node", "scale": "big"})"),
+         "\"scale\": expected a number or [sx, sy]"},
         {withRoot(R"({"kind": "node", "children": {}})"), "\"children\": expected a list of nodes"},
         {withRoot(R"(7)"), "root.children[0]: expected a node"},
-        {withRoot(R"({"kind": "label", "fontSize": 0})"), "\"fontSize\": expected a number above 0"},
-        {withRoot(R"({"kind": "node", "id": "a"}, {"kind": "node", "id": "a"})"), "root.children[1] (id \"a\"): a second node"},
+        {withRoot(R"({"kind": "label", "fontSize": 0})"),
+         "\"fontSize\": expected a number above 0"},
+        {withRoot(R"({"kind": "node", "id": "a"}, {"kind": "node", "id": "a"})"),
+         "root.children[1] (id \"a\"): a second node"},
         {withRoot(sprite, "{}"), "timelines: expected a list"},
         {withRoot(sprite, R"([{"length": 1}])"), "timelines[0]: \"name\": expected a name"},
-        {withRoot(sprite, R"([{"name": "t"}])"), "timelines[0] (\"t\"): \"length\": expected a number"},
-        {withRoot(sprite, R"([{"name": "t", "length": 1}, {"name": "t", "length": 1}])"), "timelines[1]: a second timeline named \"t\""},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "next": "u"}])"), "\"next\": no timeline named \"u\""},
+        {withRoot(sprite, R"([{"name": "t"}])"),
+         "timelines[0] (\"t\"): \"length\": expected a number"},
+        {withRoot(sprite, R"([{"name": "t", "length": 1}, {"name": "t", "length": 1}])"),
+         "timelines[1]: a second timeline named \"t\""},
+        {withRoot(sprite, R"([{"name": "t", "length": 1, "next": "u"}])"),
+         "\"next\": no timeline named \"u\""},
         {withRoot(sprite, R"([{"name": "t", "length": 1, "loop": true}])"), "unknown key \"loop\""},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "tracks": [{"node": "x", "property": "opacity", "keys": [{"time": 0, "value": 1}]}]}])"),
+        {withRoot(
+             sprite,
+             R"([{"name": "t", "length": 1, "tracks": [{"node": "x", "property": "opacity", "keys": [{"time": 0, "value": 1}]}]}])"),
          "timelines[0] (\"t\").tracks[0]: no node has the id \"x\""},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "size", "keys": []}]}])"), "\"property\": expected one of"},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": []}]}])"), "\"keys\": expected a list of keys, at least one"},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": [{"time": 2, "value": 1}]}]}])"),
+        {withRoot(
+             sprite,
+             R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "size", "keys": []}]}])"),
+         "\"property\": expected one of"},
+        {withRoot(
+             sprite,
+             R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": []}]}])"),
+         "\"keys\": expected a list of keys, at least one"},
+        {withRoot(
+             sprite,
+             R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": [{"time": 2, "value": 1}]}]}])"),
          "tracks[0].keys[0]: \"time\": expected a number from 0 to the timeline's length"},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": [{"time": 0.5, "value": 1}, {"time": 0.2, "value": 1}]}]}])"),
+        {withRoot(
+             sprite,
+             R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": [{"time": 0.5, "value": 1}, {"time": 0.2, "value": 1}]}]}])"),
          "keys[1]: keys out of time order"},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": [{"time": 0, "value": 300}]}]}])"),
+        {withRoot(
+             sprite,
+             R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": [{"time": 0, "value": 300}]}]}])"),
          "\"value\": expected a number from 0 to 255"},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": [{"time": 0}]}]}])"), "\"value\": missing"},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": [{"time": 0, "value": 1, "easing": "wobble"}]}]}])"),
+        {withRoot(
+             sprite,
+             R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": [{"time": 0}]}]}])"),
+         "\"value\": missing"},
+        {withRoot(
+             sprite,
+             R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": [{"time": 0, "value": 1, "easing": "wobble"}]}]}])"),
          "\"easing\": expected one of"},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": [{"time": 0, "value": 1, "rate": 0}]}]}])"),
+        {withRoot(
+             sprite,
+             R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "opacity", "keys": [{"time": 0, "value": 1, "rate": 0}]}]}])"),
          "\"rate\": expected a number above 0"},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "visible", "keys": [{"time": 0, "value": true, "easing": "linear"}]}]}])"),
+        {withRoot(
+             sprite,
+             R"([{"name": "t", "length": 1, "tracks": [{"node": "s", "property": "visible", "keys": [{"time": 0, "value": true, "easing": "linear"}]}]}])"),
          "visible and frame keys step and take no easing"},
-        {withRoot(R"({"kind": "node", "id": "n"})", R"([{"name": "t", "length": 1, "tracks": [{"node": "n", "property": "frame", "keys": [{"time": 0, "value": "a.png"}]}]}])"),
+        {withRoot(
+             R"({"kind": "node", "id": "n"})",
+             R"([{"name": "t", "length": 1, "tracks": [{"node": "n", "property": "frame", "keys": [{"time": 0, "value": "a.png"}]}]}])"),
          "frame tracks animate sprites only"},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "callbacks": [{"time": 0.5}]}])"), "callbacks[0]: \"selector\": expected a name"},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "sounds": [{"time": -1, "file": "a.ogg"}]}])"), "sounds[0]: \"time\": expected"},
-        {withRoot(sprite, R"([{"name": "t", "length": 1, "sounds": [{"time": 0, "file": "a.ogg", "volume": 1}]}])"), "sounds[0]: unknown key \"volume\""},
+        {withRoot(sprite, R"([{"name": "t", "length": 1, "callbacks": [{"time": 0.5}]}])"),
+         "callbacks[0]: \"selector\": expected a name"},
+        {withRoot(sprite,
+                  R"([{"name": "t", "length": 1, "sounds": [{"time": -1, "file": "a.ogg"}]}])"),
+         "sounds[0]: \"time\": expected"},
+        {withRoot(
+             sprite,
+             R"([{"name": "t", "length": 1, "sounds": [{"time": 0, "file": "a.ogg", "volume": 1}]}])"),
+         "sounds[0]: unknown key \"volume\""},
     };
     for (const Case& c : cases) {
         const std::string fault = faultOf(c.text);
-        EXPECT_NE(fault.find(c.fault), std::string::npos) << "file: " << c.text.substr(0, 200) << "\nfault: " << fault;
+        EXPECT_NE(fault.find(c.fault), std::string::npos)
+            << "file: " << c.text.substr(0, 200) << "\nfault: " << fault;
         EXPECT_EQ(fault.find('\n'), std::string::npos) << fault;
     }
 }

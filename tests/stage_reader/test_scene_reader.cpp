@@ -27,14 +27,17 @@ protected:
         ASSERT_NE(owner, nullptr);
     }
 
-    RecordingLayer& panel() const { return static_cast<RecordingLayer&>(*owner->members.at("panel")); }
+    RecordingLayer& panel() const {
+        return static_cast<RecordingLayer&>(*owner->members.at("panel"));
+    }
 
     RefPtr<Node> root;
     RecordingLayer* owner = nullptr;
 };
 
 TEST_F(SceneReaderTest, MembersGoToTheRootClassOfTheDeclaringFile) {
-    for (const char* name : {"chip", "title", "info_localize", "menu", "play", "dead", "panel", "inner"}) {
+    for (const char* name :
+         {"chip", "title", "info_localize", "menu", "play", "dead", "panel", "inner"}) {
         EXPECT_EQ(owner->count(std::string("member:") + name), 1) << name;
     }
     EXPECT_EQ(owner->members.size(), 8u);
@@ -65,7 +68,8 @@ TEST_F(SceneReaderTest, EveryNodeIsToldOnceItIsLoaded) {
 
 TEST_F(SceneReaderTest, LoadersHandEachNodeTheReaderOfItsOwnFile) {
     EXPECT_EQ(owner->ownerReader.get(), reader.get());
-    EXPECT_EQ(static_cast<RecordingLayer&>(*owner->members.at("inner")).ownerReader.get(), reader.get());
+    EXPECT_EQ(static_cast<RecordingLayer&>(*owner->members.at("inner")).ownerReader.get(),
+              reader.get());
     ASSERT_EQ(reader->getSubFileReaders().size(), 1u);
     SceneReader* panelReader = reader->getSubFileReaders()[0];
     EXPECT_EQ(panel().ownerReader.get(), panelReader);
@@ -94,12 +98,13 @@ TEST_F(SceneReaderTest, ButtonsCallTheHandlersTheirSelectorsResolveTo) {
 TEST_F(SceneReaderTest, NamesNoClassTookAreListedWithTheirFiles) {
     std::vector<std::string> unbound;
     for (const UnboundName& name : reader->getUnboundNames()) {
-        unbound.push_back(name.fileName + "/" + std::to_string(static_cast<int>(name.kind)) + "/" + name.name);
+        unbound.push_back(name.fileName + "/" + std::to_string(static_cast<int>(name.kind)) + "/" +
+                          name.name);
     }
     std::sort(unbound.begin(), unbound.end());
     const std::vector<std::string> expected = {
-        "owner.ccbi/0/stray",     // member the owner refused
-        "owner.ccbi/1/nobody:",   // selector it does not know
+        "owner.ccbi/0/stray",    // member the owner refused
+        "owner.ccbi/1/nobody:",  // selector it does not know
     };
     EXPECT_EQ(unbound, expected);
 }

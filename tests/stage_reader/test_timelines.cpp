@@ -19,7 +19,8 @@ protected:
         owner = static_cast<RecordingLayer*>(root.get());
         chip = owner->members.at("chip");
         manager = reader->getAnimationManager();
-        manager->setCompletionCallback([this](const std::string& name) { completed.push_back(name); });
+        manager->setCompletionCallback(
+            [this](const std::string& name) { completed.push_back(name); });
     }
 
     int soundsPlayed(const std::string& file) const {
@@ -47,8 +48,8 @@ TEST_F(TimelineTest, KeyframesAtChosenTimes) {
         bool visible;
         const char* frame;
         Color3B color;
-        int half;     // call-back keyframe "half:" so far
-        int sounds;   // sound keyframe so far
+        int half;    // call-back keyframe "half:" so far
+        int sounds;  // sound keyframe so far
     };
     const Moment moments[] = {
         {0, {0, 0}, 0, false, "chip.png", {0, 0, 0}, 0, 0},
@@ -113,7 +114,8 @@ TEST_F(TimelineTest, ACallBackThatStartsAnotherTimelineDropsTheRest) {
     EXPECT_EQ(manager->getRunningTimeline(), "intro");
     driver->step(1);
     EXPECT_EQ(owner->count("called:never:"), 0);
-    EXPECT_EQ(completed, std::vector<std::string>{"intro"});  // "jump" neither completed nor chained
+    EXPECT_EQ(completed,
+              std::vector<std::string>{"intro"});  // "jump" neither completed nor chained
 }
 
 TEST_F(TimelineTest, ATimelineChainedToItselfLoops) {

@@ -15,18 +15,18 @@ ResolvedKey key(float time, float value, EasingKind easing = EasingKind::Linear)
 }
 
 TEST(TrackSampling, EasedTrack) {
-    const std::vector<ResolvedKey> keys = {key(1, 10), key(2, 20, EasingKind::Instant), key(3, 40, EasingKind::EaseIn),
-                                           key(4, 80), key(4, 100)};
+    const std::vector<ResolvedKey> keys = {key(1, 10), key(2, 20, EasingKind::Instant),
+                                           key(3, 40, EasingKind::EaseIn), key(4, 80), key(4, 100)};
     struct Case {
         float time;
         float expected;
     };
     const Case cases[] = {
-        {0, 10},     // before the first key: its value
-        {1, 10},     {1.5f, 15}, {1.75f, 17.5f},
-        {2, 20},     {2.9f, 20},  // instant holds until the next key
-        {3, 40},     {3.5f, 50},  // ease-in: a quarter of the way at half time
-        {4, 100},    {9, 100},    // two keys at one time: the later one wins
+        {0, 10},  // before the first key: its value
+        {1, 10},  {1.5f, 15}, {1.75f, 17.5f},
+        {2, 20},  {2.9f, 20},  // instant holds until the next key
+        {3, 40},  {3.5f, 50},  // ease-in: a quarter of the way at half time
+        {4, 100}, {9, 100},    // two keys at one time: the later one wins
     };
     for (const Case& c : cases) {
         const TrackSample sample = sampleTrack(keys, c.time, false);
@@ -45,7 +45,8 @@ TEST(TrackSampling, SteppedTrackTakesTheLastKeyReached) {
         float visible;
         const char* frame;
     };
-    const Case cases[] = {{0, 1, "a.png"}, {0.99f, 1, "a.png"}, {1, 0, "b.png"}, {1.5f, 0, "b.png"}, {2, 1, "c.png"}, {5, 1, "c.png"}};
+    const Case cases[] = {{0, 1, "a.png"},    {0.99f, 1, "a.png"}, {1, 0, "b.png"},
+                          {1.5f, 0, "b.png"}, {2, 1, "c.png"},     {5, 1, "c.png"}};
     for (const Case& c : cases) {
         const TrackSample sample = sampleTrack(keys, c.time, true);
         EXPECT_EQ(sample.numbers[0], c.visible) << c.time;
