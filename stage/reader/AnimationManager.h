@@ -11,6 +11,9 @@
 // to (the root's custom class usually holds the reader, which holds the
 // manager). While a timeline runs the manager also keeps itself alive, so an
 // auto-played timeline finishes even when nothing else holds the reader.
+// So: run and stop timelines only while the root lives; and a custom class
+// inside a file (not its root) that holds the file's reader should not be
+// animated by that file, or node and manager keep each other alive.
 #pragma once
 
 #include <functional>
