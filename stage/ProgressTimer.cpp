@@ -55,8 +55,7 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& toPixels, Dr
                                           r.origin.y + (1 - v.texCoord.y) * r.size.height};
         return TexturedVertex{toPixels.apply(v.position), {pixel.x * scale / w, pixel.y * scale / h}, color};
     };
-    const TexturedVertex c[4] = {vertex(quad[0]), vertex(quad[1]), vertex(quad[2]), vertex(quad[3])};
-    renderer.drawTriangles(texture, {c[0], c[1], c[2], c[2], c[1], c[3]});
+    renderer.drawQuad(texture, {vertex(quad[0]), vertex(quad[1]), vertex(quad[2]), vertex(quad[3])});
 }
 
 }  // namespace stage

@@ -85,6 +85,25 @@ void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated,
         ++drawCalls;
         return;
     }
+    if (rotated && t.b == 0 && t.c == 0) {
+        // SDL turns axis-aligned quads into plain copies and loses the quarter
+        // turn of their texture coordinates; turn the copy back instead.
+        SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+        SDL_SetTextureAlphaMod(sdlTexture, opacity);
+        const float width = std::fabs(t.a) * local.size.width;
+        const float height = std::fabs(t.d) * local.size.height;
+        const float centreX = t.a * local.getMidX() + t.tx;
+        const float centreY = t.d * local.getMidY() + t.ty;
+        const SDL_FRect dst{centreX - height / 2, centreY - width / 2, height, width};
+        const SDL_Rect src{static_cast<int>(std::lround(source.origin.x)), static_cast<int>(std::lround(source.origin.y)),
+                           static_cast<int>(std::lround(source.size.height)),
+                           static_cast<int>(std::lround(source.size.width))};
+        // A mirror after the quarter turn is the other mirror before it.
+        const int flip = (t.a < 0 ? SDL_FLIP_VERTICAL : 0) | (t.d > 0 ? SDL_FLIP_HORIZONTAL : 0);
+        SDL_RenderCopyExF(renderer, sdlTexture, &src, &dst, -90, nullptr, static_cast<SDL_RendererFlip>(flip));
+        ++drawCalls;
+        return;
+    }
     const float w = static_cast<float>(texture.getPixelsWide());
     const float h = static_cast<float>(texture.getPixelsHigh());
     Vec2 bl, br, tl, tr;  // texture coordinates of the corners
@@ -105,11 +124,19 @@ void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated,
         tr = {right, top};
     }
     const Color4B c{color.r, color.g, color.b, opacity};
-    const TexturedVertex corners[4] = {{t.apply(local.origin), bl, c},
-                                       {t.apply({local.getMaxX(), local.getMinY()}), br, c},
-                                       {t.apply({local.getMinX(), local.getMaxY()}), tl, c},
-                                       {t.apply({local.getMaxX(), local.getMaxY()}), tr, c}};
-    drawTriangles(&texture, {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
+    drawQuad(&texture, {TexturedVertex{t.apply(local.origin), bl, c},
+                        TexturedVertex{t.apply({local.getMaxX(), local.getMinY()}), br, c},
+                        TexturedVertex{t.apply({local.getMinX(), local.getMaxY()}), tl, c},
+                        TexturedVertex{t.apply({local.getMaxX(), local.getMaxY()}), tr, c}});
+}
+
+// Four triangles around the centre: SDL takes a pair of triangles that form an
+// upright rectangle for a plain copy and would lose turned texture coordinates.
+void Renderer::drawQuad(Texture2D* texture, const std::array<TexturedVertex, 4>& q) {
+    auto mid = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d) { return Vec2((a.x + b.x + c.x + d.x) / 4, (a.y + b.y + c.y + d.y) / 4); };
+    const TexturedVertex centre{mid(q[0].position, q[1].position, q[2].position, q[3].position),
+                                mid(q[0].texCoord, q[1].texCoord, q[2].texCoord, q[3].texCoord), q[0].color};
+    drawTriangles(texture, {q[0], q[1], centre, q[1], q[3], centre, q[3], q[2], centre, q[2], q[0], centre});
 }
 
 void Renderer::fillRect(const AffineTransform& t, const Rect& local, Color4B color) {

@@ -5,6 +5,7 @@
 // y down, reached through the transforms the nodes compute.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
 
     // Draws triangles (three vertices each, positions already in pixels), textured when `texture` is set.
     void drawTriangles(Texture2D* texture, const std::vector<TexturedVertex>& vertices);
+
+    // Draws one quad (corners lower left, lower right, upper left, upper right,
+    // in pixels) of any shape, textured when `texture` is set; one colour.
+    void drawQuad(Texture2D* texture, const std::array<TexturedVertex, 4>& corners);
 
     // Restricts drawing to `pixels` intersected with the current clip, until popClip.
     void pushClip(const Rect& pixels);
