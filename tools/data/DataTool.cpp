@@ -1,5 +1,7 @@
 #include "DataTool.h"
 
+#include <json/writer.h>
+
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -53,6 +55,15 @@ Json::Value memberOrElement(const Json::Value& members, const std::string& key) 
     return documentMember::memberCopy(members, key);
 }
 
+// The styled layout with Chinese left readable instead of escaped; packing it
+// again gives the same stored bytes.
+std::string readableText(const Json::Value& value) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "   ";
+    builder["emitUTF8"] = true;
+    return Json::writeString(builder, value) + "\n";
+}
+
 int writeText(const std::string& text, const std::string& output) {
     if (output.empty()) {
         std::fwrite(text.data(), 1, text.size(), stdout);
@@ -80,7 +91,7 @@ int encode(const std::string& input, const std::string& output, const std::strin
 int decode(const std::string& input, const std::string& output, const std::string& passphrase) {
     const std::optional<Json::Value> tree = storedDocument(input, passphrase);
     if (!tree) return kFailure;
-    return writeText(documentFormat::styledText(*tree), output);
+    return writeText(readableText(*tree), output);
 }
 
 int printSection(const std::string& input, const std::string& section, const std::string& key,
@@ -94,7 +105,7 @@ int printSection(const std::string& input, const std::string& section, const std
                      key.empty() ? "" : "/", key.c_str());
         return kAbsent;
     }
-    return writeText(documentFormat::styledText(value), "");
+    return writeText(readableText(value), "");
 }
 
 }  // namespace dataTool
