@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <random>
 
 #include "storage/AES.h"
+#include "storage/DocumentFormat.h"
 
 namespace {
 
@@ -49,6 +51,29 @@ TEST(AESAgainstOpenSsl, ManyRandomKeysAndBlocksBothWays) {
             aes.InvCipher(back.data());
             ASSERT_EQ(back, openSslBlock(key, cipherText, false)) << "key " << keys;
         }
+    }
+}
+
+// The stored form, rebuilt from OpenSSL: the text zero-padded to whole blocks,
+// each block AES-128-ECB under the passphrase's first 16 bytes, and 16 clear
+// zero bytes after a text whose length is a multiple of 16.
+TEST(StoredFormatAgainstOpenSsl, IsEcbOfTheZeroPaddedTextWithAClearTail) {
+    const std::string passphrase = "a passphrase over sixteen bytes";
+    Block key;
+    std::copy_n(passphrase.begin(), 16, key.begin());
+    for (std::size_t length : {0, 1, 15, 16, 31, 32, 33, 100}) {
+        documentFormat::Bytes text(length);
+        for (std::size_t i = 0; i < length; ++i) text[i] = static_cast<unsigned char>('!' + i % 90);
+        documentFormat::Bytes expected;
+        for (std::size_t offset = 0; offset < length; offset += 16) {
+            Block block{};
+            std::copy(text.begin() + offset, text.begin() + std::min(length, offset + 16),
+                      block.begin());
+            const Block enciphered = openSslBlock(key, block, true);
+            expected.insert(expected.end(), enciphered.begin(), enciphered.end());
+        }
+        if (length % 16 == 0) expected.insert(expected.end(), 16, 0);
+        EXPECT_EQ(documentFormat::encipher(text, passphrase), expected) << "length " << length;
     }
 }
 
