@@ -105,6 +105,7 @@ TEST_F(SceneReaderTest, NamesNoClassTookAreListedWithTheirFiles) {
     const std::vector<std::string> expected = {
         "owner.ccbi/0/stray",    // member the owner refused
         "owner.ccbi/1/nobody:",  // selector it does not know
+        "owner.ccbi/2/nobody:",  // call-back it does not know
     };
     EXPECT_EQ(unbound, expected);
 }
@@ -162,6 +163,15 @@ TEST_F(ReaderTest, AFileIsReadIntoASceneWithTheWindowAsParent) {
     ASSERT_TRUE(scene);
     ASSERT_EQ(scene->getChildrenCount(), 1u);
     EXPECT_EQ(scene->getChildren()[0]->getChildByTag(1)->getPosition(), Vec2(548, 160));
+}
+
+TEST_F(ReaderTest, AFileWithoutOwnerBindsNothing) {
+    ASSERT_TRUE(read("relative.ccbi"));
+    ASSERT_EQ(reader->getUnboundNames().size(), 1u);
+    const UnboundName& name = reader->getUnboundNames()[0];
+    EXPECT_EQ(name.kind, UnboundName::Kind::Member);
+    EXPECT_EQ(name.fileName, "relative.ccbi");
+    EXPECT_EQ(name.name, "band");
 }
 
 TEST_F(ReaderTest, AReaderReadsOneFile) {
