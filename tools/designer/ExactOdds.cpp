@@ -152,22 +152,43 @@ ExactOdds computeExactOdds(int decks, bool natural) {
     return odds;
 }
 
-ExactOdds computeRedealOdds(int decks, int mainSide, int level) {
+RedealShift computeRedealShift(int decks, int mainSide) {
+    if (mainSide != BaccaratPlayer && mainSide != BaccaratBanker) {
+        return {computeExactOdds(decks, false), mainSide, {}};
+    }
     ShoeComposition shoe = baccaratShoeComposition(clampedDecks(decks));
-    ExactOdds odds = emptyOdds(clampedDecks(decks), false, percent, shoe.size);
-    odds.mainSide = mainSide;
-    odds.level = level;
-    // The table re-deals when a draw below 100 is under level + 1.
-    const bool redeals = mainSide == BaccaratPlayer || mainSide == BaccaratBanker;
-    const uint64_t chance = redeals ? static_cast<uint64_t>(std::clamp(level + 1, 0, 100)) : 0;
+    RedealShift result{emptyOdds(clampedDecks(decks), false, 1, shoe.size), mainSide, {}};
+    ExactOdds first = result.plain;
+    ExactOdds second = result.plain;
     walkSequences(shoe, [&](const SixCards& cards, uint64_t weight) {
-        const DealtRound first = dealRound(shoe, cards, false);
-        if (first.winner != mainSide || chance == 0) {
-            addRound(odds, first, percent * weight);
-            return;
-        }
-        addRound(odds, first, (percent - chance) * weight);
-        addRound(odds, dealRound(shoe, reordered(cards), false), chance * weight);
+        const DealtRound dealt = dealRound(shoe, cards, false);
+        addRound(result.plain, dealt, weight);
+        if (dealt.winner != mainSide) return;
+        addRound(first, dealt, weight);
+        addRound(second, dealRound(shoe, reordered(cards), false), weight);
     });
+    for (int area = 0; area < baccaratAreaNum; ++area) {
+        result.shift[area] =
+            static_cast<int64_t>(second.counts[area]) - static_cast<int64_t>(first.counts[area]);
+    }
+    return result;
+}
+
+ExactOdds redealOdds(const RedealShift& shift, int level) {
+    ExactOdds odds = shift.plain;
+    odds.mainSide = shift.mainSide;
+    odds.level = level;
+    odds.weight = percent;
+    odds.total = percent * shift.plain.total;
+    // The table re-deals when a draw below 100 is under level + 1.
+    const int64_t chance = std::clamp(level + 1, 0, 100);
+    for (int area = 0; area < baccaratAreaNum; ++area) {
+        odds.counts[area] = static_cast<uint64_t>(
+            static_cast<int64_t>(percent * shift.plain.counts[area]) + chance * shift.shift[area]);
+    }
     return odds;
+}
+
+ExactOdds computeRedealOdds(int decks, int mainSide, int level) {
+    return redealOdds(computeRedealShift(decks, mainSide), level);
 }

@@ -43,7 +43,23 @@ struct ExactOdds {
 // with or without the natural rule.
 ExactOdds computeExactOdds(int decks, bool natural);
 
-// The game's round against a human whose main bet is on `mainSide`
-// (BaccaratPlayer or BaccaratBanker; anything else is never dealt again) at
-// match level `level`.
+// What the re-deal rule does to the counts against one main side, per
+// percent of its chance: the odds at any level follow from one enumeration.
+struct RedealShift {
+    ExactOdds plain;  // the game's odds, nothing dealt again
+    int mainSide = baccaratNoMainSide;
+    // Over the sequences whose first deal the main side wins: the second
+    // deal's wins less the first deal's, for each area.
+    int64_t shift[baccaratAreaNum] = {};
+};
+
+// The shift against `mainSide` (BaccaratPlayer or BaccaratBanker; anything
+// else is never dealt again, so its shift is 0).
+RedealShift computeRedealShift(int decks, int mainSide);
+
+// The round at match level `level`: 100 x plain + chance x shift, the chance
+// of a re-deal being level + 1 percent (0 to 100).
+ExactOdds redealOdds(const RedealShift& shift, int level);
+
+// The game's round against a human whose main bet is on `mainSide` at `level`.
 ExactOdds computeRedealOdds(int decks, int mainSide, int level);

@@ -20,7 +20,14 @@ const RoundModel& SimulationStats::roundModel(int decks, int mainSide, int level
         std::make_tuple(decks, redeals ? mainSide : baccaratNoMainSide, redeals ? level : 0);
     auto it = models.find(key);
     if (it != models.end()) return it->second;
-    RoundModel model{computeRedealOdds(decks, std::get<1>(key), std::get<2>(key)), {}, {}};
+    auto shift = shifts.find({decks, std::get<1>(key)});
+    if (shift == shifts.end()) {
+        shift = shifts
+                    .emplace(std::make_pair(decks, std::get<1>(key)),
+                             computeRedealShift(decks, std::get<1>(key)))
+                    .first;
+    }
+    RoundModel model{redealOdds(shift->second, std::get<2>(key)), {}, {}};
     for (int area = 0; area < baccaratAreaNum; ++area) {
         model.probability[area] = model.odds.probability(area);
         model.expectedReturn[area] = expectedReturn(model.odds, area);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "designer/ExactOdds.h"
@@ -80,6 +81,7 @@ private:
 
     std::map<int, LevelStats> byLevel;
     mutable std::map<int, ExactOdds> oddsByDecks;
+    mutable std::map<std::pair<int, int>, RedealShift> shifts;  // by decks and main side
     mutable std::map<std::tuple<int, int, int>, RoundModel> models;
     std::vector<MatchRecord> matchList;
     AreaMoney human[baccaratAreaNum];
