@@ -36,16 +36,16 @@ class Piece:
     melody: int  # General MIDI programs
     comp: int
     bass: int
-    drums: int  # drum kit program, or -1 for none
+    drums: int  # drum kit program (0 standard, 32 jazz, 40 brushes), or -1 for none
     seed: int
     seconds: int  # aimed length
 
 
 PIECES = [
     Piece("music1.ogg", 70, 4, 63, MAJOR, "0:maj7 9:m7 2:m7 7:7 4:m7 9:7 2:m7 7:7", "ballad", 66, 4, 32, 40, 11, 70),
-    Piece("music2.ogg", 132, 4, 60, MAJOR, "2:m7 7:7 0:maj7 5:maj7 11:m7b5 4:7 9:m7 9:m7", "bossa", 73, 24, 32, 0, 22, 66),
-    Piece("music3.ogg", 138, 3, 67, MAJOR, "0:maj7 4:m7 2:m7 7:7 0:6 9:7 2:m7 7:7", "waltz", 11, 0, 32, 0, 33, 62),
-    Piece("music4.ogg", 116, 4, 58, MAJOR, "0:7 5:7 0:7 0:7 5:7 5:7 0:7 9:7 2:m7 7:7 0:7 7:7", "swing", 59, 0, 32, 0, 44, 70),
+    Piece("music2.ogg", 132, 4, 60, MAJOR, "2:m7 7:7 0:maj7 5:maj7 11:m7b5 4:7 9:m7 9:m7", "bossa", 73, 24, 32, 32, 22, 66),
+    Piece("music3.ogg", 138, 3, 67, MAJOR, "0:maj7 4:m7 2:m7 7:7 0:6 9:7 2:m7 7:7", "waltz", 11, 0, 32, 32, 33, 62),
+    Piece("music4.ogg", 116, 4, 58, MAJOR, "0:7 5:7 0:7 0:7 5:7 5:7 0:7 9:7 2:m7 7:7 0:7 7:7", "swing", 59, 0, 32, 32, 44, 70),
     Piece("music5.ogg", 64, 4, 56, MAJOR, "0:add9 4:m7 5:maj7 7:sus 9:m7 2:m7 5:maj7 7:7", "pad", 0, 48, 35, -1, 55, 68),
     Piece("music6.ogg", 92, 4, 62, PENTATONIC, "0:add9 9:m7 5:maj7 7:sus 0:add9 9:m7 2:m7 7:sus", "lounge", 107, 26, 33, 0, 66, 66),
 ]
@@ -105,6 +105,18 @@ def bass_line(piece, chord, next_chord, rng):
     return lines[piece.style]
 
 
+def walk(pitch, steps, scale, low, high):
+    """Moves a number of scale steps, turning back where the range would end."""
+    direction = 1 if steps > 0 else -1
+    if not low <= pitch + 2 * steps <= high:
+        direction = -direction
+    for _ in range(abs(steps)):
+        pitch += direction
+        while pitch % 12 not in scale:
+            pitch += direction
+    return pitch
+
+
 def melody_phrase(piece, progression, rng):
     """A melody over the whole progression: a random walk on the scale that lands on chord tones on the beat."""
     scale = sorted({(piece.key + s) % 12 for s in piece.scale})
@@ -113,17 +125,14 @@ def melody_phrase(piece, progression, rng):
     rhythms = MELODY_RHYTHMS[piece.meter]
     for bar, chord in enumerate(progression):
         tones = {(piece.key + chord[0] + i) % 12 for i in chord[1]}
-        rhythm = rhythms[bar % 2 * 2 % len(rhythms)] if bar % 4 != 3 else [(0, piece.meter - 0.5)]
-        if bar % 4 == 1:
+        if bar % 4 == 3:  # a phrase ends on one long note
+            rhythm = [(0, piece.meter - 0.5)]
+        elif bar % 4 == 1:
             rhythm = rng.choice(rhythms)
+        else:
+            rhythm = rhythms[bar % len(rhythms)]
         for beat, length in rhythm:
-            steps = rng.choice((-2, -1, -1, 1, 1, 2, 3, -3))
-            for _ in range(abs(steps)):
-                pitch += 1 if steps > 0 else -1
-                while pitch % 12 not in scale:
-                    pitch += 1 if steps > 0 else -1
-            if pitch > high or pitch < low:
-                pitch = piece.key + 12 + rng.choice((0, 2, 4))
+            pitch = walk(pitch, rng.choice((-1, -1, -1, 1, 1, 1, -2, 2)), scale, low, high)
             if beat == int(beat) and int(beat) % 2 == 0:  # strong beats sit on the chord
                 pitch = min((p for p in range(pitch - 4, pitch + 5) if p % 12 in tones), key=lambda p: abs(p - pitch))
             notes.append((bar, beat, length, pitch))
