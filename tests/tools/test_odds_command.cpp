@@ -59,6 +59,18 @@ TEST(OddsCommand, TableNamesRulesAndBets) {
     EXPECT_NE(run.out.find("Banker pair"), std::string::npos);
 }
 
+TEST(OddsCommand, RedealTableGoesLevelByLevel) {
+    ToolRun run = runOdds("--redeal 10");
+    ASSERT_EQ(run.exitCode, 0);
+    EXPECT_NE(run.out.find("against the re-deal rule, 8 decks"), std::string::npos);
+    // Level 10 re-deals 11 % of the main side's first wins.
+    EXPECT_NE(run.out.find("   10    11 %"), std::string::npos);
+    EXPECT_EQ(run.out.find("   11    12 %"), std::string::npos);
+    for (const char* refused : {"--redeal 3 --json", "--redeal 3 --natural", "--redeal 0"}) {
+        EXPECT_EQ(runOdds(refused).exitCode, 2) << refused;
+    }
+}
+
 TEST(OddsCommand, HelpAndRefusedArguments) {
     ToolRun help = runOdds("--help");
     EXPECT_EQ(help.exitCode, 0);

@@ -7,3 +7,7 @@
 #include "designer/ExactOdds.h"
 
 std::string oddsTable(const ExactOdds& odds);
+
+// Level by level from 1 to `levels`, the odds of a main bet on Player and on
+// Banker against the table's re-deal rule, for a shoe of `decks` decks.
+std::string redealTable(int decks, int levels);

@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     line.addFlag("natural",
                  "standard casino rules: a two-card 8 or 9 in either hand ends the deal");
     line.addFlag("json", "print one JSON object instead of the table");
+    line.addOption("redeal", "L",
+                   "add the main bets' odds against the re-deal rule for levels 1 to L "
+                   "(table only)");
     if (!line.parse(argc, argv)) {
         std::cerr << "baccarat-odds: " << line.error() << "\n" << line.helpText();
         return 2;
@@ -31,6 +34,15 @@ int main(int argc, char** argv) {
         std::cerr << "baccarat-odds: " << line.error() << "\n";
         return 2;
     }
+    auto redealLevels = line.integer("redeal", 0, 1, 99);
+    if (!redealLevels) {
+        std::cerr << "baccarat-odds: " << line.error() << "\n";
+        return 2;
+    }
+    if (line.has("redeal") && (line.has("json") || line.has("natural"))) {
+        std::cerr << "baccarat-odds: --redeal goes with the game's rules and the table only\n";
+        return 2;
+    }
     ExactOdds odds = computeExactOdds(static_cast<int>(*decks), line.has("natural"));
     if (line.has("json")) {
         Json::StreamWriterBuilder writer;
@@ -38,6 +50,8 @@ int main(int argc, char** argv) {
         std::cout << Json::writeString(writer, oddsToJson(odds)) << "\n";
     } else {
         std::cout << oddsTable(odds);
+        if (*redealLevels > 0)
+            std::cout << redealTable(odds.decks, static_cast<int>(*redealLevels));
     }
     return 0;
 }
