@@ -12,6 +12,19 @@
 namespace stage {
 namespace {
 
+// The first of jsoncpp's errors ("* Line 3, Column 7\n  Missing ','...") on one line.
+std::string firstError(const std::string& errors) {
+    const std::size_t start = errors.rfind("* ", 0) == 0 ? 2 : 0;
+    const std::size_t end = errors.find("\n* ", start);
+    std::string line;
+    for (char c : errors.substr(start, end == std::string::npos ? end : end - start)) {
+        if (c == '\n') c = ' ';
+        if (c != ' ' || (!line.empty() && line.back() != ' ')) line += c;
+    }
+    if (!line.empty() && line.back() == ' ') line.pop_back();
+    return line;
+}
+
 bool parseJson(const std::string& text, Json::Value& out, std::string& fault) {
     Json::CharReaderBuilder builder;
     builder["allowComments"] = true;
@@ -27,9 +40,7 @@ bool parseJson(const std::string& text, Json::Value& out, std::string& fault) {
         errors = error.what();
     }
     if (parsed) return true;
-    const std::size_t lineEnd = errors.find('\n');
-    fault =
-        "not valid JSON: " + (lineEnd == std::string::npos ? errors : errors.substr(0, lineEnd));
+    fault = "not valid JSON: " + firstError(errors);
     return false;
 }
 

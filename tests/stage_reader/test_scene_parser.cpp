@@ -162,7 +162,8 @@ TEST(SceneParser, BrokenFilesGiveOneFaultNamingThePlace) {
     };
     const std::string sprite = R"({"kind": "sprite", "id": "s", "frame": "a.png"})";
     const Case cases[] = {
-        {"", "not valid JSON"},
+        {"", "not valid JSON: Line 1, Column 1 Syntax error"},
+        {"{\n  \"version\": 1,\n  \"root\" {}\n}", "not valid JSON: Line 3, Column 10 Missing ':'"},
         {R"({"version": 1, "root": {"kind": "node"})", "not valid JSON"},
         {R"({"version": 1, "root": {"kind": "node"}} trailing)", "not valid JSON"},
         {R"({"version": 1, "version": 1, "root": {"kind": "node"}})", "not valid JSON"},
