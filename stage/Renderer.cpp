@@ -26,6 +26,14 @@ SDL_Vertex toSdl(const TexturedVertex& v) {
     return {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}};
 }
 
+// A rectangle between two pairs of edges, snapped to whole pixels so that
+// neighbours meet without gaps (SDL would cut the fractions off).
+SDL_FRect snapped(float x0, float y0, float x1, float y1) {
+    const float left = std::round(std::min(x0, x1)), right = std::round(std::max(x0, x1));
+    const float top = std::round(std::min(y0, y1)), bottom = std::round(std::max(y0, y1));
+    return {left, top, right - left, bottom - top};
+}
+
 Rect intersection(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.getMinX(), b.getMinX());
     const float y0 = std::max(a.getMinY(), b.getMinY());
@@ -72,7 +80,7 @@ void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated,
         const float x1 = t.a * local.getMaxX() + t.tx;
         const float yTop = t.d * local.getMaxY() + t.ty;
         const float yBottom = t.d * local.getMinY() + t.ty;
-        const SDL_FRect dst{std::min(x0, x1), std::min(yTop, yBottom), std::fabs(x1 - x0), std::fabs(yBottom - yTop)};
+        const SDL_FRect dst = snapped(x0, yTop, x1, yBottom);
         const SDL_Rect src{static_cast<int>(std::lround(source.origin.x)), static_cast<int>(std::lround(source.origin.y)),
                            static_cast<int>(std::lround(source.size.width)),
                            static_cast<int>(std::lround(source.size.height))};
@@ -94,7 +102,7 @@ void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated,
         const float height = std::fabs(t.d) * local.size.height;
         const float centreX = t.a * local.getMidX() + t.tx;
         const float centreY = t.d * local.getMidY() + t.ty;
-        const SDL_FRect dst{centreX - height / 2, centreY - width / 2, height, width};
+        const SDL_FRect dst = snapped(centreX - height / 2, centreY - width / 2, centreX + height / 2, centreY + width / 2);
         const SDL_Rect src{static_cast<int>(std::lround(source.origin.x)), static_cast<int>(std::lround(source.origin.y)),
                            static_cast<int>(std::lround(source.size.height)),
                            static_cast<int>(std::lround(source.size.width))};
@@ -144,7 +152,7 @@ void Renderer::fillRect(const AffineTransform& t, const Rect& local, Color4B col
     if (t.b == 0 && t.c == 0) {
         const float x0 = t.a * local.getMinX() + t.tx, x1 = t.a * local.getMaxX() + t.tx;
         const float y0 = t.d * local.getMinY() + t.ty, y1 = t.d * local.getMaxY() + t.ty;
-        const SDL_FRect rect{std::min(x0, x1), std::min(y0, y1), std::fabs(x1 - x0), std::fabs(y1 - y0)};
+        const SDL_FRect rect = snapped(x0, y0, x1, y1);
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer, &rect);

@@ -1,0 +1,130 @@
+// Text labels: line breaking (spaces, long words, Chinese text, line feeds),
+// real labels that wrap inside their dimensions, textures rendered once per
+// change, and the fallback font when WenQuanYi Micro Hei is missing.
+#include <string>
+#include <vector>
+
+#include "StageFixture.h"
+#include "stage/FontCache.h"
+#include "stage/Label.h"
+#include "stage/TextLayout.h"
+#include "stage/base/Log.h"
+
+namespace stage::testing {
+namespace {
+
+// Every character is one unit wide (a UTF-8 lead byte counts, continuation bytes do not).
+float unitWidth(std::string_view text) {
+    float width = 0;
+    for (char c : text) width += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return width;
+}
+
+TEST(TextLayout, BreaksWhereAReaderExpects) {
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        {"no limit at all", 0, {"no limit at all"}},
+        {"fits", 10, {"fits"}},
+        {"hello big world", 9, {"hello big", "world"}},
+        {"hello big world", 5, {"hello", "big", "world"}},
+        {"unbreakable", 4, {"unbr", "eaka", "ble"}},
+        {"a\nb c\n\nd", 0, {"a", "b c", "", "d"}},
+        {"one two\nthree four", 5, {"one", "two", "three", "four"}},
+        {"欢迎进入第3关！", 4, {"欢迎进入", "第3关！"}},
+        {"赢钱 就可通关", 3, {"赢钱", "就可通", "关"}},
+        {"x", 0.5f, {"x"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(breakTextIntoLines(c.text, c.width, unitWidth), c.lines) << c.text << " in " << c.width;
+    }
+}
+
+class LabelTest : public StageTest {};
+
+TEST_F(LabelTest, DimensionsWrapTheTextAndFixTheWidth) {
+    RefPtr<Label> line = Label::create("Welcome to level 3! Win money to earn a star.", "Helvetica", 16);
+    ASSERT_EQ(line->getLineCount(), 1);
+    const float oneLineHeight = line->getContentSize().height;
+    EXPECT_GT(line->getContentSize().width, 150);
+
+    RefPtr<Label> wrapped = Label::create("Welcome to level 3! Win money to earn a star.", "Helvetica", 16, {150, 0},
+                                          TextAlignment::Center);
+    EXPECT_GE(wrapped->getLineCount(), 2);
+    EXPECT_EQ(wrapped->getContentSize().width, 150);
+    EXPECT_NEAR(wrapped->getContentSize().height, oneLineHeight * wrapped->getLineCount(), 1);
+
+    RefPtr<Label> chinese = Label::create("欢迎进入第3关！\n赢钱就可通关,获取一星", "", 16, {60, 200}, TextAlignment::Left);
+    EXPECT_GE(chinese->getLineCount(), 3);
+    EXPECT_EQ(chinese->getContentSize(), Size(60, 200));
+}
+
+TEST_F(LabelTest, TheTextureIsRenderedOnlyWhenTheTextOrLayoutChanges) {
+    RefPtr<Label> label = Label::create("1000", "Helvetica", 14);
+    scene->addChild(label);
+    const int first = label->getRenderCount();
+    label->setString("1000");
+    label->setColor({240, 0, 0});
+    label->setOpacity(100);
+    label->enableShadow({1, -1}, 1, 1);
+    driver->stepFrames(3);
+    EXPECT_EQ(label->getRenderCount(), first);
+    label->setString("2000");
+    label->setDimensions({100, 0});
+    label->setHorizontalAlignment(TextAlignment::Right);
+    EXPECT_EQ(label->getRenderCount(), first + 3);
+}
+
+TEST_F(LabelTest, EmptyTextHasNoTextureAndTheSizeOfItsDimensions) {
+    RefPtr<Label> label = Label::create("", "Helvetica", 14, {80, 20}, TextAlignment::Left);
+    EXPECT_EQ(label->getTexture(), nullptr);
+    EXPECT_EQ(label->getContentSize(), Size(80, 20));
+    EXPECT_EQ(label->getLineCount(), 0);
+}
+
+TEST_F(LabelTest, AlignmentPlacesTheTextInsideTheBox) {
+    struct Case {
+        TextAlignment alignment;
+        int inkColumn;  // column of the box (of 3) that holds the text
+    };
+    for (const Case& c : {Case{TextAlignment::Left, 0}, Case{TextAlignment::Center, 1}, Case{TextAlignment::Right, 2}}) {
+        scene->removeAllChildren();
+        RefPtr<Label> label = Label::create("II", "Helvetica", 20, {300, 40}, c.alignment,
+                                            VerticalTextAlignment::Center);
+        label->setAnchorPoint({0, 0});
+        label->setPosition(90, 140);
+        scene->addChild(label);
+        driver->step();
+        const Picture picture = driver->readPicture();
+        for (int column = 0; column < 3; ++column) {
+            bool ink = false;
+            for (int x = 90 + column * 100; x < 190 + column * 100 && !ink; ++x) {
+                for (int y = 140; y < 180 && !ink; ++y) ink = picture.at(x, y).r > 128;
+            }
+            EXPECT_EQ(ink, column == c.inkColumn) << "column " << column << " alignment " << c.inkColumn;
+        }
+    }
+}
+
+TEST_F(LabelTest, AMissingDefaultFontIsLoggedOnceAndAFallbackUsed) {
+    FontCache& fonts = FontCache::shared();
+    const std::string original = fonts.getDefaultFontPath();
+    fonts.setDefaultFontPath("/nonexistent/wqy-microhei.ttc");
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    RefPtr<Label> first = Label::create("fallback", "Helvetica", 12);
+    RefPtr<Label> second = Label::create("again", "Helvetica", 13);
+    setLogSink({});
+    fonts.setDefaultFontPath(original);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("WenQuanYi Micro Hei"), std::string::npos);
+    EXPECT_NE(lines[0].find("/nonexistent/wqy-microhei.ttc"), std::string::npos);
+    EXPECT_TRUE(first->getTexture());
+    EXPECT_EQ(fonts.resolveFontFile("Helvetica"), original);
+}
+
+}  // namespace
+}  // namespace stage::testing

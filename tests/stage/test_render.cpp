@@ -1,0 +1,190 @@
+// Rendered pictures: sprites where their position, anchor and scale put
+// them, tints and cascading opacity, colour layers, clipping by a scroll
+// view, the progress quad, the letterbox, and the PNG written to disk.
+#include <SDL_image.h>
+
+#include "StageFixture.h"
+#include "stage/Layer.h"
+#include "stage/ParticleSystem.h"
+#include "stage/ProgressTimer.h"
+#include "stage/Renderer.h"
+#include "stage/ScrollView.h"
+#include "stage/Sprite.h"
+
+namespace stage::testing {
+namespace {
+
+constexpr Color4B kBackground{0, 0, 80, 255};
+constexpr Color4B kRed{255, 0, 0, 255};
+constexpr Color4B kWhite{255, 255, 255, 255};
+
+class RenderTest : public StageTest {
+protected:
+    void SetUp() override {
+        StageTest::SetUp();
+        scene->addChild(LayerColor::create(kBackground), -10);
+        writeSolidPicture("red.png", 20, 20, kRed);
+        writeSolidPicture("white.png", 10, 10, kWhite);
+    }
+
+    RefPtr<Sprite> add(const std::string& file, Vec2 position, Node* parent = nullptr) {
+        RefPtr<Sprite> sprite = Sprite::create(file);
+        EXPECT_TRUE(sprite) << file;
+        sprite->setPosition(position);
+        (parent ? parent : scene.get())->addChild(sprite);
+        return sprite;
+    }
+
+    // The colour at a design point (window and design are the same here).
+    Color4B at(const Picture& picture, float x, float y) const {
+        return picture.at(static_cast<int>(x), 319 - static_cast<int>(y));
+    }
+};
+
+TEST_F(RenderTest, SpritesLandWhereTheirPositionAnchorAndScalePutThem) {
+    add("red.png", {100, 100});  // centred: 90..110
+    RefPtr<Sprite> scaled = add("white.png", {200, 50});
+    scaled->setAnchorPoint({0, 0});
+    scaled->setScale(3);  // 200..230, 50..80
+    driver->step();
+    const Picture p = driver->readPicture();
+    EXPECT_TRUE(near(at(p, 91, 91), kRed));
+    EXPECT_TRUE(near(at(p, 109, 109), kRed));
+    EXPECT_TRUE(near(at(p, 88, 100), kBackground));
+    EXPECT_TRUE(near(at(p, 100, 112), kBackground));
+    EXPECT_TRUE(near(at(p, 201, 51), kWhite));
+    EXPECT_TRUE(near(at(p, 228, 78), kWhite));
+    EXPECT_TRUE(near(at(p, 232, 60), kBackground));
+}
+
+TEST_F(RenderTest, TintsMultiplyAndOpacityCascadesToChildren) {
+    RefPtr<Sprite> tinted = add("white.png", {50, 50});
+    tinted->setColor({0, 200, 0});
+    RefPtr<Node> panel = Node::create();
+    panel->setOpacity(128);
+    scene->addChild(panel);
+    add("white.png", {150, 50}, panel);
+    RefPtr<Node> opaque = Node::create();
+    opaque->setOpacity(128);
+    opaque->setCascadeOpacityEnabled(false);
+    scene->addChild(opaque);
+    add("white.png", {250, 50}, opaque);
+    driver->step();
+    const Picture p = driver->readPicture();
+    EXPECT_TRUE(near(at(p, 50, 50), {0, 200, 0, 255})) << describe(at(p, 50, 50));
+    EXPECT_TRUE(near(at(p, 150, 50), {128, 128, 167, 255}, 4)) << describe(at(p, 150, 50));
+    EXPECT_TRUE(near(at(p, 250, 50), kWhite)) << describe(at(p, 250, 50));
+}
+
+TEST_F(RenderTest, ChildrenBelowZeroAreDrawnUnderTheirParent) {
+    RefPtr<Sprite> parent = add("red.png", {100, 100});
+    RefPtr<Sprite> under = Sprite::create("white.png");
+    under->setPosition(10, 10);
+    parent->addChild(under, -1);
+    RefPtr<Sprite> over = Sprite::create("white.png");
+    over->setPosition(10, 10);
+    over->setColor({0, 0, 255});
+    parent->addChild(over, 1);
+    driver->step();
+    EXPECT_TRUE(near(at(driver->readPicture(), 100, 100), {0, 0, 255, 255}));
+    over->setVisible(false);
+    driver->step();
+    EXPECT_TRUE(near(at(driver->readPicture(), 100, 100), kRed));
+}
+
+TEST_F(RenderTest, AScrollViewClipsItsContentToTheView) {
+    RefPtr<ScrollView> view = ScrollView::create({40, 40});
+    view->setPosition(100, 100);
+    view->setContentSize({200, 200});
+    scene->addChild(view);
+    RefPtr<Sprite> big = add("red.png", {0, 0}, view->getContainer());
+    big->setAnchorPoint({0, 0});
+    big->setScale(10);
+    driver->step();
+    Picture p = driver->readPicture();
+    EXPECT_TRUE(near(at(p, 120, 120), kRed));
+    EXPECT_TRUE(near(at(p, 145, 120), kBackground));
+    EXPECT_TRUE(near(at(p, 120, 95), kBackground));
+    view->setClippingToBounds(false);
+    driver->step();
+    p = driver->readPicture();
+    EXPECT_TRUE(near(at(p, 145, 120), kRed));
+}
+
+TEST_F(RenderTest, TheProgressQuadShowsThePartTheGeometrySays) {
+    RefPtr<Sprite> bar = Sprite::create("white.png");
+    RefPtr<ProgressTimer> progress = ProgressTimer::create(bar);
+    progress->setAnchorPoint({0, 0});
+    progress->setPosition(100, 100);
+    progress->setScale(10);  // 100..200, 100..200
+    scene->addChild(progress);
+    progress->setPercentage(50);
+    driver->step();
+    Picture p = driver->readPicture();
+    EXPECT_TRUE(near(at(p, 140, 150), kWhite));
+    EXPECT_TRUE(near(at(p, 160, 150), kBackground));
+    // A quad of the caller's own: the upper half only.
+    progress->setQuad({ProgressVertex{{0, 5}, {0, 0.5f}}, ProgressVertex{{10, 5}, {1, 0.5f}},
+                       ProgressVertex{{0, 10}, {0, 1}}, ProgressVertex{{10, 10}, {1, 1}}});
+    driver->step();
+    p = driver->readPicture();
+    EXPECT_TRUE(near(at(p, 180, 180), kWhite));
+    EXPECT_TRUE(near(at(p, 140, 120), kBackground));
+    progress->setPercentage(150);
+    EXPECT_EQ(progress->getPercentage(), 100);
+}
+
+TEST_F(RenderTest, ASparkleEmitsAndDrawsItsParticles) {
+    RefPtr<ParticleSystem> sparkle = ParticleSystem::create("white.png", 20, 0.5f, 40);
+    sparkle->setPosition(240, 160);
+    scene->addChild(sparkle);
+    driver->stepFrames(30);
+    EXPECT_GT(sparkle->getParticleCount(), 10);
+    EXPECT_LE(sparkle->getParticleCount(), 20);
+    EXPECT_GT(Director::shared().getRenderer()->getDrawCalls(), 1);
+    sparkle->stopSystem();
+    driver->stepFrames(31);
+    EXPECT_EQ(sparkle->getParticleCount(), 0);
+}
+
+TEST_F(RenderTest, TheSavedPngHoldsThePictureDrawn) {
+    add("red.png", {100, 100});
+    driver->step();
+    const std::string path = bundle + "/frame.png";
+    ASSERT_TRUE(driver->savePng(path));
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    ASSERT_TRUE(loaded);
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_EQ(rgba->w, 480);
+    ASSERT_EQ(rgba->h, 320);
+    auto pixel = [rgba](int x, int y) {
+        const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        return Color4B{p[0], p[1], p[2], p[3]};
+    };
+    EXPECT_TRUE(near(pixel(100, 219), kRed));
+    EXPECT_TRUE(near(pixel(10, 10), kBackground));
+    SDL_FreeSurface(rgba);
+}
+
+class LetterboxTest : public StageTest {
+protected:
+    DriverOptions driverOptions() const override { return {1024, 768, true, false, "test"}; }
+};
+
+TEST_F(LetterboxTest, TheDesignAreaIsCentredBetweenBlackBands) {
+    scene->addChild(LayerColor::create(kBackground));
+    driver->step();
+    const Picture p = driver->readPicture();
+    const int band = static_cast<int>((768 - 320 * 1024.0 / 480) / 2);  // 42
+    EXPECT_TRUE(near(p.at(512, band - 2), {0, 0, 0, 255}));
+    EXPECT_TRUE(near(p.at(512, band + 2), kBackground));
+    EXPECT_TRUE(near(p.at(512, 768 - band - 2), kBackground)) << describe(p.at(512, 768 - band - 2));
+    EXPECT_TRUE(near(p.at(512, 768 - band + 1), {0, 0, 0, 255}));
+    const Vec2 centre = driver->pixelToDesign(512, 384);
+    EXPECT_NEAR(centre.x, 240, 1e-3);
+    EXPECT_NEAR(centre.y, 160, 1e-3);
+}
+
+}  // namespace
+}  // namespace stage::testing
