@@ -1,6 +1,7 @@
 // The designers' tools' command-line reader.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <vector>
 
 #include "designer/CommandLine.h"
@@ -59,8 +60,15 @@ TEST(CommandLine, RefusesIntegersOutOfRangeOrMalformed) {
     }
 }
 
-TEST(CommandLine, HelpListsEveryOption) {
-    std::string help = sampleLine().helpText();
+TEST(CommandLine, HelpListsEveryOptionWithinEightyColumns) {
+    CommandLine line = sampleLine();
+    line.addOption("a-rather-long-option-name", "VALUE",
+                   "a help text long enough that it has to be broken over several lines to "
+                   "stay within the width of a terminal, at spaces only");
+    std::string help = line.helpText();
+    std::istringstream lines(help);
+    for (std::string text; std::getline(lines, text);) EXPECT_LE(text.size(), 80u) << text;
+    EXPECT_NE(help.find("at spaces only"), std::string::npos);
     EXPECT_NE(help.find("Usage: tool [options]"), std::string::npos);
     for (const char* option : {"--help", "--json", "--decks N"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;

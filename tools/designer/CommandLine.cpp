@@ -120,6 +120,36 @@ std::optional<int> CommandLine::choice(const std::string& name, int fallback,
     return std::nullopt;
 }
 
+namespace {
+
+constexpr size_t helpIndent = 24;
+constexpr size_t helpWidth = 80;
+
+// `text` broken at spaces into lines that fit beside the option names.
+std::string wrapped(const std::string& text) {
+    std::string out;
+    size_t column = helpIndent;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        if (column > helpIndent && column + 1 + word.size() > helpWidth) {
+            out += "\n" + std::string(helpIndent, ' ');
+            column = helpIndent;
+        } else if (column > helpIndent) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += word.size();
+        start = end + 1;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string CommandLine::helpText() const {
     std::ostringstream out;
     out << "Usage: " << usage << "\n\n" << summary << "\n\nOptions:\n";
@@ -127,12 +157,12 @@ std::string CommandLine::helpText() const {
         std::string left = "  --" + d.name;
         if (!d.valueName.empty()) left += " " + d.valueName;
         out << left;
-        if (left.size() < 24) {
-            out << std::string(24 - left.size(), ' ');
+        if (left.size() < helpIndent) {
+            out << std::string(helpIndent - left.size(), ' ');
         } else {
-            out << "\n" << std::string(24, ' ');
+            out << "\n" << std::string(helpIndent, ' ');
         }
-        out << d.help << "\n";
+        out << wrapped(d.help) << "\n";
     }
     return out.str();
 }

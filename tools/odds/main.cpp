@@ -10,7 +10,7 @@
 #include "odds/OddsTable.h"
 
 int main(int argc, char** argv) {
-    CommandLine line("baccarat-odds [--decks N] [--natural] [--json]",
+    CommandLine line("baccarat-odds [--decks N] [--natural] [--json] [--redeal L]",
                      "Exact odds of one Baccarat round from a full shoe without jokers, counted\n"
                      "over every ordered sequence of six cards, with the expected return of each\n"
                      "bet at the game's payouts. The drawing rules are the game's own.");
