@@ -138,7 +138,7 @@ TEST_F(SceneReaderTest, PropertiesAndKindDefaults) {
 }
 
 TEST_F(SceneReaderTest, EachFileHasItsOwnTimelines) {
-    const std::vector<std::string> outer = {"intro", "jump", "loop"};
+    const std::vector<std::string> outer = {"intro", "jump", "blink", "loop"};
     EXPECT_EQ(reader->getAnimationManager()->getTimelineNames(), outer);
     AnimationManager& panelManager = *panel().ownerReader->getAnimationManager();
     EXPECT_EQ(panelManager.getTimelineNames(), std::vector<std::string>{"show panel"});

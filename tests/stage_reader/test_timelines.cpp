@@ -134,6 +134,17 @@ TEST_F(TimelineTest, ATimelineChainedToItselfLoops) {
     EXPECT_EQ(manager->getRunningTimeline(), "");
 }
 
+TEST_F(TimelineTest, AnEmptyTimelineCompletesOnTheNextFrameEvenWhenItLoops) {
+    runInScene(root);
+    manager->runTimeline("blink");
+    EXPECT_FALSE(chip->isVisible());
+    EXPECT_EQ(owner->count("called:blinked:"), 1);  // its keyframes at time 0 fire at once
+    EXPECT_TRUE(completed.empty());
+    driver->stepFrames(3);
+    EXPECT_EQ(completed.size(), 3u);  // once a frame, restarted by its own next
+    EXPECT_EQ(owner->count("called:blinked:"), 4);
+}
+
 TEST_F(TimelineTest, ATimelineWaitsWhileItsRootIsOffTheRunningScene) {
     manager->runTimeline("intro");
     EXPECT_EQ(chip->getPosition(), Vec2(0, 0));  // time 0 applies at once
