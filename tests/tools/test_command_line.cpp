@@ -68,7 +68,12 @@ TEST(CommandLine, HelpListsEveryOptionWithinEightyColumns) {
     std::string help = line.helpText();
     std::istringstream lines(help);
     for (std::string text; std::getline(lines, text);) EXPECT_LE(text.size(), 80u) << text;
-    EXPECT_NE(help.find("at spaces only"), std::string::npos);
+    // Nothing lost: the words read the same with the breaks taken out.
+    std::string words;
+    std::istringstream tokens(help);
+    for (std::string word; tokens >> word;) words += word + " ";
+    EXPECT_NE(words.find("to stay within the width of a terminal, at spaces only"),
+              std::string::npos);
     EXPECT_NE(help.find("Usage: tool [options]"), std::string::npos);
     for (const char* option : {"--help", "--json", "--decks N"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
