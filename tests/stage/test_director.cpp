@@ -1,0 +1,148 @@
+// The director and the driver: scene replacement at the next frame, the
+// 0.5 s fade through black with the old scene leaving at its middle, touches
+// held back meanwhile, stopping and starting the frame loop, the host's exit
+// request, and the application's life-cycle calls.
+#include <string>
+#include <vector>
+
+#include "StageFixture.h"
+#include "stage/Application.h"
+#include "stage/Layer.h"
+#include "stage/TransitionFade.h"
+#include "stage/base/ExitRequest.h"
+
+namespace stage::testing {
+namespace {
+
+// A scene that notes when it enters and leaves.
+struct JournalScene : Scene {
+    JournalScene(std::string name, std::vector<std::string>& journal) : name(std::move(name)), journal(journal) {}
+    void onEnter() override {
+        Scene::onEnter();
+        journal.push_back(name + " enter");
+    }
+    void onExit() override {
+        Scene::onExit();
+        journal.push_back(name + " exit");
+    }
+    std::string name;
+    std::vector<std::string>& journal;
+};
+
+class DirectorTest : public StageTest {
+protected:
+    RefPtr<JournalScene> make(const std::string& name) { return RefPtr<JournalScene>(new JournalScene(name, journal)); }
+    Director& director = Director::shared();
+    std::vector<std::string> journal;
+};
+
+TEST_F(DirectorTest, AReplacedSceneChangesAtTheStartOfTheNextFrame) {
+    RefPtr<JournalScene> next = make("next");
+    director.replaceScene(next);
+    EXPECT_EQ(director.getRunningScene(), scene.get());
+    driver->step();
+    EXPECT_EQ(director.getRunningScene(), next.get());
+    EXPECT_FALSE(scene->isRunning());
+    EXPECT_EQ(journal, std::vector<std::string>{"next enter"});
+}
+
+TEST_F(DirectorTest, TheFadeSwapsScenesAtItsMiddleAndEndsAfterHalfASecond) {
+    RefPtr<JournalScene> first = make("first");
+    director.replaceScene(first);
+    driver->step();
+    journal.clear();
+    RefPtr<JournalScene> second = make("second");
+    int secondTicks = 0;
+    second->schedule("tick", [&](float) { ++secondTicks; });
+    director.replaceScene(TransitionFade::create(0.5f, second));
+    driver->step();  // the transition starts; the old scene still shows
+    EXPECT_TRUE(first->isRunning());
+    EXPECT_NE(director.getRunningScene(), second.get());
+    driver->stepFrames(14);  // 0.25 s into the fade
+    EXPECT_EQ(journal, (std::vector<std::string>{"first exit", "second enter"}));
+    driver->stepFrames(15);
+    EXPECT_EQ(director.getRunningScene(), second.get());
+    EXPECT_GT(secondTicks, 0);
+    EXPECT_LT(secondTicks, 17);
+}
+
+TEST_F(DirectorTest, TheFadeGoesThroughBlack) {
+    scene->addChild(LayerColor::create({255, 255, 255, 255}));
+    RefPtr<Scene> next = Scene::create();
+    next->addChild(LayerColor::create({0, 255, 0, 255}));
+    director.replaceScene(TransitionFade::create(0.5f, next));
+    driver->stepFrames(8);  // a quarter of the way: white going dark
+    Color4B c = driver->readPicture().at(240, 160);
+    EXPECT_LT(c.r, 200);
+    EXPECT_GT(c.r, 50);
+    driver->stepFrames(7);  // the middle: black
+    EXPECT_TRUE(near(driver->readPicture().at(240, 160), {0, 0, 0, 255}, 20));
+    driver->stepFrames(16);
+    EXPECT_TRUE(near(driver->readPicture().at(240, 160), {0, 255, 0, 255}));
+}
+
+TEST_F(DirectorTest, TouchesAreHeldBackDuringTheFade) {
+    struct Claimer : Layer {
+        int began = 0;
+        bool onTouchBegan(Touch&) override {
+            ++began;
+            return true;
+        }
+    };
+    RefPtr<Scene> next = Scene::create();
+    RefPtr<Claimer> layer(new Claimer());
+    layer->setTouchEnabled(true);
+    next->addChild(layer);
+    director.replaceScene(TransitionFade::create(0.5f, next));
+    driver->stepFrames(20);
+    driver->tap({10, 10});
+    EXPECT_EQ(layer->began, 0);
+    driver->stepFrames(12);
+    driver->tap({10, 10});
+    EXPECT_EQ(layer->began, 1);
+}
+
+TEST_F(DirectorTest, AStoppedLoopNeitherUpdatesNorDraws) {
+    int ticks = 0;
+    scene->schedule("tick", [&](float) { ++ticks; });
+    director.stopAnimation();
+    driver->stepFrames(10);
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(director.getTotalFrames(), 0u);
+    director.startAnimation();
+    driver->stepFrames(10);
+    EXPECT_EQ(ticks, 10);
+}
+
+TEST_F(DirectorTest, TheHostsExitRequestEndsTheMainLoop) {
+    int frames = 0;
+    scene->schedule("tick", [&](float) {
+        if (++frames == 5) requestExit();
+    });
+    EXPECT_EQ(driver->runMainLoop(1000), 0);
+    EXPECT_EQ(frames, 5);
+    EXPECT_TRUE(director.isEnded());
+}
+
+TEST_F(DirectorTest, TheApplicationHearsItsLifeCycle) {
+    struct Game : Application {
+        std::vector<std::string> calls;
+        bool applicationDidFinishLaunching() override {
+            calls.push_back("launch");
+            setAnimationInterval(1.0 / 30);
+            return true;
+        }
+        void applicationDidEnterBackground() override { calls.push_back("background"); }
+        void applicationWillEnterForeground() override { calls.push_back("foreground"); }
+    } game;
+    EXPECT_EQ(Application::shared(), &game);
+    EXPECT_TRUE(driver->launch(game));
+    driver->enterBackground();
+    driver->enterForeground();
+    EXPECT_EQ(game.calls, (std::vector<std::string>{"launch", "background", "foreground"}));
+    EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 30);
+    director.setAnimationInterval(1.0 / 60);
+}
+
+}  // namespace
+}  // namespace stage::testing
