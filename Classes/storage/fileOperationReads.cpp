@@ -57,7 +57,8 @@ bool readTyped(Json::Value& root, const std::string& section, const std::string&
     return found;
 }
 
-// JSON values are never converted; `absent` is what an absent one reads as.
+// JSON values are never converted; an absent one reads as null, or as "" when
+// `absentAsEmptyText`.
 bool readValue(Json::Value& root, const std::string& section, const std::string& key,
                Json::Value* out, bool absentAsEmptyText) {
     const Json::Value value = memberOf(root, section, key);
