@@ -1,5 +1,6 @@
 // Rounds dealt by the Baccarat table itself, shoe after shoe from a fixed
-// seed, against the exact odds of the game's rules. The tolerance is five
+// seed, against the exact odds of the game's rules, with and without a main
+// bet for the re-deal rule to work against. The tolerance is five
 // standard errors of each frequency, about 0.6 % of a main outcome here; the
 // seed makes the run the same every time.
 #include <gtest/gtest.h>
@@ -25,16 +26,17 @@ struct Tally {
     }
 };
 
-// The table deals `rounds` rounds with no main side, a new shoe whenever one runs out.
-Tally dealRounds() {
+// The table deals `rounds` rounds at `level` against `mainSide`, a new shoe
+// whenever one runs out.
+Tally dealRounds(int mainSide, int level) {
     TBaccaratDestop table;
     table.init(baccaratSetting());
     myPublicRandomize(20261223L);
-    table.matchBegin(1, decks);
+    table.matchBegin(level, decks);
     Tally tally;
     for (int i = 0; i < rounds; ++i) {
-        if (table.isMatchEnd()) table.matchBegin(1, decks);
-        table.executeRound(baccaratNoMainSide);
+        if (table.isMatchEnd()) table.matchBegin(level, decks);
+        table.executeRound(mainSide);
         const roundResult& r = *table.currentResult();
         ++tally.won[r.winner];
         if (r.playerPair) ++tally.won[BaccaratPlayerPair];
@@ -50,7 +52,7 @@ double tolerance(double p) {
 }  // namespace
 
 TEST(TableFrequencies, RoundsDealtByTheTableAgreeWithTheExactOdds) {
-    Tally tally = dealRounds();
+    Tally tally = dealRounds(baccaratNoMainSide, 1);
     ExactOdds game = computeExactOdds(decks, false);
     for (int area = 0; area < baccaratAreaNum; ++area) {
         double p = game.probability(area);
@@ -60,4 +62,19 @@ TEST(TableFrequencies, RoundsDealtByTheTableAgreeWithTheExactOdds) {
     // natural rule ties come about one round in nine instead of one in ten.
     double casinoTie = computeExactOdds(decks, true).probability(BaccaratTie);
     EXPECT_GT(std::fabs(tally.frequency(BaccaratTie) - casinoTie), 3 * tolerance(casinoTie));
+}
+
+// Against a main bet on Banker at level 9 a tenth of its first wins are dealt
+// again; the exact odds of that rule (the opening cards swapped between the
+// hands) are what the table deals, several standard errors away from the
+// odds without it.
+TEST(TableFrequencies, RoundsAgainstAMainBetAgreeWithTheRedealOdds) {
+    Tally tally = dealRounds(BaccaratBanker, 9);
+    ExactOdds redeal = computeRedealOdds(decks, BaccaratBanker, 9);
+    for (int area = 0; area < baccaratAreaNum; ++area) {
+        double p = redeal.probability(area);
+        EXPECT_NEAR(tally.frequency(area), p, tolerance(p)) << "area " << area;
+    }
+    double plain = computeExactOdds(decks, false).probability(BaccaratBanker);
+    EXPECT_GT(std::fabs(tally.frequency(BaccaratBanker) - plain), 3 * tolerance(plain));
 }
