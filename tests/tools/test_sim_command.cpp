@@ -70,10 +70,16 @@ TEST(SimCommand, JsonReportOfARun) {
         ASSERT_TRUE(outcome["rounds"].isInt64()) << area;
         EXPECT_LE(outcome["low"].asDouble(), outcome["frequency"].asDouble()) << area;
         EXPECT_GE(outcome["high"].asDouble(), outcome["frequency"].asDouble()) << area;
+        EXPECT_TRUE(outcome["expected"].isDouble()) << area;
         EXPECT_TRUE(root["returns"]["human"][area]["staked"].isInt64()) << area;
+        EXPECT_TRUE(root["returns"]["computers"][area]["expected"].isDouble()) << area;
     }
     EXPECT_EQ(root["returns"]["human"]["player"]["staked"].asInt64(),
               root["humanChips"]["accepted"].asInt64() * 100);
+    // Level 2 re-deals 3 % of the Player's first wins: its expected win rate drops below the plain
+    // odds.
+    EXPECT_LT(level["outcomes"]["player"]["expected"].asDouble(),
+              level["outcomes"]["player"]["exact"].asDouble());
 }
 
 TEST(SimCommand, CsvHasARowPerMatchAndReplaysBySeed) {
