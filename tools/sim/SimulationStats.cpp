@@ -13,6 +13,13 @@ double AreaMoney::expectedReturn() const {
                        : (expectedBack - static_cast<double>(staked)) / static_cast<double>(staked);
 }
 
+const RedealShift& SimulationStats::redealShift(int decks, int mainSide) const {
+    const auto key = std::make_pair(decks, mainSide);
+    auto it = shifts.find(key);
+    if (it == shifts.end()) it = shifts.emplace(key, computeRedealShift(decks, mainSide)).first;
+    return it->second;
+}
+
 const RoundModel& SimulationStats::roundModel(int decks, int mainSide, int level) const {
     // Without a main side nothing is dealt again, whatever the level.
     const bool redeals = mainSide == BaccaratPlayer || mainSide == BaccaratBanker;
@@ -20,14 +27,8 @@ const RoundModel& SimulationStats::roundModel(int decks, int mainSide, int level
         std::make_tuple(decks, redeals ? mainSide : baccaratNoMainSide, redeals ? level : 0);
     auto it = models.find(key);
     if (it != models.end()) return it->second;
-    auto shift = shifts.find({decks, std::get<1>(key)});
-    if (shift == shifts.end()) {
-        shift = shifts
-                    .emplace(std::make_pair(decks, std::get<1>(key)),
-                             computeRedealShift(decks, std::get<1>(key)))
-                    .first;
-    }
-    RoundModel model{redealOdds(shift->second, std::get<2>(key)), {}, {}};
+    const auto [keyDecks, keySide, keyLevel] = key;
+    RoundModel model{redealOdds(redealShift(keyDecks, keySide), keyLevel), {}, {}};
     for (int area = 0; area < baccaratAreaNum; ++area) {
         model.probability[area] = model.odds.probability(area);
         model.expectedReturn[area] = expectedReturn(model.odds, area);
@@ -36,10 +37,7 @@ const RoundModel& SimulationStats::roundModel(int decks, int mainSide, int level
 }
 
 const ExactOdds& SimulationStats::exactOdds(int decks) const {
-    auto it = oddsByDecks.find(decks);
-    if (it == oddsByDecks.end())
-        it = oddsByDecks.emplace(decks, computeExactOdds(decks, false)).first;
-    return it->second;
+    return redealShift(decks, baccaratNoMainSide).plain;
 }
 
 LevelStats& SimulationStats::level(int number, int decks) {

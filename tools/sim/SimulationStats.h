@@ -78,9 +78,9 @@ public:
 
 private:
     LevelStats& level(int level, int decks);
+    const RedealShift& redealShift(int decks, int mainSide) const;
 
     std::map<int, LevelStats> byLevel;
-    mutable std::map<int, ExactOdds> oddsByDecks;
     mutable std::map<std::pair<int, int>, RedealShift> shifts;  // by decks and main side
     mutable std::map<std::tuple<int, int, int>, RoundModel> models;
     std::vector<MatchRecord> matchList;
