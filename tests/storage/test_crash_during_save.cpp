@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <thread>
@@ -39,7 +40,23 @@ bool isWholeRecord(const Json::Value& document) {
     for (;;) fileOperation::writeDocConfig("crash", "record", roundRecord(++round), name, kCode);
 }
 
-class CrashDuringSaveTest : public StoreFixture {};
+class CrashDuringSaveTest : public StoreFixture {
+protected:
+    // How long one save of a round's record takes on this machine's disk (the
+    // quickest of a few), so that the kills spread over whole saves on fast and
+    // slow disks alike.
+    std::chrono::microseconds oneSave() {
+        const std::string scratch = freshName("scratch");
+        auto quickest = std::chrono::microseconds::max();
+        for (int round = 1; round <= 5; ++round) {
+            const auto start = std::chrono::steady_clock::now();
+            fileOperation::writeDocConfig("crash", "record", roundRecord(round), scratch, kCode);
+            quickest = std::min(quickest, std::chrono::duration_cast<std::chrono::microseconds>(
+                                              std::chrono::steady_clock::now() - start));
+        }
+        return quickest;
+    }
+};
 
 TEST_F(CrashDuringSaveTest, KilledSaverAlwaysLeavesAWholeDocument) {
     const std::string name = freshName("custom");
@@ -49,8 +66,10 @@ TEST_F(CrashDuringSaveTest, KilledSaverAlwaysLeavesAWholeDocument) {
     ASSERT_TRUE(documentFile::replace(
         savePath(name).string(), documentFormat::encipher(documentFormat::bytesOf(text), kCode)));
 
+    // The child needs about a millisecond to start; then a few saves.
+    const auto longest = std::chrono::microseconds(1000) + 3 * oneSave();
     std::mt19937 generator(7);
-    std::uniform_int_distribution<int> delayMicroseconds(0, 8000);
+    std::uniform_int_distribution<long> delayMicroseconds(0, longest.count());
     int lastRound = 0;
     for (int kill = 0; kill < kKills; ++kill) {
         const pid_t child = ::fork();
