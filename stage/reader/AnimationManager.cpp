@@ -43,7 +43,11 @@ void AnimationManager::stop() {
 
 const std::string& AnimationManager::getRunningTimeline() const {
     static const std::string none;
-    return running == noTimeline ? none : timelines[running].name;
+    return isRunning() ? timelines[running].name : none;
+}
+
+bool AnimationManager::isRunning() const {
+    return running != noTimeline && root->isScheduled(scheduleKey());
 }
 
 bool AnimationManager::hasTimeline(const std::string& name) const {

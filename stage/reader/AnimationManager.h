@@ -72,10 +72,11 @@ public:
     // Stops the running timeline where it is, without completing it.
     void stop();
 
-    // The name of the running timeline; empty when none runs.
+    // The name of the running timeline; empty when none runs (also after the
+    // root was cleaned up, which ends a run for good).
     const std::string& getRunningTimeline() const;
     // Seconds since the running timeline started (0 when none runs).
-    float getElapsed() const { return static_cast<float>(elapsed); }
+    float getElapsed() const { return isRunning() ? static_cast<float>(elapsed) : 0; }
 
     bool hasTimeline(const std::string& name) const;
     std::vector<std::string> getTimelineNames() const;
@@ -92,6 +93,7 @@ private:
     static constexpr std::size_t noTimeline = static_cast<std::size_t>(-1);
 
     std::size_t findTimeline(const std::string& name) const;
+    bool isRunning() const;
     void advance(float dt);
     void applyTracks() const;
     // Fires the events now due; false when one of them started or stopped a run.

@@ -154,6 +154,9 @@ TEST_F(TimelineTest, ATimelineWaitsWhileItsRootIsOffTheRunningScene) {
     runInScene(root);
     driver->step(0.5f);
     EXPECT_EQ(chip->getPosition(), Vec2(240, 50));
+    root->removeFromParent(true);  // clean-up ends the run for good
+    EXPECT_EQ(manager->getRunningTimeline(), "");
+    EXPECT_EQ(manager->getElapsed(), 0);
 }
 
 TEST_F(TimelineTest, AnUnknownNameKeepsTheRunningTimeline) {
