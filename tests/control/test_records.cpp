@@ -186,6 +186,59 @@ TEST_F(RecordsTest, StarsOfAMatch) {
     }
 }
 
+// A won match keeps the best stars of its level; only the level after the
+// highest cleared one unlocks, and never beyond the last level.
+TEST_F(RecordsTest, BestStarsKeptAndOnlyTheNextLevelUnlocks) {
+    // clang-format off
+    const struct {
+        const char* what;
+        int level;        // highest level cleared before the match
+        int match;        // level played
+        int storedStars;  // best stars of that level before
+        bool beaten;      // a computer seat won more: one star, else two
+        int levelAfter;
+        int starsAfter;
+    } cases[] = {
+        {"the next level unlocks", 0, 1, 0, false, 1, 2},
+        {"a better result replaces the stored one", 1, 1, 1, false, 1, 2},
+        {"a worse result keeps the best", 1, 1, 3, true, 1, 3},
+        {"a lower level unlocks nothing", 3, 1, 0, true, 3, 1},
+        {"a level beyond the next unlocks nothing", 1, 3, 0, false, 1, 2},
+        {"the last level unlocks from the one before", 3, 4, 0, true, 4, 1},
+        {"nothing beyond the last level", fixtureMaxLevel, 4, 1, false, fixtureMaxLevel, 2},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        auto control = startController();
+        Json::Value record;
+        record["totalScore"] = Json::Int64(100'000'000);
+        record["level"] = c.level;
+        Json::Value& stars = record["userStar"] = Json::Value(Json::arrayValue);
+        for (int l = 0; l < gamedata::PlayerRecord::kUserStarCount; ++l)
+            stars.append(l == c.match ? c.storedStars : 0);
+        fileOperation::writeDocConfig("userInfo", "climber", record, gamedata::kCustomFile,
+                                      gamedata::passphrase());
+        control->readSavedUser("climber", "");
+        ASSERT_TRUE(control->beginNewMatch(c.match)) << c.what;
+        TBaccaratDestop* table = control->getBaccaratDesktop();
+        while (!table->isMatchEnd()) table->shoe.deal();
+        control->clearBet(false);
+        place(*control, 0, BaccaratPlayer, 0, 1);
+        place(*control, 1, BaccaratPlayer, 0, c.beaten ? 2 : 1);
+        control->countBetNum();
+        stageOutcome(*control, BaccaratPlayer);
+        control->settle();
+
+        EXPECT_EQ(control->getStar(), c.beaten ? 1 : 2) << c.what;
+        const BaccaratUser player = control->readUserInfo(0);
+        EXPECT_EQ(player.level, c.levelAfter) << c.what;
+        EXPECT_EQ(player.userStar[c.match], c.starsAfter) << c.what;
+        const Json::Value saved = customDocument()["userInfo"]["climber"];
+        EXPECT_EQ(saved["level"].asInt(), c.levelAfter) << c.what;
+        EXPECT_EQ(saved["userStar"][c.match].asInt(), c.starsAfter) << c.what;
+    }
+}
+
 TEST_F(RecordsTest, CrushingDefeatBorder) {
     const long long line = 4 * fixtureLevels[1].highestPay;
     const struct {

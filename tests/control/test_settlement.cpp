@@ -1,12 +1,17 @@
 // Settlement by the payout table, bets and their derived counts, match begins.
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <algorithm>
+#include <numeric>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "ControlFixture.h"
 #include "baccarat/TBaccaratAI.h"
+#include "cards/PublicRandom.h"
 
 namespace {
 
@@ -180,6 +185,72 @@ TEST_F(SettlementTest, AtTheTopLevelEveryProfileIsACandidate) {
     EXPECT_EQ(portraits, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
     const BaccaratUser seat1 = control->readUserInfo(1);
     EXPECT_NE(seat1.userName, seat1.guserID);  // Chinese display name
+}
+
+// Each candidate draws one key from the stream, in profile order, before any is
+// placed; the seats then take the candidates by descending key.
+TEST_F(SettlementTest, SeatingOrderFollowsTheDrawnKeys) {
+    const std::vector<std::string> levelOne = {"Rose", "Iris", "Jade"};
+    const std::vector<std::string> everyone = {"Rose", "Iris",  "Jade",  "Lily",   "Violet",
+                                               "Goldie", "Silver", "Pearl", "Emerald"};
+    const struct {
+        int level;
+        const std::vector<std::string>& candidates;
+    } cases[] = {{1, levelOne}, {fixtureMaxLevel, everyone}};
+    auto control = startController("en");
+    loadPlayer(*control, "tester", 100'000'000, 0);
+    ASSERT_TRUE(control->beginNewMatch(1));
+    int checked = 0;
+    for (const auto& c : cases) {
+        for (long seed = 1; seed <= 40; ++seed) {
+            srand48(seed);
+            std::vector<long> keys;
+            for (size_t i = 0; i < c.candidates.size(); ++i) keys.push_back(lrand48() % 10000);
+            if (std::set<long>(keys.begin(), keys.end()).size() != keys.size()) continue;
+            std::vector<size_t> order(keys.size());
+            std::iota(order.begin(), order.end(), 0);
+            std::stable_sort(order.begin(), order.end(),
+                             [&keys](size_t a, size_t b) { return keys[a] > keys[b]; });
+
+            myPublicRandomize(seed);
+            control->createComputerUser(c.level);
+            for (int seat = 1; seat <= fixturePlayerNum; ++seat) {
+                EXPECT_EQ(control->readUserInfo(seat).guserID,
+                          c.candidates[order[static_cast<size_t>(seat - 1)]])
+                    << "level " << c.level << " seed " << seed << " seat " << seat;
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 60);
+}
+
+// The seats plan one after another, seat 1 first, each from the stream where
+// the one before left it.
+TEST_F(SettlementTest, ComputerSeatsPlanInSeatOrder) {
+    auto control = startController();
+    loadPlayer(*control, "tester", 100'000'000, 0);
+    ASSERT_TRUE(control->beginNewMatch(3));
+    std::vector<TBaccaratAI> expected;
+    for (int seat = 1; seat <= fixturePlayerNum; ++seat) {
+        expected.emplace_back(control->readUserInfo(seat).ai->getConfig());
+    }
+    myPublicRandomize(77L);
+    control->computerBet();
+    myPublicRandomize(77L);
+    for (TBaccaratAI& ai : expected) ai.executeBet();
+    for (int seat = 1; seat <= fixturePlayerNum; ++seat) {
+        const TBaccaratAI& reference = expected[static_cast<size_t>(seat - 1)];
+        const TBaccaratAI& planned = *control->readUserInfo(seat).ai;
+        ASSERT_EQ(planned.getBetNum(), reference.getBetNum()) << "seat " << seat;
+        for (int i = 0; i < reference.getBetNum(); ++i) {
+            const BacAIBet want = reference.getBet(i);
+            const BacAIBet got = planned.getBet(i);
+            EXPECT_EQ(got.chip, want.chip) << "seat " << seat << " chip " << i;
+            EXPECT_EQ(got.area, want.area) << "seat " << seat << " chip " << i;
+            EXPECT_EQ(got.delay, want.delay) << "seat " << seat << " chip " << i;
+        }
+    }
 }
 
 }  // namespace
