@@ -1,6 +1,8 @@
 #include "sim/SimulationStats.h"
 
 #include <algorithm>
+#include <map>
+#include <utility>
 
 #include "designer/BetPayout.h"
 
@@ -13,12 +15,19 @@ double AreaMoney::expectedReturn() const {
                        : (expectedBack - static_cast<double>(staked)) / static_cast<double>(staked);
 }
 
-const RedealShift& SimulationStats::redealShift(int decks, int mainSide) const {
+namespace {
+
+// One enumeration per shoe size and main side for the whole process: every
+// run and every stats object asks for the same few.
+const RedealShift& redealShift(int decks, int mainSide) {
+    static std::map<std::pair<int, int>, RedealShift> shifts;
     const auto key = std::make_pair(decks, mainSide);
     auto it = shifts.find(key);
     if (it == shifts.end()) it = shifts.emplace(key, computeRedealShift(decks, mainSide)).first;
     return it->second;
 }
+
+}  // namespace
 
 const RoundModel& SimulationStats::roundModel(int decks, int mainSide, int level) const {
     // Without a main side nothing is dealt again, whatever the level.

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <map>
 #include <tuple>
-#include <utility>
 #include <vector>
 
 #include "designer/ExactOdds.h"
@@ -78,10 +77,8 @@ public:
 
 private:
     LevelStats& level(int level, int decks);
-    const RedealShift& redealShift(int decks, int mainSide) const;
 
     std::map<int, LevelStats> byLevel;
-    mutable std::map<std::pair<int, int>, RedealShift> shifts;  // by decks and main side
     mutable std::map<std::tuple<int, int, int>, RoundModel> models;
     std::vector<MatchRecord> matchList;
     AreaMoney human[baccaratAreaNum];
