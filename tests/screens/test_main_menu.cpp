@@ -1,0 +1,164 @@
+// The main menu headless: the casino gift's notices on their schedule with
+// the clock set, starting with and without money, the sign-in hint, the
+// click of every button and the host calls.
+#include <gtest/gtest.h>
+
+#include "MenuRun.h"
+#include "control/BaccaratControl.h"
+#include "control/GameClock.h"
+#include "screens/CCMyProgressBar.h"
+#include "stage/Director.h"
+#include "stage/base/Log.h"
+
+using namespace gametest;
+
+namespace {
+
+constexpr int64_t kNow = 1'790'000'000;
+constexpr int kFps = 60;
+
+class MainMenu : public ::testing::Test {
+protected:
+    void TearDown() override {
+        stage::setLogSink(nullptr);
+        GameClock::useSystemTime();
+    }
+    // An empty `id` is the guest (whose identifier comes from the bundle, read once it is open).
+    void open(const std::string& language, const std::string& id, long long money, int giftSecondsLeft = -1) {
+        run.reset();  // one driver at a time
+        run = std::make_unique<MenuRun>(1136, 640, language, [&] {
+            GameClock::set(kNow);
+            usePlayer(id.empty() ? guestID() : id, money);
+            if (giftSecondsLeft >= 0) startGiftCountdown(giftSecondsLeft);
+            setVolume("effectVolume", 0.75);
+        });
+        ASSERT_NE(run->menu(), nullptr);
+    }
+    void captureLog() {
+        stage::setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
+    }
+    bool logged(const std::string& part) const {
+        for (const std::string& line : logLines) {
+            if (line.find(part) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::unique_ptr<MenuRun> run;
+    std::vector<std::string> logLines;
+};
+
+TEST_F(MainMenu, GiftCountdownNoticesThenTheArrival) {
+    open("zh", "", 50, 25);
+    run->frames(31 * kFps);
+    const std::vector<Notice>& n = run->notices();
+    ASSERT_EQ(n.size(), 4u);
+    EXPECT_EQ(n[0].text, "赌场赠送的2000还有25秒到账，请耐心等待！");
+    EXPECT_EQ(n[1].text, "赌场赠送的2000还有15秒到账，请耐心等待！");
+    EXPECT_EQ(n[2].text, "赌场赠送的2000还有5秒到账，请耐心等待！");
+    EXPECT_EQ(n[3].text, "赌场赠送的$2000,已经到账请查收！");
+    // Shown at the checks, 10 s apart, then 5 s later; each stays its time plus the fade-in.
+    const int shown[] = {0, 10 * kFps, 20 * kFps, 25 * kFps};
+    const float stays[] = {5.3f, 1.3f, 1.3f, 5.3f};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(n[i].shownAt, shown[i], 2) << i;
+        EXPECT_NEAR(n[i].goneAt - n[i].shownAt, stays[i] * kFps, 2) << i;
+    }
+    EXPECT_EQ(BaccaratControl::shared().readUserInfo(0).totalScore, 2050);
+    EXPECT_FALSE(run->menu()->isScheduled(&CCmainInterface::giftCallback));
+}
+
+TEST_F(MainMenu, GiftNoticeInEnglishAndTheShortestLastWait) {
+    open("en", "", 50, 12);
+    run->frames(10 * kFps + 5);  // a check with 2 s left
+    run->frames(3 * kFps);       // the last one comes 3 s later, not 2
+    const std::vector<Notice>& n = run->notices();
+    ASSERT_EQ(n.size(), 3u);
+    EXPECT_EQ(n[0].text, "The casino's gift of 2000 arrives in 12 seconds, please wait!");
+    EXPECT_EQ(n[1].text, "The casino's gift of 2000 arrives in 2 seconds, please wait!");
+    EXPECT_NEAR(n[2].shownAt, 13 * kFps, 2);
+    EXPECT_EQ(n[2].text, "The casino's gift of $2000 has arrived!");
+}
+
+TEST_F(MainMenu, NoGiftDueMeansNoNoticeAndNoCheck) {
+    open("zh", "tester", 100000);
+    run->frames(12 * kFps);
+    EXPECT_TRUE(run->notices().empty());
+    EXPECT_FALSE(run->menu()->isScheduled(&CCmainInterface::giftCallback));
+}
+
+TEST_F(MainMenu, StartWith99MoneyShowsTheGiftInsteadOfPlaying) {
+    open("zh", "tester", 99, 200);
+    const size_t before = run->notices().size();
+    run->press("btnStart_zh.png");
+    EXPECT_EQ(run->notices().size(), before + 1);
+    EXPECT_EQ(run->notices().back().text, "赌场赠送的2000还有200秒到账，请耐心等待！");
+    EXPECT_TRUE(findAll<CCMyProgressBar>(run->menu()).empty());
+    EXPECT_TRUE(run->menu()->getMenu()->isEnabled());
+}
+
+TEST_F(MainMenu, StartWithMoneyLoadsTheTableAndBeginsAMatch) {
+    open("zh", "tester", 500000);
+    captureLog();
+    run->press("btnStart_zh.png");
+    ASSERT_EQ(findAll<CCMyProgressBar>(run->menu()).size(), 1u);
+    EXPECT_FALSE(run->menu()->getMenu()->isEnabled());
+    EXPECT_GT(BaccaratControl::shared().getBetJettonScore(0), 0);
+    EXPECT_TRUE(BaccaratControl::shared().readUserInfo(1).isComputer);
+    run->frames(26);
+    // The table comes with a later screen; until then the menu stays.
+    EXPECT_TRUE(logged("\"desktop.ccbi\" is not available"));
+    run->frames(40);
+    EXPECT_EQ(stage::Director::shared().getRunningScene()->getChildren()[0].get(), run->menu());
+}
+
+TEST_F(MainMenu, SignInHintWobblesForAGuestOnly) {
+    open("zh", "", 5000);
+    stage::Sprite* hint = run->menu()->getMainInfo();
+    const stage::Vec2 home = hint->getPosition();
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_TRUE(run->menu()->getLogin()->isVisible());
+    run->frames(kFps + 12 + 24);  // 1 s wait, 0.2 s back home, 0.4 s to the right
+    EXPECT_NEAR(hint->getPositionX(), home.x + 10, 0.5f);
+    run->frames(static_cast<int>(4.7f * kFps) + 2);
+    EXPECT_EQ(hint->getOpacity(), 0);
+
+    open("zh", "tester", 5000);
+    EXPECT_FALSE(run->menu()->getMainInfo()->isVisible());
+    EXPECT_TRUE(run->menu()->getLogin()->isVisible());
+}
+
+TEST_F(MainMenu, EveryButtonClicksAndTheHostButtonsCallTheHost) {
+    open("en", "tester", 5000);
+    captureLog();
+    const char* buttons[] = {"btnChooseMatch_zh.png", "btnLeaderboard_zh.png", "btnAchievement_zh.png",
+                             "btnLogin_zh.png",       "btnSetup.png",          "btnHonor.png",
+                             "btnTools.png",          "btnStart_zh.png"};
+    stage::AudioEngine::shared().clearRecord();
+    for (const char* name : buttons) {
+        ASSERT_NE(run->button(name), nullptr) << name;
+        run->press(name);
+    }
+    EXPECT_EQ(effectsPlayed("clickButton.ogg"), 8);
+    EXPECT_TRUE(logged("jniOpenKit.showLeadboard()V"));
+    EXPECT_TRUE(logged("jniOpenKit.showAchievement()V"));
+    EXPECT_TRUE(logged("jniOpenKit.login()V"));  // an English device signs in with the host's own login
+    EXPECT_TRUE(logged("\"chooseMatch.ccbi\" is not available"));
+    EXPECT_TRUE(logged("\"gameSetup.ccbi\" is not available"));
+    EXPECT_TRUE(logged("\"showAchievement.ccbi\" is not available"));
+}
+
+TEST_F(MainMenu, ChineseSignInGoesThroughQQAndMusicStartsAfter5Seconds) {
+    open("zh", "tester", 5000);
+    setVolume("musicVolume", 0.5);
+    captureLog();
+    run->press("btnLogin_zh.png");
+    EXPECT_TRUE(logged("jniOpenKit.authorizeQQ()V"));
+    stage::AudioEngine::shared().clearRecord();
+    run->frames(5 * kFps + 2);
+    bool music = false;
+    for (const stage::AudioRequest& r : plays()) music = music || r.kind == stage::AudioRequest::Kind::PlayMusic;
+    EXPECT_TRUE(music);
+}
+
+}  // namespace
