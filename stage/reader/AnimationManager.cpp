@@ -8,6 +8,19 @@
 
 namespace stage {
 
+namespace {
+
+AnimationManager::SoundPlayer& soundPlayer() {
+    static AnimationManager::SoundPlayer player;
+    return player;
+}
+
+}  // namespace
+
+void AnimationManager::setSoundPlayer(SoundPlayer player) {
+    soundPlayer() = std::move(player);
+}
+
 RefPtr<AnimationManager> AnimationManager::create(Node* root) {
     return RefPtr<AnimationManager>(new AnimationManager(root));
 }
@@ -94,7 +107,9 @@ bool AnimationManager::fireDueEvents() {
 }
 
 void AnimationManager::fire(const TimelineEvent& event) const {
-    if (event.isSound) {
+    if (event.isSound && soundPlayer()) {
+        soundPlayer()(event.name);
+    } else if (event.isSound) {
         AudioEngine::shared().playEffect(event.name, false);
     } else if (event.handler) {
         event.handler(root);

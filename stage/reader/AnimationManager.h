@@ -55,6 +55,12 @@ struct Timeline {
 class AnimationManager : public Ref {
 public:
     using CompletionCallback = std::function<void(const std::string& timelineName)>;
+    using SoundPlayer = std::function<void(const std::string& file)>;
+
+    // Plays the sound keyframes of every manager from now on, so a game can
+    // send them through its own effect rules (volume settings). An empty
+    // player restores the default: an effect of the audio engine, not looping.
+    static void setSoundPlayer(SoundPlayer player);
 
     // A manager for the file whose root node is `root`, with no timelines.
     static RefPtr<AnimationManager> create(Node* root);

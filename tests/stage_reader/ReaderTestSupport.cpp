@@ -66,6 +66,7 @@ void ReaderTest::SetUp() {
 }
 
 void ReaderTest::TearDown() {
+    AnimationManager::setSoundPlayer({});
     reader = nullptr;
     driver.reset();
     AudioEngine::shared().setRecording(false);

@@ -90,6 +90,21 @@ TEST_F(TimelineTest, ALongFrameFiresEveryKeyframeItPassesOnce) {
     EXPECT_EQ(completed.size(), 1u);
 }
 
+TEST_F(TimelineTest, SoundKeyframesGoThroughTheInstalledPlayer) {
+    std::vector<std::string> played;
+    AnimationManager::setSoundPlayer(
+        [&played](const std::string& file) { played.push_back(file); });
+    runInScene(root);
+    manager->runTimeline("intro");
+    driver->step(1);
+    AnimationManager::setSoundPlayer({});
+    EXPECT_EQ(played, std::vector<std::string>{"click.ogg"});
+    EXPECT_EQ(soundsPlayed("click.ogg"), 0);
+    manager->runTimeline("intro");
+    driver->step(1);
+    EXPECT_EQ(soundsPlayed("click.ogg"), 1);  // the default again
+}
+
 TEST_F(TimelineTest, RunningAgainStartsOverAndCallsAgain) {
     runInScene(root);
     manager->runTimeline("intro");
