@@ -37,6 +37,9 @@ Json::Value starsToJson(const int32_t (&stars)[baccaratStarLevels]) {
 }  // namespace
 
 void BaccaratControl::readConfig() {
+    // Loaded before the test, so that a damaged file, kept aside on loading,
+    // counts as missing and the default settings come back.
+    controlData::loadDocument();
     if (!controlData::documentExists()) controlData::copyDefaultSettings();
     if (!controlData::hasUserInfo(markerKey::kLastUserID)) {
         buildGuest();

@@ -69,6 +69,10 @@ std::string stringOf(const Json::Value& object, const char* key) {
     return value.isString() ? value.asString() : "";
 }
 
+void loadDocument() {
+    jsonDocRoot(gamedata::kCustomFile, gamedata::passphrase());
+}
+
 bool documentExists() {
     return fileOperation::docFileExists(gamedata::kCustomFile);
 }

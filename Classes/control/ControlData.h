@@ -29,6 +29,9 @@ int64_t intOf(const Json::Value& object, const char* key);
 double numberOf(const Json::Value& object, const char* key);
 std::string stringOf(const Json::Value& object, const char* key);
 
+// Loads custom.dat into the store's cache; a damaged file is kept aside here
+// and then no longer exists.
+void loadDocument();
 // custom.dat exists in the writable directory.
 bool documentExists();
 // Copies the "setting" section of config.dat into custom.dat (creating it).

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,25 @@ TEST_F(RecordsTest, FirstRunCreatesTheSettingsAndAGuest) {
         EXPECT_EQ(record["totalScore"].asInt64(), fixtureGiftInit);
         EXPECT_EQ(record["userStar"].size(), 40u);
     }
+}
+
+// A damaged custom.dat is kept aside when it is loaded; the run then starts as
+// a first run, default settings included, rather than with no settings at all.
+TEST_F(RecordsTest, ADamagedDocumentStartsAFreshOneWithTheDefaultSettings) {
+    std::ofstream(writableDir + gamedata::kCustomFile, std::ios::binary) << "not a document";
+    forgetCachedDocuments();
+    stage::setLogSink([](std::string_view) {});
+    auto control = startController("en");
+    stage::setLogSink(nullptr);
+    EXPECT_EQ(control->readUserInfo(0).guserID, fixtureGuestID);
+    const Json::Value document = customDocument();
+    EXPECT_EQ(document["setting"], fixtureConfig(0)["setting"]);
+    EXPECT_EQ(document["userInfo"]["lastUserID"].asString(), fixtureGuestID);
+    int keptAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(writableDir)) {
+        keptAside += entry.path().filename().string().starts_with("custom.dat.damaged-");
+    }
+    EXPECT_EQ(keptAside, 1);
 }
 
 TEST_F(RecordsTest, SavingKeepsMembersItDoesNotKnow) {
