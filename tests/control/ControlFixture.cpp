@@ -100,7 +100,11 @@ void ControlFixture::TearDown() {
 }
 
 void ControlFixture::writeConfig(int star3Base) {
-    const auto text = documentFormat::bytesOf(documentFormat::styledText(fixtureConfig(star3Base)));
+    writeConfig(fixtureConfig(star3Base));
+}
+
+void ControlFixture::writeConfig(const Json::Value& config) {
+    const auto text = documentFormat::bytesOf(documentFormat::styledText(config));
     const auto stored = documentFormat::encipher(text, gamedata::passphrase());
     std::ofstream(bundleDir + gamedata::kConfigFile, std::ios::binary)
         .write(reinterpret_cast<const char*>(stored.data()),

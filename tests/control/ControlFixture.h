@@ -49,6 +49,8 @@ protected:
 
     // Rewrites config.dat (the store reloads it) with another star base.
     void writeConfig(int star3Base);
+    // Rewrites config.dat with the given tree.
+    void writeConfig(const Json::Value& config);
     // A controller started on the scratch files, the random source then seeded.
     std::unique_ptr<BaccaratControl> startController(const char* language = "zh");
     // Forgets the cached documents, as a new run of the game would.

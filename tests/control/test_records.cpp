@@ -276,6 +276,56 @@ TEST_F(RecordsTest, CrushingDefeatBorder) {
     }
 }
 
+// Constants missing from config.dat: no match begins without "currentMaxLevel",
+// nobody is seated without "playerNum", new records start with no money
+// without "giftInit", the gift is due at once without "giftWait", and a
+// "star3Base" of 0 counts as 4.
+TEST_F(RecordsTest, AbsentConstantsReadAsTheirDefaults) {
+    const auto without = [this](const char* key) {
+        Json::Value config = fixtureConfig(0);
+        config["system"].removeMember(key);
+        writeConfig(config);
+        std::filesystem::remove(writableDir + gamedata::kCustomFile);
+        forgetCachedDocuments();
+        return startController();
+    };
+
+    auto control = without("currentMaxLevel");
+    loadPlayer(*control, "tester", 100000, 0);
+    EXPECT_FALSE(control->beginNewMatch(1));
+    EXPECT_FALSE(control->beginNewMatch());
+
+    control = without("playerNum");
+    loadPlayer(*control, "tester", 100000, 0);
+    ASSERT_TRUE(control->beginNewMatch(1));
+    for (int seat = 1; seat < baccaratSeatNum; ++seat) {
+        EXPECT_EQ(control->readUserInfo(seat).guserID, "") << seat;
+    }
+
+    control = without("giftInit");
+    EXPECT_EQ(control->readUserInfo(0).totalScore, 0);
+    control->readSavedUser("newcomer", "Gus");
+    EXPECT_EQ(control->readUserInfo(0).totalScore, 0);
+
+    control = without("giftWait");
+    loadPlayer(*control, "broke", 0, 0);
+    EXPECT_EQ(control->giftTimeLeft(), 0);  // the countdown starts with nothing to wait
+    EXPECT_EQ(control->giftTimeLeft(), 0);  // and pays on the next call
+    EXPECT_EQ(control->readUserInfo(0).totalScore, fixtureGiftEach);
+
+    Json::Value config = fixtureConfig(0);
+    config["system"]["star3Base"] = 0;
+    writeConfig(config);
+    control = startController();
+    loadPlayer(*control, "tester", 100000, 0);
+    ASSERT_TRUE(control->beginNewMatch(1));
+    const int line = static_cast<int>(4 * fixtureLevels[1].highestPay);
+    settleStake(*control, BaccaratBanker, line, BaccaratPlayer);
+    EXPECT_FALSE(control->isSuperFail());
+    settleStake(*control, BaccaratBanker, 1, BaccaratPlayer);
+    EXPECT_TRUE(control->isSuperFail());
+}
+
 TEST_F(RecordsTest, CasinoGiftCountdown) {
     auto control = startController();
     loadPlayer(*control, "rich", 101, 0);
