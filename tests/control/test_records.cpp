@@ -127,6 +127,8 @@ TEST_F(RecordsTest, KnownAndNewIdentifiers) {
     EXPECT_EQ(player.userStar[3], 0);
 
     control->readSavedUser("known", "");
+    // A known record is only read: the next save brings "lastUserID" up to date.
+    EXPECT_EQ(customDocument()["userInfo"]["lastUserID"].asString(), "stranger");
     player = control->readUserInfo(0);
     EXPECT_EQ(player.userName, "known");  // the stored name
     EXPECT_EQ(player.totalScore, 777);
@@ -332,12 +334,14 @@ TEST_F(RecordsTest, CasinoGiftCountdown) {
     EXPECT_EQ(control->giftTimeLeft(), -1);
     loadPlayer(*control, "broke", -40, 0);
     EXPECT_EQ(control->giftTimeLeft(), fixtureGiftWait);
+    EXPECT_EQ(customDocument()["userInfo"]["giftTime"].asInt64(), fixtureStartTime);
     GameClock::advance(fixtureGiftWait - 1);
     EXPECT_EQ(control->giftTimeLeft(), 1);
     GameClock::advance(1);
     EXPECT_EQ(control->giftTimeLeft(), 0);
     EXPECT_EQ(control->getUserTotalScore(0), fixtureGiftEach);  // the debt was forgiven
     EXPECT_EQ(customDocument()["userInfo"]["broke"]["totalScore"].asInt64(), fixtureGiftEach);
+    EXPECT_EQ(customDocument()["userInfo"]["giftTime"].asInt64(), 0);
     EXPECT_EQ(control->giftTimeLeft(), -1);  // countdown over, too rich now
 
     loadPlayer(*control, "broke again", 100, 0);
