@@ -1,0 +1,92 @@
+#include "HeadlessRun.h"
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+
+#include "stage/base/Log.h"
+
+namespace desktop {
+namespace {
+
+const char* kindName(stage::AudioRequest::Kind kind) {
+    using Kind = stage::AudioRequest::Kind;
+    switch (kind) {
+    case Kind::PreloadEffect: return "preloadEffect";
+    case Kind::UnloadEffect: return "unloadEffect";
+    case Kind::PlayEffect: return "playEffect";
+    case Kind::StopEffect: return "stopEffect";
+    case Kind::StopAllEffects: return "stopAllEffects";
+    case Kind::PauseAllEffects: return "pauseAllEffects";
+    case Kind::ResumeAllEffects: return "resumeAllEffects";
+    case Kind::EffectsVolume: return "effectsVolume";
+    case Kind::PlayMusic: return "playMusic";
+    case Kind::StopMusic: return "stopMusic";
+    case Kind::PauseMusic: return "pauseMusic";
+    case Kind::ResumeMusic: return "resumeMusic";
+    case Kind::MusicVolume: return "musicVolume";
+    }
+    return "unknown";
+}
+
+std::string describe(const stage::AudioRequest& r) {
+    using Kind = stage::AudioRequest::Kind;
+    std::string line = kindName(r.kind);
+    if (!r.file.empty()) line += " " + r.file;
+    if (r.kind == Kind::PlayEffect || r.kind == Kind::PlayMusic) line += r.loop ? " loop=1" : " loop=0";
+    if (r.kind == Kind::PlayEffect || r.kind == Kind::StopEffect) line += " id=" + std::to_string(r.id);
+    if (r.kind == Kind::EffectsVolume || r.kind == Kind::MusicVolume) {
+        char volume[32];
+        std::snprintf(volume, sizeof volume, " %.3f", r.volume);
+        line += volume;
+    }
+    return line;
+}
+
+// Presses the taps due before `frame` and releases those pressed on the frame before.
+void handTaps(stage::Driver& driver, const std::vector<TapAt>& taps, int frame) {
+    for (const TapAt& tap : taps) {
+        const int pressed = tapFrame(tap.seconds);
+        if (pressed == frame - 1) driver.touchUp({tap.x, tap.y});
+        if (pressed == frame) driver.touchDown({tap.x, tap.y});
+    }
+}
+
+bool saveShots(stage::Driver& driver, const std::vector<ShotAt>& shots, int frame) {
+    bool saved = true;
+    for (const ShotAt& shot : shots) {
+        if (shot.frame == frame) saved = driver.savePng(shot.file) && saved;
+    }
+    return saved;
+}
+
+bool writeAudioRecord(const std::string& file) {
+    std::ofstream out(file);
+    out << describeAudioRecord(stage::AudioEngine::shared().getRecord());
+    if (!out) stage::log("baccarat: cannot write the audio record %s", file.c_str());
+    return static_cast<bool>(out);
+}
+
+}  // namespace
+
+int tapFrame(float seconds) { return static_cast<int>(std::lround(seconds * kFramesPerSecond)) + 1; }
+
+std::string describeAudioRecord(const std::vector<stage::AudioRequest>& record) {
+    std::string text;
+    for (const stage::AudioRequest& request : record) text += describe(request) + "\n";
+    return text;
+}
+
+int runHeadless(stage::Driver& driver, const DesktopOptions& options) {
+    bool written = true;
+    for (int frame = 1; frame <= options.frames; ++frame) {
+        handTaps(driver, options.taps, frame);
+        driver.step(1.0f / kFramesPerSecond);
+        written = saveShots(driver, options.shots, frame) && written;
+    }
+    handTaps(driver, options.taps, options.frames + 1);
+    if (!options.audioRecordFile.empty()) written = writeAudioRecord(options.audioRecordFile) && written;
+    return written ? 0 : 1;
+}
+
+}  // namespace desktop

@@ -1,0 +1,35 @@
+// The Baccarat game on the desktop: in a window with the mouse as the finger,
+// or headless for tests and screenshots (see --help).
+#include <cstdio>
+
+#include "CommandLine.h"
+#include "GameSetup.h"
+#include "HeadlessRun.h"
+#include "frame/startup/RendererEntry.h"
+#include "stage/Driver.h"
+
+int main(int argc, char** argv) {
+    // --- set-up: the command line, the files, the window (or picture), the game
+    const desktop::ParsedCommandLine parsed = desktop::parseCommandLine(argc, argv);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "baccarat: %s\n\n%s", parsed.error.c_str(), desktop::usageText().c_str());
+        return 2;
+    }
+    const desktop::DesktopOptions& options = parsed.options;
+    if (options.help) {
+        std::fputs(desktop::usageText().c_str(), stdout);
+        return 0;
+    }
+    desktop::configureFiles(options);
+    stage::Driver driver(desktop::driverOptionsFor(options));
+    if (!driver.isOpen()) return 1;
+    if (!options.headless) desktop::makeWindowResizable(options.width, options.height);
+    const auto launch = [&driver](stage::Application& app) { return driver.launch(app); };
+    if (!baccaratRendererInit(options.width, options.height, launch)) return 1;
+
+    // --- update and draw: frame after frame until the window closes (or the frames run out)
+    const int exitCode = options.headless ? desktop::runHeadless(driver, options) : driver.runMainLoop();
+
+    // --- tear-down: the driver closes the window, the sound and the caches
+    return exitCode;
+}
