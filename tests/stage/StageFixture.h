@@ -90,8 +90,10 @@ inline bool near(Color4B actual, Color4B expected, int tolerance = 3) {
 }
 
 inline std::string describe(Color4B c) {
-    return "(" + std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," +
-           std::to_string(c.a) + ")";
+    std::string text = "(";
+    for (int channel : {c.r, c.g, c.b, c.a}) text.append(std::to_string(channel)).append(",");
+    text.back() = ')';
+    return text;
 }
 
 }  // namespace stage::testing
