@@ -1,0 +1,77 @@
+// The desktop program run headless, as tests and screenshots use it: frame N
+// of a start saved as a PNG of the chosen size, a tap on the start button at
+// design coordinates, and the audio record.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "HeadlessRun.h"
+
+namespace {
+
+class HeadlessProgram : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "baccarat-desktop-XXXXXX").string();
+        dir = std::string(mkdtemp(pattern.data()) ? pattern : "/tmp") + "/";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    int run(const std::string& arguments) {
+        const std::string command = std::string(BACCARAT_PROGRAM) + " --headless --data-dir " + dir + "data " +
+                                    arguments + " > " + dir + "out.txt 2>&1";
+        return std::system(command.c_str());
+    }
+    std::string read(const std::string& name) {
+        std::ifstream in(dir + name);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    std::string dir;
+};
+
+TEST_F(HeadlessProgram, ScreenshotOfTheMainMenuAtTheChosenSize) {
+    ASSERT_EQ(run("--frames 30 --size 800x480 --lang en --screenshot " + dir + "menu.png"), 0) << read("out.txt");
+    SDL_Surface* picture = IMG_Load((dir + "menu.png").c_str());
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->w, 800);
+    EXPECT_EQ(picture->h, 480);
+    SDL_FreeSurface(picture);
+}
+
+TEST_F(HeadlessProgram, ATapOnStartClicksAndOpensTheLoadingBar) {
+    // 533 x 320 design points on 800 x 480: the start button stands at the middle, 200 up.
+    ASSERT_EQ(run("--frames 90 --size 800x480 --lang zh --tap 1.0,266,200 --audio-record " + dir + "audio.txt"), 0)
+        << read("out.txt");
+    const std::string audio = read("audio.txt");
+    EXPECT_NE(audio.find("preloadEffect clickButton.ogg"), std::string::npos) << audio;
+    EXPECT_NE(audio.find("playEffect clickButton.ogg loop=0"), std::string::npos) << audio;
+    // The loading bar ends in the table, which a later screen brings.
+    EXPECT_NE(read("out.txt").find("\"desktop.ccbi\" is not available"), std::string::npos);
+}
+
+TEST_F(HeadlessProgram, BadArgumentsAndHelp) {
+    EXPECT_NE(run("--size 12"), 0);
+    EXPECT_NE(read("out.txt").find("--size"), std::string::npos);
+    EXPECT_EQ(run("--help"), 0);
+    EXPECT_NE(read("out.txt").find("Usage: baccarat"), std::string::npos);
+}
+
+TEST(HeadlessRun, TapsPressBeforeTheirFrameAndTheRecordReads) {
+    EXPECT_EQ(desktop::tapFrame(0), 1);
+    EXPECT_EQ(desktop::tapFrame(1.0f), 61);
+    std::vector<stage::AudioRequest> record = {
+        {stage::AudioRequest::Kind::EffectsVolume, "", false, 0, 0.75f},
+        {stage::AudioRequest::Kind::PlayEffect, "clickButton.ogg", false, 3, 0},
+        {stage::AudioRequest::Kind::PlayMusic, "music2.ogg", false, 0, 0},
+    };
+    EXPECT_EQ(desktop::describeAudioRecord(record),
+              "effectsVolume 0.750\nplayEffect clickButton.ogg loop=0 id=3\nplayMusic music2.ogg loop=0\n");
+}
+
+}  // namespace
