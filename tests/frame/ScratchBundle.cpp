@@ -38,16 +38,25 @@ void writeScenes(const std::string& root) {
     write(dir + "variant_iPhone.ccbi", R"({ "version": 1, "root": { "kind": "layer", "class": "TestPanel", "tag": 2 } })");
 }
 
+// Made once, removed when the test program ends.
+struct Bundle {
+    std::string root;
+    Bundle() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "baccarat-frame-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) return;
+        root = pattern + "/";
+        writeScenes(root);
+    }
+    ~Bundle() {
+        if (!root.empty()) std::filesystem::remove_all(root);
+    }
+};
+
 }  // namespace
 
 const std::string& scratchBundle() {
-    static const std::string root = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "baccarat-frame-XXXXXX").string();
-        std::string made = std::string(mkdtemp(pattern.data()) ? pattern : "/tmp/baccarat-frame") + "/";
-        writeScenes(made);
-        return made;
-    }();
-    return root;
+    static const Bundle bundle;
+    return bundle.root;
 }
 
 std::vector<stage::SpriteFrame*> addBlankFrames(const std::vector<std::string>& names) {

@@ -15,12 +15,25 @@
 
 namespace gametest {
 
-const std::string& scratchHome() {
-    static const std::string home = [] {
+namespace {
+
+// A directory made once and removed when the test program ends.
+struct ScratchDirectory {
+    std::string path;
+    ScratchDirectory() {
         std::string pattern = (std::filesystem::temp_directory_path() / "baccarat-game-XXXXXX").string();
-        return std::string(mkdtemp(pattern.data()) ? pattern : "/tmp") + "/";
-    }();
-    return home;
+        if (mkdtemp(pattern.data())) path = pattern + "/";
+    }
+    ~ScratchDirectory() {
+        if (!path.empty()) std::filesystem::remove_all(path);
+    }
+};
+
+}  // namespace
+
+const std::string& scratchHome() {
+    static const ScratchDirectory home;
+    return home.path;
 }
 
 std::string buildBundle() { return BACCARAT_BINARY_DIR "/Resources"; }
