@@ -61,7 +61,9 @@ std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::snapshot
 
 void TouchDispatcher::touchBegan(int id, Vec2 location) {
     if (!dispatching) return;
+    // A finger that begins again without having ended: its old claims are void.
     std::erase_if(touches, [&](const std::unique_ptr<Touch>& t) { return t->getId() == id; });
+    for (const auto& h : handlers) std::erase(h->claimed, id);
     touches.push_back(std::make_unique<Touch>(id, location));
     Touch& touch = *touches.back();
     for (const auto& h : snapshot()) {

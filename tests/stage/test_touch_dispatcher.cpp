@@ -151,6 +151,17 @@ TEST_F(TouchDispatcherTest, LayersRegisterOnEnteringAndUnregisterOnLeaving) {
     EXPECT_FALSE(dispatcher.isRegistered(inner.get()));
 }
 
+TEST_F(TouchDispatcherTest, AFingerThatBeginsAgainLosesItsOldClaim) {
+    Recorder first("first", journal), second("second", journal, false);
+    dispatcher.addTargetedDelegate(&second, 1, true);
+    dispatcher.addTargetedDelegate(&first, 0, true);
+    driver->touchDown({1, 1});
+    first.claims = false;
+    driver->touchDown({2, 2});  // the end of the first press was lost
+    driver->touchUp({2, 2});
+    EXPECT_EQ(journal, (std::vector<std::string>{"first began", "first began", "second began"}));
+}
+
 TEST_F(TouchDispatcherTest, TouchesAreDroppedWhileDispatchIsOff) {
     Recorder handler("h", journal);
     dispatcher.addTargetedDelegate(&handler, 0, true);
