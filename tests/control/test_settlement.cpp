@@ -253,4 +253,45 @@ TEST_F(SettlementTest, ComputerSeatsPlanInSeatOrder) {
     }
 }
 
+// The table draws for the re-deal only when the round's winner is seat 0's main
+// side: Player when it holds chips there, else Banker, else none at all. The
+// stream after a round shows whether that draw was made.
+TEST_F(SettlementTest, TheMainSideIsPlayerThenBankerElseNone) {
+    // clang-format off
+    const struct {
+        std::vector<int> areas;  // one chip of seat 0 on each
+        int mainSide;
+    } cases[] = {
+        {{BaccaratPlayer}, BaccaratPlayer},
+        {{BaccaratBanker}, BaccaratBanker},
+        {{BaccaratBanker, BaccaratPlayer}, BaccaratPlayer},
+        {{BaccaratTie, BaccaratBanker}, BaccaratBanker},
+        {{BaccaratTie, BaccaratPlayerPair, BaccaratBankerPair}, baccaratNoMainSide},
+        {{}, baccaratNoMainSide},
+    };
+    // clang-format on
+    auto control = startController();
+    loadPlayer(*control, "tester", 100'000'000, 0);
+    long seed = 1000;
+    for (const auto& c : cases) {
+        int decided = 0;  // rounds won by Player or Banker
+        for (int round = 0; round < 60 && decided < 4; ++round, ++seed) {
+            if (control->isMatchEnd()) {
+                ASSERT_TRUE(control->beginNewMatch(1));
+            }
+            control->clearBet(false);
+            for (int area : c.areas) control->betJetton(area, 0);
+            myPublicRandomize(seed);
+            control->executeRound();
+            const long next = lrand48();
+            const int winner = control->getBaccaratDesktop()->currentResult()->winner;
+            srand48(seed);
+            if (winner == c.mainSide) lrand48();
+            EXPECT_EQ(next, lrand48()) << "main side " << c.mainSide << " winner " << winner;
+            decided += winner != BaccaratTie;
+        }
+        EXPECT_EQ(decided, 4) << "main side " << c.mainSide;
+    }
+}
+
 }  // namespace
