@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "stage/Director.h"
 #include "stage/FontCache.h"
@@ -24,6 +26,29 @@ int textWidth(TTF_Font* font, std::string_view text) {
 
 int alignedOffset(int space, int used, int alignment) {
     return alignment == 0 ? 0 : alignment == 1 ? (space - used) / 2 : space - used;
+}
+
+// The lines in white on a transparent picture of the box's size, aligned in it
+// (0, 1, 2: left / centre / right, top / centre / bottom).
+SDL_Surface* paintLines(TTF_Font* font, const std::vector<std::string>& lines, int boxWidth, int boxHeight,
+                        int alignment, int verticalAlignment) {
+    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, boxWidth), std::max(1, boxHeight), 32,
+                                                          SDL_PIXELFORMAT_RGBA32);
+    if (!picture) return nullptr;
+    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 255, 255, 0));
+    const int lineHeight = TTF_FontLineSkip(font);
+    int y = alignedOffset(boxHeight, lineHeight * static_cast<int>(lines.size()), verticalAlignment);
+    for (const auto& line : lines) {
+        if (SDL_Surface* rendered = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})) {
+            // Copied, not blended: blending onto the transparent picture would darken the edges.
+            SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
+            SDL_Rect place{alignedOffset(boxWidth, rendered->w, alignment), y, rendered->w, rendered->h};
+            SDL_BlitSurface(rendered, nullptr, picture, &place);
+            SDL_FreeSurface(rendered);
+        }
+        y += lineHeight;
+    }
+    return picture;
 }
 
 }  // namespace
@@ -88,43 +113,29 @@ void Label::enableShadow(Size offset, float opacity, float blur) {
     shadowBlur = blur;
 }
 
-// Lays the text out in lines, renders them white into one picture, and sizes the label.
+// Lays the text out in lines and sizes the label around them.
 void Label::renderText() {
     ++renderCount;
     texture.reset();
     const float scale = Director::shared().getContentScaleFactor();
     TTF_Font* font = FontCache::shared().getFont(fontName, static_cast<int>(std::lround(fontSize * scale)));
-    const Size boxPoints = dimensions;
     if (!font || text.empty()) {
         lineCount = 0;
-        setContentSize(boxPoints);
+        setContentSize(dimensions);
         return;
     }
     const auto lines = breakTextIntoLines(text, dimensions.width * scale, [font](std::string_view piece) {
         return static_cast<float>(textWidth(font, piece));
     });
     lineCount = static_cast<int>(lines.size());
-    const int lineHeight = TTF_FontLineSkip(font);
     int widest = 0;
     for (const auto& line : lines) widest = std::max(widest, textWidth(font, line));
-    const int textHeight = lineHeight * lineCount;
     const int boxWidth = dimensions.width > 0 ? static_cast<int>(std::ceil(dimensions.width * scale)) : widest;
-    const int boxHeight = dimensions.height > 0 ? static_cast<int>(std::ceil(dimensions.height * scale)) : textHeight;
-    SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, boxWidth), std::max(1, boxHeight), 32,
-                                                          SDL_PIXELFORMAT_RGBA32);
-    if (!picture) return;
-    SDL_FillRect(picture, nullptr, SDL_MapRGBA(picture->format, 255, 255, 255, 0));
-    int y = alignedOffset(boxHeight, textHeight, static_cast<int>(verticalAlignment));
-    for (const auto& line : lines) {
-        if (SDL_Surface* rendered = line.empty() ? nullptr : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})) {
-            SDL_SetSurfaceBlendMode(rendered, SDL_BLENDMODE_NONE);
-            SDL_Rect place{alignedOffset(boxWidth, rendered->w, static_cast<int>(alignment)), y, rendered->w, rendered->h};
-            SDL_BlitSurface(rendered, nullptr, picture, &place);
-            SDL_FreeSurface(rendered);
-        }
-        y += lineHeight;
-    }
-    texture = Texture2D::createFromSurface(picture, scale);
+    const int boxHeight = dimensions.height > 0 ? static_cast<int>(std::ceil(dimensions.height * scale))
+                                                : TTF_FontLineSkip(font) * lineCount;
+    texture = Texture2D::createFromSurface(
+        paintLines(font, lines, boxWidth, boxHeight, static_cast<int>(alignment), static_cast<int>(verticalAlignment)),
+        scale);
     setContentSize({boxWidth / scale, boxHeight / scale});
     textRect = {0, 0, boxWidth / scale, boxHeight / scale};
 }

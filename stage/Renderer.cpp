@@ -34,6 +34,11 @@ SDL_FRect snapped(float x0, float y0, float x1, float y1) {
     return {left, top, right - left, bottom - top};
 }
 
+SDL_Rect wholePixels(Vec2 origin, Size size) {
+    return {static_cast<int>(std::lround(origin.x)), static_cast<int>(std::lround(origin.y)),
+            static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height))};
+}
+
 Rect intersection(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.getMinX(), b.getMinX());
     const float y0 = std::max(a.getMinY(), b.getMinY());
@@ -71,71 +76,68 @@ void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated,
                            const Rect& local, Color3B color, std::uint8_t opacity) {
     SDL_Texture* sdlTexture = texture.getSdlTexture(renderer);
     if (!sdlTexture || opacity == 0 || clippedAway) return;
-    const AffineTransform& t = toPixels;
-    if (!rotated && t.b == 0 && t.c == 0) {
-        // Axis-aligned: a plain (possibly flipped) copy is much faster than triangles.
-        SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(sdlTexture, opacity);
-        const float x0 = t.a * local.getMinX() + t.tx;
-        const float x1 = t.a * local.getMaxX() + t.tx;
-        const float yTop = t.d * local.getMaxY() + t.ty;
-        const float yBottom = t.d * local.getMinY() + t.ty;
-        const SDL_FRect dst = snapped(x0, yTop, x1, yBottom);
-        const SDL_Rect src{static_cast<int>(std::lround(source.origin.x)), static_cast<int>(std::lround(source.origin.y)),
-                           static_cast<int>(std::lround(source.size.width)),
-                           static_cast<int>(std::lround(source.size.height))};
-        const int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (yTop > yBottom ? SDL_FLIP_VERTICAL : 0);
-        if (flip == 0) {
-            SDL_RenderCopyF(renderer, sdlTexture, &src, &dst);
-        } else {
-            SDL_RenderCopyExF(renderer, sdlTexture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        }
-        ++drawCalls;
+    if (toPixels.b != 0 || toPixels.c != 0) {
+        drawTurnedTexture(texture, source, rotated, toPixels, local, {color.r, color.g, color.b, opacity});
         return;
     }
-    if (rotated && t.b == 0 && t.c == 0) {
-        // SDL turns axis-aligned quads into plain copies and loses the quarter
-        // turn of their texture coordinates; turn the copy back instead.
-        SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(sdlTexture, opacity);
-        const float width = std::fabs(t.a) * local.size.width;
-        const float height = std::fabs(t.d) * local.size.height;
-        const float centreX = t.a * local.getMidX() + t.tx;
-        const float centreY = t.d * local.getMidY() + t.ty;
-        const SDL_FRect dst = snapped(centreX - height / 2, centreY - width / 2, centreX + height / 2, centreY + width / 2);
-        const SDL_Rect src{static_cast<int>(std::lround(source.origin.x)), static_cast<int>(std::lround(source.origin.y)),
-                           static_cast<int>(std::lround(source.size.height)),
-                           static_cast<int>(std::lround(source.size.width))};
-        // A mirror after the quarter turn is the other mirror before it.
-        const int flip = (t.a < 0 ? SDL_FLIP_VERTICAL : 0) | (t.d > 0 ? SDL_FLIP_HORIZONTAL : 0);
-        SDL_RenderCopyExF(renderer, sdlTexture, &src, &dst, -90, nullptr, static_cast<SDL_RendererFlip>(flip));
-        ++drawCalls;
-        return;
+    // Upright: a plain (possibly mirrored) copy is much faster than triangles.
+    SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(sdlTexture, opacity);
+    if (rotated) {
+        copyRotatedFrame(sdlTexture, source, toPixels, local);
+    } else {
+        copyUpright(sdlTexture, source, toPixels, local);
     }
+    ++drawCalls;
+}
+
+void Renderer::copyUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t, const Rect& local) {
+    const float x0 = t.a * local.getMinX() + t.tx;
+    const float x1 = t.a * local.getMaxX() + t.tx;
+    const float yTop = t.d * local.getMaxY() + t.ty;
+    const float yBottom = t.d * local.getMinY() + t.ty;
+    const SDL_FRect dst = snapped(x0, yTop, x1, yBottom);
+    const SDL_Rect src = wholePixels(source.origin, source.size);
+    const int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (yTop > yBottom ? SDL_FLIP_VERTICAL : 0);
+    if (flip == 0) {
+        SDL_RenderCopyF(renderer, texture, &src, &dst);
+    } else {
+        SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+// SDL takes an upright pair of triangles for a plain copy and loses the quarter
+// turn of a rotated frame's texture coordinates; the copy is turned back instead.
+void Renderer::copyRotatedFrame(SDL_Texture* texture, const Rect& source, const AffineTransform& t,
+                                const Rect& local) {
+    const float width = std::fabs(t.a) * local.size.width;
+    const float height = std::fabs(t.d) * local.size.height;
+    const float centreX = t.a * local.getMidX() + t.tx;
+    const float centreY = t.d * local.getMidY() + t.ty;
+    const SDL_FRect dst = snapped(centreX - height / 2, centreY - width / 2, centreX + height / 2, centreY + width / 2);
+    const SDL_Rect src = wholePixels(source.origin, {source.size.height, source.size.width});
+    // A mirror after the quarter turn is the other mirror before it.
+    const int flip = (t.a < 0 ? SDL_FLIP_VERTICAL : 0) | (t.d > 0 ? SDL_FLIP_HORIZONTAL : 0);
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, -90, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void Renderer::drawTurnedTexture(Texture2D& texture, const Rect& source, bool rotated, const AffineTransform& t,
+                                 const Rect& local, Color4B color) {
     const float w = static_cast<float>(texture.getPixelsWide());
     const float h = static_cast<float>(texture.getPixelsHigh());
-    Vec2 bl, br, tl, tr;  // texture coordinates of the corners
-    if (rotated) {
-        // Stored a quarter turn clockwise: the region is source.height wide.
-        const float left = source.origin.x / w, right = (source.origin.x + source.size.height) / w;
-        const float top = source.origin.y / h, bottom = (source.origin.y + source.size.width) / h;
-        bl = {left, top};
-        br = {left, bottom};
-        tl = {right, top};
-        tr = {right, bottom};
-    } else {
-        const float left = source.origin.x / w, right = (source.origin.x + source.size.width) / w;
-        const float top = source.origin.y / h, bottom = (source.origin.y + source.size.height) / h;
-        bl = {left, bottom};
-        br = {right, bottom};
-        tl = {left, top};
-        tr = {right, top};
-    }
-    const Color4B c{color.r, color.g, color.b, opacity};
-    drawQuad(&texture, {TexturedVertex{t.apply(local.origin), bl, c},
-                        TexturedVertex{t.apply({local.getMaxX(), local.getMinY()}), br, c},
-                        TexturedVertex{t.apply({local.getMinX(), local.getMaxY()}), tl, c},
-                        TexturedVertex{t.apply({local.getMaxX(), local.getMaxY()}), tr, c}});
+    // A rotated frame is stored a quarter turn clockwise: its region is source.height wide.
+    const float left = source.origin.x / w;
+    const float right = (source.origin.x + (rotated ? source.size.height : source.size.width)) / w;
+    const float top = source.origin.y / h;
+    const float bottom = (source.origin.y + (rotated ? source.size.width : source.size.height)) / h;
+    const Vec2 bl = rotated ? Vec2{left, top} : Vec2{left, bottom};
+    const Vec2 br = rotated ? Vec2{left, bottom} : Vec2{right, bottom};
+    const Vec2 tl = rotated ? Vec2{right, top} : Vec2{left, top};
+    const Vec2 tr = rotated ? Vec2{right, bottom} : Vec2{right, top};
+    drawQuad(&texture, {TexturedVertex{t.apply(local.origin), bl, color},
+                        TexturedVertex{t.apply({local.getMaxX(), local.getMinY()}), br, color},
+                        TexturedVertex{t.apply({local.getMinX(), local.getMaxY()}), tl, color},
+                        TexturedVertex{t.apply({local.getMaxX(), local.getMaxY()}), tr, color}});
 }
 
 // Four triangles around the centre: SDL takes a pair of triangles that form an

@@ -13,6 +13,7 @@
 #include "stage/Geometry.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace stage {
 
@@ -68,6 +69,10 @@ public:
 
 private:
     void applyClip();
+    void copyUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t, const Rect& local);
+    void copyRotatedFrame(SDL_Texture* texture, const Rect& source, const AffineTransform& t, const Rect& local);
+    void drawTurnedTexture(Texture2D& texture, const Rect& source, bool rotated, const AffineTransform& t,
+                           const Rect& local, Color4B color);
 
     SDL_Renderer* renderer;
     std::vector<Rect> clips;
