@@ -69,13 +69,17 @@ public class BridgeTest {
         checkEquals(FAILED, jniInterface.TRANS(FAILED), "TRANS on a Chinese device");
         Probe.setLanguage("en");
         String english = jniInterface.TRANS(FAILED);
-        check(!english.equals(FAILED) && english.chars().allMatch(c -> c < 0x2E80),
+        check(!english.equals(FAILED) && isEnglish(english),
               "TRANS gives English text: " + english);
         checkEquals(Probe.translateNatively(FAILED), english, "TRANS as the game translates");
         checkEquals("Hello", jniInterface.TRANS("Hello"), "English text without entry");
         String awkward = "名字\u0000\uD83D\uDE00 é";
         checkEquals(awkward, jniInterface.TRANS(awkward), "NUL and a non-BMP character cross intact");
         Probe.setLanguage("zh");
+    }
+
+    private static boolean isEnglish(String text) {
+        return text.chars().allMatch(c -> c < 0x2E80);
     }
 
     private static int rewardIn(String message) {
@@ -108,6 +112,14 @@ public class BridgeTest {
         Probe.setLanguage("en");
         String english = jniInterface.shareCallback(false);
         check(!english.equals(FAILED), "failure message in English: " + english);
+        Probe.advanceClock(DAY);
+        long beforeEnglish = Probe.money();
+        String paid = jniInterface.shareCallback(true);
+        long paidEnglish = Probe.money() - beforeEnglish;
+        check(isEnglish(paid) && paid.matches(".*\\b" + paidEnglish + "\\b.*"),
+              "reward message in English with the reward " + paidEnglish + ": " + paid);
+        String again = jniInterface.shareCallback(true);
+        check(isEnglish(again) && !again.equals(paid), "already signed in, in English: " + again);
         Probe.setLanguage("zh");
 
         int calls = Probe.shareCallbacks();
