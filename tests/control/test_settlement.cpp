@@ -1,6 +1,5 @@
 // Settlement by the payout table, bets and their derived counts, match begins.
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <algorithm>
@@ -191,7 +190,7 @@ TEST_F(SettlementTest, AtTheTopLevelEveryProfileIsACandidate) {
 // placed; the seats then take the candidates by descending key.
 TEST_F(SettlementTest, SeatingOrderFollowsTheDrawnKeys) {
     const std::vector<std::string> levelOne = {"Rose", "Iris", "Jade"};
-    const std::vector<std::string> everyone = {"Rose", "Iris",  "Jade",  "Lily",   "Violet",
+    const std::vector<std::string> everyone = {"Rose",   "Iris",   "Jade",  "Lily",   "Violet",
                                                "Goldie", "Silver", "Pearl", "Emerald"};
     const struct {
         int level;
