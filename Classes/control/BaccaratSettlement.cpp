@@ -2,21 +2,8 @@
 // settled by the payout table, rated and saved.
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "control/BetPayout.h"
 #include "control/ControlData.h"
-
-namespace {
-
-// What a stake of `stake` on `area` returns, stake included; 0 when it loses.
-int64_t payout(const roundResult& result, int area, int64_t stake) {
-    const bool wins = area == result.winner || (area == BaccaratPlayerPair && result.playerPair) ||
-                      (area == BaccaratBankerPair && result.bankerPair);
-    if (wins) return stake * (betPayRate[area] + 100) / 100;
-    const bool tieReturnsStake =
-        result.winner == BaccaratTie && (area == BaccaratPlayer || area == BaccaratBanker);
-    return tieReturnsStake ? stake : 0;
-}
-
-}  // namespace
 
 void BaccaratControl::executeRound() {
     countBetNum();
@@ -45,7 +32,7 @@ void BaccaratControl::placeWinnings(roundResult& result) {
         BaccaratUser& user = users[seat];
         int64_t net = -bet.userBetScore[seat];
         for (int area = 0; area < baccaratAreaNum; ++area) {
-            net += payout(result, area, bet.betScore[seat][area]);
+            net += betPayBack(area, bet.betScore[seat][area], result);
         }
         result.seatNet[seat] = net;
         user.totalScore += net;

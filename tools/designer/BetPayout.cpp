@@ -7,12 +7,6 @@
 
 namespace {
 
-bool areaWins(int area, const roundResult& round) {
-    if (area == BaccaratPlayerPair) return round.playerPair;
-    if (area == BaccaratBankerPair) return round.bankerPair;
-    return area == round.winner;
-}
-
 // A round with the given winner and pair flags.
 roundResult outcome(int winner, bool pairs) {
     roundResult round{};
@@ -23,12 +17,6 @@ roundResult outcome(int winner, bool pairs) {
 }
 
 }  // namespace
-
-int64_t betPayBack(int area, int64_t stake, const roundResult& round) {
-    if (areaWins(area, round)) return stake * (betPayRate[area] + 100) / 100;
-    bool mainArea = area == BaccaratPlayer || area == BaccaratBanker;
-    return mainArea && round.winner == BaccaratTie ? stake : 0;
-}
 
 double expectedReturn(const ExactOdds& odds, int area) {
     if (odds.total == 0) return 0.0;
