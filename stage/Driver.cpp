@@ -41,6 +41,7 @@ Driver::Driver(const DriverOptions& opts) : options(opts) {
 
 // Software rendering into a picture in memory: no display needed.
 bool Driver::openHeadless() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     target = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
     sdlRenderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     if (!sdlRenderer) log("stage: cannot make the off-screen picture: %s", SDL_GetError());
@@ -54,6 +55,8 @@ bool Driver::openWindow() {
         log("stage: cannot open a window: %s", SDL_GetError());
         return false;
     }
+    // Smooth scaling on screen; off-screen pictures keep exact pixels for tests.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer) log("stage: cannot draw in the window: %s", SDL_GetError());
