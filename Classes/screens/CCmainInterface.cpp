@@ -58,7 +58,7 @@ stage::MenuHandler CCmainInterface::onResolveMenuItemSelector(stage::Ref* target
 
 void CCmainInterface::afterLoadFromCCB() {
     const int secondsLeft = BaccaratControl::shared().giftTimeLeft();
-    showGiftInfo(secondsLeft, 5.0f);
+    showGiftInfo(secondsLeft, kOpeningNoticeSeconds);
     if (secondsLeft > 0) scheduleGiftCheck(kGiftCheckSeconds);
     playMusic(this);
     stage::Director::shared().getTextureCache().removeUnusedTextures();

@@ -20,6 +20,8 @@ public:
     // Seconds between gift checks, and the shortest wait before the last one.
     static constexpr float kGiftCheckSeconds = 10;
     static constexpr float kShortestGiftCheck = 3;
+    // How long the gift notice stays when the menu opens.
+    static constexpr float kOpeningNoticeSeconds = 5;
 
     static stage::RefPtr<CCmainInterface> create() {
         return stage::RefPtr<CCmainInterface>(new CCmainInterface());
