@@ -51,6 +51,8 @@ public:
 
     // Writable directory followed by `name`.
     static std::string fileAppendPath(const std::string& name);
+    // Whether the document file exists; a damaged one that loading kept aside
+    // no longer does, so start-up treats it as a first run.
     static bool docFileExists(const std::string& name);
     // Relative to the bundle root, without the resolution directories.
     static bool appFileExists(const std::string& name);

@@ -40,6 +40,28 @@ TEST_F(StoreCacheTest, DocumentTreeIsTheAuthorityBetweenWrites) {
     EXPECT_EQ(giftTime, 7);
 }
 
+TEST_F(StoreCacheTest, DocumentCacheReloadsForAnotherFileButNotForANewPassphrase) {
+    const std::string first = freshName("custom");
+    const std::string second = freshName("custom");
+    writeStored(savePath(first), R"({"userInfo": {"playDate": 1}})", kCode);
+    writeStored(savePath(second), R"({"userInfo": {"playDate": 2}})", kCode);
+    int day = 0;
+    EXPECT_TRUE(fileOperation::readDocConfig("userInfo", "playDate", &day, first, kCode));
+    EXPECT_EQ(day, 1);
+    EXPECT_TRUE(fileOperation::readDocConfig("userInfo", "playDate", &day, second, kCode));
+    EXPECT_EQ(day, 2);
+    EXPECT_TRUE(fileOperation::readDocConfig("userInfo", "playDate", &day, first, kCode));
+    EXPECT_EQ(day, 1);
+    // Another passphrase alone keeps the tree read under the first one; a save
+    // stores it under the passphrase it is given.
+    const std::string otherCode = "another passphrase";
+    EXPECT_TRUE(fileOperation::readDocConfig("userInfo", "playDate", &day, first, otherCode));
+    EXPECT_EQ(day, 1);
+    EXPECT_TRUE(fileOperation::writeDocConfig(first, otherCode));
+    EXPECT_EQ(readStored(savePath(first), otherCode)["userInfo"]["playDate"], 1);
+    EXPECT_TRUE(logLines.empty());
+}
+
 TEST_F(StoreCacheTest, MissingDocumentReadsEmptyAndTheFirstWriteCreatesIt) {
     const std::string custom = freshName("custom");
     std::string name;

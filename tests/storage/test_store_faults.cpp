@@ -86,6 +86,8 @@ TEST_P(DamagedDocumentTest, IsKeptAsideBeforeTheNextSave) {
     EXPECT_FALSE(fileOperation::readDocConfig("userInfo", "lastUserID", &id, custom, kCode));
     const std::vector<std::filesystem::path> copies = damagedCopies(custom);
     ASSERT_EQ(copies.size(), 1u);
+    // Start-up takes a document that is no longer there for a first run.
+    EXPECT_FALSE(fileOperation::docFileExists(custom));
     EXPECT_TRUE(anyLogLineHas(savePath(copies[0].string()).string())) << "the log says where";
     if (!c.bytes.empty()) {
         EXPECT_EQ(readFile(savePath(copies[0].string())), c.bytes);
