@@ -57,8 +57,7 @@ void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentToPi
     const double half = duration / 2;
     double cover = 1;  // share of the colour over the scene shown
     if (half > 0) cover = switched ? 1 - (elapsed - half) / half : elapsed / half;
-    Scene* shown = switched ? inScene.get() : outScene.get();
-    if (shown) shown->visit(renderer, parentToPixels, parentState);
+    if (Scene* shown = getShownScene()) shown->visit(renderer, parentToPixels, parentState);
     const Size size = Director::shared().getWinSize();
     const auto alpha = static_cast<std::uint8_t>(std::clamp(cover, 0.0, 1.0) * 255);
     renderer.fillRect(parentToPixels, Rect(0, 0, size.width, size.height), {color.r, color.g, color.b, alpha});

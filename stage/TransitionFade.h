@@ -14,6 +14,8 @@ public:
     static RefPtr<TransitionFade> create(float duration, Scene* scene, Color3B color = Color3B::black());
 
     Scene* getInScene() const { return inScene.get(); }
+    // The old scene until the middle (null when there was none), then the new one.
+    Scene* getShownScene() const { return switched ? inScene.get() : outScene.get(); }
     float getDuration() const { return duration; }
 
     // Called by the director with the scene being left (may be null).
