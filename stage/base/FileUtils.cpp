@@ -1,6 +1,8 @@
 #include "stage/base/FileUtils.h"
 
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
@@ -30,9 +32,7 @@ bool makeDirectories(const std::string& path) {
 std::string defaultDataHome() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && dataHome[0] == '/') return withTrailingSeparator(dataHome);
-    const char* home = std::getenv("HOME");
-    return withTrailingSeparator(home != nullptr && *home != '\0' ? home : "/tmp") +
-           ".local/share/";
+    return withTrailingSeparator(FileUtils::homeDirectory()) + ".local/share/";
 }
 
 }  // namespace
@@ -65,6 +65,20 @@ std::string FileUtils::getWritablePath() const {
     if (!makeDirectories(path))
         log("FileUtils: cannot create the writable directory %s", path.c_str());
     return path;
+}
+
+std::string FileUtils::homeDirectory() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && *home != '\0') return home;
+    // Started without HOME (env -i, some service managers): the player's data
+    // still belongs in the home directory, not in a /tmp that is wiped.
+    std::vector<char> buffer(16384);
+    struct passwd entry{};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
+        found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/')
+        return found->pw_dir;
+    return "/tmp";
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& filename) const {

@@ -33,8 +33,13 @@ public:
     void setWritablePath(const std::string& directory);
 
     // The writable directory, ending in '/': the override, else
-    // $XDG_DATA_HOME/<app>/, else ~/.local/share/<app>/. Created when missing.
+    // $XDG_DATA_HOME/<app>/ (absolute only), else ~/.local/share/<app>/.
+    // Created when missing.
     std::string getWritablePath() const;
+
+    // The user's home directory: $HOME, else the home of the account in the
+    // user database; "/tmp" only when neither is known.
+    static std::string homeDirectory();
 
     // Absolute names are returned as they are. A relative name is looked up in
     // each resolution directory, then at the bundle root; the first existing

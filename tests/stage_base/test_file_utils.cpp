@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -92,6 +94,21 @@ TEST_F(FileUtilsTest, DefaultWritablePathFollowsXdgDataHomeThenHome) {
     }
     EXPECT_TRUE(std::filesystem::is_directory(bundle.path / ".local/share/baccarat-test"));
     files.setAppName("baccarat");
+}
+
+// Without HOME the default writable directory is still under the player's
+// home, never in /tmp.
+TEST(FileUtilsHome, HomeVariableElseTheAccountsHomeDirectory) {
+    {
+        ScopedEnvironment home("HOME", "/home/somebody");
+        EXPECT_EQ(stage::FileUtils::homeDirectory(), "/home/somebody");
+    }
+    const passwd* account = ::getpwuid(::getuid());
+    if (account == nullptr) GTEST_SKIP() << "this account has no entry in the user database";
+    for (const char* home : {static_cast<const char*>(nullptr), ""}) {
+        ScopedEnvironment unset("HOME", home);
+        EXPECT_EQ(stage::FileUtils::homeDirectory(), account->pw_dir);
+    }
 }
 
 }  // namespace
