@@ -57,6 +57,8 @@ protected:
     float percentage = 0;
 
 private:
+    bool isUprightPart(Rect& part) const;
+
     RefPtr<Sprite> sprite;
     ProgressTimerType type = ProgressTimerType::Bar;
     Vec2 midpoint{0, 0};

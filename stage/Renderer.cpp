@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <utility>
 
 #include "stage/Texture.h"
 
@@ -76,21 +78,26 @@ void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated,
                            const Rect& local, Color3B color, std::uint8_t opacity) {
     SDL_Texture* sdlTexture = texture.getSdlTexture(renderer);
     if (!sdlTexture || opacity == 0 || clippedAway) return;
-    if (toPixels.b != 0 || toPixels.c != 0) {
-        drawTurnedTexture(texture, source, rotated, toPixels, local, {color.r, color.g, color.b, opacity});
+    const AffineTransform& t = toPixels;
+    const bool upright = !rotated && t.b == 0 && t.c == 0;
+    // Axes at right angles (any turn, scale or mirror, no skew): a copy will do.
+    const bool square = std::fabs(t.a * t.c + t.b * t.d) <= 1e-4f * (std::fabs(t.a) + std::fabs(t.b)) *
+                                                               (std::fabs(t.c) + std::fabs(t.d));
+    if (!upright && !square) {
+        drawSkewedTexture(texture, source, rotated, t, local, {color.r, color.g, color.b, opacity});
         return;
     }
-    // Upright: a plain (possibly mirrored) copy is much faster than triangles.
     SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sdlTexture, opacity);
-    if (rotated) {
-        copyRotatedFrame(sdlTexture, source, toPixels, local);
+    if (upright) {
+        copyUpright(sdlTexture, source, t, local);
     } else {
-        copyUpright(sdlTexture, source, toPixels, local);
+        copyTurned(sdlTexture, source, rotated, t, local);
     }
     ++drawCalls;
 }
 
+// The common case, with no trigonometry: a plain (possibly mirrored) copy.
 void Renderer::copyUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t, const Rect& local) {
     const float x0 = t.a * local.getMinX() + t.tx;
     const float x1 = t.a * local.getMaxX() + t.tx;
@@ -106,22 +113,34 @@ void Renderer::copyUpright(SDL_Texture* texture, const Rect& source, const Affin
     }
 }
 
-// SDL takes an upright pair of triangles for a plain copy and loses the quarter
-// turn of a rotated frame's texture coordinates; the copy is turned back instead.
-void Renderer::copyRotatedFrame(SDL_Texture* texture, const Rect& source, const AffineTransform& t,
-                                const Rect& local) {
-    const float width = std::fabs(t.a) * local.size.width;
-    const float height = std::fabs(t.d) * local.size.height;
-    const float centreX = t.a * local.getMidX() + t.tx;
-    const float centreY = t.d * local.getMidY() + t.ty;
-    const SDL_FRect dst = snapped(centreX - height / 2, centreY - width / 2, centreX + height / 2, centreY + width / 2);
-    const SDL_Rect src = wholePixels(source.origin, {source.size.height, source.size.width});
-    // A mirror after the quarter turn is the other mirror before it.
-    const int flip = (t.a < 0 ? SDL_FLIP_VERTICAL : 0) | (t.d > 0 ? SDL_FLIP_HORIZONTAL : 0);
-    SDL_RenderCopyExF(renderer, texture, &src, &dst, -90, nullptr, static_cast<SDL_RendererFlip>(flip));
+// A copy turned about its centre. SDL's triangles lose turned texture
+// coordinates on the software renderer, so turns (and the quarter turn of a
+// rotated sheet frame) go through SDL's own rotated copy.
+void Renderer::copyTurned(SDL_Texture* texture, const Rect& source, bool rotated, const AffineTransform& t,
+                          const Rect& local) {
+    const float scaleX = std::hypot(t.a, t.b);
+    const float scaleY = std::hypot(t.c, t.d);
+    // Local +y normally points up the window (negative pixels); the other way is a mirror.
+    const bool mirrored = t.a * t.d - t.b * t.c > 0;
+    double angle = std::atan2(t.b, t.a) * 180 / std::numbers::pi;
+    const Vec2 centre = t.apply({local.getMidX(), local.getMidY()});
+    float width = scaleX * local.size.width;
+    float height = scaleY * local.size.height;
+    SDL_Rect src = wholePixels(source.origin, source.size);
+    int flip = mirrored ? SDL_FLIP_VERTICAL : 0;
+    if (rotated) {
+        // The region is stored a quarter turn clockwise; a mirror after that turn is the other one before it.
+        std::swap(width, height);
+        src = wholePixels(source.origin, {source.size.height, source.size.width});
+        angle -= 90;
+        flip = mirrored ? SDL_FLIP_HORIZONTAL : 0;
+    }
+    const SDL_FRect dst = snapped(centre.x - width / 2, centre.y - height / 2, centre.x + width / 2,
+                                  centre.y + height / 2);
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void Renderer::drawTurnedTexture(Texture2D& texture, const Rect& source, bool rotated, const AffineTransform& t,
+void Renderer::drawSkewedTexture(Texture2D& texture, const Rect& source, bool rotated, const AffineTransform& t,
                                  const Rect& local, Color4B color) {
     const float w = static_cast<float>(texture.getPixelsWide());
     const float h = static_cast<float>(texture.getPixelsHigh());

@@ -70,8 +70,9 @@ public:
 private:
     void applyClip();
     void copyUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t, const Rect& local);
-    void copyRotatedFrame(SDL_Texture* texture, const Rect& source, const AffineTransform& t, const Rect& local);
-    void drawTurnedTexture(Texture2D& texture, const Rect& source, bool rotated, const AffineTransform& t,
+    void copyTurned(SDL_Texture* texture, const Rect& source, bool rotated, const AffineTransform& t,
+                    const Rect& local);
+    void drawSkewedTexture(Texture2D& texture, const Rect& source, bool rotated, const AffineTransform& t,
                            const Rect& local, Color4B color);
 
     SDL_Renderer* renderer;

@@ -6,6 +6,7 @@
 
 #include "StageFixture.h"
 #include "stage/FrameList.h"
+#include "stage/ProgressTimer.h"
 #include "stage/Sprite.h"
 #include "stage/SpriteFrameCache.h"
 #include "stage/base/Log.h"
@@ -179,6 +180,48 @@ TEST_F(SheetTest, RotatedFramesOnATurnedNodeAreDrawnAsTriangles) {
     turned->setRotation(180);
     driver->step();
     expectQuarters(driver->readPicture(), {240, 160}, true, true);
+}
+
+TEST_F(SheetTest, AProgressDisplayOverARotatedFrameShowsItUpright) {
+    {
+        RefPtr<ProgressTimer> plain = ProgressTimer::create(Sprite::createWithSpriteFrameName("up.png"));
+        plain->setPosition(100, 100);
+        plain->setScale(10);
+        scene->addChild(plain);
+        plain->setPercentage(100);
+        driver->step();
+        SCOPED_TRACE("plain");
+        expectQuarters(driver->readPicture(), {100, 100});
+    }
+    RefPtr<Sprite> source = Sprite::createWithSpriteFrameName("turned.png");
+    RefPtr<ProgressTimer> bar = ProgressTimer::create(source);
+    bar->setPosition(240, 160);
+    bar->setScale(10);
+    scene->addChild(bar);
+    bar->setPercentage(100);
+    driver->step();
+    expectQuarters(driver->readPicture(), {240, 160});
+    bar->setPercentage(50);  // the left half only
+    driver->step();
+    const Picture half = driver->readPicture();
+    EXPECT_TRUE(near(half.at(230, 155), quarter(0, 0)));
+    EXPECT_TRUE(near(half.at(250, 155), {0, 0, 0, 255})) << describe(half.at(250, 155));
+}
+
+TEST_F(SheetTest, NodesTurnedAQuarterClockwiseShowTheirPictureTurned) {
+    for (const char* frame : {"up.png", "turned.png"}) {
+        scene->removeAllChildren();
+        RefPtr<Sprite> sprite = place(frame, {240, 160});
+        sprite->setRotation(90);
+        driver->step();
+        const Picture p = driver->readPicture();
+        SCOPED_TRACE(frame);
+        // Now 20 wide and 40 high: the top row of the picture runs down the right side.
+        EXPECT_TRUE(near(p.at(235, 150), quarter(0, 1))) << describe(p.at(235, 150));
+        EXPECT_TRUE(near(p.at(245, 150), quarter(0, 0))) << describe(p.at(245, 150));
+        EXPECT_TRUE(near(p.at(235, 170), quarter(3, 1))) << describe(p.at(235, 170));
+        EXPECT_TRUE(near(p.at(245, 170), quarter(3, 0))) << describe(p.at(245, 170));
+    }
 }
 
 TEST_F(SheetTest, TrimmedFramesKeepTheirUntrimmedSizeAndPlace) {
