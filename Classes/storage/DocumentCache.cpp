@@ -35,15 +35,17 @@ TreeCache& docCache() {
     return cache;
 }
 
-void loadAppTree(Json::Value& tree, const std::string& file, const std::string& passphrase) {
+// False when the file is missing or does not parse; the tree is then left as it was.
+bool loadAppTree(Json::Value& tree, const std::string& file, const std::string& passphrase) {
     const std::string text =
         documentFormat::documentText(fileOperation::readApplicationData(file), passphrase);
     std::optional<Json::Value> parsed = documentFormat::parseDocument(text);
     if (!parsed) {
         stage::log("App data %s is missing or does not parse", file.c_str());
-        return;
+        return false;
     }
     tree = std::move(*parsed);
+    return true;
 }
 
 // A missing or empty file is an empty document. A file that cannot be read or
@@ -74,7 +76,11 @@ void loadDocTree(Json::Value& tree, const std::string& file, const std::string& 
 
 Json::Value* jsonAppRoot(const std::string& file, const std::string& passphrase) {
     TreeCache& cache = appCache();
-    if (cache.access(file, passphrase)) loadAppTree(cache.tree, file, passphrase);
+    // A failed load is not remembered: asked again, the file is read again, so a
+    // read made before the bundle was in place does not cost the run its data.
+    if (cache.access(file, passphrase) && !loadAppTree(cache.tree, file, passphrase)) {
+        cache.lastFile.clear();
+    }
     return &cache.tree;
 }
 

@@ -104,4 +104,13 @@ TEST_F(StoreCacheTest, MissingOrDamagedAppFileLeavesTheTreeAsItWas) {
     EXPECT_EQ(logLines.size(), 2u);
 }
 
+TEST_F(StoreCacheTest, AppFileMissingAtFirstIsReadOnceItIsThere) {
+    const std::string config = freshName("config");
+    int value = 0;
+    EXPECT_FALSE(fileOperation::readAppConfig("system", "value", &value, config, kCode));
+    writeStored(bundlePath(config), R"({"system": {"value": 4}})", kCode);
+    EXPECT_TRUE(fileOperation::readAppConfig("system", "value", &value, config, kCode));
+    EXPECT_EQ(value, 4);
+}
+
 }  // namespace
