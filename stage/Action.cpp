@@ -4,8 +4,12 @@
 
 namespace stage {
 
-void Action::startWithTarget(Node* node) { target = node; }
-void Action::stop() { target = nullptr; }
+void Action::startWithTarget(Node* node) {
+    target = node;
+}
+void Action::stop() {
+    target = nullptr;
+}
 
 void ActionInterval::startWithTarget(Node* node) {
     Action::startWithTarget(node);
@@ -21,7 +25,9 @@ void ActionInterval::step(float dt) {
     }
 }
 
-bool ActionInterval::isDone() const { return elapsed + kTimeTolerance >= duration; }
+bool ActionInterval::isDone() const {
+    return elapsed + kTimeTolerance >= duration;
+}
 
 void ActionInstant::startWithTarget(Node* node) {
     Action::startWithTarget(node);

@@ -13,14 +13,20 @@ Application*& current() {
 
 }  // namespace
 
-Application::Application() { current() = this; }
+Application::Application() {
+    current() = this;
+}
 
 Application::~Application() {
     if (current() == this) current() = nullptr;
 }
 
-Application* Application::shared() { return current(); }
+Application* Application::shared() {
+    return current();
+}
 
-void Application::setAnimationInterval(double seconds) { Director::shared().setAnimationInterval(seconds); }
+void Application::setAnimationInterval(double seconds) {
+    Director::shared().setAnimationInterval(seconds);
+}
 
 }  // namespace stage

@@ -37,7 +37,9 @@ struct AudioEngine::Sounds {
 
 namespace {
 
-int mixerVolume(float volume) { return static_cast<int>(volume * MIX_MAX_VOLUME); }
+int mixerVolume(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
 
 }  // namespace
 
@@ -52,7 +54,8 @@ bool AudioEngine::openDevice() {
         log("stage: no sound device (%s); sound is off", SDL_GetError());
         return false;
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0 ||
+        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log("stage: cannot open the sound device (%s); sound is off", Mix_GetError());
         Mix_Quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -80,7 +83,8 @@ void AudioEngine::note(AudioRequest request) {
     if (recording) record.push_back(std::move(request));
 }
 
-void AudioEngine::noteFile(AudioRequest::Kind kind, const std::string& file, bool loop, unsigned id) {
+void AudioEngine::noteFile(AudioRequest::Kind kind, const std::string& file, bool loop,
+                           unsigned id) {
     note({kind, file, loop, id, 0});
 }
 

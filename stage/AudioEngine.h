@@ -17,14 +17,25 @@ namespace stage {
 // One request made of the audio engine, as recorded.
 struct AudioRequest {
     enum class Kind {
-        PreloadEffect, UnloadEffect, PlayEffect, StopEffect, StopAllEffects, PauseAllEffects,
-        ResumeAllEffects, EffectsVolume, PlayMusic, StopMusic, PauseMusic, ResumeMusic, MusicVolume,
+        PreloadEffect,
+        UnloadEffect,
+        PlayEffect,
+        StopEffect,
+        StopAllEffects,
+        PauseAllEffects,
+        ResumeAllEffects,
+        EffectsVolume,
+        PlayMusic,
+        StopMusic,
+        PauseMusic,
+        ResumeMusic,
+        MusicVolume,
     };
     Kind kind;
-    std::string file;    // as asked for (effects, music)
-    bool loop = false;   // PlayEffect, PlayMusic
-    unsigned id = 0;     // PlayEffect (the id returned, 0 when refused), StopEffect
-    float volume = 0;    // EffectsVolume, MusicVolume (as clamped)
+    std::string file;   // as asked for (effects, music)
+    bool loop = false;  // PlayEffect, PlayMusic
+    unsigned id = 0;    // PlayEffect (the id returned, 0 when refused), StopEffect
+    float volume = 0;   // EffectsVolume, MusicVolume (as clamped)
 };
 
 class AudioEngine {
@@ -73,7 +84,8 @@ private:
     AudioEngine() = default;
     struct Sounds;
     void note(AudioRequest request);
-    void noteFile(AudioRequest::Kind kind, const std::string& file, bool loop = false, unsigned id = 0);
+    void noteFile(AudioRequest::Kind kind, const std::string& file, bool loop = false,
+                  unsigned id = 0);
     bool fileExists(const std::string& file, std::string& fullPath) const;
 
     bool deviceOpen = false;

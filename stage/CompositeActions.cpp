@@ -16,7 +16,9 @@ ActionList withoutNulls(const ActionList& actions) {
 }
 
 // The time reached at progress t; t = 1 reaches past every end.
-double timeAt(float t, float duration) { return t >= 1 ? duration + 1.0 : static_cast<double>(t) * duration; }
+double timeAt(float t, float duration) {
+    return t >= 1 ? duration + 1.0 : static_cast<double>(t) * duration;
+}
 
 }  // namespace
 
@@ -126,7 +128,9 @@ RefPtr<Repeat> Repeat::create(FiniteTimeAction* action, unsigned times) {
 }
 
 Repeat::Repeat(FiniteTimeAction* action, unsigned times)
-    : ActionInterval(action->getDuration() * static_cast<float>(times)), inner(action), times(times) {}
+    : ActionInterval(action->getDuration() * static_cast<float>(times)),
+      inner(action),
+      times(times) {}
 
 void Repeat::startWithTarget(Node* node) {
     ActionInterval::startWithTarget(node);
@@ -144,7 +148,9 @@ void Repeat::update(float t) {
     const double length = inner->getDuration();
     const double now = t >= 1 ? static_cast<double>(duration) : static_cast<double>(t) * duration;
     unsigned passes = times;
-    if (t < 1 && length > 0) passes = std::min(times, static_cast<unsigned>(std::floor((now + kTimeTolerance) / length)));
+    if (t < 1 && length > 0)
+        passes =
+            std::min(times, static_cast<unsigned>(std::floor((now + kTimeTolerance) / length)));
     while (target && completed < passes) {
         inner->update(1);
         if (!target) return;
@@ -152,7 +158,8 @@ void Repeat::update(float t) {
         if (++completed < times) inner->startWithTarget(target);
     }
     if (target && completed < times) {
-        inner->update(static_cast<float>(std::clamp((now - completed * length) / length, 0.0, 1.0)));
+        inner->update(
+            static_cast<float>(std::clamp((now - completed * length) / length, 0.0, 1.0)));
     }
 }
 
@@ -190,6 +197,8 @@ void RepeatForever::step(float dt) {
     if (target) update(static_cast<float>(std::max(0.0, inPass) / length));
 }
 
-void RepeatForever::update(float t) { inner->update(t); }
+void RepeatForever::update(float t) {
+    inner->update(t);
+}
 
 }  // namespace stage

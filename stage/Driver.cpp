@@ -18,7 +18,8 @@ namespace stage {
 
 Color4B Picture::at(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&pixels[static_cast<std::size_t>(y) * width + x]);
+    const auto* bytes =
+        reinterpret_cast<const std::uint8_t*>(&pixels[static_cast<std::size_t>(y) * width + x]);
     return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
@@ -32,7 +33,8 @@ Driver::Driver(const DriverOptions& opts) : options(opts) {
     if (!open) return;
     renderer = new Renderer(sdlRenderer);
     Director& director = Director::shared();
-    director.getView().setFrameSize(static_cast<float>(options.width), static_cast<float>(options.height));
+    director.getView().setFrameSize(static_cast<float>(options.width),
+                                    static_cast<float>(options.height));
     director.setRenderer(renderer);
     AudioEngine& audio = AudioEngine::shared();
     audio.setRecording(options.headless);
@@ -42,22 +44,24 @@ Driver::Driver(const DriverOptions& opts) : options(opts) {
 // Software rendering into a picture in memory: no display needed.
 bool Driver::openHeadless() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    target = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32, SDL_PIXELFORMAT_RGBA32);
+    target = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                            SDL_PIXELFORMAT_RGBA32);
     sdlRenderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
     if (!sdlRenderer) log("stage: cannot make the off-screen picture: %s", SDL_GetError());
     return sdlRenderer != nullptr;
 }
 
 bool Driver::openWindow() {
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                              options.height, SDL_WINDOW_SHOWN);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, SDL_WINDOW_SHOWN);
     if (!window) {
         log("stage: cannot open a window: %s", SDL_GetError());
         return false;
     }
     // Smooth scaling on screen; off-screen pictures keep exact pixels for tests.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    sdlRenderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!sdlRenderer) log("stage: cannot draw in the window: %s", SDL_GetError());
     return sdlRenderer != nullptr;
@@ -114,9 +118,15 @@ void Driver::stepSeconds(float seconds) {
     stepFrames(frames);
 }
 
-void Driver::touchDown(Vec2 point, int id) { Director::shared().getTouchDispatcher().touchBegan(id, point); }
-void Driver::touchMove(Vec2 point, int id) { Director::shared().getTouchDispatcher().touchMoved(id, point); }
-void Driver::touchUp(Vec2 point, int id) { Director::shared().getTouchDispatcher().touchEnded(id, point); }
+void Driver::touchDown(Vec2 point, int id) {
+    Director::shared().getTouchDispatcher().touchBegan(id, point);
+}
+void Driver::touchMove(Vec2 point, int id) {
+    Director::shared().getTouchDispatcher().touchMoved(id, point);
+}
+void Driver::touchUp(Vec2 point, int id) {
+    Director::shared().getTouchDispatcher().touchEnded(id, point);
+}
 
 void Driver::tap(Vec2 point, int id) {
     touchDown(point, id);
@@ -124,12 +134,19 @@ void Driver::tap(Vec2 point, int id) {
 }
 
 Vec2 Driver::pixelToDesign(int x, int y) const {
-    return Director::shared().getView().pixelToDesign({static_cast<float>(x), static_cast<float>(y)});
+    return Director::shared().getView().pixelToDesign(
+        {static_cast<float>(x), static_cast<float>(y)});
 }
 
-void Driver::touchDownAtPixel(int x, int y, int id) { touchDown(pixelToDesign(x, y), id); }
-void Driver::touchMoveAtPixel(int x, int y, int id) { touchMove(pixelToDesign(x, y), id); }
-void Driver::touchUpAtPixel(int x, int y, int id) { touchUp(pixelToDesign(x, y), id); }
+void Driver::touchDownAtPixel(int x, int y, int id) {
+    touchDown(pixelToDesign(x, y), id);
+}
+void Driver::touchMoveAtPixel(int x, int y, int id) {
+    touchMove(pixelToDesign(x, y), id);
+}
+void Driver::touchUpAtPixel(int x, int y, int id) {
+    touchUp(pixelToDesign(x, y), id);
+}
 
 Picture Driver::readPicture() const {
     Picture picture;
@@ -141,11 +158,13 @@ Picture Driver::readPicture() const {
         SDL_RenderFlush(sdlRenderer);
         for (int y = 0; y < target->h; ++y) {
             std::memcpy(&picture.pixels[static_cast<std::size_t>(y) * options.width],
-                        static_cast<const std::uint8_t*>(target->pixels) + static_cast<std::size_t>(y) * target->pitch,
+                        static_cast<const std::uint8_t*>(target->pixels) +
+                            static_cast<std::size_t>(y) * target->pitch,
                         static_cast<std::size_t>(options.width) * 4);
         }
     } else {
-        SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(), options.width * 4);
+        SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                             options.width * 4);
     }
     return picture;
 }
@@ -153,8 +172,9 @@ Picture Driver::readPicture() const {
 bool Driver::savePng(const std::string& path) const {
     Picture picture = readPicture();
     if (picture.pixels.empty()) return false;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
-                                                              32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                           picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
     if (!saved) log("stage: cannot save %s: %s", path.c_str(), IMG_GetError());
     SDL_FreeSurface(surface);
@@ -166,27 +186,29 @@ bool Driver::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (event.type) {
-        case SDL_QUIT: return false;
-        case SDL_MOUSEBUTTONDOWN:
-            if (event.button.button == SDL_BUTTON_LEFT) {
-                mouseDown = true;
-                touchDownAtPixel(event.button.x, event.button.y);
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (mouseDown) touchMoveAtPixel(event.motion.x, event.motion.y);
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
-                mouseDown = false;
-                touchUpAtPixel(event.button.x, event.button.y);
-            }
-            break;
-        case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
-            if (event.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
-            break;
-        default: break;
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    mouseDown = true;
+                    touchDownAtPixel(event.button.x, event.button.y);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown) touchMoveAtPixel(event.motion.x, event.motion.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                    mouseDown = false;
+                    touchUpAtPixel(event.button.x, event.button.y);
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+                break;
+            default:
+                break;
         }
     }
     return true;
@@ -196,7 +218,8 @@ int Driver::runMainLoop(long maxFrames) {
     if (!open) return 1;
     Director& director = Director::shared();
     if (!window) {
-        for (long frame = 0; (maxFrames < 0 || frame < maxFrames) && !director.isEnded(); ++frame) step();
+        for (long frame = 0; (maxFrames < 0 || frame < maxFrames) && !director.isEnded(); ++frame)
+            step();
         return 0;
     }
     Uint64 last = SDL_GetPerformanceCounter();

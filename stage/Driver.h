@@ -27,9 +27,9 @@ class Application;
 class Renderer;
 
 struct DriverOptions {
-    int width = 1136;          // window (frame) size in pixels
+    int width = 1136;  // window (frame) size in pixels
     int height = 640;
-    bool headless = true;      // no window: software rendering off screen
+    bool headless = true;          // no window: software rendering off screen
     bool openAudioDevice = false;  // windowed runs open the sound device
     std::string title = "stage";
 };

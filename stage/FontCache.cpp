@@ -35,21 +35,25 @@ void FontCache::setDefaultFontPath(const std::string& path) {
     reportedMissingDefault = false;
 }
 
-void FontCache::setFallbackFontPaths(std::vector<std::string> paths) { fallbackFontPaths = std::move(paths); }
+void FontCache::setFallbackFontPaths(std::vector<std::string> paths) {
+    fallbackFontPaths = std::move(paths);
+}
 
 std::string FontCache::defaultOrFallback() {
     if (FileUtils::isFileExist(defaultFontPath)) return defaultFontPath;
     for (const std::string& path : fallbackFontPaths) {
         if (!FileUtils::isFileExist(path)) continue;
         if (!reportedMissingDefault) {
-            log("stage: font WenQuanYi Micro Hei not found at %s (install fonts-wqy-microhei); using %s",
+            log("stage: font WenQuanYi Micro Hei not found at %s (install fonts-wqy-microhei); "
+                "using %s",
                 defaultFontPath.c_str(), path.c_str());
             reportedMissingDefault = true;
         }
         return path;
     }
     if (!reportedMissingDefault) {
-        log("stage: no font found (WenQuanYi Micro Hei expected at %s); labels stay empty", defaultFontPath.c_str());
+        log("stage: no font found (WenQuanYi Micro Hei expected at %s); labels stay empty",
+            defaultFontPath.c_str());
         reportedMissingDefault = true;
     }
     return {};

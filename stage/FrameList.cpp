@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 #include <map>
-
 #include <pugixml.hpp>
 
 namespace stage {
@@ -19,7 +18,8 @@ std::vector<float> numbersIn(std::string_view text) {
         current.clear();
     };
     for (char ch : text) {
-        if ((ch >= '0' && ch <= '9') || ch == '-' || ch == '.' || ch == '+' || ch == 'e' || ch == 'E') {
+        if ((ch >= '0' && ch <= '9') || ch == '-' || ch == '.' || ch == '+' || ch == 'e' ||
+            ch == 'E') {
             current += ch;
         } else if (ch == ',' || ch == '{' || ch == '}' || ch == ' ') {
             flush();
@@ -52,17 +52,23 @@ bool isTrue(const std::map<std::string, pugi::xml_node>& entries, const char* ke
     return found != entries.end() && std::string_view(found->second.name()) == "true";
 }
 
-bool readFrame(const std::string& name, pugi::xml_node dict, int format, FrameListEntry& frame, std::string& error) {
+bool readFrame(const std::string& name, pugi::xml_node dict, int format, FrameListEntry& frame,
+               std::string& error) {
     const auto entries = dictEntries(dict);
     const bool modern = format == 3;
     const auto rect = parsePlistRect(textOf(entries, modern ? "textureRect" : "frame"));
     const auto offset = parsePlistPoint(textOf(entries, modern ? "spriteOffset" : "offset"));
-    const auto source = parsePlistPoint(textOf(entries, modern ? "spriteSourceSize" : "sourceSize"));
+    const auto source =
+        parsePlistPoint(textOf(entries, modern ? "spriteSourceSize" : "sourceSize"));
     if (!rect || !offset || !source) {
         error = "frame \"" + name + "\" lacks its rectangle, offset or source size";
         return false;
     }
-    frame = {name, *rect, isTrue(entries, modern ? "textureRotated" : "rotated"), *offset, {source->x, source->y}};
+    frame = {name,
+             *rect,
+             isTrue(entries, modern ? "textureRotated" : "rotated"),
+             *offset,
+             {source->x, source->y}};
     return true;
 }
 
@@ -84,7 +90,8 @@ std::optional<FrameList> parseFrameList(std::string_view xml, std::string& error
     pugi::xml_document document;
     const pugi::xml_parse_result parsed = document.load_buffer(xml.data(), xml.size());
     if (!parsed) {
-        error = std::string("not XML: ") + parsed.description() + " at byte " + std::to_string(parsed.offset);
+        error = std::string("not XML: ") + parsed.description() + " at byte " +
+                std::to_string(parsed.offset);
         return std::nullopt;
     }
     const pugi::xml_node root = document.child("plist").child("dict");
@@ -98,7 +105,8 @@ std::optional<FrameList> parseFrameList(std::string_view xml, std::string& error
         const auto metadata = dictEntries(meta->second);
         list.format = std::atoi(textOf(metadata, "format").c_str());
         list.textureFileName = textOf(metadata, "realTextureFileName");
-        if (list.textureFileName.empty()) list.textureFileName = textOf(metadata, "textureFileName");
+        if (list.textureFileName.empty())
+            list.textureFileName = textOf(metadata, "textureFileName");
     }
     if (list.format != 2 && list.format != 3) {
         error = "format " + std::to_string(list.format) + " is not read (2 and 3 are)";

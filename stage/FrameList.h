@@ -15,7 +15,7 @@ namespace stage {
 
 struct FrameListEntry {
     std::string name;
-    Rect rect;          // pixels, origin top left of the sheet, unrotated size
+    Rect rect;  // pixels, origin top left of the sheet, unrotated size
     bool rotated = false;
     Vec2 offset;        // of the trimmed region's centre from the untrimmed centre, y up
     Size originalSize;  // untrimmed size in pixels

@@ -36,7 +36,8 @@ struct Rect {
     Size size;
 
     constexpr Rect() = default;
-    constexpr Rect(float x, float y, float width, float height) : origin(x, y), size(width, height) {}
+    constexpr Rect(float x, float y, float width, float height)
+        : origin(x, y), size(width, height) {}
 
     constexpr float getMinX() const { return origin.x; }
     constexpr float getMaxX() const { return origin.x + size.width; }
@@ -65,8 +66,8 @@ struct AffineTransform {
 
     // This transform applied after `inner`: (this * inner)(p) = this(inner(p)).
     constexpr AffineTransform operator*(const AffineTransform& inner) const {
-        return {a * inner.a + c * inner.b,   b * inner.a + d * inner.b,
-                a * inner.c + c * inner.d,   b * inner.c + d * inner.d,
+        return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+                a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
                 a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
     }
 
@@ -75,7 +76,8 @@ struct AffineTransform {
         const float det = a * d - b * c;
         if (det == 0) return {0, 0, 0, 0, 0, 0};
         const float inv = 1 / det;
-        return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+        return {
+            d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
     }
 
     // The axis-aligned box around a transformed rectangle.

@@ -20,12 +20,16 @@ void CallFuncN::update(float) {
     if (callback && target) callback(target);
 }
 
-RefPtr<Show> Show::create() { return RefPtr<Show>(new Show()); }
+RefPtr<Show> Show::create() {
+    return RefPtr<Show>(new Show());
+}
 void Show::update(float) {
     if (target) target->setVisible(true);
 }
 
-RefPtr<Hide> Hide::create() { return RefPtr<Hide>(new Hide()); }
+RefPtr<Hide> Hide::create() {
+    return RefPtr<Hide>(new Hide());
+}
 void Hide::update(float) {
     if (target) target->setVisible(false);
 }

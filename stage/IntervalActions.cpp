@@ -27,7 +27,9 @@ void MoveTo::update(float t) {
     if (target) target->setPosition(start + (end - start) * t);
 }
 
-RefPtr<MoveBy> MoveBy::create(float duration, Vec2 delta) { return RefPtr<MoveBy>(new MoveBy(duration, delta)); }
+RefPtr<MoveBy> MoveBy::create(float duration, Vec2 delta) {
+    return RefPtr<MoveBy>(new MoveBy(duration, delta));
+}
 
 void MoveBy::startWithTarget(Node* node) {
     MoveTo::startWithTarget(node);
@@ -47,21 +49,27 @@ void FadeTo::update(float t) {
     if (target) target->setOpacity(mix(start, end, t));
 }
 
-RefPtr<FadeIn> FadeIn::create(float duration) { return RefPtr<FadeIn>(new FadeIn(duration)); }
+RefPtr<FadeIn> FadeIn::create(float duration) {
+    return RefPtr<FadeIn>(new FadeIn(duration));
+}
 
 void FadeIn::startWithTarget(Node* node) {
     FadeTo::startWithTarget(node);
     start = 0;
 }
 
-RefPtr<FadeOut> FadeOut::create(float duration) { return RefPtr<FadeOut>(new FadeOut(duration)); }
+RefPtr<FadeOut> FadeOut::create(float duration) {
+    return RefPtr<FadeOut>(new FadeOut(duration));
+}
 
 void FadeOut::startWithTarget(Node* node) {
     FadeTo::startWithTarget(node);
     start = 255;
 }
 
-RefPtr<TintTo> TintTo::create(float duration, Color3B color) { return RefPtr<TintTo>(new TintTo(duration, color)); }
+RefPtr<TintTo> TintTo::create(float duration, Color3B color) {
+    return RefPtr<TintTo>(new TintTo(duration, color));
+}
 
 void TintTo::startWithTarget(Node* node) {
     ActionInterval::startWithTarget(node);
@@ -69,10 +77,13 @@ void TintTo::startWithTarget(Node* node) {
 }
 
 void TintTo::update(float t) {
-    if (target) target->setColor({mix(start.r, end.r, t), mix(start.g, end.g, t), mix(start.b, end.b, t)});
+    if (target)
+        target->setColor({mix(start.r, end.r, t), mix(start.g, end.g, t), mix(start.b, end.b, t)});
 }
 
-RefPtr<ScaleTo> ScaleTo::create(float duration, float scale) { return create(duration, scale, scale); }
+RefPtr<ScaleTo> ScaleTo::create(float duration, float scale) {
+    return create(duration, scale, scale);
+}
 
 RefPtr<ScaleTo> ScaleTo::create(float duration, float scaleX, float scaleY) {
     return RefPtr<ScaleTo>(new ScaleTo(duration, scaleX, scaleY));
@@ -90,6 +101,8 @@ void ScaleTo::update(float t) {
     target->setScaleY(startY + (endY - startY) * t);
 }
 
-RefPtr<DelayTime> DelayTime::create(float duration) { return RefPtr<DelayTime>(new DelayTime(duration)); }
+RefPtr<DelayTime> DelayTime::create(float duration) {
+    return RefPtr<DelayTime>(new DelayTime(duration));
+}
 
 }  // namespace stage

@@ -18,10 +18,12 @@ enum class VerticalTextAlignment { Top, Center, Bottom };
 
 class Label : public Node {
 public:
-    static RefPtr<Label> create(const std::string& text, const std::string& fontName, float fontSize);
-    static RefPtr<Label> create(const std::string& text, const std::string& fontName, float fontSize,
-                                Size dimensions, TextAlignment alignment,
-                                VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top);
+    static RefPtr<Label> create(const std::string& text, const std::string& fontName,
+                                float fontSize);
+    static RefPtr<Label> create(
+        const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+        TextAlignment alignment,
+        VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top);
 
     void setString(const std::string& text);
     const std::string& getString() const { return text; }

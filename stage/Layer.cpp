@@ -5,11 +5,17 @@
 
 namespace stage {
 
-RefPtr<Layer> Layer::create() { return RefPtr<Layer>(new Layer()); }
+RefPtr<Layer> Layer::create() {
+    return RefPtr<Layer>(new Layer());
+}
 
-Layer::Layer() { setContentSize(Director::shared().getWinSize()); }
+Layer::Layer() {
+    setContentSize(Director::shared().getWinSize());
+}
 
-Layer::~Layer() { Director::shared().getTouchDispatcher().removeDelegate(this); }
+Layer::~Layer() {
+    Director::shared().getTouchDispatcher().removeDelegate(this);
+}
 
 void Layer::setTouchEnabled(bool enabled) {
     if (touchEnabled == enabled) return;
@@ -39,7 +45,8 @@ void Layer::reregister() {
 }
 
 void Layer::registerWithTouchDispatcher() {
-    Director::shared().getTouchDispatcher().addTargetedDelegate(this, touchPriority, swallowsTouches);
+    Director::shared().getTouchDispatcher().addTargetedDelegate(this, touchPriority,
+                                                                swallowsTouches);
 }
 
 void Layer::onEnter() {
@@ -53,9 +60,13 @@ void Layer::onExit() {
     Node::onExit();
 }
 
-bool Layer::onTouchBegan(Touch&) { return false; }
+bool Layer::onTouchBegan(Touch&) {
+    return false;
+}
 
-RefPtr<LayerColor> LayerColor::create(Color4B color) { return RefPtr<LayerColor>(new LayerColor(color)); }
+RefPtr<LayerColor> LayerColor::create(Color4B color) {
+    return RefPtr<LayerColor>(new LayerColor(color));
+}
 
 RefPtr<LayerColor> LayerColor::create(Color4B color, float width, float height) {
     RefPtr<LayerColor> layer(new LayerColor(color));

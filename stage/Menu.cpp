@@ -4,7 +4,9 @@
 
 namespace stage {
 
-RefPtr<Menu> Menu::create() { return RefPtr<Menu>(new Menu()); }
+RefPtr<Menu> Menu::create() {
+    return RefPtr<Menu>(new Menu());
+}
 
 RefPtr<Menu> Menu::create(const std::vector<MenuItem*>& items) {
     RefPtr<Menu> menu = create();
@@ -28,7 +30,8 @@ bool Menu::isShownOnScreen() const {
 MenuItem* Menu::itemAt(Vec2 worldPoint) const {
     for (const auto& child : getChildren()) {
         auto* item = dynamic_cast<MenuItem*>(child.get());
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint)) return item;
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint))
+            return item;
     }
     return nullptr;
 }

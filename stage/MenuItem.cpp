@@ -6,9 +6,13 @@
 
 namespace stage {
 
-RefPtr<MenuItem> MenuItem::create(MenuCallback callback) { return RefPtr<MenuItem>(new MenuItem(std::move(callback))); }
+RefPtr<MenuItem> MenuItem::create(MenuCallback callback) {
+    return RefPtr<MenuItem>(new MenuItem(std::move(callback)));
+}
 
-MenuItem::MenuItem(MenuCallback callback) : callback(std::move(callback)) { setAnchorPoint({0.5f, 0.5f}); }
+MenuItem::MenuItem(MenuCallback callback) : callback(std::move(callback)) {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
 void MenuItem::activate() {
     if (!enabled || !callback) return;
@@ -17,9 +21,15 @@ void MenuItem::activate() {
     call(this);
 }
 
-void MenuItem::selected() { selectedState = true; }
-void MenuItem::unselected() { selectedState = false; }
-void MenuItem::setEnabled(bool value) { enabled = value; }
+void MenuItem::selected() {
+    selectedState = true;
+}
+void MenuItem::unselected() {
+    selectedState = false;
+}
+void MenuItem::setEnabled(bool value) {
+    enabled = value;
+}
 
 bool MenuItem::containsWorldPoint(Vec2 worldPoint) const {
     const Vec2 local = convertToNodeSpace(worldPoint);
@@ -27,7 +37,8 @@ bool MenuItem::containsWorldPoint(Vec2 worldPoint) const {
     return Rect(0, 0, size.width, size.height).containsPoint(local);
 }
 
-RefPtr<MenuItemSprite> MenuItemSprite::create(Node* normal, Node* selected, Node* disabled, MenuCallback callback) {
+RefPtr<MenuItemSprite> MenuItemSprite::create(Node* normal, Node* selected, Node* disabled,
+                                              MenuCallback callback) {
     if (!normal) return nullptr;
     RefPtr<MenuItemSprite> item(new MenuItemSprite(std::move(callback)));
     item->setNormalImage(normal);
@@ -53,8 +64,12 @@ void MenuItemSprite::setNormalImage(Node* image) {
     if (image) setContentSize(image->getContentSize());
 }
 
-void MenuItemSprite::setSelectedImage(Node* image) { replaceImage(selectedImage, image); }
-void MenuItemSprite::setDisabledImage(Node* image) { replaceImage(disabledImage, image); }
+void MenuItemSprite::setSelectedImage(Node* image) {
+    replaceImage(selectedImage, image);
+}
+void MenuItemSprite::setDisabledImage(Node* image) {
+    replaceImage(disabledImage, image);
+}
 
 void MenuItemSprite::selected() {
     MenuItem::selected();
@@ -71,7 +86,8 @@ void MenuItemSprite::setEnabled(bool value) {
     updateImagesVisibility();
 }
 
-// One image shows: disabled, else selected while pressed, else normal (when the others are missing).
+// One image shows: disabled, else selected while pressed, else normal (when the others are
+// missing).
 void MenuItemSprite::updateImagesVisibility() {
     Node* shown = normalImage.get();
     if (!isEnabled() && disabledImage) {
@@ -89,7 +105,8 @@ namespace {
 // A sprite of a cached frame, else of a picture file; null for an empty name.
 RefPtr<Sprite> imageNamed(const std::string& name) {
     if (name.empty()) return nullptr;
-    if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(name)) return Sprite::createWithSpriteFrame(frame);
+    if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(name))
+        return Sprite::createWithSpriteFrame(frame);
     return Sprite::create(name);
 }
 

@@ -43,7 +43,8 @@ class MenuItemSprite : public MenuItem {
 public:
     // `normal` is required (null: null); the others may be null. The item
     // takes the normal image's size and holds the images as its children.
-    static RefPtr<MenuItemSprite> create(Node* normal, Node* selected, Node* disabled, MenuCallback callback = {});
+    static RefPtr<MenuItemSprite> create(Node* normal, Node* selected, Node* disabled,
+                                         MenuCallback callback = {});
 
     void setNormalImage(Node* image);
     void setSelectedImage(Node* image);
@@ -72,7 +73,8 @@ public:
     // Images by sprite-frame name, else by picture file; empty names mean no
     // image. Null (logged) when the normal image cannot be found.
     static RefPtr<MenuItemImage> create(const std::string& normal, const std::string& selected,
-                                        const std::string& disabled = "", MenuCallback callback = {});
+                                        const std::string& disabled = "",
+                                        MenuCallback callback = {});
 
 private:
     explicit MenuItemImage(MenuCallback callback) : MenuItemSprite(std::move(callback)) {}

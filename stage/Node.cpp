@@ -20,7 +20,9 @@ unsigned nextArrival() {
 
 }  // namespace
 
-RefPtr<Node> Node::create() { return RefPtr<Node>(new Node()); }
+RefPtr<Node> Node::create() {
+    return RefPtr<Node>(new Node());
+}
 
 Node::Node() = default;
 
@@ -31,17 +33,33 @@ Node::~Node() {
     director.getActionManager().removeAllActionsFromTarget(this);
 }
 
-void Node::setPosition(Vec2 value) { position = value; }
-void Node::setAnchorPoint(Vec2 anchor) { anchorPoint = anchor; }
+void Node::setPosition(Vec2 value) {
+    position = value;
+}
+void Node::setAnchorPoint(Vec2 anchor) {
+    anchorPoint = anchor;
+}
 Vec2 Node::getAnchorPointInPoints() const {
     return {anchorPoint.x * contentSize.width, anchorPoint.y * contentSize.height};
 }
-void Node::setContentSize(Size size) { contentSize = size; }
-void Node::setScale(float scale) { scaleX = scaleY = scale; }
-void Node::setScaleX(float scale) { scaleX = scale; }
-void Node::setScaleY(float scale) { scaleY = scale; }
-void Node::setRotation(float degrees) { rotation = degrees; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorForPosition = ignore; }
+void Node::setContentSize(Size size) {
+    contentSize = size;
+}
+void Node::setScale(float scale) {
+    scaleX = scaleY = scale;
+}
+void Node::setScaleX(float scale) {
+    scaleX = scale;
+}
+void Node::setScaleY(float scale) {
+    scaleY = scale;
+}
+void Node::setRotation(float degrees) {
+    rotation = degrees;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    ignoreAnchorForPosition = ignore;
+}
 
 void Node::setZOrder(int z) {
     if (parent) {
@@ -87,11 +105,10 @@ void Node::insertChild(Node* child, int z) {
 void Node::sortChild(std::size_t index) {
     RefPtr<Node> moving = children[index];
     children.erase(children.begin() + static_cast<std::ptrdiff_t>(index));
-    auto place = std::upper_bound(children.begin(), children.end(), moving,
-                                  [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
-                                      return a->zOrder != b->zOrder ? a->zOrder < b->zOrder
-                                                                    : a->arrival < b->arrival;
-                                  });
+    auto place = std::upper_bound(
+        children.begin(), children.end(), moving, [](const RefPtr<Node>& a, const RefPtr<Node>& b) {
+            return a->zOrder != b->zOrder ? a->zOrder < b->zOrder : a->arrival < b->arrival;
+        });
     children.insert(place, std::move(moving));
 }
 
@@ -170,15 +187,23 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-AffineTransform Node::getWorldToNodeTransform() const { return getNodeToWorldTransform().inverted(); }
+AffineTransform Node::getWorldToNodeTransform() const {
+    return getNodeToWorldTransform().inverted();
+}
 
 Rect Node::getBoundingBox() const {
     return getNodeToParentTransform().apply(Rect(0, 0, contentSize.width, contentSize.height));
 }
 
-Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
-Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
-Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const { return convertToNodeSpace(touch.getLocation()); }
+Vec2 Node::convertToNodeSpace(Vec2 worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
+Vec2 Node::convertToWorldSpace(Vec2 nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
+Vec2 Node::convertTouchToNodeSpace(const Touch& touch) const {
+    return convertToNodeSpace(touch.getLocation());
+}
 
 // --- opacity and colour -------------------------------------------------------
 
@@ -232,9 +257,15 @@ Action* Node::runAction(Action* action) {
     return action;
 }
 
-void Node::stopAllActions() { Director::shared().getActionManager().removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { Director::shared().getActionManager().removeAction(action); }
-void Node::stopActionByTag(int wanted) { Director::shared().getActionManager().removeActionByTag(wanted, this); }
+void Node::stopAllActions() {
+    Director::shared().getActionManager().removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    Director::shared().getActionManager().removeAction(action);
+}
+void Node::stopActionByTag(int wanted) {
+    Director::shared().getActionManager().removeActionByTag(wanted, this);
+}
 Action* Node::getActionByTag(int wanted) const {
     return Director::shared().getActionManager().getActionByTag(wanted, this);
 }
@@ -244,43 +275,60 @@ std::size_t Node::getNumberOfRunningActions() const {
 
 // --- scheduling -------------------------------------------------------------------
 
-void Node::schedule(const std::string& key, std::function<void(float)> callback, float interval, unsigned repeat,
-                    float delay) {
-    Director::shared().getScheduler().schedule(this, key, std::move(callback), interval, repeat, delay);
+void Node::schedule(const std::string& key, std::function<void(float)> callback, float interval,
+                    unsigned repeat, float delay) {
+    Director::shared().getScheduler().schedule(this, key, std::move(callback), interval, repeat,
+                                               delay);
 }
 
 void Node::scheduleOnce(const std::string& key, std::function<void(float)> callback, float delay) {
     Director::shared().getScheduler().schedule(this, key, std::move(callback), delay, 0, 0);
 }
 
-void Node::unschedule(const std::string& key) { Director::shared().getScheduler().unschedule(this, key); }
+void Node::unschedule(const std::string& key) {
+    Director::shared().getScheduler().unschedule(this, key);
+}
 bool Node::isScheduled(const std::string& key) const {
     return Director::shared().getScheduler().isScheduled(this, key);
 }
-void Node::unscheduleAllSelectors() { Director::shared().getScheduler().unscheduleAll(this); }
-void Node::scheduleUpdate() { Director::shared().getScheduler().scheduleUpdate(this); }
-void Node::unscheduleUpdate() { Director::shared().getScheduler().unscheduleUpdate(this); }
+void Node::unscheduleAllSelectors() {
+    Director::shared().getScheduler().unscheduleAll(this);
+}
+void Node::scheduleUpdate() {
+    Director::shared().getScheduler().scheduleUpdate(this);
+}
+void Node::unscheduleUpdate() {
+    Director::shared().getScheduler().unscheduleUpdate(this);
+}
 void Node::update(float) {}
-void Node::pauseSchedulerAndActions() { Director::shared().getScheduler().setTargetPaused(this, true); }
-void Node::resumeSchedulerAndActions() { Director::shared().getScheduler().setTargetPaused(this, false); }
+void Node::pauseSchedulerAndActions() {
+    Director::shared().getScheduler().setTargetPaused(this, true);
+}
+void Node::resumeSchedulerAndActions() {
+    Director::shared().getScheduler().setTargetPaused(this, false);
+}
 
 // --- drawing ------------------------------------------------------------------------
 
 DrawState Node::stateForChildren(DrawState mine) const {
-    return {cascadeOpacity ? mine.opacity : std::uint8_t{255}, cascadeColor ? mine.color : Color3B::white()};
+    return {cascadeOpacity ? mine.opacity : std::uint8_t{255},
+            cascadeColor ? mine.color : Color3B::white()};
 }
 
 void Node::visit(Renderer& renderer, const AffineTransform& parentToPixels, DrawState parentState) {
     if (!visible) return;
     const AffineTransform toPixels = parentToPixels * getNodeToParentTransform();
-    const DrawState state{multiply(opacity, parentState.opacity), multiply(color, parentState.color)};
+    const DrawState state{multiply(opacity, parentState.opacity),
+                          multiply(color, parentState.color)};
     visitChildrenAround(renderer, toPixels, state);
 }
 
-void Node::visitChildrenAround(Renderer& renderer, const AffineTransform& toPixels, DrawState state) {
+void Node::visitChildrenAround(Renderer& renderer, const AffineTransform& toPixels,
+                               DrawState state) {
     const DrawState childState = stateForChildren(state);
     std::size_t i = 0;
-    for (; i < children.size() && children[i]->zOrder < 0; ++i) children[i]->visit(renderer, toPixels, childState);
+    for (; i < children.size() && children[i]->zOrder < 0; ++i)
+        children[i]->visit(renderer, toPixels, childState);
     draw(renderer, toPixels, state);
     for (; i < children.size(); ++i) children[i]->visit(renderer, toPixels, childState);
 }

@@ -176,12 +176,15 @@ public:
     void schedule(void (T::*method)(float), float interval = 0, unsigned repeat = kRepeatForever,
                   float delay = 0) {
         T* self = static_cast<T*>(this);
-        schedule(methodKey(method), [self, method](float dt) { (self->*method)(dt); }, interval, repeat, delay);
+        schedule(
+            methodKey(method), [self, method](float dt) { (self->*method)(dt); }, interval, repeat,
+            delay);
     }
     template <typename T>
     void scheduleOnce(void (T::*method)(float), float delay) {
         T* self = static_cast<T*>(this);
-        scheduleOnce(methodKey(method), [self, method](float dt) { (self->*method)(dt); }, delay);
+        scheduleOnce(
+            methodKey(method), [self, method](float dt) { (self->*method)(dt); }, delay);
     }
     template <typename T>
     void unschedule(void (T::*method)(float)) {
@@ -206,7 +209,8 @@ public:
     // Draws the node and its subtree (children of negative z first, then the
     // node, then the others). `parentToPixels` maps the parent's coordinates
     // to window pixels.
-    virtual void visit(Renderer& renderer, const AffineTransform& parentToPixels, DrawState parentState);
+    virtual void visit(Renderer& renderer, const AffineTransform& parentToPixels,
+                       DrawState parentState);
     // Draws the node itself; a plain node draws nothing.
     virtual void draw(Renderer& renderer, const AffineTransform& toPixels, DrawState state);
 
@@ -219,7 +223,8 @@ protected:
 private:
     template <typename M>
     static std::string methodKey(M method) {
-        return std::string("method:") + std::string(reinterpret_cast<const char*>(&method), sizeof method);
+        return std::string("method:") +
+               std::string(reinterpret_cast<const char*>(&method), sizeof method);
     }
     void insertChild(Node* child, int z);
     void detachChild(std::size_t index, bool cleanup);

@@ -9,10 +9,11 @@
 
 namespace stage {
 
-RefPtr<ParticleSystem> ParticleSystem::create(const std::string& textureFile, int count, float lifetime,
-                                              float spread) {
+RefPtr<ParticleSystem> ParticleSystem::create(const std::string& textureFile, int count,
+                                              float lifetime, float spread) {
     RefPtr<ParticleSystem> system(new ParticleSystem(count, lifetime, spread));
-    if (!textureFile.empty()) system->setTexture(Director::shared().getTextureCache().addImage(textureFile));
+    if (!textureFile.empty())
+        system->setTexture(Director::shared().getTextureCache().addImage(textureFile));
     return system;
 }
 
@@ -47,7 +48,8 @@ void ParticleSystem::emit() {
     const float angle = random01() * 2 * std::numbers::pi_v<float>;
     const float speed = spread * (0.5f + random01() / 2);
     const Size size = getContentSize();
-    particles.push_back({{size.width / 2, size.height / 2}, {std::cos(angle) * speed, std::sin(angle) * speed}, 0});
+    particles.push_back(
+        {{size.width / 2, size.height / 2}, {std::cos(angle) * speed, std::sin(angle) * speed}, 0});
 }
 
 void ParticleSystem::update(float dt) {
@@ -72,12 +74,17 @@ void ParticleSystem::draw(Renderer& renderer, const AffineTransform& toPixels, D
     for (const auto& p : particles) {
         const float left = 1 - p.age / life;  // shrink and fade with age
         const float half = startSize * (0.4f + 0.6f * left) / 2;
-        const Color4B color{state.color.r, state.color.g, state.color.b,
-                            static_cast<std::uint8_t>(state.opacity * std::clamp(left, 0.0f, 1.0f))};
-        const TexturedVertex bl{toPixels.apply({p.position.x - half, p.position.y - half}), {0, 1}, color};
-        const TexturedVertex br{toPixels.apply({p.position.x + half, p.position.y - half}), {1, 1}, color};
-        const TexturedVertex tl{toPixels.apply({p.position.x - half, p.position.y + half}), {0, 0}, color};
-        const TexturedVertex tr{toPixels.apply({p.position.x + half, p.position.y + half}), {1, 0}, color};
+        const Color4B color{
+            state.color.r, state.color.g, state.color.b,
+            static_cast<std::uint8_t>(state.opacity * std::clamp(left, 0.0f, 1.0f))};
+        const TexturedVertex bl{
+            toPixels.apply({p.position.x - half, p.position.y - half}), {0, 1}, color};
+        const TexturedVertex br{
+            toPixels.apply({p.position.x + half, p.position.y - half}), {1, 1}, color};
+        const TexturedVertex tl{
+            toPixels.apply({p.position.x - half, p.position.y + half}), {0, 0}, color};
+        const TexturedVertex tr{
+            toPixels.apply({p.position.x + half, p.position.y + half}), {1, 0}, color};
         vertices.insert(vertices.end(), {bl, br, tl, tl, br, tr});
     }
     renderer.drawTriangles(texture.get(), vertices);

@@ -19,7 +19,8 @@ public:
     // Up to `count` particles living `lifetime` seconds. The texture is a
     // picture file (through the texture cache); an unreadable or empty name
     // draws plain squares. Starts emitting at once.
-    static RefPtr<ParticleSystem> create(const std::string& textureFile, int count, float lifetime, float spread);
+    static RefPtr<ParticleSystem> create(const std::string& textureFile, int count, float lifetime,
+                                         float spread);
 
     void setTexture(Texture2D* texture) { this->texture = texture; }
     Texture2D* getTexture() const { return texture.get(); }

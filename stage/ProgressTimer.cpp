@@ -34,7 +34,9 @@ void ProgressTimer::updateProgress() {
     const float right = 1 - barChangeRate.x + barChangeRate.x * share;
     const float top = 1 - barChangeRate.y + barChangeRate.y * share;
     const Size size = getContentSize();
-    auto corner = [&](float u, float v) { return ProgressVertex{{u * size.width, v * size.height}, {u, v}}; };
+    auto corner = [&](float u, float v) {
+        return ProgressVertex{{u * size.width, v * size.height}, {u, v}};
+    };
     setQuad({corner(0, 0), corner(right, 0), corner(0, top), corner(right, top)});
 }
 
@@ -49,7 +51,8 @@ bool ProgressTimer::isUprightPart(Rect& part) const {
         }
     }
     const Vec2 low = quad[0].texCoord, high = quad[3].texCoord;
-    if (quad[1].texCoord != Vec2(high.x, low.y) || quad[2].texCoord != Vec2(low.x, high.y)) return false;
+    if (quad[1].texCoord != Vec2(high.x, low.y) || quad[2].texCoord != Vec2(low.x, high.y))
+        return false;
     part = {low.x, low.y, high.x - low.x, high.y - low.y};
     return part.size.width >= 0 && part.size.height >= 0;
 }
@@ -66,13 +69,15 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& toPixels, Dr
     if (isUprightPart(part)) {
         const Size size = getContentSize();
         // The part's region of the texture; a rotated frame's region is turned a quarter clockwise.
-        const Vec2 origin = rotated ? Vec2{r.origin.x + part.origin.y * r.size.height, r.origin.y + part.origin.x * r.size.width}
+        const Vec2 origin = rotated ? Vec2{r.origin.x + part.origin.y * r.size.height,
+                                           r.origin.y + part.origin.x * r.size.width}
                                     : Vec2{r.origin.x + part.origin.x * r.size.width,
                                            r.origin.y + (1 - part.getMaxY()) * r.size.height};
-        const Rect source(origin.x * scale, origin.y * scale, part.size.width * r.size.width * scale,
+        const Rect source(origin.x * scale, origin.y * scale,
+                          part.size.width * r.size.width * scale,
                           part.size.height * r.size.height * scale);
-        const Rect local(part.origin.x * size.width, part.origin.y * size.height, part.size.width * size.width,
-                         part.size.height * size.height);
+        const Rect local(part.origin.x * size.width, part.origin.y * size.height,
+                         part.size.width * size.width, part.size.height * size.height);
         renderer.drawTexture(*texture, source, rotated, toPixels, local, tint, opacity);
         return;
     }
@@ -81,12 +86,15 @@ void ProgressTimer::draw(Renderer& renderer, const AffineTransform& toPixels, Dr
     const Color4B color{tint.r, tint.g, tint.b, opacity};
     auto vertex = [&](const ProgressVertex& v) {
         // Share of the sprite's rectangle (y up) to the texture (y down).
-        const Vec2 pixel = rotated ? Vec2{r.origin.x + v.texCoord.y * r.size.height, r.origin.y + v.texCoord.x * r.size.width}
+        const Vec2 pixel = rotated ? Vec2{r.origin.x + v.texCoord.y * r.size.height,
+                                          r.origin.y + v.texCoord.x * r.size.width}
                                    : Vec2{r.origin.x + v.texCoord.x * r.size.width,
                                           r.origin.y + (1 - v.texCoord.y) * r.size.height};
-        return TexturedVertex{toPixels.apply(v.position), {pixel.x * scale / w, pixel.y * scale / h}, color};
+        return TexturedVertex{
+            toPixels.apply(v.position), {pixel.x * scale / w, pixel.y * scale / h}, color};
     };
-    renderer.drawQuad(texture, {vertex(quad[0]), vertex(quad[1]), vertex(quad[2]), vertex(quad[3])});
+    renderer.drawQuad(texture,
+                      {vertex(quad[0]), vertex(quad[1]), vertex(quad[2]), vertex(quad[3])});
 }
 
 }  // namespace stage

@@ -25,7 +25,9 @@ bool& rendererAlive() {
 }
 
 SDL_Vertex toSdl(const TexturedVertex& v) {
-    return {{v.position.x, v.position.y}, {v.color.r, v.color.g, v.color.b, v.color.a}, {v.texCoord.x, v.texCoord.y}};
+    return {{v.position.x, v.position.y},
+            {v.color.r, v.color.g, v.color.b, v.color.a},
+            {v.texCoord.x, v.texCoord.y}};
 }
 
 // A rectangle between two pairs of edges, snapped to whole pixels so that
@@ -62,7 +64,9 @@ Renderer::~Renderer() {
     ++generationCounter();
 }
 
-unsigned Renderer::currentGeneration() { return rendererAlive() ? generationCounter() : 0; }
+unsigned Renderer::currentGeneration() {
+    return rendererAlive() ? generationCounter() : 0;
+}
 
 void Renderer::beginFrame(Color4B color, const Rect& viewport) {
     drawCalls = 0;
@@ -74,15 +78,17 @@ void Renderer::beginFrame(Color4B color, const Rect& viewport) {
     pushClip(viewport);
 }
 
-void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated, const AffineTransform& toPixels,
-                           const Rect& local, Color3B color, std::uint8_t opacity) {
+void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated,
+                           const AffineTransform& toPixels, const Rect& local, Color3B color,
+                           std::uint8_t opacity) {
     SDL_Texture* sdlTexture = texture.getSdlTexture(renderer);
     if (!sdlTexture || opacity == 0 || clippedAway) return;
     const AffineTransform& t = toPixels;
     const bool upright = !rotated && t.b == 0 && t.c == 0;
     // Axes at right angles (any turn, scale or mirror, no skew): a copy will do.
-    const bool square = std::fabs(t.a * t.c + t.b * t.d) <= 1e-4f * (std::fabs(t.a) + std::fabs(t.b)) *
-                                                               (std::fabs(t.c) + std::fabs(t.d));
+    const bool square =
+        std::fabs(t.a * t.c + t.b * t.d) <=
+        1e-4f * (std::fabs(t.a) + std::fabs(t.b)) * (std::fabs(t.c) + std::fabs(t.d));
     if (!upright && !square) {
         drawSkewedTexture(texture, source, rotated, t, local, {color.r, color.g, color.b, opacity});
         return;
@@ -98,7 +104,8 @@ void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated,
 }
 
 // The common case, with no trigonometry: a plain (possibly mirrored) copy.
-void Renderer::copyUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t, const Rect& local) {
+void Renderer::copyUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t,
+                           const Rect& local) {
     const float x0 = t.a * local.getMinX() + t.tx;
     const float x1 = t.a * local.getMaxX() + t.tx;
     const float yTop = t.d * local.getMaxY() + t.ty;
@@ -109,15 +116,16 @@ void Renderer::copyUpright(SDL_Texture* texture, const Rect& source, const Affin
     if (flip == 0) {
         SDL_RenderCopyF(renderer, texture, &src, &dst);
     } else {
-        SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        SDL_RenderCopyExF(renderer, texture, &src, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
     }
 }
 
 // A copy turned about its centre. SDL's triangles lose turned texture
 // coordinates on the software renderer, so turns (and the quarter turn of a
 // rotated sheet frame) go through SDL's own rotated copy.
-void Renderer::copyTurned(SDL_Texture* texture, const Rect& source, bool rotated, const AffineTransform& t,
-                          const Rect& local) {
+void Renderer::copyTurned(SDL_Texture* texture, const Rect& source, bool rotated,
+                          const AffineTransform& t, const Rect& local) {
     const float scaleX = std::hypot(t.a, t.b);
     const float scaleY = std::hypot(t.c, t.d);
     // Local +y normally points up the window (negative pixels); the other way is a mirror.
@@ -129,7 +137,8 @@ void Renderer::copyTurned(SDL_Texture* texture, const Rect& source, bool rotated
     SDL_Rect src = wholePixels(source.origin, source.size);
     int flip = mirrored ? SDL_FLIP_VERTICAL : 0;
     if (rotated) {
-        // The region is stored a quarter turn clockwise; a mirror after that turn is the other one before it.
+        // The region is stored a quarter turn clockwise; a mirror after that turn is the other one
+        // before it.
         std::swap(width, height);
         src = wholePixels(source.origin, {source.size.height, source.size.width});
         angle -= 90;
@@ -137,11 +146,12 @@ void Renderer::copyTurned(SDL_Texture* texture, const Rect& source, bool rotated
     }
     const SDL_FRect dst = snapped(centre.x - width / 2, centre.y - height / 2, centre.x + width / 2,
                                   centre.y + height / 2);
-    SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
 }
 
-void Renderer::drawSkewedTexture(Texture2D& texture, const Rect& source, bool rotated, const AffineTransform& t,
-                                 const Rect& local, Color4B color) {
+void Renderer::drawSkewedTexture(Texture2D& texture, const Rect& source, bool rotated,
+                                 const AffineTransform& t, const Rect& local, Color4B color) {
     const float w = static_cast<float>(texture.getPixelsWide());
     const float h = static_cast<float>(texture.getPixelsHigh());
     // A rotated frame is stored a quarter turn clockwise: its region is source.height wide.
@@ -162,10 +172,14 @@ void Renderer::drawSkewedTexture(Texture2D& texture, const Rect& source, bool ro
 // Four triangles around the centre: SDL takes a pair of triangles that form an
 // upright rectangle for a plain copy and would lose turned texture coordinates.
 void Renderer::drawQuad(Texture2D* texture, const std::array<TexturedVertex, 4>& q) {
-    auto mid = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d) { return Vec2((a.x + b.x + c.x + d.x) / 4, (a.y + b.y + c.y + d.y) / 4); };
+    auto mid = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+        return Vec2((a.x + b.x + c.x + d.x) / 4, (a.y + b.y + c.y + d.y) / 4);
+    };
     const TexturedVertex centre{mid(q[0].position, q[1].position, q[2].position, q[3].position),
-                                mid(q[0].texCoord, q[1].texCoord, q[2].texCoord, q[3].texCoord), q[0].color};
-    drawTriangles(texture, {q[0], q[1], centre, q[1], q[3], centre, q[3], q[2], centre, q[2], q[0], centre});
+                                mid(q[0].texCoord, q[1].texCoord, q[2].texCoord, q[3].texCoord),
+                                q[0].color};
+    drawTriangles(texture,
+                  {q[0], q[1], centre, q[1], q[3], centre, q[3], q[2], centre, q[2], q[0], centre});
 }
 
 void Renderer::fillRect(const AffineTransform& t, const Rect& local, Color4B color) {
@@ -184,7 +198,8 @@ void Renderer::fillRect(const AffineTransform& t, const Rect& local, Color4B col
                                        {t.apply({local.getMaxX(), local.getMinY()}), {}, color},
                                        {t.apply({local.getMinX(), local.getMaxY()}), {}, color},
                                        {t.apply({local.getMaxX(), local.getMaxY()}), {}, color}};
-    drawTriangles(nullptr, {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
+    drawTriangles(nullptr,
+                  {corners[0], corners[1], corners[2], corners[2], corners[1], corners[3]});
 }
 
 void Renderer::drawTriangles(Texture2D* texture, const std::vector<TexturedVertex>& vertices) {
@@ -199,7 +214,8 @@ void Renderer::drawTriangles(Texture2D* texture, const std::vector<TexturedVerte
     sdlVertices.reserve(vertices.size());
     for (const auto& v : vertices) sdlVertices.push_back(toSdl(v));
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, sdlTexture, sdlVertices.data(), static_cast<int>(sdlVertices.size()), nullptr, 0);
+    SDL_RenderGeometry(renderer, sdlTexture, sdlVertices.data(),
+                       static_cast<int>(sdlVertices.size()), nullptr, 0);
     ++drawCalls;
 }
 
@@ -220,8 +236,10 @@ void Renderer::applyClip() {
         return;
     }
     const Rect& r = clips.back();
-    const int x0 = static_cast<int>(std::floor(r.getMinX() + 0.5f)), y0 = static_cast<int>(std::floor(r.getMinY() + 0.5f));
-    const int x1 = static_cast<int>(std::floor(r.getMaxX() + 0.5f)), y1 = static_cast<int>(std::floor(r.getMaxY() + 0.5f));
+    const int x0 = static_cast<int>(std::floor(r.getMinX() + 0.5f)),
+              y0 = static_cast<int>(std::floor(r.getMinY() + 0.5f));
+    const int x1 = static_cast<int>(std::floor(r.getMaxX() + 0.5f)),
+              y1 = static_cast<int>(std::floor(r.getMaxY() + 0.5f));
     // SDL takes an empty rectangle as no clipping at all; we draw nothing instead.
     clippedAway = x1 <= x0 || y1 <= y0;
     const SDL_Rect rect{x0, y0, std::max(1, x1 - x0), std::max(1, y1 - y0)};

@@ -47,13 +47,15 @@ public:
     // rotated frame the region is stored turned a quarter clockwise and `source`
     // has the unrotated width and height) over `local` (points in the node),
     // mapped to window pixels by `toPixels`, tinted and faded.
-    void drawTexture(Texture2D& texture, const Rect& source, bool rotated, const AffineTransform& toPixels,
-                     const Rect& local, Color3B color, std::uint8_t opacity);
+    void drawTexture(Texture2D& texture, const Rect& source, bool rotated,
+                     const AffineTransform& toPixels, const Rect& local, Color3B color,
+                     std::uint8_t opacity);
 
     // Fills `local` mapped by `toPixels` with `color` (alpha blended).
     void fillRect(const AffineTransform& toPixels, const Rect& local, Color4B color);
 
-    // Draws triangles (three vertices each, positions already in pixels), textured when `texture` is set.
+    // Draws triangles (three vertices each, positions already in pixels), textured when `texture`
+    // is set.
     void drawTriangles(Texture2D* texture, const std::vector<TexturedVertex>& vertices);
 
     // Draws one quad (corners lower left, lower right, upper left, upper right,
@@ -69,11 +71,12 @@ public:
 
 private:
     void applyClip();
-    void copyUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t, const Rect& local);
-    void copyTurned(SDL_Texture* texture, const Rect& source, bool rotated, const AffineTransform& t,
-                    const Rect& local);
-    void drawSkewedTexture(Texture2D& texture, const Rect& source, bool rotated, const AffineTransform& t,
-                           const Rect& local, Color4B color);
+    void copyUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t,
+                     const Rect& local);
+    void copyTurned(SDL_Texture* texture, const Rect& source, bool rotated,
+                    const AffineTransform& t, const Rect& local);
+    void drawSkewedTexture(Texture2D& texture, const Rect& source, bool rotated,
+                           const AffineTransform& t, const Rect& local, Color4B color);
 
     SDL_Renderer* renderer;
     std::vector<Rect> clips;

@@ -4,8 +4,12 @@
 
 namespace stage {
 
-RefPtr<Scene> Scene::create() { return RefPtr<Scene>(new Scene()); }
+RefPtr<Scene> Scene::create() {
+    return RefPtr<Scene>(new Scene());
+}
 
-Scene::Scene() { setContentSize(Director::shared().getWinSize()); }
+Scene::Scene() {
+    setContentSize(Director::shared().getWinSize());
+}
 
 }  // namespace stage

@@ -19,8 +19,8 @@ struct Scheduler::Timer {
     bool removed = false;
 };
 
-void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> callback, float interval,
-                         unsigned repeat, float delay) {
+void Scheduler::schedule(Node* target, const std::string& key, std::function<void(float)> callback,
+                         float interval, unsigned repeat, float delay) {
     if (!target || !callback) return;
     const double step = interval < 0 ? 0 : interval;
     for (auto& timer : timers) {
@@ -31,8 +31,8 @@ void Scheduler::schedule(Node* target, const std::string& key, std::function<voi
             return;
         }
     }
-    timers.push_back(std::make_shared<Timer>(
-        Timer{target, key, std::move(callback), step, repeat, delay > 0 ? delay : 0.0, 0, delay > 0, false}));
+    timers.push_back(std::make_shared<Timer>(Timer{target, key, std::move(callback), step, repeat,
+                                                   delay > 0 ? delay : 0.0, 0, delay > 0, false}));
 }
 
 void Scheduler::unschedule(Node* target, const std::string& key) {
@@ -67,7 +67,8 @@ bool Scheduler::isScheduled(const Node* target, const std::string& key) const {
 }
 
 void Scheduler::scheduleUpdate(Node* target) {
-    if (target && std::find(updateTargets.begin(), updateTargets.end(), target) == updateTargets.end()) {
+    if (target &&
+        std::find(updateTargets.begin(), updateTargets.end(), target) == updateTargets.end()) {
         updateTargets.push_back(target);
     }
 }
@@ -86,7 +87,9 @@ bool Scheduler::isTargetPaused(const Node* target) const {
     return std::find(pausedTargets.begin(), pausedTargets.end(), target) != pausedTargets.end();
 }
 
-bool Scheduler::isActive(const Node* target) const { return target->isRunning() && !isTargetPaused(target); }
+bool Scheduler::isActive(const Node* target) const {
+    return target->isRunning() && !isTargetPaused(target);
+}
 
 void Scheduler::update(float dt) {
     const std::vector<Node*> updating = updateTargets;

@@ -18,8 +18,8 @@ class Scheduler {
 public:
     // See Node::schedule. A key already scheduled on the target keeps its
     // elapsed time and takes the new interval, repeat count and call-back.
-    void schedule(Node* target, const std::string& key, std::function<void(float)> callback, float interval,
-                  unsigned repeat, float delay);
+    void schedule(Node* target, const std::string& key, std::function<void(float)> callback,
+                  float interval, unsigned repeat, float delay);
     void unschedule(Node* target, const std::string& key);
     void unscheduleAll(Node* target);
     bool isScheduled(const Node* target, const std::string& key) const;

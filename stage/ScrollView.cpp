@@ -41,7 +41,9 @@ void ScrollView::setContentSize(Size size) {
     setContentOffset(getContentOffset());
 }
 
-Size ScrollView::getContentSize() const { return container ? container->getContentSize() : Size(); }
+Size ScrollView::getContentSize() const {
+    return container ? container->getContentSize() : Size();
+}
 
 Vec2 ScrollView::minContainerOffset() const {
     const Size view = getViewSize();
@@ -68,7 +70,9 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
     if (scrollHandler) scrollHandler(*this);
 }
 
-Vec2 ScrollView::getContentOffset() const { return container ? container->getPosition() : Vec2(); }
+Vec2 ScrollView::getContentOffset() const {
+    return container ? container->getPosition() : Vec2();
+}
 
 bool ScrollView::isShownOnScreen() const {
     for (const Node* node = this; node; node = node->getParent()) {
@@ -101,9 +105,12 @@ void ScrollView::onTouchEnded(Touch& touch) {
     dragging = false;
 }
 
-void ScrollView::onTouchCancelled(Touch&) { dragging = false; }
+void ScrollView::onTouchCancelled(Touch&) {
+    dragging = false;
+}
 
-void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToPixels, DrawState parentState) {
+void ScrollView::visit(Renderer& renderer, const AffineTransform& parentToPixels,
+                       DrawState parentState) {
     if (!isVisible()) return;
     if (!clippingToBounds) {
         Layer::visit(renderer, parentToPixels, parentState);

@@ -46,14 +46,17 @@ public:
     bool isDragging() const { return dragging; }
 
     // Called after every change of the offset.
-    void setScrollHandler(std::function<void(ScrollView&)> handler) { scrollHandler = std::move(handler); }
+    void setScrollHandler(std::function<void(ScrollView&)> handler) {
+        scrollHandler = std::move(handler);
+    }
 
     bool onTouchBegan(Touch& touch) override;
     void onTouchMoved(Touch& touch) override;
     void onTouchEnded(Touch& touch) override;
     void onTouchCancelled(Touch& touch) override;
 
-    void visit(Renderer& renderer, const AffineTransform& parentToPixels, DrawState parentState) override;
+    void visit(Renderer& renderer, const AffineTransform& parentToPixels,
+               DrawState parentState) override;
 
 protected:
     explicit ScrollView(Size viewSize);

@@ -9,9 +9,13 @@
 
 namespace stage {
 
-Sprite::Sprite() { setAnchorPoint({0.5f, 0.5f}); }
+Sprite::Sprite() {
+    setAnchorPoint({0.5f, 0.5f});
+}
 
-RefPtr<Sprite> Sprite::create() { return RefPtr<Sprite>(new Sprite()); }
+RefPtr<Sprite> Sprite::create() {
+    return RefPtr<Sprite>(new Sprite());
+}
 
 RefPtr<Sprite> Sprite::create(const std::string& file) {
     Texture2D* texture = Director::shared().getTextureCache().addImage(file);
@@ -64,7 +68,9 @@ void Sprite::setTexture(Texture2D* value) {
     setTextureRect(Rect(0, 0, size.width, size.height), false, size);
 }
 
-void Sprite::setTextureRect(const Rect& rect) { setTextureRect(rect, rotated, rect.size); }
+void Sprite::setTextureRect(const Rect& rect) {
+    setTextureRect(rect, rotated, rect.size);
+}
 
 void Sprite::setTextureRect(const Rect& rect, bool isRotated, Size untrimmedSize) {
     textureRect = rect;
@@ -94,9 +100,10 @@ bool Sprite::setDisplayFrameWithName(const std::string& name) {
 RefPtr<SpriteFrame> Sprite::displayFrame() const {
     if (!texture) return nullptr;
     const float s = texture->getContentScale();
-    const Rect pixels(textureRect.origin.x * s, textureRect.origin.y * s, textureRect.size.width * s,
-                      textureRect.size.height * s);
-    return SpriteFrame::createWithPixels(texture.get(), pixels, rotated, frameOffset * s, getContentSize() * s);
+    const Rect pixels(textureRect.origin.x * s, textureRect.origin.y * s,
+                      textureRect.size.width * s, textureRect.size.height * s);
+    return SpriteFrame::createWithPixels(texture.get(), pixels, rotated, frameOffset * s,
+                                         getContentSize() * s);
 }
 
 bool Sprite::isFrameDisplayed(const SpriteFrame* frame) const {
@@ -109,15 +116,17 @@ void Sprite::draw(Renderer& renderer, const AffineTransform& toPixels, DrawState
     const Size size = getContentSize();
     AffineTransform t = toPixels;
     if (flipX || flipY) {
-        t = t * AffineTransform{flipX ? -1.0f : 1.0f, 0, 0, flipY ? -1.0f : 1.0f, flipX ? size.width : 0,
-                                flipY ? size.height : 0};
+        t = t * AffineTransform{
+                    flipX ? -1.0f : 1.0f,   0, 0, flipY ? -1.0f : 1.0f, flipX ? size.width : 0,
+                    flipY ? size.height : 0};
     }
     const float s = texture->getContentScale();
-    const Rect source(textureRect.origin.x * s, textureRect.origin.y * s, textureRect.size.width * s,
-                      textureRect.size.height * s);
-    renderer.drawTexture(*texture, source, rotated, t,
-                         Rect(offsetPosition.x, offsetPosition.y, textureRect.size.width, textureRect.size.height),
-                         state.color, state.opacity);
+    const Rect source(textureRect.origin.x * s, textureRect.origin.y * s,
+                      textureRect.size.width * s, textureRect.size.height * s);
+    renderer.drawTexture(
+        *texture, source, rotated, t,
+        Rect(offsetPosition.x, offsetPosition.y, textureRect.size.width, textureRect.size.height),
+        state.color, state.opacity);
 }
 
 }  // namespace stage

@@ -23,7 +23,8 @@ public:
     static RefPtr<Sprite> createWithSpriteFrame(SpriteFrame* frame);
     // The whole texture, or its region `rect` (points). Null texture: null.
     static RefPtr<Sprite> createWithTexture(Texture2D* texture);
-    static RefPtr<Sprite> createWithTexture(Texture2D* texture, const Rect& rect, bool rotated = false);
+    static RefPtr<Sprite> createWithTexture(Texture2D* texture, const Rect& rect,
+                                            bool rotated = false);
 
     // Shows the whole picture `file` instead; false (sprite unchanged) when unreadable.
     bool initWithFile(const std::string& file);
@@ -59,7 +60,7 @@ protected:
 
 private:
     RefPtr<Texture2D> texture;
-    Rect textureRect;   // points
+    Rect textureRect;  // points
     bool rotated = false;
     Vec2 frameOffset;     // trimmed region's centre from the untrimmed centre, points
     Vec2 offsetPosition;  // lower-left corner of the drawn region in the content, points

@@ -28,9 +28,12 @@ SpriteFrameCache& SpriteFrameCache::shared() {
     return *cache;
 }
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) { return addSpriteFramesWithFile(plist, ""); }
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
+    return addSpriteFramesWithFile(plist, "");
+}
 
-bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
+bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
+                                               const std::string& textureFile) {
     const std::string path = FileUtils::shared().fullPathForFilename(plist);
     if (loadedLists.contains(path)) return true;
     const auto data = FileUtils::readWholeFile(path);
@@ -44,15 +47,15 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const s
         log("stage: frame list %s: %s", plist.c_str(), error.c_str());
         return false;
     }
-    Texture2D* texture =
-        Director::shared().getTextureCache().addImage(textureFile.empty() ? texturePathFor(path, *list) : textureFile);
+    Texture2D* texture = Director::shared().getTextureCache().addImage(
+        textureFile.empty() ? texturePathFor(path, *list) : textureFile);
     if (!texture) {
         log("stage: frame list %s: its picture cannot be read", plist.c_str());
         return false;
     }
     for (const FrameListEntry& entry : list->frames) {
-        frames[entry.name] = SpriteFrame::createWithPixels(texture, entry.rect, entry.rotated, entry.offset,
-                                                           entry.originalSize);
+        frames[entry.name] = SpriteFrame::createWithPixels(texture, entry.rect, entry.rotated,
+                                                           entry.offset, entry.originalSize);
     }
     loadedLists.insert(path);
     return true;
@@ -71,7 +74,9 @@ SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const 
     return found == frames.end() ? nullptr : found->second.get();
 }
 
-void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) { frames.erase(name); }
+void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    frames.erase(name);
+}
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
     std::erase_if(frames, [](const auto& item) { return item.second->getReferenceCount() == 1; });

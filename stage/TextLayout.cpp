@@ -48,13 +48,14 @@ void breakParagraph(std::string_view paragraph, float maxWidth, const TextMeasur
 
 }  // namespace
 
-std::vector<std::string> breakTextIntoLines(std::string_view text, float maxWidth, const TextMeasure& measure) {
+std::vector<std::string> breakTextIntoLines(std::string_view text, float maxWidth,
+                                            const TextMeasure& measure) {
     std::vector<std::string> lines;
     std::size_t start = 0;
     while (true) {
         const std::size_t feed = text.find('\n', start);
-        const std::string_view paragraph =
-            text.substr(start, feed == std::string_view::npos ? std::string_view::npos : feed - start);
+        const std::string_view paragraph = text.substr(
+            start, feed == std::string_view::npos ? std::string_view::npos : feed - start);
         if (maxWidth <= 0 || paragraph.empty()) {
             lines.emplace_back(paragraph);
         } else {

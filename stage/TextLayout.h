@@ -14,6 +14,7 @@ namespace stage {
 using TextMeasure = std::function<float(std::string_view)>;
 
 // The lines of `text`; `maxWidth` 0 or less means no limit. Spaces at a break are dropped.
-std::vector<std::string> breakTextIntoLines(std::string_view text, float maxWidth, const TextMeasure& measure);
+std::vector<std::string> breakTextIntoLines(std::string_view text, float maxWidth,
+                                            const TextMeasure& measure);
 
 }  // namespace stage

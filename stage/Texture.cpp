@@ -32,11 +32,15 @@ RefPtr<Texture2D> Texture2D::createFromSurface(SDL_Surface* surface, float conte
 }
 
 Texture2D::Texture2D(SDL_Surface* surface, float contentScale)
-    : surface(surface), pixelsWide(surface->w), pixelsHigh(surface->h), contentScale(contentScale) {}
+    : surface(surface),
+      pixelsWide(surface->w),
+      pixelsHigh(surface->h),
+      contentScale(contentScale) {}
 
 Texture2D::~Texture2D() {
     // A copy made by a renderer that has gone was freed with it.
-    if (sdlTexture && rendererGeneration == Renderer::currentGeneration()) SDL_DestroyTexture(sdlTexture);
+    if (sdlTexture && rendererGeneration == Renderer::currentGeneration())
+        SDL_DestroyTexture(sdlTexture);
     SDL_FreeSurface(surface);
 }
 

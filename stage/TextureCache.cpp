@@ -20,7 +20,8 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         log("stage: picture %s not found", file.c_str());
         return nullptr;
     }
-    RefPtr<Texture2D> texture = Texture2D::createFromFile(path, Director::shared().getContentScaleFactor());
+    RefPtr<Texture2D> texture =
+        Texture2D::createFromFile(path, Director::shared().getContentScaleFactor());
     if (!texture) return nullptr;
     textures[path] = texture;
     return texture.get();
@@ -39,7 +40,9 @@ void TextureCache::removeTexture(Texture2D* texture) {
     std::erase_if(textures, [&](const auto& item) { return item.second.get() == texture; });
 }
 
-void TextureCache::removeTextureForKey(const std::string& file) { textures.erase(keyFor(file)); }
+void TextureCache::removeTextureForKey(const std::string& file) {
+    textures.erase(keyFor(file));
+}
 
 void TextureCache::removeUnusedTextures() {
     std::erase_if(textures, [](const auto& item) { return item.second->getReferenceCount() == 1; });

@@ -13,23 +13,30 @@ struct TouchDispatcher::Handler {
     bool removed = false;
     std::vector<int> claimed;  // ids of the touches this handler owns
 
-    bool owns(int id) const { return std::find(claimed.begin(), claimed.end(), id) != claimed.end(); }
+    bool owns(int id) const {
+        return std::find(claimed.begin(), claimed.end(), id) != claimed.end();
+    }
 };
 
 namespace {
 
 // Keeps a reference-counted handler alive while it is called.
-RefPtr<Ref> keepAlive(TouchDelegate* delegate) { return RefPtr<Ref>(dynamic_cast<Ref*>(delegate)); }
+RefPtr<Ref> keepAlive(TouchDelegate* delegate) {
+    return RefPtr<Ref>(dynamic_cast<Ref*>(delegate));
+}
 
 }  // namespace
 
-void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority, bool swallowsTouches) {
+void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
+                                          bool swallowsTouches) {
     if (!delegate) return;
     removeDelegate(delegate);
     // Before the first of equal or higher number: asked before the others of its priority.
-    auto place = std::find_if(handlers.begin(), handlers.end(),
-                              [&](const std::shared_ptr<Handler>& h) { return h->priority >= priority; });
-    handlers.insert(place, std::make_shared<Handler>(Handler{delegate, priority, swallowsTouches, false, {}}));
+    auto place =
+        std::find_if(handlers.begin(), handlers.end(),
+                     [&](const std::shared_ptr<Handler>& h) { return h->priority >= priority; });
+    handlers.insert(
+        place, std::make_shared<Handler>(Handler{delegate, priority, swallowsTouches, false, {}}));
 }
 
 void TouchDispatcher::removeDelegate(TouchDelegate* delegate) {
@@ -57,7 +64,9 @@ int TouchDispatcher::getPriority(const TouchDelegate* delegate) const {
     return 0;
 }
 
-std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::snapshot() const { return handlers; }
+std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::snapshot() const {
+    return handlers;
+}
 
 void TouchDispatcher::touchBegan(int id, Vec2 location) {
     if (!dispatching) return;
@@ -75,9 +84,15 @@ void TouchDispatcher::touchBegan(int id, Vec2 location) {
     }
 }
 
-void TouchDispatcher::touchMoved(int id, Vec2 location) { dispatchToClaimers(id, location, Phase::Moved); }
-void TouchDispatcher::touchEnded(int id, Vec2 location) { dispatchToClaimers(id, location, Phase::Ended); }
-void TouchDispatcher::touchCancelled(int id, Vec2 location) { dispatchToClaimers(id, location, Phase::Cancelled); }
+void TouchDispatcher::touchMoved(int id, Vec2 location) {
+    dispatchToClaimers(id, location, Phase::Moved);
+}
+void TouchDispatcher::touchEnded(int id, Vec2 location) {
+    dispatchToClaimers(id, location, Phase::Ended);
+}
+void TouchDispatcher::touchCancelled(int id, Vec2 location) {
+    dispatchToClaimers(id, location, Phase::Cancelled);
+}
 
 void TouchDispatcher::dispatchToClaimers(int id, Vec2 location, Phase phase) {
     auto found = std::find_if(touches.begin(), touches.end(),
@@ -95,9 +110,15 @@ void TouchDispatcher::dispatchToClaimers(int id, Vec2 location, Phase phase) {
         if (phase != Phase::Moved) std::erase(h->claimed, id);
         RefPtr<Ref> keep = keepAlive(h->delegate);
         switch (phase) {
-        case Phase::Moved: h->delegate->onTouchMoved(*touch); break;
-        case Phase::Ended: h->delegate->onTouchEnded(*touch); break;
-        case Phase::Cancelled: h->delegate->onTouchCancelled(*touch); break;
+            case Phase::Moved:
+                h->delegate->onTouchMoved(*touch);
+                break;
+            case Phase::Ended:
+                h->delegate->onTouchEnded(*touch);
+                break;
+            case Phase::Cancelled:
+                h->delegate->onTouchCancelled(*touch);
+                break;
         }
         if (h->swallows) break;
     }
@@ -107,8 +128,9 @@ void TouchDispatcher::cancelAllTouches() {
     std::vector<int> ids;
     for (const auto& t : touches) ids.push_back(t->getId());
     for (int id : ids) {
-        auto found = std::find_if(touches.begin(), touches.end(),
-                                  [&](const std::unique_ptr<Touch>& t) { return t->getId() == id; });
+        auto found =
+            std::find_if(touches.begin(), touches.end(),
+                         [&](const std::unique_ptr<Touch>& t) { return t->getId() == id; });
         if (found != touches.end()) touchCancelled(id, (*found)->getLocation());
     }
 }

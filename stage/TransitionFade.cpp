@@ -53,14 +53,16 @@ void TransitionFade::finish() {
     Director::shared().finishTransition(inScene);
 }
 
-void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentToPixels, DrawState parentState) {
+void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentToPixels,
+                           DrawState parentState) {
     const double half = duration / 2;
     double cover = 1;  // share of the colour over the scene shown
     if (half > 0) cover = switched ? 1 - (elapsed - half) / half : elapsed / half;
     if (Scene* shown = getShownScene()) shown->visit(renderer, parentToPixels, parentState);
     const Size size = Director::shared().getWinSize();
     const auto alpha = static_cast<std::uint8_t>(std::clamp(cover, 0.0, 1.0) * 255);
-    renderer.fillRect(parentToPixels, Rect(0, 0, size.width, size.height), {color.r, color.g, color.b, alpha});
+    renderer.fillRect(parentToPixels, Rect(0, 0, size.width, size.height),
+                      {color.r, color.g, color.b, alpha});
 }
 
 }  // namespace stage

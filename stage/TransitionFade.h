@@ -11,7 +11,8 @@ namespace stage {
 class TransitionFade : public Scene {
 public:
     // Null `scene`: null.
-    static RefPtr<TransitionFade> create(float duration, Scene* scene, Color3B color = Color3B::black());
+    static RefPtr<TransitionFade> create(float duration, Scene* scene,
+                                         Color3B color = Color3B::black());
 
     Scene* getInScene() const { return inScene.get(); }
     // The old scene until the middle (null when there was none), then the new one.
@@ -25,7 +26,8 @@ public:
 
     void onEnter() override;
     void onExit() override;
-    void visit(Renderer& renderer, const AffineTransform& parentToPixels, DrawState parentState) override;
+    void visit(Renderer& renderer, const AffineTransform& parentToPixels,
+               DrawState parentState) override;
 
 private:
     TransitionFade(float duration, Scene* scene, Color3B color);

@@ -4,7 +4,9 @@
 
 namespace stage {
 
-void View::setFrameSize(float width, float height) { frameSize = {width, height}; }
+void View::setFrameSize(float width, float height) {
+    frameSize = {width, height};
+}
 
 void View::setDesignResolutionSize(float width, float height, ResolutionPolicy) {
     if (width > 0 && height > 0) designSize = {width, height};
@@ -33,7 +35,9 @@ Vec2 View::pixelToDesign(Vec2 pixel) const {
     return {(pixel.x - viewport.origin.x) / scale, (viewport.getMaxY() - pixel.y) / scale};
 }
 
-Vec2 View::designToPixel(Vec2 point) const { return getDesignToPixelTransform().apply(point); }
+Vec2 View::designToPixel(Vec2 point) const {
+    return getDesignToPixelTransform().apply(point);
+}
 
 AffineTransform View::getDesignToPixelTransform() const {
     const Rect viewport = getViewportRect();

@@ -3,10 +3,9 @@
 // moving, fading sprites from one sheet; and a frame of 50 labels whose text
 // does not change. BM_StageOverRawSdl reports the ratio of the two sprite
 // frames measured side by side.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
@@ -64,7 +63,9 @@ public:
     }
 
     // Where sprite i starts, in points.
-    static Vec2 start(int i) { return {static_cast<float>(20 + (i * 37) % 528), static_cast<float>(20 + (i * 53) % 280)}; }
+    static Vec2 start(int i) {
+        return {static_cast<float>(20 + (i * 37) % 528), static_cast<float>(20 + (i * 53) % 280)};
+    }
 
     Driver& getDriver() { return *driver; }
     Scene* getScene() { return scene.get(); }
@@ -72,27 +73,31 @@ public:
 private:
     void writeSheet() {
         const int side = kFrameSide * kSheetColumns;
-        SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* sheet =
+            SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
         std::string frames;
         for (int i = 0; i < 16; ++i) {
             const int x = (i % kSheetColumns) * kFrameSide;
             const int y = (i / kSheetColumns) * kFrameSide;
             SDL_Rect r{x + 4, y + 4, kFrameSide - 8, kFrameSide - 8};
-            SDL_FillRect(sheet, &r, SDL_MapRGBA(sheet->format, 40 + i * 13, 255 - i * 11, 90 + i * 7, 255));
+            SDL_FillRect(sheet, &r,
+                         SDL_MapRGBA(sheet->format, 40 + i * 13, 255 - i * 11, 90 + i * 7, 255));
             frames += "<key>";
             frames += frameName(i);
             frames += "</key><dict><key>frame</key><string>{{";
             frames += std::to_string(x);
             frames += ",";
             frames += std::to_string(y);
-            frames += "},{64,64}}</string><key>offset</key><string>{0,0}</string>"
-                      "<key>rotated</key><false/><key>sourceSize</key><string>{64,64}</string></dict>";
+            frames +=
+                "},{64,64}}</string><key>offset</key><string>{0,0}</string>"
+                "<key>rotated</key><false/><key>sourceSize</key><string>{64,64}</string></dict>";
         }
         IMG_SavePNG(sheet, (directory + "/sheet.png").c_str());
         SDL_FreeSurface(sheet);
-        const std::string plist = "<plist><dict><key>frames</key><dict>" + frames +
-                                  "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
-                                  "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>";
+        const std::string plist =
+            "<plist><dict><key>frames</key><dict>" + frames +
+            "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+            "<key>textureFileName</key><string>sheet.png</string></dict></dict></plist>";
         FILE* file = std::fopen((directory + "/sheet.plist").c_str(), "wb");
         std::fwrite(plist.data(), 1, plist.size(), file);
         std::fclose(file);
@@ -138,8 +143,8 @@ struct RawSprites {
             const float way = 10 + i % 30;
             const Vec2 p = Bench::start(i) + Vec2(way, way / 2) * static_cast<float>(there);
             const int frame = i % 16;
-            const SDL_Rect src{(frame % kSheetColumns) * kFrameSide, (frame / kSheetColumns) * kFrameSide, kFrameSide,
-                               kFrameSide};
+            const SDL_Rect src{(frame % kSheetColumns) * kFrameSide,
+                               (frame / kSheetColumns) * kFrameSide, kFrameSide, kFrameSide};
             const SDL_FRect dst{std::round(p.x * 2 - 32), std::round(640 - p.y * 2 - 32), 64, 64};
             SDL_SetTextureColorMod(texture, 255, 255, 255);
             SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(255 - 195 * there));

@@ -3,10 +3,9 @@
 // pictures and frame lists they need.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +33,8 @@ protected:
         driver = std::make_unique<Driver>(driverOptions());
         ASSERT_TRUE(driver->isOpen());
         Director& director = Director::shared();
-        director.getView().setDesignResolutionSize(designSize().width, designSize().height, ResolutionPolicy::ShowAll);
+        director.getView().setDesignResolutionSize(designSize().width, designSize().height,
+                                                   ResolutionPolicy::ShowAll);
         director.setContentScaleFactor(1);
         scene = Scene::create();
         director.runWithScene(scene);
@@ -52,8 +52,10 @@ protected:
     }
 
     // Writes a PNG of `width` x `height` into the bundle; returns its name.
-    std::string writePicture(const std::string& name, int width, int height, const PixelPainter& paint) const {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    std::string writePicture(const std::string& name, int width, int height,
+                             const PixelPainter& paint) const {
+        SDL_Surface* surface =
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
         auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) {
@@ -67,7 +69,8 @@ protected:
         return name;
     }
 
-    std::string writeSolidPicture(const std::string& name, int width, int height, Color4B color) const {
+    std::string writeSolidPicture(const std::string& name, int width, int height,
+                                  Color4B color) const {
         return writePicture(name, width, height, [color](int, int) { return color; });
     }
 
@@ -85,8 +88,10 @@ protected:
 
 // Channels within a small tolerance (blending rounds).
 inline bool near(Color4B actual, Color4B expected, int tolerance = 3) {
-    return std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-           std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance;
+    return std::abs(actual.r - expected.r) <= tolerance &&
+           std::abs(actual.g - expected.g) <= tolerance &&
+           std::abs(actual.b - expected.b) <= tolerance &&
+           std::abs(actual.a - expected.a) <= tolerance;
 }
 
 inline std::string describe(Color4B c) {

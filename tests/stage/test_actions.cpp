@@ -36,7 +36,8 @@ TEST_F(ActionsTest, MoveOfPointFourSecondsLandsAfterTwentyFourFrames) {
 TEST_F(ActionsTest, MoveByAddsToWhereTheNodeIsWhenItStarts) {
     RefPtr<Node> node = addNode();
     node->setPosition(10, 10);
-    node->runAction(Sequence::create({MoveBy::create(0.1f, {5, 0}), MoveBy::create(0.1f, {5, -10})}));
+    node->runAction(
+        Sequence::create({MoveBy::create(0.1f, {5, 0}), MoveBy::create(0.1f, {5, -10})}));
     driver->stepFrames(12);
     EXPECT_EQ(node->getPosition(), Vec2(20, 0));
 }
@@ -45,7 +46,8 @@ TEST_F(ActionsTest, SequenceRunsItsPartsInTurnAndCallsBackOnceAtItsPlace) {
     RefPtr<Node> node = addNode();
     std::vector<int> calledAtFrame;
     int frame = 0;
-    node->runAction(Sequence::create({DelayTime::create(0.3f), CallFunc::create([&] { calledAtFrame.push_back(frame); }),
+    node->runAction(Sequence::create({DelayTime::create(0.3f),
+                                      CallFunc::create([&] { calledAtFrame.push_back(frame); }),
                                       MoveTo::create(0.2f, {60, 0})}));
     for (frame = 1; frame <= 40; ++frame) driver->step();
     EXPECT_EQ(calledAtFrame, std::vector<int>{18});
@@ -56,8 +58,9 @@ TEST_F(ActionsTest, SpawnRunsPartsTogetherAndLastsAsLongAsTheLongest) {
     RefPtr<Node> node = addNode();
     node->setOpacity(0);
     int ended = 0;
-    node->runAction(Sequence::create({Spawn::create({MoveTo::create(0.4f, {40, 0}), FadeIn::create(0.1f)}),
-                                      CallFunc::create([&] { ++ended; })}));
+    node->runAction(
+        Sequence::create({Spawn::create({MoveTo::create(0.4f, {40, 0}), FadeIn::create(0.1f)}),
+                          CallFunc::create([&] { ++ended; })}));
     driver->stepFrames(6);
     EXPECT_EQ(node->getOpacity(), 255);
     EXPECT_NEAR(node->getPositionX(), 10, 0.01);
@@ -74,21 +77,25 @@ TEST_F(ActionsTest, RepeatRunsExactlyNPassesWithOneCallBackEach) {
         int framesToRun;
         int expectedCalls;
     };
-    for (const Case& c : {Case{1, 60, 1}, Case{3, 17, 2}, Case{3, 18, 3}, Case{3, 120, 3}, Case{0, 30, 0}}) {
+    for (const Case& c :
+         {Case{1, 60, 1}, Case{3, 17, 2}, Case{3, 18, 3}, Case{3, 120, 3}, Case{0, 30, 0}}) {
         RefPtr<Node> node = addNode();
         int calls = 0;
         node->runAction(Repeat::create(
-            Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { ++calls; })}), c.times));
+            Sequence::create({DelayTime::create(0.1f), CallFunc::create([&] { ++calls; })}),
+            c.times));
         driver->stepFrames(c.framesToRun);
-        EXPECT_EQ(calls, c.expectedCalls) << c.times << " passes after " << c.framesToRun << " frames";
+        EXPECT_EQ(calls, c.expectedCalls)
+            << c.times << " passes after " << c.framesToRun << " frames";
         node->removeFromParent();
     }
 }
 
 TEST_F(ActionsTest, RepeatOfTintsEndsOnTheLastTint) {
     RefPtr<Node> node = addNode();
-    node->runAction(Repeat::create(
-        Sequence::create({TintTo::create(0.25f, {180, 180, 180}), TintTo::create(0.25f, {255, 255, 255})}), 4));
+    node->runAction(Repeat::create(Sequence::create({TintTo::create(0.25f, {180, 180, 180}),
+                                                     TintTo::create(0.25f, {255, 255, 255})}),
+                                   4));
     driver->stepFrames(15);
     EXPECT_EQ(node->getColor(), (Color3B{180, 180, 180}));
     driver->stepFrames(105);
@@ -99,8 +106,8 @@ TEST_F(ActionsTest, RepeatOfTintsEndsOnTheLastTint) {
 TEST_F(ActionsTest, ForeverRepeatKeepsGoingUntilStopped) {
     RefPtr<Node> node = addNode();
     int calls = 0;
-    node->runAction(RepeatForever::create(
-        Sequence::create({DelayTime::create(0.5f), CallFuncN::create([&](Node* n) { calls += n == node.get(); })})));
+    node->runAction(RepeatForever::create(Sequence::create(
+        {DelayTime::create(0.5f), CallFuncN::create([&](Node* n) { calls += n == node.get(); })})));
     driver->stepSeconds(2.0f);
     EXPECT_EQ(calls, 4);
     node->stopAllActions();
@@ -154,7 +161,8 @@ TEST_F(ActionsTest, CallBackThatRemovesItsNodeWithCleanUpEndsEverythingSafely) {
         parent->addChild(made);
     }
     int after = 0;
-    child->runAction(Sequence::create({DelayTime::create(0.1f), CallFuncN::create([](Node* n) { n->removeFromParent(); }),
+    child->runAction(Sequence::create({DelayTime::create(0.1f),
+                                       CallFuncN::create([](Node* n) { n->removeFromParent(); }),
                                        CallFunc::create([&] { ++after; })}));
     child->runAction(MoveTo::create(1.0f, {100, 0}));
     driver->stepFrames(30);
@@ -164,7 +172,8 @@ TEST_F(ActionsTest, CallBackThatRemovesItsNodeWithCleanUpEndsEverythingSafely) {
 
 TEST_F(ActionsTest, StoppingItselfFromACallBackInsideASpawnIsSafe) {
     RefPtr<Node> node = addNode();
-    node->runAction(Spawn::create({CallFuncN::create([](Node* n) { n->stopAllActions(); }), MoveTo::create(1, {9, 9})}));
+    node->runAction(Spawn::create(
+        {CallFuncN::create([](Node* n) { n->stopAllActions(); }), MoveTo::create(1, {9, 9})}));
     driver->stepFrames(10);
     EXPECT_EQ(node->getPosition(), Vec2(0, 0));
     EXPECT_EQ(node->getNumberOfRunningActions(), 0u);

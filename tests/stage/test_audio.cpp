@@ -43,9 +43,10 @@ TEST_F(AudioTest, HeadlessRunsRecordWithoutADevice) {
     EXPECT_NE(looping, 0u);
     EXPECT_NE(first, looping);
     const std::vector<AudioRequest>& r = audio.getRecord();
-    const std::vector<Kind> kinds{Kind::PreloadEffect, Kind::PlayEffect,  Kind::PlayEffect,      Kind::StopEffect,
-                                  Kind::EffectsVolume, Kind::PlayMusic,   Kind::MusicVolume,     Kind::PauseAllEffects,
-                                  Kind::PauseMusic,    Kind::ResumeMusic, Kind::ResumeAllEffects, Kind::StopAllEffects,
+    const std::vector<Kind> kinds{Kind::PreloadEffect, Kind::PlayEffect,       Kind::PlayEffect,
+                                  Kind::StopEffect,    Kind::EffectsVolume,    Kind::PlayMusic,
+                                  Kind::MusicVolume,   Kind::PauseAllEffects,  Kind::PauseMusic,
+                                  Kind::ResumeMusic,   Kind::ResumeAllEffects, Kind::StopAllEffects,
                                   Kind::StopMusic};
     ASSERT_EQ(r.size(), kinds.size());
     for (std::size_t i = 0; i < kinds.size(); ++i) EXPECT_EQ(r[i].kind, kinds[i]) << i;

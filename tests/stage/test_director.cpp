@@ -16,7 +16,8 @@ namespace {
 
 // A scene that notes when it enters and leaves.
 struct JournalScene : Scene {
-    JournalScene(std::string name, std::vector<std::string>& journal) : name(std::move(name)), journal(journal) {}
+    JournalScene(std::string name, std::vector<std::string>& journal)
+        : name(std::move(name)), journal(journal) {}
     void onEnter() override {
         Scene::onEnter();
         journal.push_back(name + " enter");
@@ -31,7 +32,9 @@ struct JournalScene : Scene {
 
 class DirectorTest : public StageTest {
 protected:
-    RefPtr<JournalScene> make(const std::string& name) { return RefPtr<JournalScene>(new JournalScene(name, journal)); }
+    RefPtr<JournalScene> make(const std::string& name) {
+        return RefPtr<JournalScene>(new JournalScene(name, journal));
+    }
     Director& director = Director::shared();
     std::vector<std::string> journal;
 };

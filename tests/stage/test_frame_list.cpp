@@ -18,26 +18,32 @@ std::string plist(int format, const std::string& texture, const std::string& fra
     return R"(<?xml version="1.0" encoding="UTF-8"?>
 <!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
 <plist version="1.0"><dict>
-  <key>frames</key><dict>)" + frames + R"(</dict>
+  <key>frames</key><dict>)" +
+           frames + R"(</dict>
   <key>metadata</key><dict>
-    <key>format</key><integer>)" + std::to_string(format) + R"(</integer>
-    <key>textureFileName</key><string>)" + texture + R"(</string>
+    <key>format</key><integer>)" +
+           std::to_string(format) + R"(</integer>
+    <key>textureFileName</key><string>)" +
+           texture + R"(</string>
   </dict>
 </dict></plist>)";
 }
 
-std::string frame2(const std::string& name, const std::string& rect, bool rotated, const std::string& offset,
-                   const std::string& source) {
-    return "<key>" + name + "</key><dict><key>frame</key><string>" + rect + "</string><key>offset</key><string>" +
-           offset + "</string><key>rotated</key><" + (rotated ? "true" : "false") +
-           "/><key>sourceColorRect</key><string>{{0,0},{1,1}}</string><key>sourceSize</key><string>" + source +
-           "</string></dict>";
+std::string frame2(const std::string& name, const std::string& rect, bool rotated,
+                   const std::string& offset, const std::string& source) {
+    return "<key>" + name + "</key><dict><key>frame</key><string>" + rect +
+           "</string><key>offset</key><string>" + offset + "</string><key>rotated</key><" +
+           (rotated ? "true" : "false") +
+           "/><key>sourceColorRect</key><string>{{0,0},{1,1}}</string><key>sourceSize</"
+           "key><string>" +
+           source + "</string></dict>";
 }
 
 TEST(FrameListParsing, ReadsFormatTwo) {
     std::string error;
     const auto list = parseFrameList(
-        plist(2, "sheet.png", frame2("a.png", "{{2,4},{30,20}}", true, "{1.5,-2}", "{34,26}")), error);
+        plist(2, "sheet.png", frame2("a.png", "{{2,4},{30,20}}", true, "{1.5,-2}", "{34,26}")),
+        error);
     ASSERT_TRUE(list) << error;
     EXPECT_EQ(list->format, 2);
     EXPECT_EQ(list->textureFileName, "sheet.png");
@@ -114,10 +120,11 @@ protected:
             if (y >= 4 && x < 2) return quarter(y - 4, 1 - x);
             return {0, 0, 0, 0};
         });
-        writeFile("sheet.plist", plist(2, "sheet.png",
-                                       frame2("up.png", "{{0,0},{4,2}}", false, "{0,0}", "{4,2}") +
-                                           frame2("turned.png", "{{0,4},{4,2}}", true, "{0,0}", "{4,2}") +
-                                           frame2("trimmed.png", "{{2,2},{2,2}}", false, "{1,-1}", "{6,4}")));
+        writeFile("sheet.plist",
+                  plist(2, "sheet.png",
+                        frame2("up.png", "{{0,0},{4,2}}", false, "{0,0}", "{4,2}") +
+                            frame2("turned.png", "{{0,4},{4,2}}", true, "{0,0}", "{4,2}") +
+                            frame2("trimmed.png", "{{2,2},{2,2}}", false, "{1,-1}", "{6,4}")));
         ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("sheet.plist"));
     }
 
@@ -132,14 +139,17 @@ protected:
 
     // The four quarters of a 40 x 20 sprite centred at `centre` (design = pixels
     // here), mirrored as the flags say.
-    void expectQuarters(const Picture& picture, Vec2 centre, bool mirroredX = false, bool mirroredY = false) {
+    void expectQuarters(const Picture& picture, Vec2 centre, bool mirroredX = false,
+                        bool mirroredY = false) {
         const int x = static_cast<int>(centre.x);
         const int y = 320 - static_cast<int>(centre.y);
         for (int qx : {0, 1}) {
             for (int qy : {0, 1}) {
-                const Color4B expected = quarter((qx != mirroredX) ? 3 : 0, (qy != mirroredY) ? 1 : 0);
+                const Color4B expected =
+                    quarter((qx != mirroredX) ? 3 : 0, (qy != mirroredY) ? 1 : 0);
                 const Color4B actual = picture.at(x - 10 + 20 * qx, y - 5 + 10 * qy);
-                EXPECT_TRUE(near(actual, expected)) << "quarter " << qx << "," << qy << ": " << describe(actual);
+                EXPECT_TRUE(near(actual, expected))
+                    << "quarter " << qx << "," << qy << ": " << describe(actual);
             }
         }
     }
@@ -161,7 +171,8 @@ TEST_F(SheetTest, PlainAndRotatedFramesShowThePictureUpright) {
 }
 
 TEST_F(SheetTest, FlippedRotatedFramesMirrorLikePlainOnes) {
-    for (auto [flipX, flipY] : {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
+    for (auto [flipX, flipY] :
+         {std::pair{true, false}, std::pair{false, true}, std::pair{true, true}}) {
         scene->removeAllChildren();
         for (RefPtr<Sprite> s : {place("up.png", {100, 100}), place("turned.png", {300, 100})}) {
             s->setFlipX(flipX);
@@ -184,7 +195,8 @@ TEST_F(SheetTest, RotatedFramesOnATurnedNodeAreDrawnAsTriangles) {
 
 TEST_F(SheetTest, AProgressDisplayOverARotatedFrameShowsItUpright) {
     {
-        RefPtr<ProgressTimer> plain = ProgressTimer::create(Sprite::createWithSpriteFrameName("up.png"));
+        RefPtr<ProgressTimer> plain =
+            ProgressTimer::create(Sprite::createWithSpriteFrameName("up.png"));
         plain->setPosition(100, 100);
         plain->setScale(10);
         scene->addChild(plain);
@@ -243,7 +255,8 @@ TEST_F(SheetTest, DisplayedFramesChangeAndUnknownNamesLeaveTheSpriteAlone) {
     EXPECT_FALSE(sprite->setDisplayFrameWithName("missing.png"));
     EXPECT_TRUE(sprite->isFrameDisplayed(SpriteFrameCache::shared().spriteFrameByName("up.png")));
     EXPECT_TRUE(sprite->setDisplayFrameWithName("turned.png"));
-    EXPECT_TRUE(sprite->isFrameDisplayed(SpriteFrameCache::shared().spriteFrameByName("turned.png")));
+    EXPECT_TRUE(
+        sprite->isFrameDisplayed(SpriteFrameCache::shared().spriteFrameByName("turned.png")));
     EXPECT_FALSE(Sprite::createWithSpriteFrameName("missing.png"));
     setLogSink({});
     ASSERT_EQ(lines.size(), 2u);

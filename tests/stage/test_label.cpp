@@ -39,25 +39,28 @@ TEST(TextLayout, BreaksWhereAReaderExpects) {
         {"x", 0.5f, {"x"}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(breakTextIntoLines(c.text, c.width, unitWidth), c.lines) << c.text << " in " << c.width;
+        EXPECT_EQ(breakTextIntoLines(c.text, c.width, unitWidth), c.lines)
+            << c.text << " in " << c.width;
     }
 }
 
 class LabelTest : public StageTest {};
 
 TEST_F(LabelTest, DimensionsWrapTheTextAndFixTheWidth) {
-    RefPtr<Label> line = Label::create("Welcome to level 3! Win money to earn a star.", "Helvetica", 16);
+    RefPtr<Label> line =
+        Label::create("Welcome to level 3! Win money to earn a star.", "Helvetica", 16);
     ASSERT_EQ(line->getLineCount(), 1);
     const float oneLineHeight = line->getContentSize().height;
     EXPECT_GT(line->getContentSize().width, 150);
 
-    RefPtr<Label> wrapped = Label::create("Welcome to level 3! Win money to earn a star.", "Helvetica", 16, {150, 0},
-                                          TextAlignment::Center);
+    RefPtr<Label> wrapped = Label::create("Welcome to level 3! Win money to earn a star.",
+                                          "Helvetica", 16, {150, 0}, TextAlignment::Center);
     EXPECT_GE(wrapped->getLineCount(), 2);
     EXPECT_EQ(wrapped->getContentSize().width, 150);
     EXPECT_NEAR(wrapped->getContentSize().height, oneLineHeight * wrapped->getLineCount(), 1);
 
-    RefPtr<Label> chinese = Label::create("欢迎进入第3关！\n赢钱就可通关,获取一星", "", 16, {60, 200}, TextAlignment::Left);
+    RefPtr<Label> chinese = Label::create("欢迎进入第3关！\n赢钱就可通关,获取一星", "", 16,
+                                          {60, 200}, TextAlignment::Left);
     EXPECT_GE(chinese->getLineCount(), 3);
     EXPECT_EQ(chinese->getContentSize(), Size(60, 200));
 }
@@ -90,7 +93,8 @@ TEST_F(LabelTest, AlignmentPlacesTheTextInsideTheBox) {
         TextAlignment alignment;
         int inkColumn;  // column of the box (of 3) that holds the text
     };
-    for (const Case& c : {Case{TextAlignment::Left, 0}, Case{TextAlignment::Center, 1}, Case{TextAlignment::Right, 2}}) {
+    for (const Case& c : {Case{TextAlignment::Left, 0}, Case{TextAlignment::Center, 1},
+                          Case{TextAlignment::Right, 2}}) {
         scene->removeAllChildren();
         RefPtr<Label> label = Label::create("II", "Helvetica", 20, {300, 40}, c.alignment,
                                             VerticalTextAlignment::Center);
@@ -104,7 +108,8 @@ TEST_F(LabelTest, AlignmentPlacesTheTextInsideTheBox) {
             for (int x = 90 + column * 100; x < 190 + column * 100 && !ink; ++x) {
                 for (int y = 140; y < 180 && !ink; ++y) ink = picture.at(x, y).r > 128;
             }
-            EXPECT_EQ(ink, column == c.inkColumn) << "column " << column << " alignment " << c.inkColumn;
+            EXPECT_EQ(ink, column == c.inkColumn)
+                << "column " << column << " alignment " << c.inkColumn;
         }
     }
 }

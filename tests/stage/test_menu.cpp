@@ -66,7 +66,8 @@ TEST_F(MenuTest, BordersCountAndOutsideIsNotClaimed) {
         Vec2 point;
         int activations;
     };
-    for (const Case& c : {Case{{80, 90}, 1}, Case{{120, 110}, 1}, Case{{79, 100}, 0}, Case{{100, 111}, 0}}) {
+    for (const Case& c :
+         {Case{{80, 90}, 1}, Case{{120, 110}, 1}, Case{{79, 100}, 0}, Case{{100, 111}, 0}}) {
         activations = 0;
         driver->tap(c.point);
         EXPECT_EQ(activations, c.activations) << c.point.x << "," << c.point.y;
@@ -123,7 +124,8 @@ TEST_F(MenuTest, AModalLayerThatClaimsEverythingLetsItsOwnMenuWork) {
     modal->setTouchEnabled(true);
     RefPtr<Menu> dialogMenu = Menu::create();
     int dialogButton = 0;
-    RefPtr<MenuItemImage> ok = MenuItemImage::create("button.png", "", "", [&](Ref*) { ++dialogButton; });
+    RefPtr<MenuItemImage> ok =
+        MenuItemImage::create("button.png", "", "", [&](Ref*) { ++dialogButton; });
     ok->setPosition(300, 200);
     dialogMenu->addChild(ok);
     modal->addChild(dialogMenu);

@@ -179,7 +179,8 @@ TEST_F(LetterboxTest, TheDesignAreaIsCentredBetweenBlackBands) {
     const int band = static_cast<int>((768 - 320 * 1024.0 / 480) / 2);  // 42
     EXPECT_TRUE(near(p.at(512, band - 2), {0, 0, 0, 255}));
     EXPECT_TRUE(near(p.at(512, band + 2), kBackground));
-    EXPECT_TRUE(near(p.at(512, 768 - band - 2), kBackground)) << describe(p.at(512, 768 - band - 2));
+    EXPECT_TRUE(near(p.at(512, 768 - band - 2), kBackground))
+        << describe(p.at(512, 768 - band - 2));
     EXPECT_TRUE(near(p.at(512, 768 - band + 1), {0, 0, 0, 255}));
     const Vec2 centre = driver->pixelToDesign(512, 384);
     EXPECT_NEAR(centre.x, 240, 1e-3);

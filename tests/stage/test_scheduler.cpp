@@ -21,7 +21,8 @@ protected:
 TEST_F(SchedulerTest, RepeatingCallBackRunsEveryIntervalWithTheElapsedTime) {
     RefPtr<Node> node = addNode();
     std::vector<float> elapsed;
-    node->schedule("tick", [&](float dt) { elapsed.push_back(dt); }, 0.5f);
+    node->schedule(
+        "tick", [&](float dt) { elapsed.push_back(dt); }, 0.5f);
     driver->stepFrames(29);
     EXPECT_TRUE(elapsed.empty());
     driver->stepFrames(91);
@@ -34,7 +35,8 @@ TEST_F(SchedulerTest, IntervalZeroRunsEveryFrameAndRepeatCountsExtraRuns) {
     int everyFrame = 0;
     int limited = 0;
     node->schedule("frame", [&](float) { ++everyFrame; });
-    node->schedule("limited", [&](float) { ++limited; }, 0.1f, 2);
+    node->schedule(
+        "limited", [&](float) { ++limited; }, 0.1f, 2);
     driver->stepFrames(60);
     EXPECT_EQ(everyFrame, 60);
     EXPECT_EQ(limited, 3);
@@ -45,7 +47,8 @@ TEST_F(SchedulerTest, OneShotRunsOnceAfterItsDelay) {
     RefPtr<Node> node = addNode();
     std::vector<int> frames;
     int frame = 0;
-    node->scheduleOnce("once", [&](float) { frames.push_back(frame); }, 2.0f);
+    node->scheduleOnce(
+        "once", [&](float) { frames.push_back(frame); }, 2.0f);
     for (frame = 1; frame <= 300; ++frame) driver->step();
     EXPECT_EQ(frames, std::vector<int>{120});
 }
@@ -55,10 +58,14 @@ TEST_F(SchedulerTest, ReschedulingFromInsideTheCallBackChangesTheInterval) {
     RefPtr<Node> node = addNode();
     std::vector<int> frames;
     int frame = 0;
-    node->schedule("hold", [&](float) {
-        frames.push_back(frame);
-        node->schedule("hold", [&](float) { frames.push_back(frame); }, 0.25f);
-    }, 1.0f);
+    node->schedule(
+        "hold",
+        [&](float) {
+            frames.push_back(frame);
+            node->schedule(
+                "hold", [&](float) { frames.push_back(frame); }, 0.25f);
+        },
+        1.0f);
     for (frame = 1; frame <= 126; ++frame) driver->step();
     EXPECT_EQ(frames, (std::vector<int>{60, 75, 90, 105, 120}));
 }
@@ -101,7 +108,8 @@ TEST_F(SchedulerTest, MemberFunctionsAreKeyedByThemselves) {
 TEST_F(SchedulerTest, CallBacksPauseWhileTheNodeIsOffTheRunningScene) {
     RefPtr<Node> node = addNode();
     int calls = 0;
-    node->schedule("tick", [&](float) { ++calls; }, 0.1f);
+    node->schedule(
+        "tick", [&](float) { ++calls; }, 0.1f);
     driver->stepSeconds(0.5f);
     EXPECT_EQ(calls, 5);
     node->removeFromParent(false);  // kept, not cleaned up
@@ -117,7 +125,8 @@ TEST_F(SchedulerTest, RemovalWithCleanUpDropsTheCallBacksOfTheWholeSubtree) {
     RefPtr<Node> child = Node::create();
     parent->addChild(child);
     int calls = 0;
-    child->schedule("tick", [&](float) { ++calls; }, 0);
+    child->schedule(
+        "tick", [&](float) { ++calls; }, 0);
     driver->step();
     parent->removeFromParent();
     EXPECT_FALSE(child->isScheduled("tick"));
@@ -153,10 +162,13 @@ TEST_F(SchedulerTest, ACallBackThatRemovesItsOwnNodeIsSafe) {
         RefPtr<Node> child = Node::create();
         parent->addChild(child);
         Node* raw = child.get();
-        child->schedule("leave", [raw, &calls](float) {
-            ++calls;
-            raw->removeFromParent();
-        }, 0.1f);
+        child->schedule(
+            "leave",
+            [raw, &calls](float) {
+                ++calls;
+                raw->removeFromParent();
+            },
+            0.1f);
     }
     driver->stepSeconds(1.0f);
     EXPECT_EQ(calls, 1);

@@ -34,7 +34,8 @@ TEST_F(ScrollViewTest, OffsetsStayBetweenTheContentsCornersAndZero) {
         Vec2 asked;
         Vec2 kept;
     };
-    for (const Case& c : {Case{{10, 10}, {0, 0}}, Case{{-1000, -1000}, {-400, -200}}, Case{{-50, -250}, {-50, -200}}}) {
+    for (const Case& c : {Case{{10, 10}, {0, 0}}, Case{{-1000, -1000}, {-400, -200}},
+                          Case{{-50, -250}, {-50, -200}}}) {
         view->setContentOffset(c.asked);
         EXPECT_EQ(view->getContentOffset(), c.kept) << c.asked.x << "," << c.asked.y;
     }

@@ -42,15 +42,17 @@ protected:
 };
 
 TEST_F(TouchDispatcherTest, LowerNumbersFirstAndTheLastRegisteredFirstAmongEquals) {
-    Recorder layerA("a0", journal, false), layerB("b0", journal, false), menu("menu", journal, false),
-        modal("modal", journal, false), late("late-128", journal, false);
+    Recorder layerA("a0", journal, false), layerB("b0", journal, false),
+        menu("menu", journal, false), modal("modal", journal, false),
+        late("late-128", journal, false);
     dispatcher.addTargetedDelegate(&layerA, 0, true);
     dispatcher.addTargetedDelegate(&menu, -128, true);
     dispatcher.addTargetedDelegate(&layerB, 0, true);
     dispatcher.addTargetedDelegate(&modal, -127, true);
     dispatcher.addTargetedDelegate(&late, -128, true);
     driver->tap({10, 10});
-    EXPECT_EQ(journal, (std::vector<std::string>{"late-128 began", "menu began", "modal began", "b0 began", "a0 began"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"late-128 began", "menu began", "modal began",
+                                                 "b0 began", "a0 began"}));
 }
 
 TEST_F(TouchDispatcherTest, ASwallowingClaimEndsTheSearchAndANonSwallowingOneDoesNot) {
@@ -70,7 +72,8 @@ TEST_F(TouchDispatcherTest, MovesAndTheEndGoOnlyToTheClaimers) {
     driver->touchMove({5, 5});
     driver->touchUp({6, 6});
     driver->touchMove({7, 7});  // no touch any more: nothing
-    EXPECT_EQ(journal, (std::vector<std::string>{"declines began", "claims began", "claims moved", "claims ended"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"declines began", "claims began", "claims moved",
+                                                 "claims ended"}));
 }
 
 TEST_F(TouchDispatcherTest, TwoFingersAreHandedOutSeparately) {
@@ -94,7 +97,8 @@ TEST_F(TouchDispatcherTest, AHandlerRemovedDuringItsOwnCallBackIsNotCalledAgain)
     dispatcher.addTargetedDelegate(&dialog, -128, true);
     driver->tap({3, 3});
     driver->tap({3, 3});
-    EXPECT_EQ(journal, (std::vector<std::string>{"dialog began", "dialog ended", "below began", "below ended"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"dialog began", "dialog ended", "below began",
+                                                 "below ended"}));
 }
 
 TEST_F(TouchDispatcherTest, HandlersRemovedOrAddedDuringABeginAreSafe) {

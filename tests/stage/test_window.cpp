@@ -39,7 +39,8 @@ TEST_F(WindowedDriverTest, HdPicturesAreTwoPixelsAPointAndTheLoopEndsWithTheDire
     EXPECT_EQ(driver->runMainLoop(), 0);
     EXPECT_EQ(frames, 3);
     const Picture picture = driver->readPicture();
-    EXPECT_TRUE(near(picture.at(170, 640 - 170), {255, 0, 0, 255})) << describe(picture.at(170, 640 - 170));
+    EXPECT_TRUE(near(picture.at(170, 640 - 170), {255, 0, 0, 255}))
+        << describe(picture.at(170, 640 - 170));
     EXPECT_TRUE(near(picture.at(230, 640 - 230), {255, 0, 0, 255}));
     EXPECT_TRUE(near(picture.at(236, 640 - 200), {0, 0, 80, 255}));
 }
