@@ -1,8 +1,8 @@
 // One frame of the stage (update and draw) against the same drawing done
 // straight with SDL, both on the software renderer at 1136 x 640: 500
 // moving, fading sprites from one sheet; and a frame of 50 labels whose text
-// does not change. BM_StageOverRawSdl reports the ratio of the two sprite
-// frames measured side by side.
+// does not change, next to an empty frame. BM_StageOverRawSdl reports the
+// ratio of the two sprite frames measured side by side.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
@@ -211,5 +211,12 @@ void BM_StageFrame50StillLabels(benchmark::State& state) {
     state.counters["textRenders"] = renders;
 }
 BENCHMARK(BM_StageFrame50StillLabels)->Unit(benchmark::kMillisecond);
+
+// The cost of a frame with nothing in it (clearing 1136 x 640), to read the others against.
+void BM_StageEmptyFrame(benchmark::State& state) {
+    Bench bench;
+    for (auto _ : state) bench.getDriver().step();
+}
+BENCHMARK(BM_StageEmptyFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
