@@ -169,8 +169,11 @@ void Renderer::drawSkewedTexture(Texture2D& texture, const Rect& source, bool ro
                         TexturedVertex{t.apply({local.getMaxX(), local.getMaxY()}), tr, color}});
 }
 
-// Four triangles around the centre: SDL takes a pair of triangles that form an
-// upright rectangle for a plain copy and would lose turned texture coordinates.
+// Four triangles around the centre. SDL's software renderer takes a pair of
+// triangles that form an upright rectangle for a plain copy (losing turned
+// texture coordinates), and maps texels of slanted triangles only roughly;
+// the fan avoids the first and halves the error of the second. Upright and
+// turned pictures never come here (see drawTexture).
 void Renderer::drawQuad(Texture2D* texture, const std::array<TexturedVertex, 4>& q) {
     auto mid = [](Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
         return Vec2((a.x + b.x + c.x + d.x) / 4, (a.y + b.y + c.y + d.y) / 4);

@@ -59,7 +59,9 @@ public:
     void drawTriangles(Texture2D* texture, const std::vector<TexturedVertex>& vertices);
 
     // Draws one quad (corners lower left, lower right, upper left, upper right,
-    // in pixels) of any shape, textured when `texture` is set; one colour.
+    // in pixels) of any shape, textured when `texture` is set; one colour. On
+    // SDL's software renderer the texels of a slanted textured quad land only
+    // roughly where they belong.
     void drawQuad(Texture2D* texture, const std::array<TexturedVertex, 4>& corners);
 
     // Restricts drawing to `pixels` intersected with the current clip, until popClip.
