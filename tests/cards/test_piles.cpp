@@ -123,6 +123,15 @@ TEST(Pile, PutOfACombinationNotHeldChangesNothing) {
     EXPECT_EQ(pile.played.valueTotal[7], 0);
 }
 
+TEST(Pile, FlatHandAlwaysOrdersStrictly) {
+    TPoker pile;  // strictCompare false: only the merged view is loose
+    pile.get(card(0, 1, 14));
+    pile.get(card(2, 1, 14));
+    ASSERT_EQ(pile.hand.size, 2);
+    EXPECT_EQ(pile.hand.cards[0].category, 0);
+    EXPECT_EQ(pile.hand.cards[1].category, 2);
+}
+
 TEST(Pile, CardEqualityIgnoresValue) {
     EXPECT_FALSE(card(0, 1, 14) == card(0, 2, 15));
     EXPECT_TRUE(card(0, 1, 14) == card(0, 9, 14));
@@ -177,6 +186,44 @@ TEST(CountTable, FullShoeCountsAndEightBitWrap) {
     many.count = 300;
     wrap.get(many);
     EXPECT_EQ(wrap.cell[1][3], 300 % 256);
+}
+
+TEST(CountTable, FullShoeByJokerFlagAndDeckCount) {
+    struct FullCase {
+        bool hasJoker;
+        int decks;
+        int cell, suitTotal, jokerTotal, valueTotal, slotZero;
+    };
+    const FullCase cases[] = {
+        {true, 1, 1, 13, 2, 5, 2},
+        {false, 2, 2, 26, 26, 10, 2},  // the joker row is filled like a suit all the same
+        {false, 20, 20, 260 % 256, 260 % 256, 100, 20},
+        {true, 100, 100, 1300 % 256, 200, 500 % 256, 200},
+    };
+    for (const FullCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "jokers " << c.hasJoker << " decks " << c.decks);
+        TPokerMatrix m;
+        m.hasJoker = c.hasJoker;
+        m.deckNum = c.decks;
+        m.full();
+        EXPECT_EQ(m.cell[3][13], c.cell);
+        EXPECT_EQ(m.cell[4][1], c.cell);
+        EXPECT_EQ(m.categoryTotal[1], c.suitTotal);
+        EXPECT_EQ(m.categoryTotal[4], c.jokerTotal);
+        EXPECT_EQ(m.valueTotal[13], c.valueTotal);
+        EXPECT_EQ(m.valueTotal[0], c.slotZero);
+    }
+
+    // The target's deck count, this table's joker flag.
+    TPokerMatrix plain;
+    plain.hasJoker = false;
+    TPokerMatrix target;
+    target.deckNum = 3;
+    plain.full(&target);
+    EXPECT_EQ(target.cell[0][7], 3);
+    EXPECT_EQ(target.categoryTotal[4], 39);
+    EXPECT_EQ(target.valueTotal[0], 3);
+    EXPECT_EQ(plain.cell[0][7], 0);
 }
 
 TEST(CountTable, JokersCountInValueSlotZero) {

@@ -50,6 +50,15 @@ TEST(Roulette, ZeroWeightsDrawNothingAndGiveZero) {
     EXPECT_EQ(lrand48(), next);
 }
 
+TEST(Roulette, NegativeSumWithNoIndexReachingTheDrawGivesZero) {
+    // The sum -2 draws nothing (-1), and no running sum reaches -1.
+    const int weights[2] = {-5, 3};
+    const long next = firstDraw(13);
+    myPublicRandomize(13);
+    EXPECT_EQ(PublicRoulette(2, weights), 0);
+    EXPECT_EQ(lrand48(), next);
+}
+
 TEST(CombineCountdown, StepsDownAndStopsAtZero) {
     int digits[3] = {1, 0, 0};
     EXPECT_EQ(findPrevCombineNum(3, 2, digits), 1);

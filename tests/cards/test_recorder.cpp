@@ -29,6 +29,18 @@ TEST(Recorder, ScoreSumCountsRoundsOneToNowOnly) {
     EXPECT_EQ(recorder.rounds[3].winner, 2);
 }
 
+TEST(Recorder, ScoreSetAgainInARoundReplacesIt) {
+    TPokerRecorder recorder;
+    recorder.newRound();
+    recorder.setUserScores(0, 40);
+    recorder.newRound();
+    recorder.setUserScores(0, 5);
+    recorder.setUserScores(0, 7);
+    int sum = 0;
+    ASSERT_TRUE(recorder.getUserScores(0, nullptr, &sum));
+    EXPECT_EQ(sum, 47);
+}
+
 TEST(Recorder, LogStoresCardsBackToBackByIndex) {
     TPokerRecorder recorder;
     TPokerCard ace = pokerCard(pokerSuit0, 1, 14, 1);

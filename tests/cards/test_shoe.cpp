@@ -2,7 +2,10 @@
 // empty shoe.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
+#include <utility>
 #include <vector>
 
 #include "cards/TPokerMachine.h"
@@ -70,6 +73,37 @@ TEST(Shoe, DealsInAscendingKeyOrder) {
         previous = keys[position];
     }
     EXPECT_EQ(shoe.remain, 0);
+}
+
+TEST(Shoe, EqualKeysKeepTheExchangeSortOrder) {
+    // 416 keys below 10000 repeat often; the exchange sort, which never swaps
+    // equal keys, decides their order and so the whole shoe a seed gives.
+    TPokerSetting s = twoDecksWithoutJokers();
+    s.deckNum = 8;
+    const int n = 8 * 52;
+    srand48(77);
+    std::vector<int> keys(n), position(n);
+    for (int& k : keys) k = static_cast<int>(lrand48() % 10000);
+    std::vector<int> sorted = keys;
+    std::sort(sorted.begin(), sorted.end());
+    ASSERT_NE(std::adjacent_find(sorted.begin(), sorted.end()), sorted.end()) << "no equal keys";
+    std::iota(position.begin(), position.end(), 0);
+    for (int i = 0; i + 1 < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+            if (keys[i] < keys[j]) {
+                std::swap(keys[i], keys[j]);
+                std::swap(position[i], position[j]);
+            }
+
+    TPokerMachine shoe;
+    myPublicRandomize(77);
+    shoe.init(s);
+    ASSERT_EQ(shoe.remain, n);
+    for (int i = 0; i < n; ++i) {
+        const TPokerCard expected = s.deck.cards[position[i] % 52];
+        EXPECT_EQ(shoe.box.cards[i].category, expected.category) << "place " << i;
+        EXPECT_EQ(shoe.box.cards[i].value, expected.value) << "place " << i;
+    }
 }
 
 TEST(Shoe, EmptyShoeDealsTheEmptyCard) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "cards/TPokerDestop.h"
 
@@ -15,6 +18,9 @@ public:
     int dealFinishCalls = 0;
     int refuseCalls = 0;
     int acceptCalls = 0;
+    int roundEndCalls = 0;
+
+    void roundEnd() override { ++roundEndCalls; }
 
     bool onExecuteDeal(TPokerDestop* t, TPokerOperation* op) override {
         ++dealHandlerCalls;
@@ -33,6 +39,42 @@ public:
         return true;
     }
     bool refuseEvent(TPokerDestop*, TPokerOperation*) { return false; }
+};
+
+// A table that notes every hook it runs with the status the hook sees.
+class TracingTable : public TPokerDestop {
+public:
+    std::vector<std::string> trace;
+
+    bool opBefore(TPokerDestop*, TPokerOperation*) { return note("op before"); }
+    bool opOn(TPokerDestop*, TPokerOperation*) { return note("op on"); }
+    bool opAfter(TPokerDestop*, TPokerOperation*) { return note("op after"); }
+    bool statusBefore(TPokerDestop*, TPokerOperation*) { return note("status before"); }
+    bool statusOn(TPokerDestop*, TPokerOperation*) { return note("status on"); }
+    bool statusAfter(TPokerDestop*, TPokerOperation*) { return note("status after"); }
+
+    // Hooks on the start operation and on the status it leads to.
+    void hookAround() {
+        const std::pair<TPokerEventMethod, eventPosition> op[] = {
+            {static_cast<TPokerEventMethod>(&TracingTable::opBefore), beforeEvent},
+            {static_cast<TPokerEventMethod>(&TracingTable::opOn), onEvent},
+            {static_cast<TPokerEventMethod>(&TracingTable::opAfter), afterEvent},
+        };
+        const std::pair<TPokerEventMethod, eventPosition> st[] = {
+            {static_cast<TPokerEventMethod>(&TracingTable::statusBefore), beforeEvent},
+            {static_cast<TPokerEventMethod>(&TracingTable::statusOn), onEvent},
+            {static_cast<TPokerEventMethod>(&TracingTable::statusAfter), afterEvent},
+        };
+        for (const auto& [f, pos] : op)
+            hookStatusMethod(f, operationHook, operStart, pos, hookBack);
+        for (const auto& [f, pos] : st) hookStatusMethod(f, statusHook, statusDeal, pos, hookBack);
+    }
+
+private:
+    bool note(const char* name) {
+        trace.push_back(std::string(name) + " " + std::to_string(status));
+        return true;
+    }
 };
 
 const auto refuse = static_cast<TPokerJudgeMethod>(&CountingTable::refuse);
@@ -61,6 +103,15 @@ void dealTurn(CountingTable& t) {
         ASSERT_TRUE(t.requestOperation(operation(operDeal, t.currentSeat)));
     }
     t.roundDeal();
+}
+
+// A put of the seat's first n held cards; `cards` receives them.
+TPokerOperation putOf(const TPokerDestop& t, int seat, TPokerCard* cards, int n) {
+    for (int i = 0; i < n; ++i) cards[i] = t.pokers[seat].hand.cards[i];
+    TPokerOperation op = operation(operPut, seat);
+    op.combination.cardNum = static_cast<uint8_t>(n);
+    op.combination.cards = cards;
+    return op;
 }
 
 }  // namespace
@@ -196,4 +247,128 @@ TEST(CardTable, SeatsGoRoundInBothDirections) {
     EXPECT_EQ(TPokerDestop::nextPlayer(2, 6), 3);
     EXPECT_EQ(TPokerDestop::prevPlayer(0, 6), 5);
     EXPECT_EQ(TPokerDestop::prevPlayer(4, 6), 3);
+}
+
+TEST(CardTable, GenericRoundPutsPassesDrawsAndEnds) {
+    auto t = startedTable();
+    for (int deal = 0; deal < 21; ++deal) dealTurn(*t);
+    ASSERT_EQ(t->status, statusDealerPut);
+    EXPECT_EQ(t->lastPut.seat, pokerNoSeat);
+    TPokerCard cards[pokerSuitCapacity];
+
+    // A dealer put that keeps cards lets the others follow.
+    EXPECT_TRUE(t->doOperation(putOf(*t, 0, cards, 1)));
+    EXPECT_EQ(t->status, statusFollow);
+    EXPECT_EQ(t->currentSeat, 1);
+    EXPECT_EQ(t->putCount[0], 1);
+    EXPECT_EQ(t->lastPut.seat, 0);
+    EXPECT_EQ(t->pokers[0].hand.size, 5);
+
+    // Seat 1 puts and takes the lead; the others pass until the turn is back with it.
+    t->doOperation(putOf(*t, 1, cards, 1));
+    EXPECT_EQ(t->dealer, 1);
+    EXPECT_EQ(t->lastPut.seat, 1);
+    EXPECT_EQ(t->putCount[1], 1);
+    for (int seat : {2, 3}) {
+        t->doOperation(operation(operPass, seat));
+        EXPECT_EQ(t->status, statusFollow) << "seat " << seat;
+    }
+    t->doOperation(operation(operPass, 0));
+    EXPECT_EQ(t->status, statusDealerDraw);
+    EXPECT_EQ(t->currentSeat, 1);
+
+    // The leader draws, then the others in turn; the turn back with it asks for its put.
+    t->doOperation(operation(operDraw, 1));
+    EXPECT_EQ(t->status, statusPlayerDraw);
+    for (int seat : {2, 3}) {
+        t->doOperation(operation(operDraw, seat));
+        EXPECT_EQ(t->status, statusPlayerDraw) << "seat " << seat;
+    }
+    t->doOperation(operation(operDraw, 0));
+    EXPECT_EQ(t->status, statusDealerPut);
+    EXPECT_EQ(t->currentSeat, 1);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(t->pokers[seat].hand.size, seat == 1 ? 5 : 6);
+
+    // A put of every card the leader holds ends the round; nobody is offered more.
+    EXPECT_FALSE(t->doOperation(putOf(*t, 1, cards, t->pokers[1].hand.size)));
+    EXPECT_EQ(t->status, statusEnd);
+    EXPECT_EQ(t->roundEndCalls, 1);
+    EXPECT_EQ(t->pokers[1].hand.size, 0);
+    EXPECT_EQ(t->putCount[1], 6);
+
+    // The next round opens with the previous winner and a fresh shoe.
+    t->recorder.setWinner(3);
+    t->roundBegin();
+    EXPECT_EQ(t->dealer, 3);
+    EXPECT_EQ(t->currentSeat, 3);
+    EXPECT_EQ(t->firstDealer, 3);
+    EXPECT_EQ(t->shoe.remain, 54);
+    EXPECT_EQ(t->pokers[1].hand.size, 0);
+    EXPECT_EQ(t->status, statusStart);
+}
+
+TEST(CardTable, HookChainsRunAroundTheStatusChangeInOrder) {
+    auto t = std::make_unique<TracingTable>();
+    t->hookAround();
+    t->matchBegin(1, 0);
+    t->roundBegin();
+    t->roundDeal();
+    const std::vector<std::string> operationOrder = {
+        "op before 0", "status before 0", "op on 1", "status on 1", "op after 1", "status after 1",
+    };
+    EXPECT_EQ(t->trace, operationOrder);
+
+    auto statusOnly = std::make_unique<TracingTable>();
+    statusOnly->hookAround();
+    statusOnly->matchBegin(1, 0);
+    statusOnly->roundBegin();
+    EXPECT_EQ(statusOnly->roundStatusComputing(operation(operStart, 0)), 0);
+    const std::vector<std::string> statusOrder = {"status before 0", "status on 1",
+                                                  "status after 1"};
+    EXPECT_EQ(statusOnly->trace, statusOrder);
+}
+
+TEST(CardTable, LoadReplaysTheRoundFromItsFirstSeat) {
+    // A replay asks what is left of the shoe for each logged card again, so
+    // enough decks that another copy of every dealt card is still inside.
+    TPokerSetting eightDecks = pokerDefaultSetting();
+    eightDecks.deckNum = 8;
+    auto t = std::make_unique<CountingTable>();
+    t->init(eightDecks);
+    t->matchBegin(1, 2);
+    t->roundBegin();
+    t->roundDeal();
+    for (int deal = 0; deal < 6; ++deal) dealTurn(*t);
+    auto record = std::make_unique<TPokerRecord>();
+    t->save(record.get());
+
+    auto replayed = std::make_unique<CountingTable>();
+    replayed->load(record.get());
+    EXPECT_FALSE(replayed->replaying);
+    EXPECT_EQ(replayed->status, t->status);
+    EXPECT_EQ(replayed->dealer, 2);
+    EXPECT_EQ(replayed->currentSeat, t->currentSeat);
+    EXPECT_EQ(replayed->recorder.logNum, t->recorder.logNum);
+    for (int seat = 0; seat < 4; ++seat) {
+        const TPokerSuit& original = t->pokers[seat].hand;
+        const TPokerSuit& again = replayed->pokers[seat].hand;
+        ASSERT_EQ(again.size, original.size) << "seat " << seat;
+        for (int i = 0; i < again.size; ++i) {
+            EXPECT_EQ(again.cards[i].category, original.cards[i].category);
+            EXPECT_EQ(again.cards[i].value, original.cards[i].value);
+        }
+    }
+}
+
+TEST(CardTable, DrawFromAnEmptyShoeGivesTheSeatNothing) {
+    auto t = startedTable();
+    auto empty = std::make_unique<TPokerBox>();
+    t->shoe.loadPokerSuit(*empty);
+    TPokerOperation draw = operation(operDraw, 1);
+    EXPECT_TRUE(t->onExecuteDraw(t.get(), &draw));
+    EXPECT_EQ(draw.combination.cardNum, 0);
+    EXPECT_TRUE(draw.combination.keyCard == pokerEmptyCard());
+    EXPECT_EQ(t->pokers[1].hand.size, 0);
+    EXPECT_EQ(t->pokers[1].groups.size, 0) << "no empty group either";
+    EXPECT_EQ(t->bufferNum, 1);
 }
