@@ -54,6 +54,24 @@ TEST(Bettor, DrawOfZeroStakesTheSmallestBet) {
     EXPECT_EQ(chipKinds(ai), std::vector<int>{0});
 }
 
+TEST(Bettor, CourageIsInvertedInSinglePrecision) {
+    // Courage 3 gives e = 1/3 in single precision, a little above a third:
+    // a draw of 1 of R = 8 makes v = 3.9999999, three units. With e in
+    // double precision v would be 4.
+    long seed = 1;
+    for (;; ++seed) {
+        srand48(seed);
+        if (lrand48() % 8 == 1) break;
+    }
+    BacAIConfig c = defaultConfig();
+    c.maxBet = 900;
+    c.courage = 3.0f;
+    TBaccaratAI ai(c);
+    myPublicRandomize(seed);
+    ai.executeBet();
+    EXPECT_EQ(plannedMoney(ai), 300);
+}
+
 TEST(Bettor, GreedySplitLargestChipsFirst) {
     TBaccaratAI ai(fixedStake(12300, 100, 1000, 10000));
     myPublicRandomize(3);
@@ -80,7 +98,9 @@ TEST(Bettor, PlansFollowTheDrawOrder) {
     const int weights[5] = {44627, 45865, 9506, 4200, 4200};
     const int total = 44627 + 45865 + 9506 + 4200 + 4200;
     int wavesSeen[3] = {};
-    for (long seed = 1; seed <= 60; ++seed) {
+    // Enough seeds that some delay sums differ between double precision,
+    // rounded once, and single precision.
+    for (long seed = 1; seed <= 600; ++seed) {
         srand48(seed);
         lrand48();  // the stake (a single possible number of units)
         std::vector<int> areas;

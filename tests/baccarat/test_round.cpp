@@ -2,10 +2,16 @@
 // side, the end of the shoe, and replaying a saved round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "StackedTable.h"
 #include "cards/PublicRandom.h"
+#include "cards/TPokerMachine.h"
 
 namespace {
 
@@ -23,6 +29,27 @@ long drawAfterSeed(long seed, int n) {
 long seedWithFirstDraw(bool below, int limit) {
     for (long seed = 1;; ++seed)
         if ((drawAfterSeed(seed, 100) < limit) == below) return seed;
+}
+
+// A seed whose first draw below 100 is exactly `draw`.
+long seedWithDraw(int draw) {
+    for (long seed = 1;; ++seed)
+        if (drawAfterSeed(seed, 100) == draw) return seed;
+}
+
+// The seat's cards of the round as (category, value), in dealing order.
+std::vector<std::pair<int, int>> dealtCards(const TBaccaratDestop& t, int seat) {
+    TPokerCard cards[3];
+    const int n = t.dealtCards(seat, cards);
+    std::vector<std::pair<int, int>> result;
+    for (int i = 0; i < n; ++i) result.emplace_back(cards[i].category, cards[i].value);
+    return result;
+}
+
+bool sameCounts(const TPokerMatrix& a, const TPokerMatrix& b) {
+    return std::memcmp(a.cell, b.cell, sizeof a.cell) == 0 &&
+           std::memcmp(a.categoryTotal, b.categoryTotal, sizeof a.categoryTotal) == 0 &&
+           std::memcmp(a.valueTotal, b.valueTotal, sizeof a.valueTotal) == 0;
 }
 
 void expectDealt(const TBaccaratDestop& t, int seat, std::vector<int> values) {
@@ -101,6 +128,54 @@ TEST(Redeal, SeededDrawBelowLevelPlusOneDecides) {
     }
 }
 
+TEST(Redeal, EachMainSideIsDealtAgainWhenItWins) {
+    struct SideCase {
+        int mainSide;
+        std::vector<int> values;  // a shoe whose first deal that side wins
+    };
+    const SideCase cases[] = {
+        {BaccaratPlayer, playerWinsFirst},
+        {BaccaratBanker, {10, 9, 2, 10, 5, 8}},
+        {BaccaratTie, {3, 4, 5, 4, 9, 9}},
+    };
+    for (const SideCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "main side " << c.mainSide);
+        const std::vector<TPokerCard> shoe = stacked::cards(c.values);
+        auto first = stacked::table(shoe);
+        first->executeRound(baccaratNoMainSide);
+        ASSERT_EQ(first->results[1].winner, c.mainSide);
+
+        // The second deal is that of the same shoe with its top card fourth.
+        std::vector<TPokerCard> reordered = shoe;
+        std::rotate(reordered.begin(), reordered.begin() + 1, reordered.begin() + 4);
+        auto expected = stacked::table(reordered);
+        expected->executeRound(baccaratNoMainSide);
+
+        auto t = stacked::table(shoe, 99);  // level 99: every draw below 100 deals again
+        t->executeRound(c.mainSide);
+        for (int seat = 0; seat < 2; ++seat)
+            EXPECT_EQ(dealtCards(*t, seat), dealtCards(*expected, seat)) << "seat " << seat;
+        EXPECT_EQ(t->results[1].winner, expected->results[1].winner);
+        EXPECT_EQ(t->shoe.remain, expected->shoe.remain);
+    }
+}
+
+TEST(Redeal, DrawOfLevelDealsAgainAndLevelPlusOneDoesNot) {
+    const int level = 9;
+    for (int draw : {level, level + 1}) {
+        SCOPED_TRACE(testing::Message() << "draw " << draw);
+        auto t = stacked::table(stacked::cards(playerWinsFirst), level);
+        myPublicRandomize(seedWithDraw(draw));
+        t->executeRound(BaccaratPlayer);
+        EXPECT_EQ(t->results[1].winner, draw <= level ? BaccaratBanker : BaccaratPlayer);
+
+        // The count table follows the restored shoe, not both deals.
+        auto recount = std::make_unique<TPokerMachine>();
+        recount->loadPokerSuit(t->shoe.box);
+        EXPECT_TRUE(sameCounts(t->shoe.counter, recount->counter));
+    }
+}
+
 TEST(Redeal, RoundNumberMovesByOnePerCall) {
     auto t = std::make_unique<TBaccaratDestop>();
     t->init(baccaratSetting());
@@ -131,6 +206,35 @@ TEST(BaccaratMatch, EndsWhenFiveCardsOrFewerRemain) {
     EXPECT_LE(t->shoe.remain, 5);
     EXPECT_GE(rounds, 104 / 6);
     EXPECT_EQ(t->roundNo, rounds);
+}
+
+TEST(BaccaratMatch, EndIsSixCardsShort) {
+    const std::pair<int, bool> cases[] = {{7, false}, {6, false}, {5, true}, {0, true}};
+    for (const auto& [cards, ends] : cases) {
+        auto t = stacked::table(stacked::cards(std::vector<int>(cards, 4)));
+        EXPECT_EQ(t->isMatchEnd(), ends) << cards << " cards";
+    }
+}
+
+TEST(BaccaratMatch, MatchBeginPlaysTheSecondOfTwoShuffles) {
+    auto t = std::make_unique<TBaccaratDestop>();
+    t->init(baccaratSetting());
+    TPokerSetting fourDecks = baccaratSetting();
+    fourDecks.deckNum = 4;
+    auto reference = std::make_unique<TPokerMachine>();
+
+    myPublicRandomize(31);
+    t->matchBegin(2, 4);
+    const long nextAfterTable = lrand48();
+    myPublicRandomize(31);
+    reference->init(fourDecks);
+    reference->shuffle();
+    EXPECT_EQ(lrand48(), nextAfterTable) << "as many draws as two shuffles";
+    ASSERT_EQ(t->shoe.remain, reference->remain);
+    for (int i = 0; i < reference->remain; ++i) {
+        EXPECT_EQ(t->shoe.box.cards[i].category, reference->box.cards[i].category) << i;
+        EXPECT_EQ(t->shoe.box.cards[i].value, reference->box.cards[i].value) << i;
+    }
 }
 
 TEST(BaccaratMatch, RoundOnADryShoeStillEnds) {
