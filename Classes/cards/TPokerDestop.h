@@ -57,20 +57,21 @@ public:
     int32_t statusEvents[pokerHookSlots][3];
     int32_t judges[pokerHookSlots][3];
     TPokerSetting* setting;  // the copy held by the recorder
-    uint8_t dealer;          // leading seat of the round
-    uint8_t firstDealer;     // dealer of the first round of a match
-    uint8_t currentSeat;     // seat whose turn it is
-    int32_t status;          // TPokerStatus
+    // A new table is idle and offers nothing until its first match begins.
+    uint8_t dealer = 0;           // leading seat of the round
+    uint8_t firstDealer = 0;      // dealer of the first round of a match
+    uint8_t currentSeat = 0;      // seat whose turn it is
+    int32_t status = statusIdle;  // TPokerStatus
     // Per seat: the operation types it may request now, whether its request
     // for the coming turn is in place, the cards it put this round, and the
     // requested operation type (-1 none) and combination.
-    bool allowed[pokerSeatCapacity][pokerOperTypes];
-    bool requested[pokerSeatCapacity];
-    int32_t putCount[pokerSeatCapacity];
-    int32_t requestType[pokerSeatCapacity];
-    TPokerCardsPoint requestCards[pokerSeatCapacity];
+    bool allowed[pokerSeatCapacity][pokerOperTypes] = {};
+    bool requested[pokerSeatCapacity] = {};
+    int32_t putCount[pokerSeatCapacity] = {};
+    int32_t requestType[pokerSeatCapacity] = {};
+    TPokerCardsPoint requestCards[pokerSeatCapacity] = {};
     // Cards of the pending requests and of the operation running; bufferNum in use.
-    int32_t bufferNum;
+    int32_t bufferNum = 0;
     TPokerCard buffer[pokerBufferCapacity];
     TPokerRecorder recorder;
     TPokerMachine shoe;

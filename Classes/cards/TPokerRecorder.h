@@ -24,9 +24,10 @@ struct TPokerRecorder {
     TPokerSetting setting;  // copy given by init; the table points at it
     int32_t matchLevel;     // level of the match (the table's current level)
     int32_t roundIndex;     // current round: 0 after init, 1 in the first round
-    TPokerRoundScore rounds[pokerRecorderRounds];  // per round
-    int32_t scoreSum[pokerRecorderSeats];          // per seat, the sum of its round scores
-    int32_t logNum;                                // operations logged in the current round
+    // Per round; a winner never set reads as seat 0.
+    TPokerRoundScore rounds[pokerRecorderRounds] = {};
+    int32_t scoreSum[pokerRecorderSeats] = {};  // per seat, the sum of its round scores
+    int32_t logNum;                             // operations logged in the current round
     // The current round's operations in order. In each entry the
     // combination's `cards` holds not a pointer but the index of its first
     // card in cardStore, so a copied recorder stays valid; read it through

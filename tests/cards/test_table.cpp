@@ -2,7 +2,9 @@
 // offers and requests, hook chains and rows without judges.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <utility>
 #include <vector>
@@ -371,4 +373,26 @@ TEST(CardTable, DrawFromAnEmptyShoeGivesTheSeatNothing) {
     EXPECT_EQ(t->pokers[1].hand.size, 0);
     EXPECT_EQ(t->pokers[1].groups.size, 0) << "no empty group either";
     EXPECT_EQ(t->bufferNum, 1);
+}
+
+TEST(CardTable, TableBuiltOverUsedMemoryStartsIdleAndOffersNothing) {
+    // Built where old data lay, so no state is left to chance.
+    auto storage = std::make_unique<unsigned char[]>(sizeof(CountingTable));
+    std::memset(storage.get(), 0xA5, sizeof(CountingTable));
+    auto* t = new (storage.get()) CountingTable;
+    EXPECT_EQ(t->status, statusIdle);
+    EXPECT_EQ(t->bufferNum, 0);
+    for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(t->getUserCandiateNum(seat), 0) << seat;
+    EXPECT_FALSE(t->requestOperation(operation(operDeal, 0)));
+    const int logged = t->recorder.logNum;
+    t->roundDeal();
+    EXPECT_EQ(t->recorder.logNum, logged);
+
+    // A second round whose first has no winner on record opens with seat 0.
+    t->matchBegin(1, 2);
+    t->roundBegin();
+    EXPECT_EQ(t->dealer, 2);
+    t->roundBegin();
+    EXPECT_EQ(t->dealer, 0);
+    t->~CountingTable();
 }
