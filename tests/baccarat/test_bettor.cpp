@@ -164,6 +164,24 @@ TEST(Bettor, ZeroTieWeightNeverBetsTie) {
     }
 }
 
+TEST(Bettor, ZeroPlayerWeightStillTakesTheZeroDraw) {
+    // One chip: the stake draw, then its area draw below the weights' sum.
+    const long total = 0 + 45865 + 9506 + 4200 + 4200;
+    long seed = 1;
+    for (;; ++seed) {
+        srand48(seed);
+        lrand48();
+        if (lrand48() % total == 0) break;
+    }
+    BacAIConfig c = fixedStake(100, 100, 1000, 10000);
+    c.playerValue = 0.0f;
+    TBaccaratAI ai(c);
+    myPublicRandomize(seed);
+    ai.executeBet();
+    ASSERT_EQ(ai.getBetNum(), 1);
+    EXPECT_EQ(ai.getBet(0).area, BaccaratPlayer);
+}
+
 TEST(Bettor, CourageShapesTheStake) {
     auto meanStake = [](float courage) {
         BacAIConfig c = defaultConfig();
