@@ -9,6 +9,7 @@
 #include "screens/CCMyProgressBar.h"
 #include "stage/Director.h"
 #include "stage/base/Log.h"
+#include "storage/fileOperation.h"
 
 using namespace gametest;
 
@@ -36,6 +37,10 @@ protected:
     }
     void captureLog() {
         stage::setLogSink([this](std::string_view line) { logLines.emplace_back(line); });
+    }
+    // Whether the bundle holds a scene file for `name` (later screens may not be there yet).
+    static bool sceneInBundle(const std::string& name) {
+        return fileOperation::appFileExists(fileOperation::getInterfaceFile(name));
     }
     bool logged(const std::string& part) const {
         for (const std::string& line : logLines) {
@@ -105,11 +110,15 @@ TEST_F(MainMenu, StartWithMoneyLoadsTheTableAndBeginsAMatch) {
     EXPECT_FALSE(run->menu()->getMenu()->isEnabled());
     EXPECT_GT(BaccaratControl::shared().getBetJettonScore(0), 0);
     EXPECT_TRUE(BaccaratControl::shared().readUserInfo(1).isComputer);
-    run->frames(26);
-    // The table comes with a later screen; until then the menu stays.
-    EXPECT_TRUE(logged("\"desktop.ccbi\" is not available"));
-    run->frames(40);
-    EXPECT_EQ(stage::Director::shared().getRunningScene()->getChildren()[0].get(), run->menu());
+    run->frames(26 + 40);
+    stage::Node* shown = stage::Director::shared().getRunningScene()->getChildren()[0].get();
+    if (sceneInBundle("desktop")) {
+        EXPECT_NE(shown, run->menu());
+    } else {
+        // Without the table scene the menu stays.
+        EXPECT_TRUE(logged("\"desktop.ccbi\" is not available"));
+        EXPECT_EQ(shown, run->menu());
+    }
 }
 
 TEST_F(MainMenu, SignInHintWobblesForAGuestOnly) {
@@ -128,24 +137,67 @@ TEST_F(MainMenu, SignInHintWobblesForAGuestOnly) {
     EXPECT_TRUE(run->menu()->getLogin()->isVisible());
 }
 
+// Each button on a menu of its own: a pop-up or a new scene opened by one
+// button would otherwise take the touches meant for the next.
 TEST_F(MainMenu, EveryButtonClicksAndTheHostButtonsCallTheHost) {
+    struct Case {
+        const char* button;
+        const char* hostCall;  // the call into the host, if any
+    };
+    const Case cases[] = {
+        {"btnLeaderboard_zh.png", "jniOpenKit.showLeadboard()V"},
+        {"btnAchievement_zh.png", "jniOpenKit.showAchievement()V"},
+        {"btnLogin_zh.png", "jniOpenKit.login()V"},  // an English device signs in with the host's own login
+        {"btnTools.png", nullptr},
+        {"btnChooseMatch_zh.png", nullptr},
+        {"btnSetup.png", nullptr},
+        {"btnHonor.png", nullptr},
+        {"btnStart_zh.png", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        open("en", "tester", 5000);
+        captureLog();
+        stage::AudioEngine::shared().clearRecord();
+        ASSERT_NE(run->button(c.button), nullptr);
+        run->press(c.button);
+        EXPECT_EQ(effectsPlayed("clickButton.ogg"), 1);
+        if (c.hostCall) {
+            EXPECT_TRUE(logged(c.hostCall));
+        }
+    }
+}
+
+TEST_F(MainMenu, SettingsAndAchievementsPopUpOverTheMenu) {
+    for (const char* button : {"btnSetup.png", "btnHonor.png"}) {
+        SCOPED_TRACE(button);
+        open("en", "tester", 5000);
+        const std::string scene = button == std::string("btnSetup.png") ? "gameSetup" : "showAchievement";
+        captureLog();
+        run->press(button);
+        run->frames(20);
+        stage::Node* popUp = stage::Director::shared().getRunningScene()->getChildByTag(100);
+        if (sceneInBundle(scene)) {
+            EXPECT_NE(popUp, nullptr);
+        } else {
+            EXPECT_TRUE(logged("\"" + scene + ".ccbi\" is not available"));
+            EXPECT_EQ(popUp, nullptr);
+        }
+    }
+}
+
+TEST_F(MainMenu, ChooseMatchReplacesTheMenu) {
     open("en", "tester", 5000);
     captureLog();
-    const char* buttons[] = {"btnChooseMatch_zh.png", "btnLeaderboard_zh.png", "btnAchievement_zh.png",
-                             "btnLogin_zh.png",       "btnSetup.png",          "btnHonor.png",
-                             "btnTools.png",          "btnStart_zh.png"};
-    stage::AudioEngine::shared().clearRecord();
-    for (const char* name : buttons) {
-        ASSERT_NE(run->button(name), nullptr) << name;
-        run->press(name);
+    run->press("btnChooseMatch_zh.png");
+    run->frames(40);
+    stage::Node* shown = stage::Director::shared().getRunningScene()->getChildren()[0].get();
+    if (sceneInBundle("chooseMatch")) {
+        EXPECT_NE(shown, run->menu());
+    } else {
+        EXPECT_TRUE(logged("\"chooseMatch.ccbi\" is not available"));
+        EXPECT_EQ(shown, run->menu());
     }
-    EXPECT_EQ(effectsPlayed("clickButton.ogg"), 8);
-    EXPECT_TRUE(logged("jniOpenKit.showLeadboard()V"));
-    EXPECT_TRUE(logged("jniOpenKit.showAchievement()V"));
-    EXPECT_TRUE(logged("jniOpenKit.login()V"));  // an English device signs in with the host's own login
-    EXPECT_TRUE(logged("\"chooseMatch.ccbi\" is not available"));
-    EXPECT_TRUE(logged("\"gameSetup.ccbi\" is not available"));
-    EXPECT_TRUE(logged("\"showAchievement.ccbi\" is not available"));
 }
 
 TEST_F(MainMenu, ChineseSignInGoesThroughQQAndMusicStartsAfter5Seconds) {
