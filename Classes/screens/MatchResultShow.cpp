@@ -1,0 +1,120 @@
+#include "screens/MatchResultShow.h"
+
+#include "audio/PokerAudio.h"
+#include "control/BaccaratControl.h"
+#include "frame/BindingConvention.h"
+#include "frame/CCBMyReader.h"
+#include "stage/Director.h"
+#include "stage/IntervalActions.h"
+#include "stage/Layer.h"
+#include "storage/GameData.h"
+#include "storage/Localisation.h"
+#include "storage/fileOperation.h"
+
+namespace {
+
+constexpr char kWonSound[] = "win_0.ogg";
+constexpr char kLostSound[] = "gameOver.ogg";
+constexpr char kWonScene[] = "achieveAction.ccbi";
+constexpr char kLastLevelWonScene[] = "gameWin.ccbi";
+constexpr char kLostScene[] = "gameOverAction.ccbi";
+// The dimming under the result: above the table, below the pop-up.
+constexpr int kDimZOrder = 2;
+constexpr std::uint8_t kDimOpacity = 128;
+constexpr float kDimSeconds = 2.0f;
+
+int currentMaxLevel() {
+    int level = 0;
+    fileOperation::readAppConfig(gamedata::System::kSection, gamedata::System::kCurrentMaxLevel, &level,
+                                 gamedata::kConfigFile, gamedata::passphrase());
+    return level;
+}
+
+const char* resultScene(bool won, int level) {
+    if (!won) return kLostScene;
+    return level < currentMaxLevel() ? kWonScene : kLastLevelWonScene;
+}
+
+void dimRunningScene() {
+    stage::Scene* running = stage::Director::shared().getRunningScene();
+    if (!running) return;
+    auto dim = stage::LayerColor::create({0, 0, 0, kDimOpacity});
+    running->addChild(dim, kDimZOrder);
+    dim->setOpacity(0);
+    dim->runAction(stage::FadeTo::create(kDimSeconds, kDimOpacity));
+}
+
+}  // namespace
+
+bool MatchResultShow::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+    if (target != this) return false;
+    return bindMember(memberName, "achieve", node, achieve, CCB_BIND_SITE) ||
+           bindMember(memberName, "star1", node, star1, CCB_BIND_SITE) ||
+           bindMember(memberName, "star2", node, star2, CCB_BIND_SITE) ||
+           bindMember(memberName, "star3", node, star3, CCB_BIND_SITE) ||
+           bindMember(memberName, "continueBtn", node, continueBtn, CCB_BIND_SITE) ||
+           bindMember(memberName, "returnBtn", node, returnBtn, CCB_BIND_SITE);
+}
+
+stage::MenuHandler MatchResultShow::onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) {
+    if (target != this) return {};
+    return findSelector<MatchResultShow>(this, selectorName,
+                                         {{"continueClick:", &MatchResultShow::continueClick},
+                                          {"returnClick:", &MatchResultShow::returnClick}});
+}
+
+void MatchResultShow::afterLoadFromCCB() {
+    won = false;
+    BaccaratControl& control = BaccaratControl::shared();
+    if (continueBtn && control.readUserInfo(0).totalScore < control.getBetJettonScore(0)) continueBtn->setEnabled(false);
+}
+
+bool MatchResultShow::onTouchBegan(stage::Touch&) { return false; }
+
+stage::Sprite* MatchResultShow::getStar(int number) const {
+    switch (number) {
+        case 1: return star1.get();
+        case 2: return star2.get();
+        case 3: return star3.get();
+        default: return nullptr;
+    }
+}
+
+void MatchResultShow::setInfo(int level, int stars) {
+    if (stars <= 0) return;
+    if (achieve) {
+        if (stage::Texture2D* trophy = stage::Director::shared().getTextureCache().addImage(formatStr("achieve-%d.png", level))) {
+            achieve->setTexture(trophy);
+        }
+    }
+    if (!star1 || !star2 || !star3) return;
+    // The file lights two stars and leaves the third unlit.
+    if (stars == 1) {
+        star1->setTextureRect(star2->getTextureRect());
+        star2->setTextureRect(star3->getTextureRect());
+    } else if (stars >= 3) {
+        star3->setTextureRect(star2->getTextureRect());
+    }
+}
+
+void MatchResultShow::continueClick(stage::Ref*) {
+    int level = playedLevel + (won ? 1 : 0);
+    BaccaratControl& control = BaccaratControl::shared();
+    while (!control.beginNewMatch(level) && level > 0) --level;
+    if (level > 0) CCBMyReader::showScence("desktop.ccbi");
+}
+
+void MatchResultShow::returnClick(stage::Ref*) { CCBMyReader::showScence("mainInterface.ccbi"); }
+
+void showMatchResult(bool won, int level, int stars) {
+    playerEffect(won ? kWonSound : kLostSound, false);
+    auto* result = dynamic_cast<MatchResultShow*>(CCBMyReader::showLayer(resultScene(won, level), 0));
+    if (!result) return;
+    result->won = won;
+    result->playedLevel = level;
+    result->earnedStars = stars;
+    if (won) result->setInfo(level, stars);
+    const stage::Size window = stage::Director::shared().getWinSize();
+    result->setPosition({window.width / 2, window.height / 2});
+    dimRunningScene();
+}

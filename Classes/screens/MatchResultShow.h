@@ -1,0 +1,60 @@
+// The result of an ended match, popped up over the table: "achieveAction.ccbi"
+// for a won level, "gameWin.ccbi" for the last level won, "gameOverAction.ccbi"
+// for a lost match. A won result shows the level's trophy and the stars
+// earned. Continue begins the next match the player can afford, trying the
+// level after a won one first and then lower ones; Return goes back to the
+// main menu. Neither button clicks; the layer takes no touches of its own.
+#pragma once
+
+#include <string>
+
+#include "frame/CCBCustomClass.h"
+#include "frame/CCBCustomLoader.h"
+#include "stage/MenuItem.h"
+#include "stage/Sprite.h"
+
+class MatchResultShow : public CCBCustomClass {
+public:
+    static stage::RefPtr<MatchResultShow> create() { return stage::RefPtr<MatchResultShow>(new MatchResultShow()); }
+
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    // Not won yet; Continue is off when the player is below the current
+    // level's smallest chip.
+    void afterLoadFromCCB() override;
+    // Takes no touches of its own.
+    bool onTouchBegan(stage::Touch& touch) override;
+
+    // The trophy of `level` and `stars` lit (1 to 3); nothing for no star.
+    void setInfo(int level, int stars);
+
+    void continueClick(stage::Ref* sender);
+    void returnClick(stage::Ref* sender);
+
+    bool won = false;         // the match was won
+    int playedLevel = 0;      // the level just played
+    int earnedStars = 0;      // the stars it earned
+
+    stage::Sprite* getAchieve() const { return achieve.get(); }
+    // Star 1..3, or null.
+    stage::Sprite* getStar(int number) const;
+    stage::MenuItem* getContinueBtn() const { return continueBtn.get(); }
+    stage::MenuItem* getReturnBtn() const { return returnBtn.get(); }
+
+private:
+    MatchResultShow() = default;
+
+    stage::RefPtr<stage::Sprite> achieve;        // "achieve": trophy of the won level
+    stage::RefPtr<stage::Sprite> star1;          // "star1": lit in the file
+    stage::RefPtr<stage::Sprite> star2;          // "star2": lit in the file
+    stage::RefPtr<stage::Sprite> star3;          // "star3": unlit in the file, same texture
+    stage::RefPtr<stage::MenuItem> continueBtn;  // "continueBtn": the next match
+    stage::RefPtr<stage::MenuItem> returnBtn;    // "returnBtn": the main menu
+};
+
+using MatchResultShowLoader = CCBClassLoader<MatchResultShow>;
+
+// Ends a match on screen: the jingle, the result of `won` at `level` with
+// `stars` popped up over the running scene, and the scene dimmed behind it
+// over 2 s.
+void showMatchResult(bool won, int level, int stars);

@@ -1,0 +1,168 @@
+#include "screens/chooseMatch.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "audio/PokerAudio.h"
+#include "control/BaccaratControl.h"
+#include "frame/BindingConvention.h"
+#include "frame/CCBMyReader.h"
+#include "screens/RankShowSprites.h"
+#include "stage/MenuItem.h"
+#include "storage/FormatSpecifiers.h"
+#include "storage/GameData.h"
+#include "storage/Localisation.h"
+#include "storage/fileOperation.h"
+#include "table/CCinfoShow.h"
+
+namespace {
+
+constexpr unsigned char kPressedShade = 100;
+constexpr int kMostStars = 3;
+
+int currentMaxLevel() {
+    int level = 0;
+    fileOperation::readAppConfig(gamedata::System::kSection, gamedata::System::kCurrentMaxLevel, &level,
+                                 gamedata::kConfigFile, gamedata::passphrase());
+    return level;
+}
+
+// A label's text is used as a format only when it reads no more than the
+// arguments it is given, each of its kind, so a faulty scene text cannot read
+// stray ones.
+bool readsAtMost(const stage::Label* label, const std::vector<std::string>& given) {
+    if (!label) return false;
+    const std::vector<std::string> read = conversionSpecifiers(label->getString());
+    return read.size() <= given.size() && std::equal(read.begin(), read.end(), given.begin());
+}
+
+}  // namespace
+
+bool chooseMatch::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+    if (target != this) return false;
+    for (int level = 1; level <= kLevelPlaces; ++level) {
+        const std::string name = "match" + std::to_string(level);
+        if (bindMember(memberName, name.c_str(), node, matchPlaces[static_cast<size_t>(level - 1)], CCB_BIND_SITE)) {
+            return true;
+        }
+    }
+    return bindMember(memberName, "playerName", node, playerName, CCB_BIND_SITE) ||
+           bindMember(memberName, "level_localize", node, levelText, CCB_BIND_SITE) ||
+           bindMember(memberName, "levelTitle_localize", node, levelTitle, CCB_BIND_SITE) ||
+           bindMember(memberName, "scoreTitle_localize", node, scoreTitle, CCB_BIND_SITE) ||
+           bindMember(memberName, "score", node, score, CCB_BIND_SITE) ||
+           bindMember(memberName, "info_localize", node, infoText, CCB_BIND_SITE) ||
+           bindMember(memberName, "star", node, star, CCB_BIND_SITE) ||
+           bindMember(memberName, "rank0", node, rank0, CCB_BIND_SITE) ||
+           bindMember(memberName, "days0slot1", node, days0slot1, CCB_BIND_SITE) ||
+           bindMember(memberName, "days0slot2", node, days0slot2, CCB_BIND_SITE) ||
+           bindMember(memberName, "matchMenu", node, matchMenu, CCB_BIND_SITE);
+}
+
+stage::MenuHandler chooseMatch::onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) {
+    if (target != this) return {};
+    return findSelector<chooseMatch>(this, selectorName,
+                                     {{"matchClick:", &chooseMatch::matchClick}, {"close", &chooseMatch::close}});
+}
+
+void chooseMatch::afterLoadFromCCB() { showAllInfo(); }
+
+bool chooseMatch::onTouchBegan(stage::Touch&) { return false; }
+
+stage::Sprite* chooseMatch::getPlaceholder(int level) const {
+    if (level < 1 || level > kLevelPlaces) return nullptr;
+    return matchPlaces[static_cast<size_t>(level - 1)].get();
+}
+
+void chooseMatch::showAllInfo() {
+    const BaccaratUser user = BaccaratControl::shared().readUserInfo(0);
+    // Levels beyond the screen's places have nowhere to go.
+    const int shownLevels = std::min(currentMaxLevel(), kLevelPlaces);
+    for (int level = 1; level <= shownLevels; ++level) {
+        if (level > user.level + 1) {
+            showLockMatch(level);
+        } else {
+            showMatchNumber(level, user.userStar[level]);
+        }
+    }
+    if (playerName) playerName->setString(user.userName);
+    const int rank = RankShow::getRank(user.totalScore);
+    const int days = static_cast<int>(user.prestige);
+    const std::string missing = BaccaratControl::longlongToStr(RankShow::getRankScore(rank + 1) - user.totalScore);
+    for (stage::Sprite* badge : {rank0.get(), days0slot1.get(), days0slot2.get()}) {
+        if (badge) badge->setVisible(true);
+    }
+    RankShowSprites::show(rank, days, rank0.get(), {days0slot2.get(), days0slot1.get()});
+    if (readsAtMost(levelText.get(), {"d", "d"})) levelText->setString(formatStr(levelText->getString().c_str(), rank, days));
+    if (readsAtMost(infoText.get(), {"s", "s"})) {
+        infoText->setString(formatStr(infoText->getString().c_str(), missing.c_str(), missing.c_str()));
+    }
+    if (score) score->setString(BaccaratControl::longlongToStr(user.totalScore));
+}
+
+void chooseMatch::takePlace(stage::Node* to, const stage::Node* from) {
+    to->setAnchorPoint(from->getAnchorPoint());
+    to->setPosition(from->getPosition());
+    to->setScaleX(from->getScaleX());
+    to->setScaleY(from->getScaleY());
+}
+
+void chooseMatch::showLockMatch(int level) {
+    stage::Sprite* place = getPlaceholder(level);
+    if (!place) return;
+    stage::RefPtr<stage::Sprite> lock = stage::Sprite::createWithSpriteFrameName("lock.png");
+    if (lock) {
+        takePlace(lock.get(), place);
+        addChild(lock);
+    }
+    place->setVisible(false);
+}
+
+void chooseMatch::showMatchNumber(int level, int stars) {
+    stage::Sprite* place = getPlaceholder(level);
+    if (!place || !matchMenu) return;
+    const std::string frame = formatStr("choose%d.png", level);
+    stage::RefPtr<stage::Sprite> normal = stage::Sprite::createWithSpriteFrameName(frame);
+    stage::RefPtr<stage::Sprite> selected = stage::Sprite::createWithSpriteFrameName(frame);
+    if (!normal || !selected) return;
+    showMatchStar(normal.get(), stars);
+    showMatchStar(selected.get(), stars);
+    auto item = stage::MenuItemSprite::create(normal.get(), selected.get(), nullptr,
+                                              [this](stage::Ref* sender) { matchClick(sender); });
+    takePlace(item.get(), place);
+    selected->setColor({kPressedShade, kPressedShade, kPressedShade});
+    item->setTag(level);
+    matchMenu->addChild(item);
+    place->setVisible(false);
+}
+
+void chooseMatch::showMatchStar(stage::Node* image, int stars) {
+    if (!star) return;
+    // A level never played (-1) shows the empty strip.
+    stage::RefPtr<stage::Sprite> strip =
+        stage::Sprite::createWithSpriteFrameName(formatStr("%dstar.png", std::clamp(stars, 0, kMostStars)));
+    if (!strip) return;
+    takePlace(strip.get(), star.get());
+    image->addChild(strip);
+}
+
+void chooseMatch::matchClick(stage::Ref* sender) {
+    playerEffect(kClickSound, false);
+    if (auto* item = dynamic_cast<stage::Node*>(sender)) selectedLevel = item->getTag();
+    enterMatch();
+}
+
+void chooseMatch::enterMatch() {
+    if (BaccaratControl::shared().beginNewMatch(selectedLevel)) {
+        clickButton("desktop.ccbi");
+    } else {
+        ShowMessage(this, TRANS("你的资金不足！"), kShortMoneySeconds);
+    }
+}
+
+void chooseMatch::close(stage::Ref*) {
+    playerEffect(kClickSound, false);
+    clickButton("mainInterface.ccbi");
+}
+
+void chooseMatch::clickButton(const std::string& name) { CCBMyReader::showScence(name); }

@@ -1,0 +1,83 @@
+// Match selection ("chooseMatch.ccbi"): a button per level with the best
+// stars earned on it, a lock on each level not reached yet, and the player's
+// name, money, rank and days badges and the money still missing for the next
+// rank. A level button begins that match and opens the table, or says that
+// the money is short; the close button goes back to the main menu.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "frame/CCBCustomClass.h"
+#include "frame/CCBCustomLoader.h"
+#include "stage/Label.h"
+#include "stage/Menu.h"
+#include "stage/Sprite.h"
+
+class chooseMatch : public CCBCustomClass {
+public:
+    // Levels the screen has places for.
+    static constexpr int kLevelPlaces = 10;
+    // How long the short-money notice stays.
+    static constexpr float kShortMoneySeconds = 1.0f;
+
+    static stage::RefPtr<chooseMatch> create() { return stage::RefPtr<chooseMatch>(new chooseMatch()); }
+
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    // Lays out the levels and the player's details.
+    void afterLoadFromCCB() override;
+    // Takes no touches of its own.
+    bool onTouchBegan(stage::Touch& touch) override;
+
+    // Levels as buttons or locks, the player's name, money, badges and texts.
+    void showAllInfo();
+    // Level `level` as a lock in place of its placeholder.
+    void showLockMatch(int level);
+    // Level `level` as a button with the strip of `stars` in place of its placeholder.
+    void showMatchNumber(int level, int stars);
+    // The strip of `stars` (clamped to 0..3) on a level button's image.
+    void showMatchStar(stage::Node* image, int stars);
+
+    // The click, then the pressed level's match.
+    void matchClick(stage::Ref* sender);
+    // Begins the selected level and opens the table, or shows the short-money notice.
+    void enterMatch();
+    // The click, then the main menu.
+    void close(stage::Ref* sender);
+
+    int getSelectedLevel() const { return selectedLevel; }
+    // The placeholder of `level` (1..10), or null.
+    stage::Sprite* getPlaceholder(int level) const;
+    stage::Menu* getMatchMenu() const { return matchMenu.get(); }
+    stage::Label* getPlayerName() const { return playerName.get(); }
+    stage::Label* getLevelText() const { return levelText.get(); }
+    stage::Label* getScore() const { return score.get(); }
+    stage::Label* getInfoText() const { return infoText.get(); }
+    stage::Sprite* getRankBadge() const { return rank0.get(); }
+    stage::Sprite* getDayBadge(int slot) const { return slot == 1 ? days0slot1.get() : days0slot2.get(); }
+
+private:
+    chooseMatch() = default;
+
+    // Shows the scene `name` in place of this one.
+    void clickButton(const std::string& name);
+    // Copies anchor point, position and scales of `from` onto `to`.
+    static void takePlace(stage::Node* to, const stage::Node* from);
+
+    std::array<stage::RefPtr<stage::Sprite>, kLevelPlaces> matchPlaces;  // "match1".."match10": level placeholders
+    stage::RefPtr<stage::Label> playerName;      // "playerName"
+    stage::RefPtr<stage::Label> levelText;       // "level_localize": format of rank and days
+    stage::RefPtr<stage::Label> levelTitle;      // "levelTitle_localize"
+    stage::RefPtr<stage::Label> scoreTitle;      // "scoreTitle_localize"
+    stage::RefPtr<stage::Label> score;           // "score": the player's money
+    stage::RefPtr<stage::Label> infoText;        // "info_localize": format of the money missing to the next rank
+    stage::RefPtr<stage::Sprite> star;           // "star": where the star strip sits on a level button
+    stage::RefPtr<stage::Sprite> rank0;          // "rank0": rank badge
+    stage::RefPtr<stage::Sprite> days0slot1;     // "days0slot1": the last days badge
+    stage::RefPtr<stage::Sprite> days0slot2;     // "days0slot2": the first days badge
+    stage::RefPtr<stage::Menu> matchMenu;        // "matchMenu": receives the level buttons
+    int selectedLevel = 0;                       // level of the last pressed button
+};
+
+using chooseMatchLoader = CCBClassLoader<chooseMatch>;

@@ -1,0 +1,51 @@
+// Helpers for the match screens' tests: a player record set up with money,
+// level, days and stars; the log watched; and whether a scene was asked for
+// (shown through the fade, or logged as not yet in the bundle).
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "frame/CCBCustomClass.h"
+#include "stage/Scene.h"
+
+namespace gametest {
+
+struct PlayerSetup {
+    std::string id = "tester";
+    std::string name = "Tester";
+    long long money = 100000;
+    int level = 0;                   // highest level cleared
+    long long days = 0;              // days played
+    std::map<int, int> stars;        // level -> best stars; others -1
+};
+
+// Seat 0 becomes the record of `player`; no gift is counting down.
+void usePlayerRecord(const PlayerSetup& player);
+
+// The log lines written while it lives.
+class LogWatch {
+public:
+    LogWatch();
+    ~LogWatch();
+    LogWatch(const LogWatch&) = delete;
+    LogWatch& operator=(const LogWatch&) = delete;
+
+    bool mentions(const std::string& part) const;
+
+private:
+    std::vector<std::string> lines;
+};
+
+// Whether the scene file `name` was asked to replace the running scene: the
+// fade shows a scene loaded from it, or the log says it is not available.
+bool sceneAskedFor(const std::string& name, const LogWatch& log);
+
+// Runs a new scene made of the file `name` and returns its root, or null.
+stage::Node* runSceneFile(const std::string& name);
+
+// The root custom class of the running scene, seen through a fade.
+CCBCustomClass* runningRoot();
+
+}  // namespace gametest
