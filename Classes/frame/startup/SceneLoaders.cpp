@@ -5,7 +5,9 @@
 
 #include "screens/CCMyProgressBar.h"
 #include "screens/CCmainInterface.h"
+#include "screens/MatchResultShow.h"
 #include "screens/UIProcess.h"
+#include "screens/chooseMatch.h"
 #include "screens/quitChoose.h"
 #include "table/CCinfoShow.h"
 
@@ -23,6 +25,8 @@ const std::map<std::string, LoaderFactory>& loaderFactories() {
         {"CCmainInterface", factory<CCmainInterfaceLoader>()},
         {"CCMyProgressBar", factory<CCMyProgressBarLoader>()},
         {"CCinfoShow", factory<CCinfoShowLoader>()},
+        {"MatchResultShow", factory<MatchResultShowLoader>()},
+        {"chooseMatch", factory<chooseMatchLoader>()},
         {"quitChoose", factory<quitChooseLoader>()},
         {"chooseMatchAlert", factory<chooseMatchAlertLoader>()},
         {"matchRetry", factory<matchRetryLoader>()},
