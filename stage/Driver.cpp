@@ -52,8 +52,9 @@ bool Driver::openHeadless() {
 }
 
 bool Driver::openWindow() {
+    const Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
     window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, SDL_WINDOW_SHOWN);
+                              options.width, options.height, flags);
     if (!window) {
         log("stage: cannot open a window: %s", SDL_GetError());
         return false;
@@ -63,8 +64,35 @@ bool Driver::openWindow() {
     sdlRenderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!sdlRenderer) log("stage: cannot draw in the window: %s", SDL_GetError());
-    return sdlRenderer != nullptr;
+    if (!sdlRenderer) {
+        log("stage: cannot draw in the window: %s", SDL_GetError());
+        return false;
+    }
+    return !options.resizable || openLetterboxedFrame();
+}
+
+// SDL's logical size scales the frame into the window with borders and maps
+// mouse events back to frame pixels; drawing into a texture of the frame's
+// size keeps pictures read back at that size whatever the window's.
+bool Driver::openLetterboxedFrame() {
+    frame = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              options.width, options.height);
+    const bool ready = frame && SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE) == 0 &&
+                       SDL_RenderSetLogicalSize(sdlRenderer, options.width, options.height) == 0 &&
+                       SDL_SetRenderTarget(sdlRenderer, frame) == 0;
+    if (!ready) log("stage: cannot letterbox the window: %s", SDL_GetError());
+    return ready;
+}
+
+void Driver::present() {
+    if (frame) {
+        SDL_SetRenderTarget(sdlRenderer, nullptr);
+        SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdlRenderer);
+        SDL_RenderCopy(sdlRenderer, frame, nullptr, nullptr);
+    }
+    SDL_RenderPresent(sdlRenderer);
+    if (frame) SDL_SetRenderTarget(sdlRenderer, frame);
 }
 
 Driver::~Driver() {
@@ -76,6 +104,7 @@ Driver::~Driver() {
     FontCache::shared().clear();
     if (TTF_WasInit()) TTF_Quit();
     delete renderer;
+    if (frame) SDL_DestroyTexture(frame);
     if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
     if (target) SDL_FreeSurface(target);
     if (window) SDL_DestroyWindow(window);
@@ -101,7 +130,7 @@ void Driver::step(float dt) {
     director.mainLoop(dt > 0 ? dt : static_cast<float>(director.getAnimationInterval()));
     if (sdlRenderer) {
         if (window) {
-            SDL_RenderPresent(sdlRenderer);
+            present();
         } else {
             SDL_RenderFlush(sdlRenderer);
         }
@@ -138,6 +167,14 @@ Vec2 Driver::pixelToDesign(int x, int y) const {
         {static_cast<float>(x), static_cast<float>(y)});
 }
 
+std::uint32_t Driver::getWindowId() const {
+    return window ? SDL_GetWindowID(window) : 0;
+}
+
+void Driver::setWindowSize(int width, int height) {
+    if (window && options.resizable) SDL_SetWindowSize(window, width, height);
+}
+
 void Driver::touchDownAtPixel(int x, int y, int id) {
     touchDown(pixelToDesign(x, y), id);
 }
@@ -163,7 +200,9 @@ Picture Driver::readPicture() const {
                         static_cast<std::size_t>(options.width) * 4);
         }
     } else {
-        SDL_RenderReadPixels(sdlRenderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+        // Never more than the frame, whatever the window's size.
+        const SDL_Rect whole{0, 0, options.width, options.height};
+        SDL_RenderReadPixels(sdlRenderer, &whole, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
                              options.width * 4);
     }
     return picture;

@@ -3,6 +3,10 @@
 // size to the director's view, runs the application and steps the frame
 // loop, and turns input into touches. Tests and the desktop program share it.
 //
+// A resizable window keeps the frame's size in pixels: scenes are drawn into
+// a picture of that size, scaled into the window with borders, and the mouse
+// is mapped back onto it.
+//
 // Headless runs step the loop with fixed time steps, inject touches at design
 // points or at window pixels (through the show-all mapping), read or save the
 // rendered picture, and use an audio engine that records every request
@@ -20,6 +24,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace stage {
 
@@ -32,6 +37,9 @@ struct DriverOptions {
     bool headless = true;          // no window: software rendering off screen
     bool openAudioDevice = false;  // windowed runs open the sound device
     std::string title = "stage";
+    // Windowed runs: the user may resize the window; the frame keeps its size
+    // and is letterboxed into it. Headless runs ignore it.
+    bool resizable = false;
 };
 
 // A copy of the rendered picture.
@@ -79,6 +87,11 @@ public:
     void touchUpAtPixel(int x, int y, int id = 0);
     Vec2 pixelToDesign(int x, int y) const;
 
+    // SDL's id of the window, for events meant for it; 0 when headless.
+    std::uint32_t getWindowId() const;
+    // Resizes a resizable window as its user would; nothing otherwise.
+    void setWindowSize(int width, int height);
+
     // The last drawn frame.
     Picture readPicture() const;
     // Saves the last drawn frame as PNG; false, logged, on failure.
@@ -92,6 +105,8 @@ public:
 private:
     bool openHeadless();
     bool openWindow();
+    bool openLetterboxedFrame();
+    void present();
     bool handleEvents();
 
     DriverOptions options;
@@ -99,6 +114,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_Surface* target = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
+    SDL_Texture* frame = nullptr;  // resizable windows: what scenes are drawn into
     Renderer* renderer = nullptr;
     Application* application = nullptr;
     bool mouseDown = false;

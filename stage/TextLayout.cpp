@@ -1,5 +1,8 @@
 #include "stage/TextLayout.h"
 
+#include <algorithm>
+#include <array>
+
 namespace stage {
 
 namespace {
@@ -9,6 +12,55 @@ std::size_t characterLength(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
     return i + length <= text.size() ? length : text.size() - i;
+}
+
+std::size_t previousCharacter(std::string_view text, std::size_t i) {
+    do --i;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80);
+    return i;
+}
+
+std::string_view characterAt(std::string_view text, std::size_t i) {
+    return text.substr(i, characterLength(text, i));
+}
+
+// Marks a line may not begin with.
+bool isClosing(std::string_view character) {
+    static constexpr std::array<std::string_view, 28> marks{
+        "，", "。", "、", "；", "：", "！", "？", "）", "」", "』", "》", "〉", "】", "〕",
+        "］", "｝", "”",  "’",  "…",  "％", "!",  "?",  ",",  ".",  ";",  ":",  ")",  "]"};
+    return std::ranges::find(marks, character) != marks.end();
+}
+
+// Marks a line may not end with.
+bool isOpening(std::string_view character) {
+    static constexpr std::array<std::string_view, 12> marks{"（", "「", "『", "《", "〈", "【",
+                                                            "〔", "［", "“",  "‘",  "(",  "["};
+    return std::ranges::find(marks, character) != marks.end();
+}
+
+bool isWordByte(char c) {
+    return c != ' ' && static_cast<unsigned char>(c) < 0x80;
+}
+
+bool punctuationSplit(std::string_view text, std::size_t cut) {
+    return isClosing(characterAt(text, cut)) ||
+           isOpening(characterAt(text, previousCharacter(text, cut)));
+}
+
+// Moves a break that would start a line with a closing mark, or end one with
+// an opening mark, back by a character (a Latin word goes down whole); a break
+// that cannot move without emptying the line stays.
+std::size_t keepPunctuationAttached(std::string_view text, std::size_t cut) {
+    std::size_t moved = cut;
+    while (moved > 0 && moved < text.size() && punctuationSplit(text, moved))
+        moved = previousCharacter(text, moved);
+    if (moved == 0) return cut;
+    std::size_t wordStart = moved;
+    while (moved < cut && wordStart > 0 && isWordByte(text[wordStart]) &&
+           isWordByte(text[wordStart - 1]))
+        --wordStart;
+    return wordStart > 0 ? wordStart : moved;
 }
 
 std::string_view trimSpaces(std::string_view text) {
@@ -39,7 +91,8 @@ void breakParagraph(std::string_view paragraph, float maxWidth, const TextMeasur
         const bool midWord = fit < paragraph.size() && paragraph[fit] != ' ' &&
                              static_cast<unsigned char>(paragraph[fit]) < 0x80 &&
                              static_cast<unsigned char>(paragraph[fit - 1]) < 0x80;
-        const std::size_t cut = (midWord && lastSpace > 0) ? lastSpace : fit;
+        const std::size_t cut =
+            keepPunctuationAttached(paragraph, (midWord && lastSpace > 0) ? lastSpace : fit);
         lines.emplace_back(trimSpaces(paragraph.substr(0, cut)));
         paragraph.remove_prefix(cut);
         while (!paragraph.empty() && paragraph.front() == ' ') paragraph.remove_prefix(1);

@@ -1,6 +1,9 @@
 // Line breaking of label text: explicit line feeds always break; with a width
 // limit a line breaks after the last space that fits, or between any two
 // characters when a word (or a run of Chinese text) is wider than the limit.
+// A line does not begin with closing punctuation (，。！？」… , . ! ? ) and the
+// like) nor end with opening punctuation (（「《 ( and the like): the character
+// before the break goes down to the next line with it.
 #pragma once
 
 #include <functional>

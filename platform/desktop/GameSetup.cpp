@@ -1,12 +1,9 @@
 #include "GameSetup.h"
 
-#include <SDL.h>
-
 #include <filesystem>
 
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
-#include "stage/base/Log.h"
 
 namespace desktop {
 
@@ -32,19 +29,8 @@ stage::DriverOptions driverOptionsFor(const DesktopOptions& options) {
     driver.headless = options.headless;
     driver.openAudioDevice = !options.headless;
     driver.title = "Baccarat";
+    driver.resizable = true;
     return driver;
-}
-
-void makeWindowResizable(int width, int height) {
-    // The driver makes the process's one window, which SDL numbers 1.
-    SDL_Window* window = SDL_GetWindowFromID(1);
-    SDL_Renderer* renderer = window ? SDL_GetRenderer(window) : nullptr;
-    if (!renderer) {
-        stage::log("baccarat: no window to make resizable");
-        return;
-    }
-    SDL_SetWindowResizable(window, SDL_TRUE);
-    SDL_RenderSetLogicalSize(renderer, width, height);
 }
 
 }  // namespace desktop

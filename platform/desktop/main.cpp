@@ -23,7 +23,6 @@ int main(int argc, char** argv) {
     desktop::configureFiles(options);
     stage::Driver driver(desktop::driverOptionsFor(options));
     if (!driver.isOpen()) return 1;
-    if (!options.headless) desktop::makeWindowResizable(options.width, options.height);
     const auto launch = [&driver](stage::Application& app) { return driver.launch(app); };
     if (!baccaratRendererInit(options.width, options.height, launch)) return 1;
 

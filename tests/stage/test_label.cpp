@@ -1,4 +1,5 @@
-// Text labels: line breaking (spaces, long words, Chinese text, line feeds),
+// Text labels: line breaking (spaces, long words, Chinese text, line feeds,
+// punctuation kept with its text),
 // real labels that wrap inside their dimensions, textures rendered once per
 // change, and the fallback font when WenQuanYi Micro Hei is missing.
 #include <string>
@@ -37,6 +38,39 @@ TEST(TextLayout, BreaksWhereAReaderExpects) {
         {"欢迎进入第3关！", 4, {"欢迎进入", "第3关！"}},
         {"赢钱 就可通关", 3, {"赢钱", "就可通", "关"}},
         {"x", 0.5f, {"x"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(breakTextIntoLines(c.text, c.width, unitWidth), c.lines)
+            << c.text << " in " << c.width;
+    }
+}
+
+TEST(TextLayout, KeepsPunctuationWithItsText) {
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        // The last character of the line goes down with the comma.
+        {"赌场赠送的2000还有300秒到账，请耐心等待！",
+         17,
+         {"赌场赠送的2000还有300秒到", "账，请耐心等待！"}},
+        {"请耐心等待！", 5, {"请耐心等", "待！"}},
+        {"等一下……好吗", 3, {"等一", "下……", "好吗"}},
+        {"好的,马上", 2, {"好", "的,", "马上"}},
+        // Closing marks in a row, and the opening mark before them, go down together.
+        {"他说「好。」然后走了", 5, {"他说", "「好。」然", "后走了"}},
+        // An opening mark does not end a line.
+        {"快来（玩）吧", 3, {"快来", "（玩）", "吧"}},
+        {"快按[是]吧", 3, {"快按", "[是]", "吧"}},
+        // A number goes down whole with its mark.
+        {"共赢了2000!", 7, {"共赢了", "2000!"}},
+        {"倍率为3.5倍", 4, {"倍率为", "3.5倍"}},
+        // A number that fills its line is split rather than start a line with the mark.
+        {"2000。", 4, {"200", "0。"}},
+        // No way to keep the rule without an empty line: the line breaks as before.
+        {"！！！！", 2, {"！！", "！！"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(breakTextIntoLines(c.text, c.width, unitWidth), c.lines)
