@@ -20,6 +20,10 @@ BANNERS = [("resultWin", "胜利", "VICTORY"), ("resultAllClear", "全部通关"
 MENU_BUTTONS = [("btnStart", "开始游戏", "PLAY", "play"), ("btnChooseMatch", "选择赛场", "TABLES", "chip"),
                 ("btnLeaderboard", "排行榜", "LEADERBOARD", "leaderboard"),
                 ("btnAchievement", "成就榜", "ACHIEVEMENTS", "achievement"), ("btnLogin", "登录", "SIGN IN", "login")]
+# The main menu's gold line, in points: size of a corner piece (mainInterface.ccbi starts the
+# bars this far from the corners), the line's distance from the screen edge, its width, and
+# the length of a bar (half of a 568-point screen's, and some more to overlap).
+MENU_FRAME_CORNER, MENU_FRAME_INSET, MENU_FRAME_LINE, MENU_FRAME_BAR = 18, 5, 3, 270
 
 
 def plain(name, w, h, fill="url(#dark)", r=10, border=3):
@@ -129,7 +133,7 @@ def logo():
 def menu_frames():
     out = [f for name, zh, en, glyph in MENU_BUTTONS
            for f in buttons.word_button(name, zh, en, 168, 42, "red", 20, glyph)]
-    return out + sign_in_hint() + logo()
+    return out + sign_in_hint() + logo() + menu_frame()
 
 
 def fan_of_cards(cx, cy):
@@ -157,7 +161,42 @@ def frame(w, h):
     return f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="12" fill="none" stroke="url(#gold)" stroke-width="3"/>'
 
 
+def gilt(kind, attrs, start=0.0):
+    """A gradient across the main menu's gold line, light in the middle, from `start` to the end
+    of the gradient. Returns its id and its definition."""
+    grad, rim = svgkit.uid("gilt"), "#b8902e"
+    return grad, (f'<defs><{kind} id="{grad}" {attrs}><stop offset="{start:.3f}" stop-color="{rim}"/>'
+                  f'<stop offset="{(start + 1) / 2:.3f}" stop-color="{svgkit.GOLD_LIGHT}"/>'
+                  f'<stop offset="1" stop-color="{rim}"/></{kind}></defs>')
+
+
+def menu_frame():
+    """The gold line round the main menu, in pieces laid out from the screen's corners and
+    edges so that it is whole on every screen width: four rounded corners, the left and right
+    sides, and the top and bottom bars (two of each, one from each corner, meet in the middle)."""
+    c, inset, line = MENU_FRAME_CORNER, MENU_FRAME_INSET, MENU_FRAME_LINE
+    outer, inner = c - inset, c - inset - line
+
+    def corner(name, turn):
+        grad, defs = gilt("radialGradient", f'gradientUnits="userSpaceOnUse" cx="{c}" cy="{c}" r="{outer}"', inner / outer)
+        return Frame(f"mainFrame{name}.png", c, c, f'<g transform="{turn}">{defs}<path d="M{inset},{c} '
+                     f'A{outer},{outer} 0 0 1 {c},{inset} L{c},{inset + line} A{inner},{inner} 0 0 0 {inset + line},{c}Z" '
+                     f'fill="url(#{grad})"/></g>')
+
+    def straight(name, w, h, x, y, vertical):
+        grad, defs = gilt("linearGradient", 'x1="0" y1="0" x2="1" y2="0"' if vertical else 'x1="0" y1="0" x2="0" y2="1"')
+        lw, lh = (line, h) if vertical else (w, line)
+        return Frame(f"mainFrame{name}.png", w, h, f'{defs}<rect x="{x}" y="{y}" width="{lw}" height="{lh}" fill="url(#{grad})"/>')
+
+    side, bar, edge = 320 - 2 * c, MENU_FRAME_BAR, inset + line
+    return [corner("TopLeft", ""), corner("TopRight", f"matrix(-1 0 0 1 {c} 0)"),
+            corner("BottomLeft", f"matrix(1 0 0 -1 0 {c})"), corner("BottomRight", f"matrix(-1 0 0 -1 {c} {c})"),
+            straight("Left", edge, side, inset, 0, True), straight("Right", edge, side, 0, 0, True),
+            straight("Top", bar, edge, 0, inset, False), straight("Bottom", bar, edge, 0, 0, False)]
+
+
 def main_background():
+    """Without a gold line: the menu sheet's frame pieces draw it over the picture."""
     w, h = 568, 320
     grad = svgkit.uid("velvet")
     body = (f'<defs><radialGradient id="{grad}" cx="0.5" cy="0.4" r="0.8"><stop offset="0" stop-color="#8c1a2c"/>'
@@ -165,8 +204,8 @@ def main_background():
             f'<rect width="{w}" height="{h}" fill="url(#{grad})"/>' + rays(284, 120, svgkit.GOLD_LIGHT)
             + f'<path d="M0,{h - 70} Q284,{h - 110} {w},{h - 70} L{w},{h} L0,{h}Z" fill="url(#felt)"/>'
             + f'<path d="M0,{h - 70} Q284,{h - 110} {w},{h - 70}" fill="none" stroke="url(#gold)" stroke-width="3"/>'
-            + fan_of_cards(100, 230) + chip_stack(470, 290, svgkit.RED, 6) + chip_stack(506, 296, "#202020", 4)
-            + chip_stack(440, 300, svgkit.BLUE, 3) + frame(w, h))
+            + fan_of_cards(124, 230) + chip_stack(466, 290, svgkit.RED, 6) + chip_stack(496, 296, "#202020", 4)
+            + chip_stack(438, 300, svgkit.BLUE, 3))
     return Frame("mainBackground.png", w, h, body)
 
 
