@@ -51,8 +51,11 @@ TEST_F(HeadlessProgram, ATapOnStartClicksAndOpensTheLoadingBar) {
     const std::string audio = read("audio.txt");
     EXPECT_NE(audio.find("preloadEffect clickButton.ogg"), std::string::npos) << audio;
     EXPECT_NE(audio.find("playEffect clickButton.ogg loop=0"), std::string::npos) << audio;
-    // The loading bar ends in the table, which a later screen brings.
-    EXPECT_NE(read("out.txt").find("\"desktop.ccbi\" is not available"), std::string::npos);
+    // The loading bar ends in the table; without its scene file the menu stays and says so.
+    const std::string table = std::string(BACCARAT_BINARY_DIR) + "/Resources/interfaceiPhone/desktop.ccbi";
+    if (!std::filesystem::exists(table)) {
+        EXPECT_NE(read("out.txt").find("\"desktop.ccbi\" is not available"), std::string::npos);
+    }
 }
 
 TEST_F(HeadlessProgram, BadArgumentsAndHelp) {
