@@ -3,12 +3,19 @@
 #include <functional>
 #include <map>
 
+#include "screens/AchieveList.h"
 #include "screens/CCMyProgressBar.h"
 #include "screens/CCmainInterface.h"
 #include "screens/MatchResultShow.h"
 #include "screens/UIProcess.h"
 #include "screens/chooseMatch.h"
+#include "screens/gameSetup.h"
+#include "screens/helpMain.h"
+#include "screens/helpPages.h"
+#include "screens/listScoreTable.h"
 #include "screens/quitChoose.h"
+#include "screens/scoresTable.h"
+#include "screens/showAchievement.h"
 #include "table/CCinfoShow.h"
 
 namespace {
@@ -32,6 +39,15 @@ const std::map<std::string, LoaderFactory>& loaderFactories() {
         {"matchRetry", factory<matchRetryLoader>()},
         {"infoMessage", factory<infoMessageLoader>()},
         {"gameWin", factory<gameWinLoader>()},
+        {"gameSetup", factory<gameSetupLoader>()},
+        {"scoresTable", factory<scoresTableLoader>()},
+        {"listScoreTable", factory<listScoreTableLoader>()},
+        {"showAchievement", factory<showAchievementLoader>()},
+        {"AchieveList", factory<AchieveListLoader>()},
+        {"helpMain", factory<helpMainLoader>()},
+        {"helpIntro", factory<helpIntroLoader>()},
+        {"helpRules", factory<helpRulesLoader>()},
+        {"helpOper", factory<helpOperLoader>()},
         {"UIProcess", factory<UIProcessLoader>()},
     };
     return factories;

@@ -1,0 +1,107 @@
+#include "screens/AchieveList.h"
+
+#include <algorithm>
+
+#include "control/GameCenter.h"
+#include "frame/BindingConvention.h"
+#include "frame/TouchHelpers.h"
+#include "stage/base/TextRef.h"
+#include "storage/Localisation.h"
+#include "storage/fileOperation.h"
+
+namespace {
+
+// The text a badge shows when touched.
+std::string badgeText(const Json::Value& achievement, bool earned) {
+    namespace A = gamedata::Achievement;
+    const std::string text = achievement[isChinese() ? A::kZh : A::kEn].asString();
+    if (earned) return text;
+    const Json::Value& hide = achievement[A::kIsHide];
+    if (hide.isIntegral() && hide.asInt() == A::kHidden) return TRANS("神秘成就，等待你去探索...");
+    std::string locked = "(";
+    locked += TRANS("未解锁");
+    locked += ")";
+    return locked + text;
+}
+
+}  // namespace
+
+Json::Value AchieveList::achievements() {
+    Json::Value list = fileOperation::readAppSection(gamedata::Achievement::kSection, "", gamedata::kConfigFile,
+                                                     gamedata::passphrase());
+    return list.isArray() ? list : Json::Value(Json::arrayValue);
+}
+
+bool AchieveList::isEarned(const Json::Value& achievement) {
+    const Json::Value& name = achievement[gamedata::Achievement::kName];
+    return name.isString() && GameCenter::shared().readAchievement(name.asCString());
+}
+
+bool AchieveList::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+    if (target != this) return false;
+    return bindMember(memberName, "pos1", node, pos1, CCB_BIND_SITE) ||
+           bindMember(memberName, "pos2", node, pos2, CCB_BIND_SITE) ||
+           bindMember(memberName, "pos3", node, pos3, CCB_BIND_SITE) ||
+           bindMember(memberName, "particle", node, particle, CCB_BIND_SITE);
+}
+
+void AchieveList::afterLoadFromCCB() {
+    badgeCallback = nullptr;
+    setContent();
+    if (particle) particle->setVisible(false);
+    setTouchPriority(kModalPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+}
+
+stage::RefPtr<stage::Sprite> AchieveList::makeBadge(const Json::Value& achievement, float earnedScale,
+                                                    float emptyScale) {
+    const bool earned = isEarned(achievement);
+    stage::RefPtr<stage::Sprite> badge =
+        earned ? stage::Sprite::create(achievement[gamedata::Achievement::kPic].asString())
+               : stage::Sprite::createWithSpriteFrameName(kEmptyFrame);
+    if (!badge) return badge;
+    badge->setScale(earned ? earnedScale : emptyScale);
+    badge->setTag(earned ? kEarnedTag : kLockedTag);
+    badge->setUserObject(stage::TextRef::create(badgeText(achievement, earned)));
+    return badge;
+}
+
+void AchieveList::setContent() {
+    if (!pos1 || !pos2 || !pos3) return;
+    const stage::Vec2 origin = pos1->getPosition();
+    const int dx = static_cast<int>(pos2->getPositionX() - origin.x);
+    const int dy = static_cast<int>(pos3->getPositionY() - origin.y);
+    const Json::Value list = achievements();
+    const int count = std::min(static_cast<int>(list.size()), kBadgeSlots);
+    for (int k = 0; k < count; ++k) {
+        stage::RefPtr<stage::Sprite> badge = makeBadge(list[k], pos1->getScale(), pos2->getScale());
+        if (!badge) continue;
+        badge->setPosition(origin.x + static_cast<float>((k / 2) * dx), origin.y + static_cast<float>(k % 2 == 1 ? dy : 0));
+        badges[static_cast<size_t>(k)] = badge;
+        addChild(badge);
+    }
+    for (stage::Node* layout : {pos1.get(), pos2.get(), pos3.get()}) layout->removeFromParent(true);
+}
+
+stage::Sprite* AchieveList::getBadge(int k) const {
+    return k >= 0 && k < kBadgeSlots ? badges[static_cast<size_t>(k)].get() : nullptr;
+}
+
+stage::Sprite* AchieveList::badgeAt(stage::Vec2 point) const {
+    for (const stage::RefPtr<stage::Sprite>& badge : badges) {
+        if (CCRectContainsPoint(point, badge)) return badge;
+    }
+    return nullptr;
+}
+
+bool AchieveList::onTouchBegan(stage::Touch& touch) {
+    stage::Sprite* badge = badgeAt(getTruePositon(this, convertTouchToNodeSpace(touch)));
+    if (!badge) return false;
+    if (badgeCallback) badgeCallback(badge);
+    if (!particle) return false;
+    const bool earned = badge->getTag() == kEarnedTag;
+    if (earned) particle->setPosition(badge->getPosition());
+    particle->setVisible(earned);
+    return false;
+}

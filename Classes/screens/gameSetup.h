@@ -1,0 +1,84 @@
+// The settings pop-up ("gameSetup.ccbi"): two sliders for the music and the
+// effect volume and a check box for the dealer's voice. The values come from
+// the "setting" section of custom.dat; the music volume is heard while its
+// knob is dragged, and all three are stored and applied when the pop-up is
+// closed. While open it takes every touch at -128, so nothing beneath reacts.
+//
+// Touches are tested in scene coordinates against the members, and the knobs
+// move in their parent's coordinates: the file keeps the slider sprites as
+// direct children of its full-screen root, both filled parts at one x.
+#pragma once
+
+#include <string>
+
+#include "frame/CCBCustomClass.h"
+#include "frame/CCBCustomLoader.h"
+#include "stage/Sprite.h"
+
+class gameSetup : public CCBCustomClass {
+public:
+    static constexpr int kModalPriority = -128;
+    // Frames of the voice check box.
+    static constexpr char kCheckedFrame[] = "checkBoxChecked.png";
+    static constexpr char kUncheckedFrame[] = "checkBoxUnchecked.png";
+
+    static stage::RefPtr<gameSetup> create() { return stage::RefPtr<gameSetup>(new gameSetup()); }
+
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    // Measures the slider travel, shows the stored values, takes touches.
+    void afterLoadFromCCB() override;
+    // Starts a knob drag or toggles the voice box; claims every touch.
+    bool onTouchBegan(stage::Touch& touch) override;
+    // Drags the knob taken at the touch's beginning.
+    void onTouchMoved(stage::Touch& touch) override;
+
+    // Draws a slider at `value` (0 to 1): the filled part cut to length, the knob at its end.
+    void showProcess(stage::Sprite* solid, stage::Sprite* knob, double value);
+    // Shows the three stored values.
+    void readGameSetup();
+    // Stores the three values as drawn and hands the volumes to the audio engine.
+    void writeGameSetup();
+    // Click, store, close.
+    void closeClick(stage::Ref* sender);
+
+    double getMusicValue() const { return musicValue; }
+    double getEffectValue() const { return effectValue; }
+    double getVoiceValue() const { return voiceValue; }
+    int getTravel() const { return travel; }
+    stage::Sprite* getMusicSolid() const { return musicSolid.get(); }
+    stage::Sprite* getMusicBar() const { return musicBar.get(); }
+    stage::Sprite* getSoundSolid() const { return soundSolid.get(); }
+    stage::Sprite* getSoundBar() const { return soundBar.get(); }
+    stage::Sprite* getVoiceCheck() const { return voiceCheck.get(); }
+
+private:
+    gameSetup() = default;
+
+    bool hasSliders() const;
+    // The touch in scene coordinates.
+    stage::Vec2 touchPoint(const stage::Touch& touch) const;
+    // A slider's value as drawn, from its filled part's width.
+    double drawnValue(stage::Sprite* solid, stage::Sprite* knob) const;
+    void showVoice();
+
+    stage::RefPtr<stage::Sprite> musicBack;   // "musicBack": music track
+    stage::RefPtr<stage::Sprite> musicSolid;  // "musicSolid": music filled part, anchored at its left edge
+    stage::RefPtr<stage::Sprite> musicBar;    // "musicBar": music knob
+    stage::RefPtr<stage::Sprite> soundBack;   // "soundBack": effect track
+    stage::RefPtr<stage::Sprite> soundSolid;  // "soundSolid": effect filled part, at musicSolid's x
+    stage::RefPtr<stage::Sprite> soundBar;    // "soundBar": effect knob
+    stage::RefPtr<stage::Sprite> voiceCheck;  // "voiceCheck": shows the voice switch's state
+    stage::RefPtr<stage::Sprite> voiceUncheck;  // "voiceUncheck": the box beneath it
+    stage::RefPtr<stage::Node> interfaceRoot;   // "gameSetupInterace": the panel
+
+    int travel = 0;              // knob travel in points: fill width - knob width + 5
+    double baseScale = 0;        // musicSolid's x scale when loaded
+    stage::Sprite* dragged = nullptr;  // musicBar, soundBar or none; not held (members hold them)
+    int grabOffset = 0;          // touch x - knob x when the drag began
+    double voiceValue = 0;       // 1 on, 0 off
+    double musicValue = 0;       // 0 to 1
+    double effectValue = 0;      // 0 to 1
+};
+
+using gameSetupLoader = CCBClassLoader<gameSetup>;

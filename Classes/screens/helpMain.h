@@ -1,0 +1,51 @@
+// The help pop-up over the table ("helpMain.ccbi"): three tabs, a close
+// button and a scroll view showing one page at a time, each page a scene
+// file of its own loaded afresh at its top. While the help is open every menu
+// and touch-enabled custom layer beneath it is switched off; closing switches
+// them back on.
+#pragma once
+
+#include <string>
+
+#include "frame/CCBCustomClass.h"
+#include "frame/CCBCustomLoader.h"
+#include "stage/ScrollView.h"
+
+class helpMain : public CCBCustomClass {
+public:
+    static constexpr int kModalPriority = -128;
+    // The pages the tabs show; the first is shown on opening.
+    static constexpr char kIntroPage[] = "helpIntro.ccbi";
+    static constexpr char kRulesPage[] = "helpRules.ccbi";
+    static constexpr char kOperPage[] = "helpOper.ccbi";
+
+    static stage::RefPtr<helpMain> create() { return stage::RefPtr<helpMain>(new helpMain()); }
+
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    // Takes touches at -128 (claiming none), switches off the scene beneath
+    // and shows the introduction.
+    void afterLoadFromCCB() override;
+    // Claims nothing: the help's own buttons and scroll view take the touches.
+    bool onTouchBegan(stage::Touch& touch) override;
+
+    void helpIntroClick(stage::Ref* sender);
+    void helpRulesClick(stage::Ref* sender);
+    void helpOperClick(stage::Ref* sender);
+    // Click, switch the scene beneath back on, close.
+    void close(stage::Ref* sender);
+
+    // Shows the page `fileName` in the scroll view, its top at the view's top.
+    void setcontent(const std::string& fileName);
+
+    stage::ScrollView* getContent() const { return content.get(); }
+
+private:
+    helpMain() = default;
+
+    void showPage(const char* fileName);
+
+    stage::RefPtr<stage::ScrollView> content;  // "content": the view the pages scroll in
+};
+
+using helpMainLoader = CCBClassLoader<helpMain>;

@@ -1,0 +1,37 @@
+// The score table pop-up ("scoresTable.ccbi"): a scroll view over the list
+// of the current match's rounds (listScoreTable, the view's content) and a
+// close button. While it is open the menus and custom layers of the scene
+// beneath are switched off; closing switches them back on.
+#pragma once
+
+#include <string>
+
+#include "frame/CCBCustomClass.h"
+#include "frame/CCBCustomLoader.h"
+#include "stage/ScrollView.h"
+
+class listScoreTable;
+
+class scoresTable : public CCBCustomClass {
+public:
+    static stage::RefPtr<scoresTable> create() { return stage::RefPtr<scoresTable>(new scoresTable()); }
+
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    // Switches off the scene beneath, then fills the list.
+    void afterLoadFromCCB() override;
+
+    // Click, switch the scene beneath back on, close.
+    void closeClick(stage::Ref* sender);
+
+    stage::ScrollView* getContent() const { return content.get(); }
+    // The list shown in the scroll view, or null.
+    listScoreTable* getList() const;
+
+private:
+    scoresTable() = default;
+
+    stage::RefPtr<stage::ScrollView> content;  // "content": its content node is the list
+};
+
+using scoresTableLoader = CCBClassLoader<scoresTable>;

@@ -1,0 +1,223 @@
+// The settings pop-up: the stored volumes shown on the sliders and the check
+// box, knobs dragged within their ends, the music volume heard while dragging,
+// all three values stored on closing and heard by the next effect and the
+// next music track, and nothing beneath reacting while it is open.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PopUpRun.h"
+#include "audio/PokerAudio.h"
+#include "audio/PokerMusic.h"
+#include "screens/gameSetup.h"
+#include "stage/SpriteFrameCache.h"
+#include "storage/GameData.h"
+
+using namespace gametest;
+
+namespace {
+
+constexpr int kKnobHalf = 13;  // half of the knob picture's width
+constexpr int kTravel = 159;   // fill width 180 - knob width 26 + 5
+
+int fillWidth(double value) { return static_cast<int>(kTravel * std::clamp(value, 0.0, 1.0) + kKnobHalf); }
+double valueOfFill(int width) { return static_cast<double>(width - kKnobHalf) / kTravel; }
+
+int widthOf(stage::Sprite* fill) { return static_cast<int>(fill->getTextureRect().size.width); }
+
+bool shows(stage::Sprite* sprite, const char* frame) {
+    return sprite->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName(frame));
+}
+
+std::vector<float> musicVolumesAsked() {
+    std::vector<float> volumes;
+    for (const stage::AudioRequest& r : stage::AudioEngine::shared().getRecord()) {
+        if (r.kind == stage::AudioRequest::Kind::MusicVolume) volumes.push_back(r.volume);
+    }
+    return volumes;
+}
+
+class Settings : public ::testing::Test {
+protected:
+    void openWith(double music, double effect, double voice, int width = 1136, int height = 640) {
+        run = std::make_unique<PopUpRun>(width, height, "zh");
+        setVolume(gamedata::Setting::kMusicVolume, music);
+        setVolume(gamedata::Setting::kEffectVolume, effect);
+        setVolume(gamedata::Setting::kVoiceVolume, voice);
+        setup = run->open<gameSetup>("gameSetup.ccbi");
+        ASSERT_NE(setup, nullptr);
+        stage::AudioEngine::shared().clearRecord();
+    }
+    // Drags `knob` from its centre by `dx` points, in two moves.
+    void drag(stage::Sprite* knob, float dx) {
+        const stage::Vec2 start = centreOf(knob);
+        stage::Driver& driver = run->game().driver();
+        driver.touchDown(start);
+        driver.touchMove(start + stage::Vec2(dx / 2, 0));
+        driver.touchMove(start + stage::Vec2(dx, 3));
+        driver.touchUp(start + stage::Vec2(dx, 3));
+    }
+
+    std::unique_ptr<PopUpRun> run;
+    stage::RefPtr<gameSetup> setup;
+};
+
+struct Stored {
+    double music, effect, voice;
+    bool checked;
+    double voiceAfterClose;
+};
+
+class SettingsRead : public Settings, public ::testing::WithParamInterface<Stored> {};
+
+TEST_P(SettingsRead, ShowsTheStoredValuesAndClosingStoresThemAsDrawn) {
+    const Stored s = GetParam();
+    openWith(s.music, s.effect, s.voice);
+    EXPECT_EQ(setup->getTravel(), kTravel);
+    EXPECT_EQ(widthOf(setup->getMusicSolid()), fillWidth(s.music));
+    EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(s.effect));
+    EXPECT_FLOAT_EQ(setup->getMusicSolid()->getContentSize().width, static_cast<float>(fillWidth(s.music)));
+    EXPECT_FLOAT_EQ(setup->getMusicBar()->getPositionX(),
+                    setup->getMusicSolid()->getPositionX() + static_cast<float>(fillWidth(s.music) + 5));
+    EXPECT_FLOAT_EQ(setup->getSoundBar()->getPositionX(),
+                    setup->getSoundSolid()->getPositionX() + static_cast<float>(fillWidth(s.effect) + 5));
+    EXPECT_TRUE(shows(setup->getVoiceCheck(), s.checked ? gameSetup::kCheckedFrame : gameSetup::kUncheckedFrame));
+
+    setup->closeClick(nullptr);
+    EXPECT_EQ(setup->getParent(), nullptr);
+    const double music = valueOfFill(fillWidth(s.music));
+    const double effect = valueOfFill(fillWidth(s.effect));
+    EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kMusicVolume), music);
+    EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kEffectVolume), effect);
+    EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kVoiceVolume), s.voiceAfterClose);
+    EXPECT_FLOAT_EQ(stage::AudioEngine::shared().getBackgroundMusicVolume(), static_cast<float>(music));
+    EXPECT_FLOAT_EQ(stage::AudioEngine::shared().getEffectsVolume(), static_cast<float>(effect));
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, SettingsRead,
+                         ::testing::Values(Stored{0.5, 0.75, 1.0, true, 1.0}, Stored{0.0, 1.0, 0.7, true, 1.0},
+                                           Stored{1.0, 0.0, 0.5, false, 0.0}, Stored{0.25, 0.1, 0.0, false, 0.0},
+                                           // Out of range: drawn at the ends, stored as drawn.
+                                           Stored{1.7, -0.2, 3.0, true, 1.0}));
+
+TEST_F(Settings, TheMusicKnobIsHeardWhileDraggedAndStoredOnClose) {
+    openWith(0.5, 0.75, 1.0);
+    drag(setup->getMusicBar(), 400);
+    EXPECT_EQ(widthOf(setup->getMusicSolid()), fillWidth(1.0));
+    EXPECT_DOUBLE_EQ(setup->getMusicValue(), 1.0);
+    ASSERT_FALSE(musicVolumesAsked().empty());
+    EXPECT_FLOAT_EQ(musicVolumesAsked().back(), 1.0f);
+    EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kMusicVolume), 0.5) << "stored only on closing";
+
+    drag(setup->getMusicBar(), -400);
+    EXPECT_EQ(widthOf(setup->getMusicSolid()), fillWidth(0.0));
+    EXPECT_FLOAT_EQ(musicVolumesAsked().back(), 0.0f);
+
+    drag(setup->getMusicBar(), 60);
+    const int width = widthOf(setup->getMusicSolid());
+    EXPECT_GT(width, fillWidth(0.3));
+    EXPECT_LT(width, fillWidth(0.5));
+    EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(0.75)) << "the other slider stays";
+    setup->closeClick(nullptr);
+    EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kMusicVolume), valueOfFill(width));
+    EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kEffectVolume), valueOfFill(fillWidth(0.75)));
+}
+
+TEST_F(Settings, TheEffectSliderIsHeardAtTheNextSound) {
+    openWith(0.5, 0.75, 1.0);
+    drag(setup->getSoundBar(), -400);
+    EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(0.0));
+    EXPECT_TRUE(musicVolumesAsked().empty()) << "the effect slider leaves the music alone";
+    setup->closeClick(nullptr);
+    EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kEffectVolume), 0.0);
+    EXPECT_EQ(playerEffect(kClickSound, false), 0u) << "silenced";
+
+    setup = run->open<gameSetup>("gameSetup.ccbi");
+    ASSERT_NE(setup, nullptr);
+    drag(setup->getSoundBar(), 100);
+    const double drawn = valueOfFill(widthOf(setup->getSoundSolid()));
+    EXPECT_GT(drawn, 0.5);
+    setup->closeClick(nullptr);
+    stage::AudioEngine::shared().clearRecord();
+    EXPECT_NE(playerEffect(kClickSound, false), 0u);
+    EXPECT_FLOAT_EQ(stage::AudioEngine::shared().getEffectsVolume(), static_cast<float>(drawn));
+}
+
+TEST_F(Settings, ATouchAwayFromTheKnobsDragsNothingAndNothingBeneathReacts) {
+    openWith(0.5, 0.75, 1.0);
+    stage::Driver& driver = run->game().driver();
+    driver.touchDown({5, 5});
+    driver.touchMove({500, 5});
+    driver.touchMove({500, 160});
+    driver.touchUp({500, 160});
+    EXPECT_EQ(widthOf(setup->getMusicSolid()), fillWidth(0.5));
+    EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(0.75));
+    EXPECT_TRUE(shows(setup->getVoiceCheck(), gameSetup::kCheckedFrame));
+    run->tapUnderneath();
+    EXPECT_EQ(run->under()->touches, 0);
+    EXPECT_EQ(run->under()->presses, 0);
+
+    setup->closeClick(nullptr);
+    run->tapUnderneath();
+    EXPECT_EQ(run->under()->presses, 1);
+    EXPECT_EQ(run->under()->touches, 1);
+}
+
+TEST_F(Settings, TheCloseButtonClicksStoresAndCloses) {
+    openWith(0.5, 0.75, 1.0);
+    stage::Node* close = nullptr;
+    for (stage::MenuItemSprite* item : findAll<stage::MenuItemSprite>(setup)) close = item;
+    ASSERT_NE(close, nullptr);
+    run->game().tapNode(close);
+    EXPECT_EQ(effectsPlayed(kClickSound), 1);
+    EXPECT_EQ(setup->getParent(), nullptr);
+    EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kMusicVolume), valueOfFill(fillWidth(0.5)));
+}
+
+struct Toggle {
+    double stored;
+    int taps;
+    double afterClose;
+};
+
+class VoiceBox : public Settings, public ::testing::WithParamInterface<Toggle> {};
+
+TEST_P(VoiceBox, EachTapTogglesTheVoiceAndCloseStoresIt) {
+    openWith(0.5, 0.75, GetParam().stored);
+    for (int i = 0; i < GetParam().taps; ++i) run->game().driver().tap(centreOf(setup->getVoiceCheck()));
+    const bool on = GetParam().afterClose == 1.0;
+    EXPECT_DOUBLE_EQ(setup->getVoiceValue(), GetParam().afterClose);
+    EXPECT_TRUE(shows(setup->getVoiceCheck(), on ? gameSetup::kCheckedFrame : gameSetup::kUncheckedFrame));
+    setup->closeClick(nullptr);
+    EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kVoiceVolume), GetParam().afterClose);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, VoiceBox,
+                         ::testing::Values(Toggle{1.0, 1, 0.0}, Toggle{1.0, 2, 1.0}, Toggle{0.0, 1, 1.0},
+                                           Toggle{0.7, 1, 0.0}, Toggle{0.3, 3, 1.0}));
+
+TEST_F(Settings, MusicStartsOnceTheSettingsRaiseItsVolume) {
+    openWith(0.0, 0.75, 1.0, 480, 320);
+    setup->closeClick(nullptr);
+    playMusic(run->under());
+    run->game().driver().stepSeconds(6);
+    auto musicPlayed = [] {
+        const std::vector<stage::AudioRequest> asked = plays();
+        return std::any_of(asked.begin(), asked.end(),
+                           [](const stage::AudioRequest& r) { return r.kind == stage::AudioRequest::Kind::PlayMusic; });
+    };
+    EXPECT_FALSE(musicPlayed());
+
+    setup = run->open<gameSetup>("gameSetup.ccbi");
+    ASSERT_NE(setup, nullptr);
+    drag(setup->getMusicBar(), 80);
+    setup->closeClick(nullptr);
+    const double stored = settingVolume(gamedata::Setting::kMusicVolume);
+    EXPECT_GT(stored, 0.3);
+    stage::AudioEngine::shared().clearRecord();
+    run->game().driver().stepSeconds(5.1f);
+    EXPECT_TRUE(musicPlayed());
+    EXPECT_FLOAT_EQ(stage::AudioEngine::shared().getBackgroundMusicVolume(), static_cast<float>(stored));
+}
+
+}  // namespace
