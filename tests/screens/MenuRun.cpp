@@ -52,7 +52,7 @@ MenuRun::MenuRun(int width, int height, const std::string& language, const std::
 }
 
 stage::MenuItemSprite* MenuRun::button(const std::string& frameName) const {
-    for (stage::MenuItemSprite* item : findAll<stage::MenuItemSprite>(mainMenu)) {
+    for (stage::MenuItemSprite* item : findAll<stage::MenuItemSprite>(mainMenu.get())) {
         auto* name = dynamic_cast<stage::TextRef*>(item->getNormalImage()->getUserObject());
         if (name && name->getText() == frameName) return item;
     }
@@ -74,7 +74,7 @@ void MenuRun::frames(int count) {
 }
 
 void MenuRun::watchNotices() {
-    const std::vector<CCinfoShow*> now = findAll<CCinfoShow>(mainMenu);
+    const std::vector<CCinfoShow*> now = findAll<CCinfoShow>(mainMenu.get());
     auto shown = [&](stage::Node* panel) {
         return std::any_of(onScreen.begin(), onScreen.end(), [&](const auto& entry) { return entry.first == panel; });
     };

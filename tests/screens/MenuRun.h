@@ -36,7 +36,7 @@ public:
     // (the player, the clock and the gift are set there).
     MenuRun(int width, int height, const std::string& language, const std::function<void()>& prepare);
 
-    CCmainInterface* menu() const { return mainMenu; }
+    CCmainInterface* menu() const { return mainMenu.get(); }
     GameStage& game() { return *stage; }
     // The menu button whose normal picture is `frameName` (as written in the file).
     stage::MenuItemSprite* button(const std::string& frameName) const;
@@ -53,7 +53,8 @@ private:
 
     std::unique_ptr<GameStage> stage;
     AppDelegate delegate;
-    CCmainInterface* mainMenu = nullptr;
+    // Held, so the helpers stay safe once a later screen has replaced the menu.
+    stage::RefPtr<CCmainInterface> mainMenu;
     std::vector<Notice> seen;
     std::vector<std::pair<stage::Node*, size_t>> onScreen;  // panel, index in seen
     int frameNumber = 0;
