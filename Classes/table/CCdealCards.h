@@ -1,0 +1,45 @@
+// The card-dealing layer of the table ("dealCards.ccbi", the table's
+// "dealPoker"): six card sprites, three per hand, and the timelines that deal
+// them. "deal cards" deals two cards a hand and calls "playCard5:"; a Player
+// third card runs "deal player card" up to "playCard6:"; a Banker third card
+// runs "deal banker card" (after a Player third card) or "deal banker card 2"
+// up to "playCallback:", which hands the end of the deal to the table.
+// The hands are read from the controller's table.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "frame/CCBCustomClass.h"
+#include "frame/CCBCustomLoader.h"
+#include "stage/Sprite.h"
+
+class CCdealCards : public CCBCustomClass {
+public:
+    static stage::RefPtr<CCdealCards> create() { return stage::RefPtr<CCdealCards>(new CCdealCards()); }
+
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    stage::CallbackHandler onResolveCallback(stage::Ref* target, const std::string& callbackName) override;
+
+    // The end-of-deal call-back: `operation` of `target`. A new layer has none.
+    template <typename T>
+    void setDealCallback(T* target, void (T::*operation)()) {
+        dealCallback = [target, operation] { (target->*operation)(); };
+    }
+    void clearDealCallback() { dealCallback = nullptr; }
+
+    void playCard5(stage::Node* sender);
+    void playCard6(stage::Node* sender);
+    void playCallback(stage::Node* sender);
+
+    // "player1".."player3" (seat 0) and "banker1".."banker3" (seat 1), index 0-2.
+    stage::Sprite* getCard(int hand, int index) const { return cards[hand][index].get(); }
+
+private:
+    CCdealCards() = default;
+
+    stage::RefPtr<stage::Sprite> cards[2][3];
+    std::function<void()> dealCallback;
+};
+
+using CCdealCardsLoader = CCBClassLoader<CCdealCards>;
