@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
+#include <tuple>
 
 #include "GameStage.h"
 #include "ScreenRun.h"
@@ -196,5 +198,31 @@ TEST_F(MatchResult, TouchesBesideTheButtonsReachTheTable) {
     game->driver().tap({4, 4});
     EXPECT_EQ(table->touches, 1);
 }
+
+}  // namespace
+
+namespace {
+
+using SceneCase = std::tuple<const char*, const char*, int>;  // file, language, screen
+
+class ResultSceneFiles : public ::testing::TestWithParam<SceneCase> {};
+
+TEST_P(ResultSceneFiles, LoadAndBindEverything) {
+    const struct {
+        int width, height;
+    } screens[] = {{800, 480}, {1136, 640}, {480, 320}};
+    const auto& screen = screens[std::get<2>(GetParam())];
+    GameStage game(screen.width, screen.height, std::get<1>(GetParam()));
+    const std::string file = std::get<0>(GetParam());
+    std::set<std::string> needed = {"continueBtn", "returnBtn", "continueClick:", "returnClick:"};
+    // A lost match shows no trophy and no stars.
+    if (file != "gameOverAction.ccbi") needed.insert({"achieve", "star1", "star2", "star3"});
+    expectBindsEverything<MatchResultShow>(file, needed);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllFiles, ResultSceneFiles,
+                         ::testing::Combine(::testing::Values("achieveAction.ccbi", "gameWin.ccbi",
+                                                              "gameOverAction.ccbi"),
+                                            ::testing::Values("zh", "en"), ::testing::Range(0, 3)));
 
 }  // namespace
