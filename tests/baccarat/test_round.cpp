@@ -216,6 +216,37 @@ TEST(BaccaratMatch, EndIsSixCardsShort) {
     }
 }
 
+TEST(BaccaratMatch, SettingShowsInTheShoeTheCountsAndTheOffers) {
+    auto t = std::make_unique<TBaccaratDestop>();
+    t->init(baccaratSetting());
+    t->matchBegin(3, 6);
+    EXPECT_EQ(t->shoe.remain, 6 * 52);
+    EXPECT_EQ(t->getTotalDealCardsNum(), 6);
+    for (const TPokerMatrix* m : {&t->shoe.counter, &t->pokers[1].holding}) {
+        EXPECT_FALSE(m->hasJoker);
+        EXPECT_EQ(m->deckNum, 6);
+        EXPECT_EQ(m->reserved1, 9);
+        EXPECT_EQ(m->reserved2, 0);
+        EXPECT_EQ(m->reserved3, 1);
+    }
+    int perValue[14] = {};
+    for (int i = 0; i < t->shoe.remain; ++i) {
+        const TPokerCard c = t->shoe.box.cards[i];
+        ASSERT_TRUE(c.category >= 0 && c.category <= 3 && c.value >= 1 && c.value <= 13);
+        EXPECT_EQ(c.rank, stacked::pointOf(c.value));
+        EXPECT_EQ(c.count, 1);
+        ++perValue[c.value];
+    }
+    for (int value = 1; value <= 13; ++value) EXPECT_EQ(perValue[value], 24) << value;
+
+    // In status 0 the Banker, neither leading nor on turn, is requested a deal.
+    t->status = statusStart;
+    t->candiateOpersComputing(TPokerOperation{});
+    EXPECT_TRUE(t->requested[1]);
+    EXPECT_EQ(t->requestType[1], operDeal);
+    EXPECT_EQ(t->requestType[0], operStart);
+}
+
 TEST(BaccaratMatch, MatchBeginPlaysTheSecondOfTwoShuffles) {
     auto t = std::make_unique<TBaccaratDestop>();
     t->init(baccaratSetting());

@@ -132,6 +132,27 @@ TEST(Pile, FlatHandAlwaysOrdersStrictly) {
     EXPECT_EQ(pile.hand.cards[1].category, 2);
 }
 
+TEST(Pile, CountTablesCarryTheSettingsHeader) {
+    auto expectHeader = [](const TPokerMatrix& m, bool jokers, int decks, int r1, int r2, int r3) {
+        EXPECT_EQ(m.hasJoker, jokers);
+        EXPECT_EQ(m.deckNum, decks);
+        EXPECT_EQ(m.reserved1, r1);
+        EXPECT_EQ(m.reserved2, r2);
+        EXPECT_EQ(m.reserved3, r3);
+    };
+    TPoker pile;
+    expectHeader(pile.holding, true, 1, 2, 1, 3);
+    TPokerSetting s = pokerDefaultSetting();
+    s.hasJoker = false;
+    s.deckNum = 3;
+    s.reserved1 = 7;
+    s.reserved2 = 8;
+    s.reserved3 = 9;
+    pile.init(s);
+    expectHeader(pile.holding, false, 3, 7, 8, 9);
+    expectHeader(pile.played, false, 3, 7, 8, 9);
+}
+
 TEST(Pile, CardEqualityIgnoresValue) {
     EXPECT_FALSE(card(0, 1, 14) == card(0, 2, 15));
     EXPECT_TRUE(card(0, 1, 14) == card(0, 9, 14));

@@ -265,6 +265,10 @@ TEST(CardTable, GenericRoundPutsPassesDrawsAndEnds) {
     EXPECT_EQ(t->putCount[0], 1);
     EXPECT_EQ(t->lastPut.seat, 0);
     EXPECT_EQ(t->pokers[0].hand.size, 5);
+    EXPECT_EQ(t->getUserCandiateNum(1), 2) << "put or pass: the seat must choose";
+    EXPECT_TRUE(t->allowed[1][operPut] && t->allowed[1][operPass]);
+    EXPECT_FALSE(t->requested[1]);
+    EXPECT_EQ(t->getUserCandiateNum(0), 0);
 
     // Seat 1 puts and takes the lead; the others pass until the turn is back with it.
     t->doOperation(putOf(*t, 1, cards, 1));
@@ -278,10 +282,13 @@ TEST(CardTable, GenericRoundPutsPassesDrawsAndEnds) {
     t->doOperation(operation(operPass, 0));
     EXPECT_EQ(t->status, statusDealerDraw);
     EXPECT_EQ(t->currentSeat, 1);
+    EXPECT_TRUE(t->requested[1]);
+    EXPECT_EQ(t->requestType[1], operDraw) << "the leader's draw is automatic";
 
     // The leader draws, then the others in turn; the turn back with it asks for its put.
     t->doOperation(operation(operDraw, 1));
     EXPECT_EQ(t->status, statusPlayerDraw);
+    EXPECT_EQ(t->requestType[2], operDraw);
     for (int seat : {2, 3}) {
         t->doOperation(operation(operDraw, seat));
         EXPECT_EQ(t->status, statusPlayerDraw) << "seat " << seat;
@@ -289,6 +296,7 @@ TEST(CardTable, GenericRoundPutsPassesDrawsAndEnds) {
     t->doOperation(operation(operDraw, 0));
     EXPECT_EQ(t->status, statusDealerPut);
     EXPECT_EQ(t->currentSeat, 1);
+    EXPECT_EQ(t->getUserCandiateNum(1), 0) << "the put rule is for a leader without the turn";
     for (int seat = 0; seat < 4; ++seat) EXPECT_EQ(t->pokers[seat].hand.size, seat == 1 ? 5 : 6);
 
     // A put of every card the leader holds ends the round; nobody is offered more.
@@ -307,6 +315,15 @@ TEST(CardTable, GenericRoundPutsPassesDrawsAndEnds) {
     EXPECT_EQ(t->shoe.remain, 54);
     EXPECT_EQ(t->pokers[1].hand.size, 0);
     EXPECT_EQ(t->status, statusStart);
+
+    // Offers in status 0: a deal for the leader without the turn and for the others.
+    t->currentSeat = 0;
+    t->candiateOpersComputing(operation(operStart, 0));
+    const int expected[4] = {operStart, operDeal, operDeal, operDeal};
+    for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_TRUE(t->requested[seat]) << "seat " << seat;
+        EXPECT_EQ(t->requestType[seat], expected[seat]) << "seat " << seat;
+    }
 }
 
 TEST(CardTable, HookChainsRunAroundTheStatusChangeInOrder) {
