@@ -27,8 +27,8 @@ std::string badgeText(const Json::Value& achievement, bool earned) {
 }  // namespace
 
 Json::Value AchieveList::achievements() {
-    Json::Value list = fileOperation::readAppSection(gamedata::Achievement::kSection, "", gamedata::kConfigFile,
-                                                     gamedata::passphrase());
+    Json::Value list = fileOperation::readAppSection(gamedata::Achievement::kSection, "",
+                                                     gamedata::kConfigFile, gamedata::passphrase());
     return list.isArray() ? list : Json::Value(Json::arrayValue);
 }
 
@@ -37,7 +37,8 @@ bool AchieveList::isEarned(const Json::Value& achievement) {
     return name.isString() && GameCenter::shared().readAchievement(name.asCString());
 }
 
-bool AchieveList::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool AchieveList::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                   stage::Node* node) {
     if (target != this) return false;
     return bindMember(memberName, "pos1", node, pos1, CCB_BIND_SITE) ||
            bindMember(memberName, "pos2", node, pos2, CCB_BIND_SITE) ||
@@ -54,8 +55,8 @@ void AchieveList::afterLoadFromCCB() {
     setTouchEnabled(true);
 }
 
-stage::RefPtr<stage::Sprite> AchieveList::makeBadge(const Json::Value& achievement, float earnedScale,
-                                                    float emptyScale) {
+stage::RefPtr<stage::Sprite> AchieveList::makeBadge(const Json::Value& achievement,
+                                                    float earnedScale, float emptyScale) {
     const bool earned = isEarned(achievement);
     stage::RefPtr<stage::Sprite> badge =
         earned ? stage::Sprite::create(achievement[gamedata::Achievement::kPic].asString())
@@ -77,7 +78,8 @@ void AchieveList::setContent() {
     for (int k = 0; k < count; ++k) {
         stage::RefPtr<stage::Sprite> badge = makeBadge(list[k], pos1->getScale(), pos2->getScale());
         if (!badge) continue;
-        badge->setPosition(origin.x + static_cast<float>((k / 2) * dx), origin.y + static_cast<float>(k % 2 == 1 ? dy : 0));
+        badge->setPosition(origin.x + static_cast<float>((k / 2) * dx),
+                           origin.y + static_cast<float>(k % 2 == 1 ? dy : 0));
         badges[static_cast<size_t>(k)] = badge;
         addChild(badge);
     }

@@ -30,9 +30,12 @@ public:
     // Called with the touched badge.
     using BadgeCallback = std::function<void(stage::Node* badge)>;
 
-    static stage::RefPtr<AchieveList> create() { return stage::RefPtr<AchieveList>(new AchieveList()); }
+    static stage::RefPtr<AchieveList> create() {
+        return stage::RefPtr<AchieveList>(new AchieveList());
+    }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
     // Clears the callback, builds the grid, hides the sparkle, takes touches
     // at -128 (claiming none).
     void afterLoadFromCCB() override;
@@ -60,14 +63,18 @@ public:
 private:
     AchieveList() = default;
 
-    stage::RefPtr<stage::Sprite> makeBadge(const Json::Value& achievement, float earnedScale, float emptyScale);
+    stage::RefPtr<stage::Sprite> makeBadge(const Json::Value& achievement, float earnedScale,
+                                           float emptyScale);
     stage::Sprite* badgeAt(stage::Vec2 point) const;
 
     stage::RefPtr<stage::Node> pos1;  // "pos1": first badge; its scale is an earned badge's
-    stage::RefPtr<stage::Node> pos2;  // "pos2": x of the second column; its scale is an empty badge's
+    stage::RefPtr<stage::Node>
+        pos2;  // "pos2": x of the second column; its scale is an empty badge's
     stage::RefPtr<stage::Node> pos3;  // "pos3": y of the second row
-    stage::RefPtr<stage::ParticleSystem> particle;  // "particle": sparkle over a touched earned badge
-    std::array<stage::RefPtr<stage::Sprite>, kBadgeSlots> badges;  // slot k: achievement k, or empty
+    stage::RefPtr<stage::ParticleSystem>
+        particle;  // "particle": sparkle over a touched earned badge
+    std::array<stage::RefPtr<stage::Sprite>, kBadgeSlots>
+        badges;                   // slot k: achievement k, or empty
     BadgeCallback badgeCallback;  // none until the pop-up sets it
 };
 

@@ -21,7 +21,8 @@ void storeSetting(const char* key, double value) {
 
 }  // namespace
 
-bool gameSetup::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool gameSetup::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                 stage::Node* node) {
     if (target != this) return false;
     return bindMember(memberName, "musicBack", node, musicBack, CCB_BIND_SITE) ||
            bindMember(memberName, "musicSolid", node, musicSolid, CCB_BIND_SITE) ||
@@ -34,17 +35,21 @@ bool gameSetup::onAssignVariable(stage::Ref* target, const std::string& memberNa
            bindMember(memberName, "gameSetupInterace", node, interfaceRoot, CCB_BIND_SITE);
 }
 
-stage::MenuHandler gameSetup::onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) {
+stage::MenuHandler gameSetup::onResolveMenuItemSelector(stage::Ref* target,
+                                                        const std::string& selectorName) {
     if (target != this) return {};
     return findSelector<gameSetup>(this, selectorName, {{"closeClick:", &gameSetup::closeClick}});
 }
 
-bool gameSetup::hasSliders() const { return musicSolid && musicBar && soundSolid && soundBar && travel > 0; }
+bool gameSetup::hasSliders() const {
+    return musicSolid && musicBar && soundSolid && soundBar && travel > 0;
+}
 
 void gameSetup::afterLoadFromCCB() {
     if (musicSolid && musicBar) {
         baseScale = musicSolid->getScaleX();
-        travel = static_cast<int>(musicSolid->getTextureRect().size.width - musicBar->getContentSize().width + kKnobGap);
+        travel = static_cast<int>(musicSolid->getTextureRect().size.width -
+                                  musicBar->getContentSize().width + kKnobGap);
     }
     readGameSetup();
     setTouchPriority(kModalPriority);
@@ -76,7 +81,9 @@ void gameSetup::onTouchMoved(stage::Touch& touch) {
     if (!dragged || !hasSliders() || baseScale == 0) return;
     const stage::Vec2 p = touchPoint(touch);
     const double knobHalf = musicBar->getTextureRect().size.width / 2;
-    const double v = std::clamp((p.x - musicSolid->getPositionX() - knobHalf - grabOffset) / (travel * baseScale), 0.0, 1.0);
+    const double v = std::clamp(
+        (p.x - musicSolid->getPositionX() - knobHalf - grabOffset) / (travel * baseScale), 0.0,
+        1.0);
     if (dragged == musicBar.get()) {
         showProcess(musicSolid, musicBar, v);
         musicValue = drawnValue(musicSolid, musicBar);
@@ -103,7 +110,8 @@ double gameSetup::drawnValue(stage::Sprite* solid, stage::Sprite* knob) const {
 }
 
 void gameSetup::showVoice() {
-    if (voiceCheck) voiceCheck->setDisplayFrameWithName(voiceValue == 1.0 ? kCheckedFrame : kUncheckedFrame);
+    if (voiceCheck)
+        voiceCheck->setDisplayFrameWithName(voiceValue == 1.0 ? kCheckedFrame : kUncheckedFrame);
 }
 
 void gameSetup::readGameSetup() {

@@ -24,8 +24,10 @@ public:
 
     static stage::RefPtr<gameSetup> create() { return stage::RefPtr<gameSetup>(new gameSetup()); }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
+                                                 const std::string& selectorName) override;
     // Measures the slider travel, shows the stored values, takes touches.
     void afterLoadFromCCB() override;
     // Starts a knob drag or toggles the voice box; claims every touch.
@@ -62,8 +64,9 @@ private:
     double drawnValue(stage::Sprite* solid, stage::Sprite* knob) const;
     void showVoice();
 
-    stage::RefPtr<stage::Sprite> musicBack;   // "musicBack": music track
-    stage::RefPtr<stage::Sprite> musicSolid;  // "musicSolid": music filled part, anchored at its left edge
+    stage::RefPtr<stage::Sprite> musicBack;  // "musicBack": music track
+    stage::RefPtr<stage::Sprite>
+        musicSolid;  // "musicSolid": music filled part, anchored at its left edge
     stage::RefPtr<stage::Sprite> musicBar;    // "musicBar": music knob
     stage::RefPtr<stage::Sprite> soundBack;   // "soundBack": effect track
     stage::RefPtr<stage::Sprite> soundSolid;  // "soundSolid": effect filled part, at musicSolid's x
@@ -72,13 +75,13 @@ private:
     stage::RefPtr<stage::Sprite> voiceUncheck;  // "voiceUncheck": the box beneath it
     stage::RefPtr<stage::Node> interfaceRoot;   // "gameSetupInterace": the panel
 
-    int travel = 0;              // knob travel in points: fill width - knob width + 5
-    double baseScale = 0;        // musicSolid's x scale when loaded
+    int travel = 0;                    // knob travel in points: fill width - knob width + 5
+    double baseScale = 0;              // musicSolid's x scale when loaded
     stage::Sprite* dragged = nullptr;  // musicBar, soundBar or none; not held (members hold them)
-    int grabOffset = 0;          // touch x - knob x when the drag began
-    double voiceValue = 0;       // 1 on, 0 off
-    double musicValue = 0;       // 0 to 1
-    double effectValue = 0;      // 0 to 1
+    int grabOffset = 0;                // touch x - knob x when the drag began
+    double voiceValue = 0;             // 1 on, 0 off
+    double musicValue = 0;             // 0 to 1
+    double effectValue = 0;            // 0 to 1
 };
 
 using gameSetupLoader = CCBClassLoader<gameSetup>;

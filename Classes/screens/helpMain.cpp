@@ -8,12 +8,14 @@
 #include "frame/TouchHelpers.h"
 #include "stage/Director.h"
 
-bool helpMain::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool helpMain::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                stage::Node* node) {
     if (target != this) return false;
     return bindMember(memberName, "content", node, content, CCB_BIND_SITE);
 }
 
-stage::MenuHandler helpMain::onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) {
+stage::MenuHandler helpMain::onResolveMenuItemSelector(stage::Ref* target,
+                                                       const std::string& selectorName) {
     if (target != this) return {};
     return findSelector<helpMain>(this, selectorName,
                                   {{"helpRulesClick:", &helpMain::helpRulesClick},
@@ -30,18 +32,26 @@ void helpMain::afterLoadFromCCB() {
     setcontent(kIntroPage);
 }
 
-bool helpMain::onTouchBegan(stage::Touch&) { return false; }
+bool helpMain::onTouchBegan(stage::Touch&) {
+    return false;
+}
 
 void helpMain::showPage(const char* fileName) {
     playerEffect(kClickSound, false);
     setcontent(fileName);
 }
 
-void helpMain::helpIntroClick(stage::Ref*) { showPage(kIntroPage); }
+void helpMain::helpIntroClick(stage::Ref*) {
+    showPage(kIntroPage);
+}
 
-void helpMain::helpRulesClick(stage::Ref*) { showPage(kRulesPage); }
+void helpMain::helpRulesClick(stage::Ref*) {
+    showPage(kRulesPage);
+}
 
-void helpMain::helpOperClick(stage::Ref*) { showPage(kOperPage); }
+void helpMain::helpOperClick(stage::Ref*) {
+    showPage(kOperPage);
+}
 
 void helpMain::close(stage::Ref*) {
     stage::RefPtr<helpMain> keep(this);
@@ -56,7 +66,8 @@ void helpMain::setcontent(const std::string& fileName) {
     stage::RefPtr<stage::Node> page = CCBMyReader::nodeFromAutoFile(fileName);
     if (!page) page = stage::Node::create();
     content->setContainer(page);
-    stage::Size size = page->getChildren().empty() ? stage::Size{} : page->getChildren()[0]->getContentSize();
+    stage::Size size =
+        page->getChildren().empty() ? stage::Size{} : page->getChildren()[0]->getContentSize();
     size.height = std::max(size.height, view.height);
     content->setContentSize(size);
     content->setContentOffset({0, view.height - size.height}, false);

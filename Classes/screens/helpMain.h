@@ -21,8 +21,10 @@ public:
 
     static stage::RefPtr<helpMain> create() { return stage::RefPtr<helpMain>(new helpMain()); }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
+                                                 const std::string& selectorName) override;
     // Takes touches at -128 (claiming none), switches off the scene beneath
     // and shows the introduction.
     void afterLoadFromCCB() override;

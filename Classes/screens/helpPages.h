@@ -7,13 +7,13 @@
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
 
-#define HELP_PAGE(Name)                                                                \
-    class Name : public CCBCustomClass {                                               \
-    public:                                                                            \
+#define HELP_PAGE(Name)                                                                 \
+    class Name : public CCBCustomClass {                                                \
+    public:                                                                             \
         static stage::RefPtr<Name> create() { return stage::RefPtr<Name>(new Name()); } \
-                                                                                       \
-    private:                                                                           \
-        Name() = default;                                                              \
+                                                                                        \
+    private:                                                                            \
+        Name() = default;                                                               \
     }
 HELP_PAGE(helpIntro);
 HELP_PAGE(helpRules);

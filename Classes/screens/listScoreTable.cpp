@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr const char* kUserMembers[listScoreTable::kColumns] = {"user0", "user1", "user2", "user3", "user4"};
+constexpr const char* kUserMembers[listScoreTable::kColumns] = {"user0", "user1", "user2", "user3",
+                                                                "user4"};
 
 // Rounds played in the current match, as far as the table keeps records.
 int roundsPlayed() {
@@ -21,7 +22,8 @@ int roundsPlayed() {
 
 }  // namespace
 
-bool listScoreTable::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool listScoreTable::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                      stage::Node* node) {
     if (target != this) return false;
     if (bindMember(memberName, "tableRow", node, tableRow, CCB_BIND_SITE) ||
         bindMember(memberName, "tableRowHighlight", node, tableRowHighlight, CCB_BIND_SITE) ||
@@ -29,7 +31,9 @@ bool listScoreTable::onAssignVariable(stage::Ref* target, const std::string& mem
         return true;
     }
     for (int j = 0; j < kColumns; ++j) {
-        if (bindMember(memberName, kUserMembers[j], node, user[static_cast<size_t>(j)], CCB_BIND_SITE)) return true;
+        if (bindMember(memberName, kUserMembers[j], node, user[static_cast<size_t>(j)],
+                       CCB_BIND_SITE))
+            return true;
     }
     return false;
 }
@@ -47,7 +51,8 @@ void listScoreTable::afterLoadFromCCB() {
 void listScoreTable::clear() {
     const std::vector<stage::RefPtr<stage::Node>> children = getChildren();
     for (const stage::RefPtr<stage::Node>& child : children) {
-        if (child.get() != tableRow.get() && child.get() != tableRowHighlight.get()) removeChild(child, true);
+        if (child.get() != tableRow.get() && child.get() != tableRowHighlight.get())
+            removeChild(child, true);
     }
 }
 
@@ -64,7 +69,8 @@ void listScoreTable::setContent() {
     const int rounds = roundsPlayed();
     const int rows = std::max(rounds, kMinRows);
     const float rowHeight = tableRow->getContentSize().height * tableRow->getScaleY();
-    const stage::Size size{viewSize.width, std::max(rowHeight * static_cast<float>(rows + 1), viewSize.height)};
+    const stage::Size size{viewSize.width,
+                           std::max(rowHeight * static_cast<float>(rows + 1), viewSize.height)};
     setContentSize(size);
     float y = size.height;
     for (int i = 0; i <= rows; ++i) {
@@ -92,9 +98,11 @@ stage::Sprite* listScoreTable::addRow(int index, float top) {
     return row;
 }
 
-void listScoreTable::addCell(stage::Sprite* row, const stage::Label* templ, const std::string& text) {
+void listScoreTable::addCell(stage::Sprite* row, const stage::Label* templ,
+                             const std::string& text) {
     if (!row || !templ) return;
-    stage::RefPtr<stage::Label> label = stage::Label::create(text, templ->getFontName(), templ->getFontSize());
+    stage::RefPtr<stage::Label> label =
+        stage::Label::create(text, templ->getFontName(), templ->getFontSize());
     label->setPosition(templ->getPosition());
     label->setAnchorPoint(templ->getAnchorPoint());
     label->setColor(templ->getColor());
@@ -108,7 +116,8 @@ void listScoreTable::fillRow(stage::Sprite* row, int index, int rows, int rounds
     BaccaratControl& control = BaccaratControl::shared();
     TBaccaratDestop* desk = control.getBaccaratDesktop();
     for (int j = 0; j < shownSeats(); ++j) {
-        const long long value = total ? control.readUserInfo(j).matchScore : desk->results[index + 1].seatNet[j];
+        const long long value =
+            total ? control.readUserInfo(j).matchScore : desk->results[index + 1].seatNet[j];
         addCell(row, user[static_cast<size_t>(j)], BaccaratControl::longlongToStr(value));
     }
 }

@@ -24,9 +24,12 @@ public:
     static constexpr int kHighlightZ = 10;
     static constexpr char kRowFrame[] = "tableRow.png";
 
-    static stage::RefPtr<listScoreTable> create() { return stage::RefPtr<listScoreTable>(new listScoreTable()); }
+    static stage::RefPtr<listScoreTable> create() {
+        return stage::RefPtr<listScoreTable>(new listScoreTable());
+    }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
     // Hides the templates, builds the rows, takes touches at -128 (claiming none).
     void afterLoadFromCCB() override;
     // Highlights the touched row; never claims the touch.
@@ -54,7 +57,7 @@ private:
     void addCell(stage::Sprite* row, const stage::Label* templ, const std::string& text);
     void fillRow(stage::Sprite* row, int index, int rows, int rounds);
 
-    stage::RefPtr<stage::Sprite> tableRow;           // "tableRow": row template (size, scale); hidden
+    stage::RefPtr<stage::Sprite> tableRow;  // "tableRow": row template (size, scale); hidden
     stage::RefPtr<stage::Sprite> tableRowHighlight;  // "tableRowHighlight": put on the touched row
     stage::RefPtr<stage::Label> roundNo;             // "roundNo": first column template
     std::array<stage::RefPtr<stage::Label>, kColumns> user;  // "user0".."user4": column of seat j

@@ -6,14 +6,17 @@
 #include "screens/listScoreTable.h"
 #include "stage/Director.h"
 
-bool scoresTable::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool scoresTable::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                   stage::Node* node) {
     if (target != this) return false;
     return bindMember(memberName, "content", node, content, CCB_BIND_SITE);
 }
 
-stage::MenuHandler scoresTable::onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) {
+stage::MenuHandler scoresTable::onResolveMenuItemSelector(stage::Ref* target,
+                                                          const std::string& selectorName) {
     if (target != this) return {};
-    return findSelector<scoresTable>(this, selectorName, {{"closeClick:", &scoresTable::closeClick}});
+    return findSelector<scoresTable>(this, selectorName,
+                                     {{"closeClick:", &scoresTable::closeClick}});
 }
 
 listScoreTable* scoresTable::getList() const {

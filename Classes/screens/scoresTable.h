@@ -14,10 +14,14 @@ class listScoreTable;
 
 class scoresTable : public CCBCustomClass {
 public:
-    static stage::RefPtr<scoresTable> create() { return stage::RefPtr<scoresTable>(new scoresTable()); }
+    static stage::RefPtr<scoresTable> create() {
+        return stage::RefPtr<scoresTable>(new scoresTable());
+    }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
+                                                 const std::string& selectorName) override;
     // Switches off the scene beneath, then fills the list.
     void afterLoadFromCCB() override;
 

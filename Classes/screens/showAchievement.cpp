@@ -14,16 +14,19 @@ showAchievement::~showAchievement() {
     if (dimLayer) dimLayer->removeFromParent(true);
 }
 
-bool showAchievement::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool showAchievement::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                       stage::Node* node) {
     if (target != this) return false;
     return bindMember(memberName, "info", node, info, CCB_BIND_SITE) ||
            bindMember(memberName, "rate", node, rate, CCB_BIND_SITE) ||
            bindMember(memberName, "content", node, content, CCB_BIND_SITE);
 }
 
-stage::MenuHandler showAchievement::onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) {
+stage::MenuHandler showAchievement::onResolveMenuItemSelector(stage::Ref* target,
+                                                              const std::string& selectorName) {
     if (target != this) return {};
-    return findSelector<showAchievement>(this, selectorName, {{"okClick:", &showAchievement::okClick}});
+    return findSelector<showAchievement>(this, selectorName,
+                                         {{"okClick:", &showAchievement::okClick}});
 }
 
 AchieveList* showAchievement::getList() const {
@@ -43,12 +46,15 @@ void showAchievement::afterLoadFromCCB() {
     }
 }
 
-bool showAchievement::onTouchBegan(stage::Touch&) { return false; }
+bool showAchievement::onTouchBegan(stage::Touch&) {
+    return false;
+}
 
 void showAchievement::showRate() {
     const Json::Value list = AchieveList::achievements();
     int earned = 0;
-    for (const Json::Value& achievement : list) earned += AchieveList::isEarned(achievement) ? 1 : 0;
+    for (const Json::Value& achievement : list)
+        earned += AchieveList::isEarned(achievement) ? 1 : 0;
     if (rate) rate->setString(formatStr("%d/%d", earned, static_cast<int>(list.size())));
 }
 

@@ -31,8 +31,10 @@ public:
     // Takes the dim layer away with it.
     ~showAchievement() override;
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
+                                                 const std::string& selectorName) override;
     // Shows the earned count, dims and switches off the scene beneath, builds the grid.
     void afterLoadFromCCB() override;
     // Claims nothing: the scroll view and the grid take the touches.
@@ -46,6 +48,7 @@ public:
     stage::Label* getInfo() const { return info.get(); }
     stage::Label* getRate() const { return rate.get(); }
     stage::Node* getDimLayer() const { return dimLayer.get(); }
+    stage::ScrollView* getContent() const { return content.get(); }
     // The grid shown in the scroll view, or null.
     AchieveList* getList() const;
 
@@ -58,7 +61,7 @@ private:
     stage::RefPtr<stage::Label> info;          // "info": the touched badge's text
     stage::RefPtr<stage::Label> rate;          // "rate": earned/total
     stage::RefPtr<stage::ScrollView> content;  // "content": its content node is the grid
-    stage::RefPtr<stage::Node> dimLayer;       // black layer over the running scene, made on loading
+    stage::RefPtr<stage::Node> dimLayer;  // black layer over the running scene, made on loading
 };
 
 using showAchievementLoader = CCBClassLoader<showAchievement>;

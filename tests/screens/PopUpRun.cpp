@@ -9,8 +9,8 @@ namespace gametest {
 stage::RefPtr<Underneath> Underneath::create() {
     stage::RefPtr<Underneath> layer(new Underneath());
     layer->setTouchEnabled(true);
-    layer->button = stage::MenuItemImage::create("btnHome.png", "btnHome.png", "",
-                                                 [raw = layer.get()](stage::Ref*) { ++raw->presses; });
+    layer->button = stage::MenuItemImage::create(
+        "btnHome.png", "btnHome.png", "", [raw = layer.get()](stage::Ref*) { ++raw->presses; });
     layer->button->setPosition(24, 24);
     layer->menu = stage::Menu::create({layer->button.get()});
     layer->addChild(layer->menu);

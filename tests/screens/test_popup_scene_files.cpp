@@ -30,15 +30,19 @@ bool is(stage::Node* node) {
 }
 
 const PopUpFile kFiles[] = {
-    {"gameSetup.ccbi", is<gameSetup>,
-     {"musicBack", "musicSolid", "musicBar", "soundBack", "soundSolid", "soundBar", "voiceCheck", "voiceUncheck",
-      "gameSetupInterace", "closeClick:"}},
-    {"helpMain.ccbi", is<helpMain>, {"content", "helpRulesClick:", "helpIntroClick:", "helpOperClick:", "close:"}},
+    {"gameSetup.ccbi",
+     is<gameSetup>,
+     {"musicBack", "musicSolid", "musicBar", "soundBack", "soundSolid", "soundBar", "voiceCheck",
+      "voiceUncheck", "gameSetupInterace", "closeClick:"}},
+    {"helpMain.ccbi",
+     is<helpMain>,
+     {"content", "helpRulesClick:", "helpIntroClick:", "helpOperClick:", "close:"}},
     {"helpIntro.ccbi", is<helpIntro>, {}},
     {"helpRules.ccbi", is<helpRules>, {}},
     {"helpOper.ccbi", is<helpOper>, {}},
     {"scoresTable.ccbi", is<scoresTable>, {"content", "closeClick:"}},
-    {"listScoreTable.ccbi", is<listScoreTable>,
+    {"listScoreTable.ccbi",
+     is<listScoreTable>,
      {"tableRow", "tableRowHighlight", "roundNo", "user0", "user1", "user2", "user3", "user4"}},
     {"showAchievement.ccbi", is<showAchievement>, {"info", "rate", "content", "okClick:"}},
     {"AchieveList.ccbi", is<AchieveList>, {"pos1", "pos2", "pos3", "particle"}},
@@ -73,17 +77,20 @@ TEST_P(PopUpFiles, LoadAndBindEverything) {
     }
     ASSERT_NE(custom->getOwnerReader(), nullptr);
     std::vector<stage::UnboundName> unbound = custom->getOwnerReader()->getUnboundNames();
-    for (const stage::RefPtr<stage::SceneReader>& sub : custom->getOwnerReader()->getSubFileReaders()) {
+    for (const stage::RefPtr<stage::SceneReader>& sub :
+         custom->getOwnerReader()->getSubFileReaders()) {
         const auto& more = sub->getUnboundNames();
         unbound.insert(unbound.end(), more.begin(), more.end());
     }
     for (const stage::UnboundName& name : unbound) {
-        if (!translatedLabel(name)) ADD_FAILURE() << name.fileName << " names " << name.name << ", which no class binds";
+        if (!translatedLabel(name))
+            ADD_FAILURE() << name.fileName << " names " << name.name << ", which no class binds";
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, PopUpFiles,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kFiles))),
+                         ::testing::Combine(::testing::Range(0,
+                                                             static_cast<int>(std::size(kFiles))),
                                             ::testing::Values("zh", "en"), ::testing::Range(0, 3)));
 
 }  // namespace

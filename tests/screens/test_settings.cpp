@@ -20,10 +20,16 @@ namespace {
 constexpr int kKnobHalf = 13;  // half of the knob picture's width
 constexpr int kTravel = 159;   // fill width 180 - knob width 26 + 5
 
-int fillWidth(double value) { return static_cast<int>(kTravel * std::clamp(value, 0.0, 1.0) + kKnobHalf); }
-double valueOfFill(int width) { return static_cast<double>(width - kKnobHalf) / kTravel; }
+int fillWidth(double value) {
+    return static_cast<int>(kTravel * std::clamp(value, 0.0, 1.0) + kKnobHalf);
+}
+double valueOfFill(int width) {
+    return static_cast<double>(width - kKnobHalf) / kTravel;
+}
 
-int widthOf(stage::Sprite* fill) { return static_cast<int>(fill->getTextureRect().size.width); }
+int widthOf(stage::Sprite* fill) {
+    return static_cast<int>(fill->getTextureRect().size.width);
+}
 
 bool shows(stage::Sprite* sprite, const char* frame) {
     return sprite->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName(frame));
@@ -76,12 +82,16 @@ TEST_P(SettingsRead, ShowsTheStoredValuesAndClosingStoresThemAsDrawn) {
     EXPECT_EQ(setup->getTravel(), kTravel);
     EXPECT_EQ(widthOf(setup->getMusicSolid()), fillWidth(s.music));
     EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(s.effect));
-    EXPECT_FLOAT_EQ(setup->getMusicSolid()->getContentSize().width, static_cast<float>(fillWidth(s.music)));
-    EXPECT_FLOAT_EQ(setup->getMusicBar()->getPositionX(),
-                    setup->getMusicSolid()->getPositionX() + static_cast<float>(fillWidth(s.music) + 5));
-    EXPECT_FLOAT_EQ(setup->getSoundBar()->getPositionX(),
-                    setup->getSoundSolid()->getPositionX() + static_cast<float>(fillWidth(s.effect) + 5));
-    EXPECT_TRUE(shows(setup->getVoiceCheck(), s.checked ? gameSetup::kCheckedFrame : gameSetup::kUncheckedFrame));
+    EXPECT_FLOAT_EQ(setup->getMusicSolid()->getContentSize().width,
+                    static_cast<float>(fillWidth(s.music)));
+    EXPECT_FLOAT_EQ(
+        setup->getMusicBar()->getPositionX(),
+        setup->getMusicSolid()->getPositionX() + static_cast<float>(fillWidth(s.music) + 5));
+    EXPECT_FLOAT_EQ(
+        setup->getSoundBar()->getPositionX(),
+        setup->getSoundSolid()->getPositionX() + static_cast<float>(fillWidth(s.effect) + 5));
+    EXPECT_TRUE(shows(setup->getVoiceCheck(),
+                      s.checked ? gameSetup::kCheckedFrame : gameSetup::kUncheckedFrame));
 
     setup->closeClick(nullptr);
     EXPECT_EQ(setup->getParent(), nullptr);
@@ -90,13 +100,16 @@ TEST_P(SettingsRead, ShowsTheStoredValuesAndClosingStoresThemAsDrawn) {
     EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kMusicVolume), music);
     EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kEffectVolume), effect);
     EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kVoiceVolume), s.voiceAfterClose);
-    EXPECT_FLOAT_EQ(stage::AudioEngine::shared().getBackgroundMusicVolume(), static_cast<float>(music));
+    EXPECT_FLOAT_EQ(stage::AudioEngine::shared().getBackgroundMusicVolume(),
+                    static_cast<float>(music));
     EXPECT_FLOAT_EQ(stage::AudioEngine::shared().getEffectsVolume(), static_cast<float>(effect));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, SettingsRead,
-                         ::testing::Values(Stored{0.5, 0.75, 1.0, true, 1.0}, Stored{0.0, 1.0, 0.7, true, 1.0},
-                                           Stored{1.0, 0.0, 0.5, false, 0.0}, Stored{0.25, 0.1, 0.0, false, 0.0},
+                         ::testing::Values(Stored{0.5, 0.75, 1.0, true, 1.0},
+                                           Stored{0.0, 1.0, 0.7, true, 1.0},
+                                           Stored{1.0, 0.0, 0.5, false, 0.0},
+                                           Stored{0.25, 0.1, 0.0, false, 0.0},
                                            // Out of range: drawn at the ends, stored as drawn.
                                            Stored{1.7, -0.2, 3.0, true, 1.0}));
 
@@ -107,7 +120,8 @@ TEST_F(Settings, TheMusicKnobIsHeardWhileDraggedAndStoredOnClose) {
     EXPECT_DOUBLE_EQ(setup->getMusicValue(), 1.0);
     ASSERT_FALSE(musicVolumesAsked().empty());
     EXPECT_FLOAT_EQ(musicVolumesAsked().back(), 1.0f);
-    EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kMusicVolume), 0.5) << "stored only on closing";
+    EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kMusicVolume), 0.5)
+        << "stored only on closing";
 
     drag(setup->getMusicBar(), -400);
     EXPECT_EQ(widthOf(setup->getMusicSolid()), fillWidth(0.0));
@@ -184,17 +198,20 @@ class VoiceBox : public Settings, public ::testing::WithParamInterface<Toggle> {
 
 TEST_P(VoiceBox, EachTapTogglesTheVoiceAndCloseStoresIt) {
     openWith(0.5, 0.75, GetParam().stored);
-    for (int i = 0; i < GetParam().taps; ++i) run->game().driver().tap(centreOf(setup->getVoiceCheck()));
+    for (int i = 0; i < GetParam().taps; ++i)
+        run->game().driver().tap(centreOf(setup->getVoiceCheck()));
     const bool on = GetParam().afterClose == 1.0;
     EXPECT_DOUBLE_EQ(setup->getVoiceValue(), GetParam().afterClose);
-    EXPECT_TRUE(shows(setup->getVoiceCheck(), on ? gameSetup::kCheckedFrame : gameSetup::kUncheckedFrame));
+    EXPECT_TRUE(
+        shows(setup->getVoiceCheck(), on ? gameSetup::kCheckedFrame : gameSetup::kUncheckedFrame));
     setup->closeClick(nullptr);
     EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kVoiceVolume), GetParam().afterClose);
 }
 
 INSTANTIATE_TEST_SUITE_P(Taps, VoiceBox,
-                         ::testing::Values(Toggle{1.0, 1, 0.0}, Toggle{1.0, 2, 1.0}, Toggle{0.0, 1, 1.0},
-                                           Toggle{0.7, 1, 0.0}, Toggle{0.3, 3, 1.0}));
+                         ::testing::Values(Toggle{1.0, 1, 0.0}, Toggle{1.0, 2, 1.0},
+                                           Toggle{0.0, 1, 1.0}, Toggle{0.7, 1, 0.0},
+                                           Toggle{0.3, 3, 1.0}));
 
 TEST_F(Settings, MusicStartsOnceTheSettingsRaiseItsVolume) {
     openWith(0.0, 0.75, 1.0, 480, 320);
@@ -203,8 +220,9 @@ TEST_F(Settings, MusicStartsOnceTheSettingsRaiseItsVolume) {
     run->game().driver().stepSeconds(6);
     auto musicPlayed = [] {
         const std::vector<stage::AudioRequest> asked = plays();
-        return std::any_of(asked.begin(), asked.end(),
-                           [](const stage::AudioRequest& r) { return r.kind == stage::AudioRequest::Kind::PlayMusic; });
+        return std::any_of(asked.begin(), asked.end(), [](const stage::AudioRequest& r) {
+            return r.kind == stage::AudioRequest::Kind::PlayMusic;
+        });
     };
     EXPECT_FALSE(musicPlayed());
 
@@ -217,7 +235,8 @@ TEST_F(Settings, MusicStartsOnceTheSettingsRaiseItsVolume) {
     stage::AudioEngine::shared().clearRecord();
     run->game().driver().stepSeconds(5.1f);
     EXPECT_TRUE(musicPlayed());
-    EXPECT_FLOAT_EQ(stage::AudioEngine::shared().getBackgroundMusicVolume(), static_cast<float>(stored));
+    EXPECT_FLOAT_EQ(stage::AudioEngine::shared().getBackgroundMusicVolume(),
+                    static_cast<float>(stored));
 }
 
 }  // namespace

@@ -1,0 +1,176 @@
+// The achievements pop-up: the earned count, earned badges with their own
+// pictures and the empty badge for the rest, each with its text (the
+// description, the locked prefix, the mystery text of a hidden one) in the
+// device's language, the grid laid out from its layout nodes, a touched
+// badge's text shown for two seconds with a sparkle over earned ones only,
+// the dimmed scene beneath switched off until the pop-up closes.
+#include <gtest/gtest.h>
+
+#include "MenuRun.h"
+#include "PopUpRun.h"
+#include "audio/PokerAudio.h"
+#include "control/GameCenter.h"
+#include "screens/AchieveList.h"
+#include "screens/showAchievement.h"
+#include "stage/SpriteFrameCache.h"
+#include "stage/TextureCache.h"
+#include "stage/base/TextRef.h"
+
+using namespace gametest;
+
+namespace {
+
+const char* const kEarned[] = {
+    "grp.baccarat.Achievement.FirstWin", "grp.baccarat.Achievement.WinPlayerPair",
+    "grp.baccarat.Achievement.Win3", "grp.baccarat.Achievement.Match2Great",
+    "grp.baccarat.Achievement.Fail"};
+
+// Whether `sprite` shows the cached frame or the whole picture file `name`.
+bool shows(stage::Sprite* sprite, const std::string& name) {
+    if (stage::SpriteFrame* frame = stage::SpriteFrameCache::shared().spriteFrameByName(name)) {
+        return sprite->isFrameDisplayed(frame);
+    }
+    return sprite->getTexture() == stage::Director::shared().getTextureCache().addImage(name);
+}
+
+class Achievements : public ::testing::Test {
+protected:
+    void open(const char* language, int earned = 5) {
+        popUp = nullptr;
+        run.reset();  // one stage at a time
+        run = std::make_unique<PopUpRun>(1136, 640, language);
+        usePlayer(std::string("achiever-") + language + std::to_string(earned), 5000);
+        for (int i = 0; i < earned; ++i) GameCenter::shared().saveAchievement(kEarned[i], false);
+        popUp = run->open<showAchievement>("showAchievement.ccbi");
+        ASSERT_NE(popUp, nullptr);
+        list = popUp->getList();
+        ASSERT_NE(list, nullptr);
+    }
+    static std::string textOf(stage::Node* badge) {
+        auto* text = dynamic_cast<stage::TextRef*>(badge->getUserObject());
+        return text ? text->getText() : "";
+    }
+
+    std::unique_ptr<PopUpRun> run;
+    stage::RefPtr<showAchievement> popUp;
+    AchieveList* list = nullptr;
+};
+
+TEST_F(Achievements, TheRateCountsTheEarnedOnes) {
+    for (int earned : {0, 1, 5}) {
+        open("zh", earned);
+        EXPECT_EQ(popUp->getRate()->getString(), std::to_string(earned) + "/22");
+    }
+}
+
+struct Badge {
+    int index;
+    const char* language;
+    int tag;
+    const char* picture;
+    const char* text;
+};
+
+class BadgeKinds : public Achievements, public ::testing::WithParamInterface<Badge> {};
+
+TEST_P(BadgeKinds, EachBadgeShowsItsPictureAndCarriesItsText) {
+    const Badge b = GetParam();
+    open(b.language);
+    stage::Sprite* badge = list->getBadge(b.index);
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->getTag(), b.tag);
+    EXPECT_TRUE(shows(badge, b.picture));
+    EXPECT_EQ(textOf(badge), b.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, BadgeKinds,
+    ::testing::Values(Badge{0, "zh", 1, "badge-FirstWin.png", "赢得第一局"},
+                      Badge{0, "en", 1, "badge-FirstWin.png", "Win a round"},
+                      Badge{21, "en", 1, "badge-Fail.png",
+                            "Crushing defeat: lose more than 4 times the table limit in one level"},
+                      Badge{1, "zh", 0, "achieveEmpty.png", "(未解锁)押中和局"},
+                      Badge{1, "en", 0, "achieveEmpty.png", "(Locked)Win a bet on Tie"},
+                      Badge{9, "zh", 0, "achieveEmpty.png", "神秘成就，等待你去探索..."},
+                      Badge{9, "en", 0, "achieveEmpty.png",
+                            "A mystery achievement, waiting for you to discover it..."}));
+
+TEST_F(Achievements, BadgesFillTwoRowsColumnByColumnFromTheLayoutNodes) {
+    open("zh");
+    // pos1 (38, 108), pos2 at x 102, pos3 at y 40 in AchieveList.ccbi.
+    for (int k = 0; k < 22; ++k) {
+        stage::Sprite* badge = list->getBadge(k);
+        ASSERT_NE(badge, nullptr) << k;
+        EXPECT_EQ(badge->getPosition(),
+                  stage::Vec2(38.0f + static_cast<float>(k / 2 * 64), k % 2 ? 40.0f : 108.0f))
+            << k;
+    }
+    EXPECT_EQ(list->getBadge(22), nullptr);
+    for (stage::Node* child : findAll<stage::Node>(list)) {
+        EXPECT_FALSE(child != list && child->getChildrenCount() == 0 &&
+                     !dynamic_cast<stage::Sprite*>(child) &&
+                     !dynamic_cast<stage::ParticleSystem*>(child))
+            << "a layout node is left";
+    }
+}
+
+TEST_F(Achievements, ATouchedBadgeShowsItsTextForTwoSecondsAndEarnedOnesSparkle) {
+    open("en");
+    stage::Label* info = popUp->getInfo();
+    stage::ParticleSystem* sparkle = list->getParticle();
+    ASSERT_NE(sparkle, nullptr);
+    EXPECT_FALSE(sparkle->isVisible());
+
+    stage::AudioEngine::shared().clearRecord();
+    run->game().driver().tap(centreOf(list->getBadge(0)));
+    EXPECT_EQ(info->getString(), "Win a round");
+    EXPECT_EQ(info->getOpacity(), 255);
+    EXPECT_TRUE(sparkle->isVisible());
+    EXPECT_EQ(sparkle->getPosition(), list->getBadge(0)->getPosition());
+    EXPECT_EQ(effectsPlayed(showAchievement::kBadgeSound), 1);
+
+    run->game().driver().stepSeconds(1.5f);
+    run->game().driver().tap(centreOf(list->getBadge(1)));
+    EXPECT_EQ(info->getString(), "(Locked)Win a bet on Tie");
+    EXPECT_FALSE(sparkle->isVisible()) << "no sparkle over an empty badge";
+    run->game().driver().stepSeconds(1.9f);
+    EXPECT_EQ(info->getOpacity(), 255) << "the two seconds start again with each touch";
+    run->game().driver().stepSeconds(0.7f);
+    EXPECT_EQ(info->getOpacity(), 0);
+
+    run->game().driver().tap({20, 300});
+    EXPECT_EQ(info->getString(), "(Locked)Win a bet on Tie")
+        << "a touch beside every badge changes nothing";
+    EXPECT_EQ(info->getOpacity(), 0);
+    EXPECT_EQ(effectsPlayed(showAchievement::kBadgeSound), 2);
+}
+
+TEST_F(Achievements, TheSceneBeneathIsDimmedAndOffUntilOk) {
+    open("zh");
+    stage::Node* dim = popUp->getDimLayer();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_EQ(dim->getParent(), run->scene());
+    EXPECT_EQ(dim->getZOrder(), showAchievement::kDimZOrder);
+    EXPECT_LT(dim->getOpacity(), 40) << "fading in";
+    run->game().driver().stepSeconds(2);
+    EXPECT_EQ(dim->getOpacity(), showAchievement::kDimOpacity);
+
+    run->tapUnderneath();
+    EXPECT_EQ(run->under()->presses, 0);
+    EXPECT_EQ(run->under()->touches, 0);
+    const bool unread = GameCenter::shared().isUnreadAchievement();
+    stage::RefPtr<stage::Node> keepDim(dim);
+    stage::AudioEngine::shared().clearRecord();
+    run->game().tapNode(findAll<stage::MenuItemSprite>(popUp).at(0));
+    EXPECT_EQ(effectsPlayed(kClickSound), 1);
+    EXPECT_EQ(popUp->getParent(), nullptr);
+    popUp = nullptr;  // the last reference: the pop-up goes, and its dim layer with it
+    EXPECT_EQ(keepDim->getParent(), nullptr);
+    EXPECT_EQ(GameCenter::shared().isUnreadAchievement(), unread)
+        << "the screen leaves the unread flag alone";
+    run->tapUnderneath();
+    EXPECT_EQ(run->under()->presses, 1);
+    EXPECT_EQ(run->under()->touches, 1);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The help pop-up: it opens on the introduction at its top, the tabs load
+// their pages afresh at their tops, a short page fills the view, the pages
+// drag in the scroll view and are English on English devices, and nothing
+// beneath reacts until the help is closed.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PopUpRun.h"
+#include "audio/PokerAudio.h"
+#include "screens/helpMain.h"
+#include "screens/helpPages.h"
+#include "stage/Label.h"
+#include "stage/reader/Pictures.h"
+
+using namespace gametest;
+
+namespace {
+
+class Help : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        run = std::make_unique<PopUpRun>(1136, 640, GetParam());
+        help = run->open<helpMain>("helpMain.ccbi");
+        ASSERT_NE(help, nullptr);
+        ASSERT_NE(help->getContent(), nullptr);
+    }
+    stage::Node* page() const { return help->getContent()->getContainer(); }
+    // Whether the page's top is at the top of the view.
+    bool atTop() const {
+        const stage::ScrollView* view = help->getContent();
+        return view->getContentOffset().y ==
+               view->getViewSize().height - view->getContentSize().height;
+    }
+    stage::MenuItemSprite* button(const std::string& frame) const {
+        for (stage::MenuItemSprite* item : findAll<stage::MenuItemSprite>(help)) {
+            if (stage::pictureNameOf(*item->getNormalImage()) == frame) return item;
+        }
+        return nullptr;
+    }
+    void press(const std::string& frame) {
+        stage::MenuItemSprite* item = button(frame);
+        ASSERT_NE(item, nullptr) << frame;
+        run->game().tapNode(item);
+    }
+
+    std::unique_ptr<PopUpRun> run;
+    stage::RefPtr<helpMain> help;
+};
+
+TEST_P(Help, OpensOnTheIntroductionAtItsTop) {
+    EXPECT_NE(dynamic_cast<helpIntro*>(page()), nullptr);
+    EXPECT_GT(help->getContent()->getContentSize().height,
+              help->getContent()->getViewSize().height);
+    EXPECT_TRUE(atTop());
+}
+
+struct Tab {
+    const char* frame;
+    bool (*isPage)(stage::Node*);
+};
+const Tab kTabs[] = {
+    {"btnHelpRules_zh.png", [](stage::Node* n) { return dynamic_cast<helpRules*>(n) != nullptr; }},
+    {"btnHelpOper_zh.png", [](stage::Node* n) { return dynamic_cast<helpOper*>(n) != nullptr; }},
+    {"btnHelpIntro_zh.png", [](stage::Node* n) { return dynamic_cast<helpIntro*>(n) != nullptr; }},
+    {"btnHelpRules_zh.png", [](stage::Node* n) { return dynamic_cast<helpRules*>(n) != nullptr; }},
+};
+
+TEST_P(Help, EachTabClicksAndShowsItsPageAfreshAtItsTop) {
+    for (const Tab& tab : kTabs) {
+        SCOPED_TRACE(tab.frame);
+        // Scroll the page shown down a little first.
+        help->getContent()->setContentOffset(help->getContent()->getContentOffset() +
+                                             stage::Vec2(0, 40));
+        ASSERT_FALSE(atTop());
+        const stage::Node* before = page();
+        stage::AudioEngine::shared().clearRecord();
+        press(tab.frame);
+        EXPECT_EQ(effectsPlayed(kClickSound), 1);
+        EXPECT_TRUE(tab.isPage(page()));
+        EXPECT_NE(page(), before) << "loaded again";
+        EXPECT_TRUE(atTop());
+        EXPECT_GE(help->getContent()->getContentSize().height,
+                  help->getContent()->getViewSize().height);
+    }
+}
+
+TEST_P(Help, APageDragsInTheView) {
+    stage::ScrollView* view = help->getContent();
+    const stage::Vec2 start = view->getContentOffset();
+    const stage::Vec2 inside =
+        view->convertToWorldSpace({view->getViewSize().width / 2, view->getViewSize().height / 2});
+    stage::Driver& driver = run->game().driver();
+    driver.touchDown(inside);
+    driver.touchMove(inside + stage::Vec2(0, 30));
+    driver.touchMove(inside + stage::Vec2(0, 60));
+    driver.touchUp(inside + stage::Vec2(0, 60));
+    EXPECT_GT(view->getContentOffset().y, start.y);
+    EXPECT_EQ(view->getContentOffset().x, 0);
+}
+
+TEST_P(Help, APageShorterThanTheViewTakesTheViewsHeightWithItsTopAtTheTop) {
+    help->setcontent("showInfo.ccbi");  // its first child is a 72-point panel
+    const stage::ScrollView* view = help->getContent();
+    EXPECT_FLOAT_EQ(view->getContentSize().height, view->getViewSize().height);
+    EXPECT_FLOAT_EQ(view->getContentSize().width, 280);
+    EXPECT_EQ(view->getContentOffset().y, 0);
+}
+
+TEST_P(Help, NothingBeneathReactsUntilTheHelpCloses) {
+    run->tapUnderneath();
+    EXPECT_EQ(run->under()->presses, 0);
+    EXPECT_EQ(run->under()->touches, 0);
+    stage::AudioEngine::shared().clearRecord();
+    press("btnClose.png");
+    EXPECT_EQ(effectsPlayed(kClickSound), 1);
+    EXPECT_EQ(help->getParent(), nullptr);
+    run->tapUnderneath();
+    EXPECT_EQ(run->under()->presses, 1);
+    EXPECT_EQ(run->under()->touches, 1);
+}
+
+TEST_P(Help, PagesSpeakTheDevicesLanguage) {
+    const bool english = std::string(GetParam()) == "en";
+    std::vector<stage::Label*> labels = findAll<stage::Label>(page());
+    ASSERT_FALSE(labels.empty());
+    for (stage::Label* label : labels) {
+        const bool ascii = std::all_of(label->getString().begin(), label->getString().end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        EXPECT_EQ(ascii, english) << label->getString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Help, ::testing::Values("zh", "en"));
+
+}  // namespace

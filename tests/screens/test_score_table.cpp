@@ -1,0 +1,153 @@
+// The score table: the rounds of the match being played, every seated
+// player's result of each round and of the match, at least ten numbered
+// rows, readable stripes, the touched row highlighted, the list at its top,
+// and nothing beneath reacting until it is closed.
+#include <gtest/gtest.h>
+
+#include "MenuRun.h"
+#include "PopUpRun.h"
+#include "audio/PokerAudio.h"
+#include "baccarat/TBaccaratDestop.h"
+#include "control/BaccaratControl.h"
+#include "screens/listScoreTable.h"
+#include "screens/scoresTable.h"
+#include "stage/Label.h"
+
+using namespace gametest;
+
+namespace {
+
+class ScoreTable : public ::testing::Test {
+protected:
+    // A match at level 1 with `rounds` rounds played, then the table opened.
+    void openAfter(int rounds, const char* language = "zh") {
+        run = std::make_unique<PopUpRun>(1136, 640, language);
+        usePlayer("scorer", 1000000);
+        ASSERT_TRUE(BaccaratControl::shared().beginNewMatch(1));
+        playRounds(rounds);
+        table = run->open<scoresTable>("scoresTable.ccbi");
+        ASSERT_NE(table, nullptr);
+        list = table->getList();
+        ASSERT_NE(list, nullptr);
+    }
+    // The texts of row `index`, first column first.
+    std::vector<std::string> texts(int index) const {
+        std::vector<std::string> found;
+        stage::Sprite* row = list->getRow(index);
+        if (!row) return found;
+        for (stage::Label* label : findAll<stage::Label>(row)) found.push_back(label->getString());
+        return found;
+    }
+    int seats() const { return BaccaratControl::shared().getPlayerNum() + 1; }
+
+    std::unique_ptr<PopUpRun> run;
+    stage::RefPtr<scoresTable> table;
+    listScoreTable* list = nullptr;
+};
+
+TEST_F(ScoreTable, BeforeTheFirstRoundTenEmptyNumberedRowsAndAZeroTotal) {
+    openAfter(0);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(texts(i), std::vector<std::string>{std::to_string(i + 1)}) << i;
+    const std::vector<std::string> total = texts(10);
+    ASSERT_EQ(total.size(), static_cast<size_t>(1 + seats()));
+    EXPECT_EQ(total[0], "总计");
+    for (int j = 1; j <= seats(); ++j) EXPECT_EQ(total[static_cast<size_t>(j)], "0");
+    EXPECT_EQ(list->getRow(11), nullptr);
+}
+
+TEST_F(ScoreTable, EveryRoundShowsEverySeatsResultAndTheTotalsTheMatch) {
+    ASSERT_EQ(BaccaratControl::shared().getPlayerNum(), 4)
+        << "the shipped data seats four computer players";
+    openAfter(3, "en");
+    BaccaratControl& control = BaccaratControl::shared();
+    const TBaccaratDestop* desk = control.getBaccaratDesktop();
+    for (int round = 1; round <= 3; ++round) {
+        const std::vector<std::string> row = texts(round - 1);
+        ASSERT_EQ(row.size(), 6u) << "the round, the player and four computer players";
+        EXPECT_EQ(row[0], std::to_string(round));
+        for (int seat = 0; seat < 5; ++seat) {
+            EXPECT_EQ(row[static_cast<size_t>(seat + 1)],
+                      BaccaratControl::longlongToStr(desk->results[round].seatNet[seat]))
+                << "round " << round << " seat " << seat;
+        }
+    }
+    for (int i = 3; i < 10; ++i)
+        EXPECT_EQ(texts(i).size(), 1u) << "row " << i + 1 << " not played yet";
+    const std::vector<std::string> total = texts(10);
+    ASSERT_EQ(total.size(), 6u);
+    EXPECT_EQ(total[0], "Total");
+    for (int seat = 0; seat < 5; ++seat) {
+        EXPECT_EQ(total[static_cast<size_t>(seat + 1)],
+                  BaccaratControl::longlongToStr(control.readUserInfo(seat).matchScore));
+    }
+    EXPECT_NE(total[1], "0") << "three rounds of one chip each leave a result";
+}
+
+TEST_F(ScoreTable, FifteenRoundsMakeSixteenRowsThatScrollFromTheTop) {
+    openAfter(15);
+    EXPECT_EQ(texts(14)[0], "15");
+    EXPECT_EQ(texts(15)[0], "总计");
+    EXPECT_EQ(list->getRow(16), nullptr);
+    const stage::ScrollView* view = table->getContent();
+    const float rowHeight = list->getRow(0)->getContentSize().height;
+    EXPECT_FLOAT_EQ(view->getContentSize().height, 16 * rowHeight);
+    EXPECT_GT(view->getContentSize().height, view->getViewSize().height);
+    EXPECT_FLOAT_EQ(view->getContentOffset().y,
+                    view->getViewSize().height - view->getContentSize().height);
+    // The first row's top is the view's top.
+    const stage::Vec2 viewTop = view->convertToWorldSpace({0, view->getViewSize().height});
+    EXPECT_NEAR(list->convertToWorldSpace(list->getRow(0)->getPosition()).y, viewTop.y, 0.01);
+}
+
+TEST_F(ScoreTable, StripesFadeTheRowPictureButNotItsNumbers) {
+    openAfter(2);
+    for (int i = 0; i <= 10; ++i) {
+        stage::Sprite* row = list->getRow(i);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->getOpacity(), i % 2 == 1 ? 0 : 255) << i;
+        for (stage::Label* label : findAll<stage::Label>(row))
+            EXPECT_EQ(label->getDisplayedOpacity(), 255) << i;
+    }
+}
+
+TEST_F(ScoreTable, ATouchedRowIsHighlightedAndTheListStillScrolls) {
+    openAfter(12);
+    stage::Sprite* highlight = list->getHighlight();
+    ASSERT_NE(highlight, nullptr);
+    EXPECT_FALSE(highlight->isVisible());
+    stage::Sprite* row = list->getRow(2);
+    run->game().driver().tap(centreOf(row));
+    EXPECT_TRUE(highlight->isVisible());
+    EXPECT_EQ(highlight->getPosition(), row->getPosition());
+    EXPECT_EQ(highlight->getAnchorPoint(), row->getAnchorPoint());
+    EXPECT_EQ(highlight->getZOrder(), listScoreTable::kHighlightZ);
+
+    const stage::Vec2 before = table->getContent()->getContentOffset();
+    const stage::Vec2 start = centreOf(list->getRow(4));
+    stage::Driver& driver = run->game().driver();
+    driver.touchDown(start);
+    driver.touchMove(start + stage::Vec2(0, 20));
+    driver.touchMove(start + stage::Vec2(0, 40));
+    driver.touchUp(start + stage::Vec2(0, 40));
+    EXPECT_GT(table->getContent()->getContentOffset().y, before.y);
+    EXPECT_EQ(highlight->getPosition(), list->getRow(4)->getPosition())
+        << "the touch that began the drag";
+}
+
+TEST_F(ScoreTable, NothingBeneathReactsUntilItCloses) {
+    openAfter(1);
+    run->tapUnderneath();
+    EXPECT_EQ(run->under()->presses, 0);
+    EXPECT_EQ(run->under()->touches, 0);
+    stage::AudioEngine::shared().clearRecord();
+    stage::MenuItemSprite* close = findAll<stage::MenuItemSprite>(table).at(0);
+    run->game().tapNode(close);
+    EXPECT_EQ(effectsPlayed(kClickSound), 1);
+    EXPECT_EQ(table->getParent(), nullptr);
+    run->tapUnderneath();
+    EXPECT_EQ(run->under()->presses, 1);
+    EXPECT_EQ(run->under()->touches, 1);
+}
+
+}  // namespace
