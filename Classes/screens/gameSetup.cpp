@@ -57,8 +57,8 @@ void gameSetup::afterLoadFromCCB() {
     setTouchEnabled(true);
 }
 
-stage::Vec2 gameSetup::touchPoint(const stage::Touch& touch) const {
-    return getTruePositon(const_cast<gameSetup*>(this), convertTouchToNodeSpace(touch));
+stage::Vec2 gameSetup::touchPoint(const stage::Touch& touch) {
+    return getTruePositon(this, convertTouchToNodeSpace(touch));
 }
 
 bool gameSetup::onTouchBegan(stage::Touch& touch) {

@@ -59,7 +59,7 @@ private:
 
     bool hasSliders() const;
     // The touch in scene coordinates.
-    stage::Vec2 touchPoint(const stage::Touch& touch) const;
+    stage::Vec2 touchPoint(const stage::Touch& touch);
     // A slider's value as drawn, from its filled part's width.
     double drawnValue(stage::Sprite* solid, stage::Sprite* knob) const;
     void showVoice();
