@@ -2,14 +2,13 @@
 
 #include "audio/PokerAudio.h"
 #include "control/BaccaratControl.h"
+#include "control/ControlData.h"
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "stage/Director.h"
 #include "stage/IntervalActions.h"
 #include "stage/Layer.h"
-#include "storage/GameData.h"
 #include "storage/Localisation.h"
-#include "storage/fileOperation.h"
 
 namespace {
 
@@ -23,16 +22,9 @@ constexpr int kDimZOrder = 2;
 constexpr std::uint8_t kDimOpacity = 128;
 constexpr float kDimSeconds = 2.0f;
 
-int currentMaxLevel() {
-    int level = 0;
-    fileOperation::readAppConfig(gamedata::System::kSection, gamedata::System::kCurrentMaxLevel, &level,
-                                 gamedata::kConfigFile, gamedata::passphrase());
-    return level;
-}
-
 const char* resultScene(bool won, int level) {
     if (!won) return kLostScene;
-    return level < currentMaxLevel() ? kWonScene : kLastLevelWonScene;
+    return level < controlData::currentMaxLevel() ? kWonScene : kLastLevelWonScene;
 }
 
 void dimRunningScene() {
@@ -46,7 +38,8 @@ void dimRunningScene() {
 
 }  // namespace
 
-bool MatchResultShow::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool MatchResultShow::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                       stage::Node* node) {
     if (target != this) return false;
     return bindMember(memberName, "achieve", node, achieve, CCB_BIND_SITE) ||
            bindMember(memberName, "star1", node, star1, CCB_BIND_SITE) ||
@@ -56,7 +49,8 @@ bool MatchResultShow::onAssignVariable(stage::Ref* target, const std::string& me
            bindMember(memberName, "returnBtn", node, returnBtn, CCB_BIND_SITE);
 }
 
-stage::MenuHandler MatchResultShow::onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) {
+stage::MenuHandler MatchResultShow::onResolveMenuItemSelector(stage::Ref* target,
+                                                              const std::string& selectorName) {
     if (target != this) return {};
     return findSelector<MatchResultShow>(this, selectorName,
                                          {{"continueClick:", &MatchResultShow::continueClick},
@@ -66,24 +60,32 @@ stage::MenuHandler MatchResultShow::onResolveMenuItemSelector(stage::Ref* target
 void MatchResultShow::afterLoadFromCCB() {
     won = false;
     BaccaratControl& control = BaccaratControl::shared();
-    if (continueBtn && control.readUserInfo(0).totalScore < control.getBetJettonScore(0)) continueBtn->setEnabled(false);
+    if (continueBtn && control.readUserInfo(0).totalScore < control.getBetJettonScore(0))
+        continueBtn->setEnabled(false);
 }
 
-bool MatchResultShow::onTouchBegan(stage::Touch&) { return false; }
+bool MatchResultShow::onTouchBegan(stage::Touch&) {
+    return false;
+}
 
 stage::Sprite* MatchResultShow::getStar(int number) const {
     switch (number) {
-        case 1: return star1.get();
-        case 2: return star2.get();
-        case 3: return star3.get();
-        default: return nullptr;
+        case 1:
+            return star1.get();
+        case 2:
+            return star2.get();
+        case 3:
+            return star3.get();
+        default:
+            return nullptr;
     }
 }
 
 void MatchResultShow::setInfo(int level, int stars) {
     if (stars <= 0) return;
     if (achieve) {
-        if (stage::Texture2D* trophy = stage::Director::shared().getTextureCache().addImage(formatStr("achieve-%d.png", level))) {
+        if (stage::Texture2D* trophy = stage::Director::shared().getTextureCache().addImage(
+                formatStr("achieve-%d.png", level))) {
             achieve->setTexture(trophy);
         }
     }
@@ -104,11 +106,14 @@ void MatchResultShow::continueClick(stage::Ref*) {
     if (level > 0) CCBMyReader::showScence("desktop.ccbi");
 }
 
-void MatchResultShow::returnClick(stage::Ref*) { CCBMyReader::showScence("mainInterface.ccbi"); }
+void MatchResultShow::returnClick(stage::Ref*) {
+    CCBMyReader::showScence("mainInterface.ccbi");
+}
 
 void showMatchResult(bool won, int level, int stars) {
     playerEffect(won ? kWonSound : kLostSound, false);
-    auto* result = dynamic_cast<MatchResultShow*>(CCBMyReader::showLayer(resultScene(won, level), 0));
+    auto* result =
+        dynamic_cast<MatchResultShow*>(CCBMyReader::showLayer(resultScene(won, level), 0));
     if (!result) return;
     result->won = won;
     result->playedLevel = level;

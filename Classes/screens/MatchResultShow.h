@@ -15,10 +15,14 @@
 
 class MatchResultShow : public CCBCustomClass {
 public:
-    static stage::RefPtr<MatchResultShow> create() { return stage::RefPtr<MatchResultShow>(new MatchResultShow()); }
+    static stage::RefPtr<MatchResultShow> create() {
+        return stage::RefPtr<MatchResultShow>(new MatchResultShow());
+    }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
+                                                 const std::string& selectorName) override;
     // Not won yet; Continue is off when the player is below the current
     // level's smallest chip.
     void afterLoadFromCCB() override;
@@ -31,9 +35,9 @@ public:
     void continueClick(stage::Ref* sender);
     void returnClick(stage::Ref* sender);
 
-    bool won = false;         // the match was won
-    int playedLevel = 0;      // the level just played
-    int earnedStars = 0;      // the stars it earned
+    bool won = false;     // the match was won
+    int playedLevel = 0;  // the level just played
+    int earnedStars = 0;  // the stars it earned
 
     stage::Sprite* getAchieve() const { return achieve.get(); }
     // Star 1..3, or null.

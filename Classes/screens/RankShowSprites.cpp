@@ -31,9 +31,12 @@ std::vector<int> RankShowSprites::dayBadgeValues(int days, int badgeCount) {
     return values;
 }
 
-void RankShowSprites::show(int rank, int days, stage::Sprite* rankBadge, const std::vector<stage::Sprite*>& dayBadges) {
+void RankShowSprites::show(int rank, int days, stage::Sprite* rankBadge,
+                           const std::vector<stage::Sprite*>& dayBadges) {
     stage::SpriteFrameCache::shared().addSpriteFramesWithFile(kRankSheet);
-    if (rankBadge) rankBadge->setDisplayFrameWithName(formatStr("rank%d.png", std::clamp(rank, 0, kHighestRankBadge)));
+    if (rankBadge)
+        rankBadge->setDisplayFrameWithName(
+            formatStr("rank%d.png", std::clamp(rank, 0, kHighestRankBadge)));
     const int count = static_cast<int>(dayBadges.size());
     const std::vector<int> values = dayBadgeValues(days, count);
     const int firstShown = count - static_cast<int>(values.size());
@@ -44,7 +47,8 @@ void RankShowSprites::show(int rank, int days, stage::Sprite* rankBadge, const s
             badge->setOpacity(kHidden);
             continue;
         }
-        badge->setDisplayFrameWithName(formatStr("year%d.png", values[static_cast<size_t>(i - firstShown)]));
+        badge->setDisplayFrameWithName(
+            formatStr("year%d.png", values[static_cast<size_t>(i - firstShown)]));
         badge->setOpacity(kShown);
     }
 }

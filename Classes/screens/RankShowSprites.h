@@ -18,7 +18,8 @@ public:
     // Shows the badge of `rank` (0..31) on `rankBadge` (may be null) and
     // `days` (0..120) split over `dayBadges`, right-aligned: the values go on
     // the last sprites, the sprites before them are faded out.
-    static void show(int rank, int days, stage::Sprite* rankBadge, const std::vector<stage::Sprite*>& dayBadges);
+    static void show(int rank, int days, stage::Sprite* rankBadge,
+                     const std::vector<stage::Sprite*>& dayBadges);
 
     // The day values for `badgeCount` badges, first to last: 60s, then tens,
     // then units; days beyond what the badges can show are clamped, or cut

@@ -5,27 +5,19 @@
 
 #include "audio/PokerAudio.h"
 #include "control/BaccaratControl.h"
+#include "control/ControlData.h"
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "screens/RankShowSprites.h"
 #include "stage/MenuItem.h"
 #include "storage/FormatSpecifiers.h"
-#include "storage/GameData.h"
 #include "storage/Localisation.h"
-#include "storage/fileOperation.h"
 #include "table/CCinfoShow.h"
 
 namespace {
 
 constexpr unsigned char kPressedShade = 100;
 constexpr int kMostStars = 3;
-
-int currentMaxLevel() {
-    int level = 0;
-    fileOperation::readAppConfig(gamedata::System::kSection, gamedata::System::kCurrentMaxLevel, &level,
-                                 gamedata::kConfigFile, gamedata::passphrase());
-    return level;
-}
 
 // A label's text is used as a format only when it reads no more than the
 // arguments it is given, each of its kind, so a faulty scene text cannot read
@@ -38,11 +30,13 @@ bool readsAtMost(const stage::Label* label, const std::vector<std::string>& give
 
 }  // namespace
 
-bool chooseMatch::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool chooseMatch::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                   stage::Node* node) {
     if (target != this) return false;
     for (int level = 1; level <= kLevelPlaces; ++level) {
         const std::string name = "match" + std::to_string(level);
-        if (bindMember(memberName, name.c_str(), node, matchPlaces[static_cast<size_t>(level - 1)], CCB_BIND_SITE)) {
+        if (bindMember(memberName, name.c_str(), node, matchPlaces[static_cast<size_t>(level - 1)],
+                       CCB_BIND_SITE)) {
             return true;
         }
     }
@@ -59,15 +53,21 @@ bool chooseMatch::onAssignVariable(stage::Ref* target, const std::string& member
            bindMember(memberName, "matchMenu", node, matchMenu, CCB_BIND_SITE);
 }
 
-stage::MenuHandler chooseMatch::onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) {
+stage::MenuHandler chooseMatch::onResolveMenuItemSelector(stage::Ref* target,
+                                                          const std::string& selectorName) {
     if (target != this) return {};
-    return findSelector<chooseMatch>(this, selectorName,
-                                     {{"matchClick:", &chooseMatch::matchClick}, {"close", &chooseMatch::close}});
+    return findSelector<chooseMatch>(
+        this, selectorName,
+        {{"matchClick:", &chooseMatch::matchClick}, {"close", &chooseMatch::close}});
 }
 
-void chooseMatch::afterLoadFromCCB() { showAllInfo(); }
+void chooseMatch::afterLoadFromCCB() {
+    showAllInfo();
+}
 
-bool chooseMatch::onTouchBegan(stage::Touch&) { return false; }
+bool chooseMatch::onTouchBegan(stage::Touch&) {
+    return false;
+}
 
 stage::Sprite* chooseMatch::getPlaceholder(int level) const {
     if (level < 1 || level > kLevelPlaces) return nullptr;
@@ -77,7 +77,7 @@ stage::Sprite* chooseMatch::getPlaceholder(int level) const {
 void chooseMatch::showAllInfo() {
     const BaccaratUser user = BaccaratControl::shared().readUserInfo(0);
     // Levels beyond the screen's places have nowhere to go.
-    const int shownLevels = std::min(currentMaxLevel(), kLevelPlaces);
+    const int shownLevels = std::min(controlData::currentMaxLevel(), kLevelPlaces);
     for (int level = 1; level <= shownLevels; ++level) {
         if (level > user.level + 1) {
             showLockMatch(level);
@@ -88,14 +88,17 @@ void chooseMatch::showAllInfo() {
     if (playerName) playerName->setString(user.userName);
     const int rank = RankShow::getRank(user.totalScore);
     const int days = static_cast<int>(user.prestige);
-    const std::string missing = BaccaratControl::longlongToStr(RankShow::getRankScore(rank + 1) - user.totalScore);
+    const std::string missing =
+        BaccaratControl::longlongToStr(RankShow::getRankScore(rank + 1) - user.totalScore);
     for (stage::Sprite* badge : {rank0.get(), days0slot1.get(), days0slot2.get()}) {
         if (badge) badge->setVisible(true);
     }
     RankShowSprites::show(rank, days, rank0.get(), {days0slot2.get(), days0slot1.get()});
-    if (readsAtMost(levelText.get(), {"d", "d"})) levelText->setString(formatStr(levelText->getString().c_str(), rank, days));
+    if (readsAtMost(levelText.get(), {"d", "d"}))
+        levelText->setString(formatStr(levelText->getString().c_str(), rank, days));
     if (readsAtMost(infoText.get(), {"s", "s"})) {
-        infoText->setString(formatStr(infoText->getString().c_str(), missing.c_str(), missing.c_str()));
+        infoText->setString(
+            formatStr(infoText->getString().c_str(), missing.c_str(), missing.c_str()));
     }
     if (score) score->setString(BaccaratControl::longlongToStr(user.totalScore));
 }
@@ -139,8 +142,8 @@ void chooseMatch::showMatchNumber(int level, int stars) {
 void chooseMatch::showMatchStar(stage::Node* image, int stars) {
     if (!star) return;
     // A level never played (-1) shows the empty strip.
-    stage::RefPtr<stage::Sprite> strip =
-        stage::Sprite::createWithSpriteFrameName(formatStr("%dstar.png", std::clamp(stars, 0, kMostStars)));
+    stage::RefPtr<stage::Sprite> strip = stage::Sprite::createWithSpriteFrameName(
+        formatStr("%dstar.png", std::clamp(stars, 0, kMostStars)));
     if (!strip) return;
     takePlace(strip.get(), star.get());
     image->addChild(strip);
@@ -165,4 +168,6 @@ void chooseMatch::close(stage::Ref*) {
     clickButton("mainInterface.ccbi");
 }
 
-void chooseMatch::clickButton(const std::string& name) { CCBMyReader::showScence(name); }
+void chooseMatch::clickButton(const std::string& name) {
+    CCBMyReader::showScence(name);
+}

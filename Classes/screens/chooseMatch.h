@@ -21,10 +21,14 @@ public:
     // How long the short-money notice stays.
     static constexpr float kShortMoneySeconds = 1.0f;
 
-    static stage::RefPtr<chooseMatch> create() { return stage::RefPtr<chooseMatch>(new chooseMatch()); }
+    static stage::RefPtr<chooseMatch> create() {
+        return stage::RefPtr<chooseMatch>(new chooseMatch());
+    }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
+                                                 const std::string& selectorName) override;
     // Lays out the levels and the player's details.
     void afterLoadFromCCB() override;
     // Takes no touches of its own.
@@ -55,7 +59,9 @@ public:
     stage::Label* getScore() const { return score.get(); }
     stage::Label* getInfoText() const { return infoText.get(); }
     stage::Sprite* getRankBadge() const { return rank0.get(); }
-    stage::Sprite* getDayBadge(int slot) const { return slot == 1 ? days0slot1.get() : days0slot2.get(); }
+    stage::Sprite* getDayBadge(int slot) const {
+        return slot == 1 ? days0slot1.get() : days0slot2.get();
+    }
 
 private:
     chooseMatch() = default;
@@ -65,19 +71,21 @@ private:
     // Copies anchor point, position and scales of `from` onto `to`.
     static void takePlace(stage::Node* to, const stage::Node* from);
 
-    std::array<stage::RefPtr<stage::Sprite>, kLevelPlaces> matchPlaces;  // "match1".."match10": level placeholders
-    stage::RefPtr<stage::Label> playerName;      // "playerName"
-    stage::RefPtr<stage::Label> levelText;       // "level_localize": format of rank and days
-    stage::RefPtr<stage::Label> levelTitle;      // "levelTitle_localize"
-    stage::RefPtr<stage::Label> scoreTitle;      // "scoreTitle_localize"
-    stage::RefPtr<stage::Label> score;           // "score": the player's money
-    stage::RefPtr<stage::Label> infoText;        // "info_localize": format of the money missing to the next rank
-    stage::RefPtr<stage::Sprite> star;           // "star": where the star strip sits on a level button
-    stage::RefPtr<stage::Sprite> rank0;          // "rank0": rank badge
-    stage::RefPtr<stage::Sprite> days0slot1;     // "days0slot1": the last days badge
-    stage::RefPtr<stage::Sprite> days0slot2;     // "days0slot2": the first days badge
-    stage::RefPtr<stage::Menu> matchMenu;        // "matchMenu": receives the level buttons
-    int selectedLevel = 0;                       // level of the last pressed button
+    std::array<stage::RefPtr<stage::Sprite>, kLevelPlaces>
+        matchPlaces;                         // "match1".."match10": level placeholders
+    stage::RefPtr<stage::Label> playerName;  // "playerName"
+    stage::RefPtr<stage::Label> levelText;   // "level_localize": format of rank and days
+    stage::RefPtr<stage::Label> levelTitle;  // "levelTitle_localize"
+    stage::RefPtr<stage::Label> scoreTitle;  // "scoreTitle_localize"
+    stage::RefPtr<stage::Label> score;       // "score": the player's money
+    stage::RefPtr<stage::Label>
+        infoText;  // "info_localize": format of the money missing to the next rank
+    stage::RefPtr<stage::Sprite> star;        // "star": where the star strip sits on a level button
+    stage::RefPtr<stage::Sprite> rank0;       // "rank0": rank badge
+    stage::RefPtr<stage::Sprite> days0slot1;  // "days0slot1": the last days badge
+    stage::RefPtr<stage::Sprite> days0slot2;  // "days0slot2": the first days badge
+    stage::RefPtr<stage::Menu> matchMenu;     // "matchMenu": receives the level buttons
+    int selectedLevel = 0;                    // level of the last pressed button
 };
 
 using chooseMatchLoader = CCBClassLoader<chooseMatch>;

@@ -25,10 +25,10 @@ void usePlayerRecord(const PlayerSetup& player) {
         stars.append(found == player.stars.end() ? -1 : found->second);
     }
     record[gamedata::PlayerRecord::kUserStar] = stars;
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, player.id, record, gamedata::kCustomFile,
-                                  gamedata::passphrase());
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, gamedata::UserInfo::kGiftTime, int64_t{0},
+    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, player.id, record,
                                   gamedata::kCustomFile, gamedata::passphrase());
+    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, gamedata::UserInfo::kGiftTime,
+                                  int64_t{0}, gamedata::kCustomFile, gamedata::passphrase());
     control.readSavedUser(player.id, "");
 }
 
@@ -36,7 +36,9 @@ LogWatch::LogWatch() {
     stage::setLogSink([this](std::string_view line) { lines.emplace_back(line); });
 }
 
-LogWatch::~LogWatch() { stage::setLogSink(nullptr); }
+LogWatch::~LogWatch() {
+    stage::setLogSink(nullptr);
+}
 
 bool LogWatch::mentions(const std::string& part) const {
     for (const std::string& line : lines) {
@@ -77,7 +79,8 @@ stage::Node* runSceneFile(const std::string& name) {
 
 CCBCustomClass* runningRoot() {
     stage::Scene* running = stage::Director::shared().getRunningScene();
-    if (auto* fade = dynamic_cast<stage::TransitionFade*>(running)) return rootOf(fade->getShownScene());
+    if (auto* fade = dynamic_cast<stage::TransitionFade*>(running))
+        return rootOf(fade->getShownScene());
     return rootOf(running);
 }
 

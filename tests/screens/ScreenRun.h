@@ -20,9 +20,9 @@ struct PlayerSetup {
     std::string id = "tester";
     std::string name = "Tester";
     long long money = 100000;
-    int level = 0;                   // highest level cleared
-    long long days = 0;              // days played
-    std::map<int, int> stars;        // level -> best stars; others -1
+    int level = 0;             // highest level cleared
+    long long days = 0;        // days played
+    std::map<int, int> stars;  // level -> best stars; others -1
 };
 
 // Seat 0 becomes the record of `player`; no gift is counting down.

@@ -32,7 +32,8 @@ constexpr int kFps = 60;
 
 bool shows(const stage::Node* node, const std::string& frame) {
     auto* sprite = dynamic_cast<const stage::Sprite*>(node);
-    return sprite && sprite->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName(frame));
+    return sprite &&
+           sprite->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName(frame));
 }
 
 class ChooseMatch : public ::testing::Test {
@@ -58,7 +59,8 @@ protected:
     bool lockedAt(int level) const {
         const stage::Sprite* place = screen->getPlaceholder(level);
         for (const auto& child : screen->getChildren()) {
-            if (shows(child.get(), "lock.png") && child->getPosition() == place->getPosition()) return true;
+            if (shows(child.get(), "lock.png") && child->getPosition() == place->getPosition())
+                return true;
         }
         return false;
     }
@@ -70,7 +72,9 @@ protected:
         for (stage::Node* image : {button->getNormalImage(), button->getSelectedImage()}) {
             int stars = -2;
             for (int s = 0; s <= 3; ++s) {
-                if (image->getChildren().size() == 1 && shows(image->getChildren()[0].get(), std::to_string(s) + "star.png")) stars = s;
+                if (image->getChildren().size() == 1 &&
+                    shows(image->getChildren()[0].get(), std::to_string(s) + "star.png"))
+                    stars = s;
             }
             if (found != -2 && stars != found) return -3;  // the images disagree
             found = stars;
@@ -78,21 +82,25 @@ protected:
         return found;
     }
     std::vector<CCinfoShow*> notices() const { return findAll<CCinfoShow>(screen); }
-    int tableLevel() const { return BaccaratControl::shared().getBaccaratDesktop()->currentLevel(); }
+    int tableLevel() const {
+        return BaccaratControl::shared().getBaccaratDesktop()->currentLevel();
+    }
 
     std::unique_ptr<GameStage> game;
     chooseMatch* screen = nullptr;
 };
 
 struct Ladder {
-    int level;                    // highest level cleared
-    std::map<int, int> stars;     // recorded best stars
-    std::vector<int> strips;      // levels 1 to 10: the strip shown, or kLocked
+    int level;                 // highest level cleared
+    std::map<int, int> stars;  // recorded best stars
+    std::vector<int> strips;   // levels 1 to 10: the strip shown, or kLocked
 };
 
 const Ladder kLadders[] = {
     {0, {}, {0, kLocked, kLocked, kLocked, kLocked, kLocked, kLocked, kLocked, kLocked, kLocked}},
-    {3, {{1, 2}, {2, 1}, {3, 3}}, {2, 1, 3, 0, kLocked, kLocked, kLocked, kLocked, kLocked, kLocked}},
+    {3,
+     {{1, 2}, {2, 1}, {3, 3}},
+     {2, 1, 3, 0, kLocked, kLocked, kLocked, kLocked, kLocked, kLocked}},
     {9, {{1, 3}, {2, 4}, {3, -1}, {4, 1}, {5, 2}, {9, 0}}, {3, 3, 0, 1, 2, 0, 0, 0, 0, 0}},
     {10, {{10, 3}}, {0, 0, 0, 0, 0, 0, 0, 0, 0, 3}},
 };
@@ -105,8 +113,10 @@ TEST_F(ChooseMatch, EachLevelShowsItsStarsOrItsLock) {
         open(player);
         for (int level = 1; level <= 10; ++level) {
             const int expected = ladder.strips[static_cast<size_t>(level - 1)];
-            EXPECT_EQ(stripOf(level), expected) << "cleared " << ladder.level << ", level " << level;
-            EXPECT_EQ(lockedAt(level), expected == kLocked) << "cleared " << ladder.level << ", level " << level;
+            EXPECT_EQ(stripOf(level), expected)
+                << "cleared " << ladder.level << ", level " << level;
+            EXPECT_EQ(lockedAt(level), expected == kLocked)
+                << "cleared " << ladder.level << ", level " << level;
             EXPECT_FALSE(screen->getPlaceholder(level)->isVisible()) << level;
             if (stage::MenuItemSprite* button = levelButton(level)) {
                 const stage::Sprite* place = screen->getPlaceholder(level);
@@ -130,7 +140,8 @@ struct Badges {
 };
 
 const Badges kBadges[] = {
-    {"zh", 1999, 0, "rank0.png", nullptr, nullptr, "等级 0   已玩 0 天", "还差 %s 晋级下一等级，赢取 %s 吧！"},
+    {"zh", 1999, 0, "rank0.png", nullptr, nullptr, "等级 0   已玩 0 天",
+     "还差 %s 晋级下一等级，赢取 %s 吧！"},
     {"en", 54000, 15, "rank3.png", "year10.png", "year5.png", "Rank 3   Played 15 days",
      "%s more to the next rank: go and win %s!"},
     {"zh", 128'000'000, 75, "rank31.png", "year60.png", "year10.png", "等级 40   已玩 75 天",
@@ -145,7 +156,8 @@ TEST_F(ChooseMatch, RankDaysMoneyAndTexts) {
         player.days = b.days;
         open(player, b.language);
         const int rank = RankShow::getRank(b.money);
-        const std::string missing = BaccaratControl::longlongToStr(RankShow::getRankScore(rank + 1) - b.money);
+        const std::string missing =
+            BaccaratControl::longlongToStr(RankShow::getRankScore(rank + 1) - b.money);
         EXPECT_TRUE(shows(screen->getRankBadge(), b.rankFrame)) << b.money;
         EXPECT_TRUE(screen->getRankBadge()->isVisible());
         const struct {
@@ -166,7 +178,8 @@ TEST_F(ChooseMatch, RankDaysMoneyAndTexts) {
         for (int i = 0; i < 2; ++i) info.replace(info.find("%s"), 2, missing);
         EXPECT_EQ(screen->getInfoText()->getString(), info);
     }
-    EXPECT_EQ(RankShow::getRankScore(1) - 1999, 1);  // the money missing for a player one short of rank 1
+    EXPECT_EQ(RankShow::getRankScore(1) - 1999,
+              1);  // the money missing for a player one short of rank 1
 }
 
 TEST_F(ChooseMatch, AnAllowedLevelBeginsItsMatchAndAsksForTheTable) {
@@ -199,8 +212,9 @@ TEST_F(ChooseMatch, AnUnaffordableLevelSaysSoForASecondAndStays) {
         EXPECT_EQ(effectsPlayed("clickButton.ogg"), 1);
         EXPECT_EQ(tableLevel(), 1);
         ASSERT_EQ(notices().size(), 1u);
-        EXPECT_EQ(notices()[0]->getInfo()->getString(),
-                  std::string(language) == "zh" ? "你的资金不足！" : "You do not have enough money!");
+        EXPECT_EQ(notices()[0]->getInfo()->getString(), std::string(language) == "zh"
+                                                            ? "你的资金不足！"
+                                                            : "You do not have enough money!");
         game->frames(static_cast<int>(1.3f * kFps) - 4);
         EXPECT_EQ(notices().size(), 1u);
         game->frames(8);
@@ -244,15 +258,23 @@ namespace {
 class ChooseMatchSceneFile : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(ChooseMatchSceneFile, LoadsAndBindsEverything) {
-    const struct {
-        int width, height;
-    } screens[] = {{800, 480}, {1136, 640}, {480, 320}};
+    const struct { int width, height; } screens[] = {{800, 480}, {1136, 640}, {480, 320}};
     const auto& screen = screens[std::get<1>(GetParam())];
     GameStage game(screen.width, screen.height, std::get<0>(GetParam()));
-    std::set<std::string> needed = {"playerName", "level_localize", "levelTitle_localize", "scoreTitle_localize",
-                                    "score", "info_localize", "star", "rank0", "days0slot1", "days0slot2",
-                                    "matchMenu", "close"};
-    for (int level = 1; level <= chooseMatch::kLevelPlaces; ++level) needed.insert("match" + std::to_string(level));
+    std::set<std::string> needed = {"playerName",
+                                    "level_localize",
+                                    "levelTitle_localize",
+                                    "scoreTitle_localize",
+                                    "score",
+                                    "info_localize",
+                                    "star",
+                                    "rank0",
+                                    "days0slot1",
+                                    "days0slot2",
+                                    "matchMenu",
+                                    "close"};
+    for (int level = 1; level <= chooseMatch::kLevelPlaces; ++level)
+        needed.insert("match" + std::to_string(level));
     expectBindsEverything<chooseMatch>("chooseMatch.ccbi", needed);
 }
 

@@ -58,14 +58,18 @@ protected:
         auto results = findAll<MatchResultShow>(scene.get());
         return results.size() == 1 ? results[0] : nullptr;
     }
-    int tableLevel() const { return BaccaratControl::shared().getBaccaratDesktop()->currentLevel(); }
+    int tableLevel() const {
+        return BaccaratControl::shared().getBaccaratDesktop()->currentLevel();
+    }
 
     std::unique_ptr<GameStage> game;
     stage::RefPtr<stage::Scene> scene;
     stage::RefPtr<Table> table;
 };
 
-stage::Rect frameRect(const char* name) { return stage::SpriteFrameCache::shared().spriteFrameByName(name)->getRect(); }
+stage::Rect frameRect(const char* name) {
+    return stage::SpriteFrameCache::shared().spriteFrameByName(name)->getRect();
+}
 
 struct Ending {
     bool won;
@@ -92,7 +96,8 @@ TEST_F(MatchResult, SceneJingleTrophyAndStars) {
         play(e.level, 1'000'000);
         MatchResultShow* result = show(e.won, e.level, e.stars);
         ASSERT_NE(result, nullptr) << e.scene;
-        EXPECT_NE(result->getOwnerReader()->getFileName().find(e.scene), std::string::npos) << e.scene;
+        EXPECT_NE(result->getOwnerReader()->getFileName().find(e.scene), std::string::npos)
+            << e.scene;
         EXPECT_EQ(effectsPlayed(e.sound), 1) << e.scene;
         EXPECT_EQ(result->won, e.won);
         EXPECT_EQ(result->playedLevel, e.level);
@@ -106,7 +111,8 @@ TEST_F(MatchResult, SceneJingleTrophyAndStars) {
             continue;
         }
         EXPECT_EQ(result->getAchieve()->getTexture(),
-                  stage::Director::shared().getTextureCache().addImage(e.trophy)) << e.level;
+                  stage::Director::shared().getTextureCache().addImage(e.trophy))
+            << e.level;
         for (int star = 1; star <= 3; ++star) {
             const char* expected = star <= e.lit ? "starLit.png" : "starUnlit.png";
             EXPECT_EQ(result->getStar(star)->getTextureRect(), frameRect(expected))
@@ -141,8 +147,10 @@ struct Continuing {
 
 // Smallest chips: level 3 200, level 4 500, level 10 50000.
 const Continuing kContinuations[] = {
-    {true, 3, 100000, 4},   {true, 3, 300, 3},  {true, 3, 150, 2},   {true, kMaxLevel, 1'000'000, kMaxLevel},
-    {false, 5, 100000, 5},  {false, 4, 300, 3}, {false, 3, 50, 0},
+    {true, 3, 100000, 4},  {true, 3, 300, 3},
+    {true, 3, 150, 2},     {true, kMaxLevel, 1'000'000, kMaxLevel},
+    {false, 5, 100000, 5}, {false, 4, 300, 3},
+    {false, 3, 50, 0},
 };
 
 TEST_F(MatchResult, ContinueBeginsTheNextMatchThePlayerCanAfford) {
@@ -208,9 +216,7 @@ using SceneCase = std::tuple<const char*, const char*, int>;  // file, language,
 class ResultSceneFiles : public ::testing::TestWithParam<SceneCase> {};
 
 TEST_P(ResultSceneFiles, LoadAndBindEverything) {
-    const struct {
-        int width, height;
-    } screens[] = {{800, 480}, {1136, 640}, {480, 320}};
+    const struct { int width, height; } screens[] = {{800, 480}, {1136, 640}, {480, 320}};
     const auto& screen = screens[std::get<2>(GetParam())];
     GameStage game(screen.width, screen.height, std::get<1>(GetParam()));
     const std::string file = std::get<0>(GetParam());
