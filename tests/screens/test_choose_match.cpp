@@ -238,6 +238,33 @@ TEST_F(ChooseMatch, ALockedLevelCannotBePressed) {
     EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log));
 }
 
+// A scene text is a format only when it reads no more than what is given,
+// each of its kind; any other text stays as it is.
+TEST_F(ChooseMatch, SceneTextsReadingOtherArgumentsStayAsTheyAre) {
+    PlayerSetup player;
+    player.money = 54000;  // rank 3
+    player.days = 15;
+    open(player);
+    const struct {
+        const char* levelFormat;
+        const char* levelShown;
+        const char* infoFormat;
+        const char* infoShown;
+    } cases[] = {
+        {"%s %d", "%s %d", "%d", "%d"},
+        {"%d %d %d", "%d %d %d", "%s %s %s", "%s %s %s"},
+        {"rank %d", "rank 3", "short %s", "short 74,000"},
+        {"%%d %d", "%d 3", "no money", "no money"},
+    };
+    for (const auto& c : cases) {
+        screen->getLevelText()->setString(c.levelFormat);
+        screen->getInfoText()->setString(c.infoFormat);
+        screen->showAllInfo();
+        EXPECT_EQ(screen->getLevelText()->getString(), c.levelShown) << c.levelFormat;
+        EXPECT_EQ(screen->getInfoText()->getString(), c.infoShown) << c.infoFormat;
+    }
+}
+
 TEST_F(ChooseMatch, CloseClicksAndGoesBackToTheMainMenu) {
     open(PlayerSetup{});
     stage::MenuItemSprite* close = nullptr;
