@@ -2,6 +2,7 @@
 
 #include "frame/CCBMyReader.h"
 #include "stage/AudioEngine.h"
+#include "stage/reader/AnimationManager.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/fileOperation.h"
@@ -43,3 +44,7 @@ void playVoice(std::string name) {
 }
 
 void preLoadEffect() { stage::AudioEngine::shared().preloadEffect(kClickSound); }
+
+void installSceneSoundPlayer() {
+    stage::AnimationManager::setSoundPlayer([](const std::string& file) { playerEffect(file, false); });
+}

@@ -28,6 +28,9 @@ void stopEffect(unsigned int id);
 void playVoice(std::string name);
 // Preloads the click sound (once, at start-up).
 void preLoadEffect();
+// Sends the sound keyframes of every scene timeline through playerEffect (not
+// looping), so they follow the effect volume too (once, at start-up).
+void installSceneSoundPlayer();
 
 // The player's volume setting `key` of custom.dat; 0 when absent.
 double settingVolume(const char* key);

@@ -84,6 +84,20 @@ TEST_F(Audio, VoicesFollowTheLanguageAndTheirOwnVolume) {
     EXPECT_FLOAT_EQ(volumeBeforeLastPlay(Kind::PlayEffect, Kind::EffectsVolume), 0.5f);
 }
 
+TEST_F(Audio, SceneSoundKeyframesPlayAsEffectsAtTheEffectVolume) {
+    stage::RefPtr<stage::Scene> scene = stage::Scene::create();
+    stage::Director::shared().runWithScene(scene);
+    game->frames(1);
+    fireSoundKeyframe(*game, "slide.ogg");
+    ASSERT_EQ(effectsPlayed("slide.ogg"), 1);
+    EXPECT_FALSE(plays().back().loop);
+    EXPECT_FLOAT_EQ(volumeBeforeLastPlay(Kind::PlayEffect, Kind::EffectsVolume), 0.5f);
+
+    setVolume("effectVolume", 0);
+    fireSoundKeyframe(*game, "slide.ogg");
+    EXPECT_EQ(effectsPlayed("slide.ogg"), 1);
+}
+
 TEST_F(Audio, TheClickIsPreloaded) {
     preLoadEffect();
     EXPECT_EQ(record().back().kind, Kind::PreloadEffect);

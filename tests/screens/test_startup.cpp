@@ -1,6 +1,6 @@
 // Start-up as the renderer entry drives it: the first surface starts the game
 // once (the director, the device profile, the loaders, the click, the main
-// menu), a second surface changes nothing; background and foreground stop and
+// menu, scene sounds at the effect volume), a second surface changes nothing; background and foreground stop and
 // restart the frames and the sound.
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 #include "screens/CCmainInterface.h"
 #include "stage/Director.h"
 #include "stage/base/FileUtils.h"
+#include "stage/reader/AnimationManager.h"
 #include "stage/reader/LoaderLibrary.h"
 
 using namespace gametest;
@@ -28,6 +29,7 @@ TEST(StartUp, TheFirstSurfaceStartsTheGameAndASecondOneChangesNothing) {
     GameStage game(800, 480, "zh");
     for (const std::string& name : sceneClassNames()) stage::LoaderLibrary::shared().registerLoader(name, nullptr);
     stage::FileUtils::shared().setSearchResolutionsOrder({});
+    stage::AnimationManager::setSoundPlayer(nullptr);
     int launches = 0;
     stage::Driver& driver = game.driver();
     const ApplicationRunner run = [&](stage::Application& app) {
@@ -50,10 +52,25 @@ TEST(StartUp, TheFirstSurfaceStartsTheGameAndASecondOneChangesNothing) {
                              "matchRetry", "infoMessage", "gameWin", "UIProcess"}) {
         EXPECT_NE(stage::LoaderLibrary::shared().findLoader(name), nullptr) << name;
     }
-    EXPECT_EQ(sceneClassNames().size(), 24u);
+    EXPECT_EQ(sceneClassNames(),
+              (std::vector<std::string>{"CCmainInterface", "CCdesktop", "CCscorePanel", "CClistChips",
+                                        "CCMyProgressBar", "CCdealCards", "CCinfoShow", "MatchResultShow",
+                                        "chooseMatch", "quitChoose", "chooseMatchAlert", "matchRetry",
+                                        "infoMessage", "gameWin", "gameSetup", "scoresTable", "listScoreTable",
+                                        "showAchievement", "AchieveList", "helpMain", "helpIntro", "helpRules",
+                                        "helpOper", "UIProcess"}));
     EXPECT_TRUE(requested(Kind::PreloadEffect, "clickButton.ogg"));
     ASSERT_NE(director.getRunningScene(), nullptr);
     EXPECT_NE(dynamic_cast<CCmainInterface*>(director.getRunningScene()->getChildren().at(0).get()), nullptr);
+
+    // Sound keyframes of scenes go through the effect volume.
+    setVolume("effectVolume", 0);
+    stage::AudioEngine::shared().clearRecord();
+    fireSoundKeyframe(game, "slide.ogg");
+    EXPECT_EQ(effectsPlayed("slide.ogg"), 0);
+    setVolume("effectVolume", 0.5);
+    fireSoundKeyframe(game, "slide.ogg");
+    EXPECT_EQ(effectsPlayed("slide.ogg"), 1);
 
     // Background and foreground.
     stage::AudioEngine::shared().clearRecord();

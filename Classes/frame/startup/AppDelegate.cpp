@@ -14,6 +14,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setPlayformResolution();
     registerSceneLoaders(stage::LoaderLibrary::shared());
     preLoadEffect();
+    installSceneSoundPlayer();
     director.runWithScene(CCBMyReader::sceneWithAutoFile("mainInterface"));
     return true;
 }

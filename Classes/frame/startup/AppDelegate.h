@@ -1,6 +1,7 @@
 // The game's application: start-up (director, device profile, the scene
-// loaders, the click sound, the main menu as the first scene), and drawing
-// and sound stopped in the background and restarted in the foreground.
+// loaders, the click sound, scene sounds at the effect volume, the main menu
+// as the first scene), and drawing and sound stopped in the background and
+// restarted in the foreground.
 #pragma once
 
 #include "stage/Application.h"

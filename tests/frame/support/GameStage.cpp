@@ -4,11 +4,14 @@
 
 #include <filesystem>
 
+#include "audio/PokerAudio.h"
 #include "frame/DeviceProfile.h"
 #include "frame/startup/SceneLoaders.h"
 #include "stage/Director.h"
+#include "stage/Scene.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
+#include "stage/reader/AnimationManager.h"
 #include "stage/reader/LoaderLibrary.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
@@ -50,6 +53,7 @@ GameStage::GameStage(int width, int height, const std::string& language, const s
     theDriver = std::make_unique<stage::Driver>(options);
     setPlayformResolution();
     registerSceneLoaders(stage::LoaderLibrary::shared());
+    installSceneSoundPlayer();
     stage::AudioEngine::shared().setRecording(true);
     stage::AudioEngine::shared().clearRecord();
 }
@@ -64,6 +68,22 @@ void GameStage::tapNode(stage::Node* node) {
     const stage::Vec2 centre = node->getParent() ? node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()})
                                                  : stage::Vec2{box.getMidX(), box.getMidY()};
     theDriver->tap(centre);
+}
+
+void fireSoundKeyframe(GameStage& game, const std::string& file) {
+    stage::Scene* running = stage::Director::shared().getRunningScene();
+    if (!running) return;
+    stage::RefPtr<stage::Node> root = stage::Node::create();
+    running->addChild(root);
+    stage::RefPtr<stage::AnimationManager> manager = stage::AnimationManager::create(root);
+    stage::Timeline timeline;
+    timeline.name = "sound";
+    timeline.length = 0.1f;
+    timeline.events.push_back({0.05f, true, file, {}});
+    manager->addTimeline(timeline);
+    manager->runTimeline("sound");
+    game.frames(10);
+    root->removeFromParent(true);
 }
 
 void setVolume(const char* key, double volume) {

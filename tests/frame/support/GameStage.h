@@ -1,7 +1,8 @@
 // A headless run of the game for tests: the build's bundle (or a scratch one),
 // a scratch writable directory for custom.dat, a chosen language and screen,
-// the device profile installed, the scene loaders registered and the audio
-// engine recording. Helpers find nodes in the running scene and count sounds.
+// the device profile installed, the scene loaders registered, scene sounds
+// sent through the game's effects (as at start-up) and the audio engine
+// recording. Helpers find nodes in the running scene and count sounds.
 #pragma once
 
 #include <memory>
@@ -22,8 +23,8 @@ std::string buildBundle();
 class GameStage {
 public:
     // Opens a headless driver of `width` x `height` pixels on `bundleRoot`,
-    // speaking `language` ("zh" or "en"); installs the device profile and
-    // registers the game's scene loaders.
+    // speaking `language` ("zh" or "en"); installs the device profile and the
+    // scene sound player, and registers the game's scene loaders.
     GameStage(int width, int height, const std::string& language, const std::string& bundleRoot = buildBundle());
     ~GameStage();
     GameStage(const GameStage&) = delete;
@@ -38,6 +39,10 @@ public:
 private:
     std::unique_ptr<stage::Driver> theDriver;
 };
+
+// Runs, on a node of the running scene, a timeline whose one sound keyframe
+// plays `file`, until the sound has fired.
+void fireSoundKeyframe(GameStage& game, const std::string& file);
 
 // Sets the player's volume setting `key` in custom.dat.
 void setVolume(const char* key, double volume);
