@@ -61,9 +61,9 @@ struct Tab {
 };
 const Tab kTabs[] = {
     {"btnHelpRules_zh.png", [](stage::Node* n) { return dynamic_cast<helpRules*>(n) != nullptr; }},
+    {"btnHelpRules_zh.png", [](stage::Node* n) { return dynamic_cast<helpRules*>(n) != nullptr; }},
     {"btnHelpOper_zh.png", [](stage::Node* n) { return dynamic_cast<helpOper*>(n) != nullptr; }},
     {"btnHelpIntro_zh.png", [](stage::Node* n) { return dynamic_cast<helpIntro*>(n) != nullptr; }},
-    {"btnHelpRules_zh.png", [](stage::Node* n) { return dynamic_cast<helpRules*>(n) != nullptr; }},
 };
 
 TEST_P(Help, EachTabClicksAndShowsItsPageAfreshAtItsTop) {
