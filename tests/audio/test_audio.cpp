@@ -123,10 +123,12 @@ TEST_F(Audio, MusicTicksEvery5SecondsAndWaits40To79AfterATrack) {
     ASSERT_EQ(music().size(), 1u);
     EXPECT_FALSE(music()[0].loop);
     EXPECT_FLOAT_EQ(volumeBeforeLastPlay(Kind::PlayMusic, Kind::MusicVolume), 0.25f);
-    const std::string track = music()[0].file;
-    EXPECT_EQ(track.rfind("music", 0), 0u);
-    EXPECT_GE(node->getTimeLeft(), 40);
-    EXPECT_LE(node->getTimeLeft(), 79);
+    // The track is drawn first, then the pause of 40 to 79 s.
+    myPublicRandomize(7L);
+    const int track = myPublicRandom(6);
+    const int pause = 40 + myPublicRandom(40);
+    EXPECT_EQ(music()[0].file, musicList[track]);
+    EXPECT_EQ(node->getTimeLeft(), pause);
     // The next track on a tick boundary once the pause is over.
     const int ticks = static_cast<int>(std::ceil(node->getTimeLeft() / 5));
     game->frames(ticks * 300 - 10);

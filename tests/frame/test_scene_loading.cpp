@@ -65,6 +65,12 @@ TEST_P(SceneLoading, PressedAndDisabledImagesAreDarker) {
     EXPECT_EQ(item->getSelectedImage()->getColor(), shade);
     EXPECT_EQ(item->getDisabledImage()->getColor(), shade);
     EXPECT_EQ(item->getNormalImage()->getColor(), stage::Color3B::white());
+    // The button's pictures take their English frames too, and keep the tint.
+    auto* selected = dynamic_cast<stage::Sprite*>(item->getSelectedImage());
+    auto* normal = dynamic_cast<stage::Sprite*>(item->getNormalImage());
+    ASSERT_TRUE(selected && normal);
+    EXPECT_TRUE(normal->isFrameDisplayed(frames[english() ? 1 : 0]));
+    EXPECT_TRUE(selected->isFrameDisplayed(frames[english() ? 1 : 0]));
 }
 
 TEST_P(SceneLoading, AfterLoadHooksOfRootAndDirectChildrenOnly) {

@@ -100,4 +100,18 @@ TEST_F(ModalPopUp, RestoreGivesBackWhatWasOnAndClearsTheMarks) {
     EXPECT_TRUE(below->isSwallowsTouches());
 }
 
+TEST_F(ModalPopUp, RestoreRegistersAtTheLayersOwnPriorityWhateverItRegisteredWith) {
+    // A layer that registered itself otherwise (as a modal dialog does) comes back at its own value.
+    dispatcher().removeDelegate(below.get());
+    dispatcher().addTargetedDelegate(below.get(), -50, false);
+    const int popUpTag = popUp->getTag();
+    disableTouchMenu(popUp, scene);
+    restoreTouchMenu(popUp, scene);
+    ASSERT_TRUE(dispatcher().isRegistered(below.get()));
+    EXPECT_EQ(dispatcher().getPriority(below.get()), 7);
+    // The pop-up itself is skipped; nothing marked it.
+    EXPECT_TRUE(popUp->isTouchEnabled());
+    EXPECT_EQ(popUp->getTag(), popUpTag);
+}
+
 }  // namespace

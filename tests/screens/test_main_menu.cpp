@@ -8,6 +8,7 @@
 #include "control/GameClock.h"
 #include "screens/CCMyProgressBar.h"
 #include "stage/Director.h"
+#include "stage/TextureCache.h"
 #include "stage/base/Log.h"
 #include "storage/fileOperation.h"
 
@@ -119,6 +120,20 @@ TEST_F(MainMenu, StartWithMoneyLoadsTheTableAndBeginsAMatch) {
         EXPECT_TRUE(logged("\"desktop.ccbi\" is not available"));
         EXPECT_EQ(shown, run->menu());
     }
+}
+
+TEST_F(MainMenu, TheLoadingBarStepsPreloadTheTablePicturesAt40And60Only) {
+    open("zh", "tester", 5000);
+    stage::TextureCache& textures = stage::Director::shared().getTextureCache();
+    for (const char* file : {"desktop.png", "iphonePoker.png"}) textures.removeTextureForKey(file);
+    for (float percent : {4.0f, 36.0f, 44.0f, 56.0f, 100.0f, 104.0f}) run->menu()->preloadImage(percent);
+    EXPECT_EQ(textures.textureForKey("desktop.png"), nullptr);
+    EXPECT_EQ(textures.textureForKey("iphonePoker.png"), nullptr);
+    run->menu()->preloadImage(40);
+    EXPECT_NE(textures.textureForKey("desktop.png"), nullptr);
+    EXPECT_EQ(textures.textureForKey("iphonePoker.png"), nullptr);
+    run->menu()->preloadImage(60);
+    EXPECT_NE(textures.textureForKey("iphonePoker.png"), nullptr);
 }
 
 TEST_F(MainMenu, SignInHintWobblesForAGuestOnly) {
