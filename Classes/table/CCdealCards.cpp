@@ -6,7 +6,8 @@
 
 namespace {
 
-const char* const kCardMembers[2][3] = {{"player1", "player2", "player3"}, {"banker1", "banker2", "banker3"}};
+const char* const kCardMembers[2][3] = {{"player1", "player2", "player3"},
+                                        {"banker1", "banker2", "banker3"}};
 
 // Cards dealt to a hand (seat 0 Player, 1 Banker) in the round on the table.
 int handCards(int seat) {
@@ -16,24 +17,28 @@ int handCards(int seat) {
 
 }  // namespace
 
-bool CCdealCards::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool CCdealCards::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                   stage::Node* node) {
     if (target != this) return false;
     for (int hand = 0; hand < 2; ++hand) {
         for (int i = 0; i < 3; ++i) {
-            if (bindMember(memberName, kCardMembers[hand][i], node, cards[hand][i], CCB_BIND_SITE)) return true;
+            if (bindMember(memberName, kCardMembers[hand][i], node, cards[hand][i], CCB_BIND_SITE))
+                return true;
         }
     }
     return false;
 }
 
-stage::CallbackHandler CCdealCards::onResolveCallback(stage::Ref* target, const std::string& callbackName) {
+stage::CallbackHandler CCdealCards::onResolveCallback(stage::Ref* target,
+                                                      const std::string& callbackName) {
     if (target != this) return {};
     using Step = void (CCdealCards::*)(stage::Node*);
     const std::pair<const char*, Step> steps[] = {{"playCard5:", &CCdealCards::playCard5},
                                                   {"playCard6:", &CCdealCards::playCard6},
                                                   {"playCallback:", &CCdealCards::playCallback}};
     for (const auto& [name, step] : steps) {
-        if (callbackName == name) return [this, step](stage::Node* sender) { (this->*step)(sender); };
+        if (callbackName == name)
+            return [this, step](stage::Node* sender) { (this->*step)(sender); };
     }
     return {};
 }

@@ -16,10 +16,14 @@
 
 class CCdealCards : public CCBCustomClass {
 public:
-    static stage::RefPtr<CCdealCards> create() { return stage::RefPtr<CCdealCards>(new CCdealCards()); }
+    static stage::RefPtr<CCdealCards> create() {
+        return stage::RefPtr<CCdealCards>(new CCdealCards());
+    }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
-    stage::CallbackHandler onResolveCallback(stage::Ref* target, const std::string& callbackName) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
+    stage::CallbackHandler onResolveCallback(stage::Ref* target,
+                                             const std::string& callbackName) override;
 
     // The end-of-deal call-back: `operation` of `target`. A new layer has none.
     template <typename T>

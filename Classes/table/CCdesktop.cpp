@@ -5,15 +5,15 @@
 #include "control/BaccaratControl.h"
 #include "control/RankShow.h"
 #include "frame/BindingConvention.h"
+#include "screens/RankShowSprites.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/fileOperation.h"
-#include "screens/RankShowSprites.h"
 
 namespace {
 
-const char* const kAreaBackNames[baccaratAreaNum] = {"playerBack", "bankerBack", "tieBack", "playerPairBack",
-                                                     "bankerPairBack"};
+const char* const kAreaBackNames[baccaratAreaNum] = {"playerBack", "bankerBack", "tieBack",
+                                                     "playerPairBack", "bankerPairBack"};
 const char* const kSelfBetNames[baccaratAreaNum] = {"playerSelfBet", "bankerSelfBet", "tieSelfBet",
                                                     "playerPairSelfBet", "bankerPairSelfBet"};
 const char* const kBetNames[baccaratAreaNum] = {"playerBet", "bankerBet", "tieBet", "playerPairBet",
@@ -28,7 +28,8 @@ void shadow(stage::Label* label) {
 
 }  // namespace
 
-bool CCdesktop::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool CCdesktop::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                 stage::Node* node) {
     if (target != this) return false;
     return bindMember(memberName, "countPanel", node, countPanel, CCB_BIND_SITE) ||
            bindMember(memberName, "levelTitle", node, levelTitle, CCB_BIND_SITE) ||
@@ -39,12 +40,14 @@ bool CCdesktop::onAssignVariable(stage::Ref* target, const std::string& memberNa
            bindMember(memberName, "slot1", node, slot1, CCB_BIND_SITE) ||
            bindMember(memberName, "slot2", node, slot2, CCB_BIND_SITE) ||
            bindMember(memberName, "achieveButton", node, achieveButton, CCB_BIND_SITE) ||
-           bindAreaMember(memberName, node) || bindSeatLabel(memberName, node) || bindLabel(memberName, node);
+           bindAreaMember(memberName, node) || bindSeatLabel(memberName, node) ||
+           bindLabel(memberName, node);
 }
 
 bool CCdesktop::bindAreaMember(const std::string& memberName, stage::Node* node) {
     for (int kind = 0; kind < baccaratChipKinds; ++kind) {
-        if (bindMember(memberName, kJetonNames[kind], node, jetons[kind], CCB_BIND_SITE)) return true;
+        if (bindMember(memberName, kJetonNames[kind], node, jetons[kind], CCB_BIND_SITE))
+            return true;
     }
     for (int area = 0; area < baccaratAreaNum; ++area) {
         if (bindMember(memberName, kAreaBackNames[area], node, areaBacks[area], CCB_BIND_SITE) ||
@@ -54,7 +57,8 @@ bool CCdesktop::bindAreaMember(const std::string& memberName, stage::Node* node)
         }
     }
     for (int seat = 1; seat < kShownSeats; ++seat) {
-        if (bindMember(memberName, formatStr("playerPos%d", seat).c_str(), node, seatNodes[seat], CCB_BIND_SITE)) {
+        if (bindMember(memberName, formatStr("playerPos%d", seat).c_str(), node, seatNodes[seat],
+                       CCB_BIND_SITE)) {
             return true;
         }
     }
@@ -63,10 +67,12 @@ bool CCdesktop::bindAreaMember(const std::string& memberName, stage::Node* node)
 
 bool CCdesktop::bindSeatLabel(const std::string& memberName, stage::Node* node) {
     for (int seat = 0; seat < kShownSeats; ++seat) {
-        if (bindMember(memberName, formatStr("player%dName", seat).c_str(), node, nameLabels[seat], CCB_BIND_SITE) ||
-            bindMember(memberName, formatStr("player%dScore", seat).c_str(), node, scoreLabels[seat], CCB_BIND_SITE) ||
-            bindMember(memberName, formatStr("player%dUpdateScore", seat).c_str(), node, updateScoreLabels[seat],
-                       CCB_BIND_SITE)) {
+        if (bindMember(memberName, formatStr("player%dName", seat).c_str(), node, nameLabels[seat],
+                       CCB_BIND_SITE) ||
+            bindMember(memberName, formatStr("player%dScore", seat).c_str(), node,
+                       scoreLabels[seat], CCB_BIND_SITE) ||
+            bindMember(memberName, formatStr("player%dUpdateScore", seat).c_str(), node,
+                       updateScoreLabels[seat], CCB_BIND_SITE)) {
             return true;
         }
     }
@@ -84,7 +90,8 @@ bool CCdesktop::bindLabel(const std::string& memberName, stage::Node* node) {
            bindMember(memberName, "playerScore", node, playerScore, CCB_BIND_SITE);
 }
 
-stage::MenuHandler CCdesktop::onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) {
+stage::MenuHandler CCdesktop::onResolveMenuItemSelector(stage::Ref* target,
+                                                        const std::string& selectorName) {
     if (target != this) return {};
     return findSelector<CCdesktop>(this, selectorName,
                                    {{"homeClick:", &CCdesktop::homeClick},
@@ -99,7 +106,8 @@ stage::MenuHandler CCdesktop::onResolveMenuItemSelector(stage::Ref* target, cons
                                     {"honorClick:", &CCdesktop::honorClick}});
 }
 
-stage::CallbackHandler CCdesktop::onResolveCallback(stage::Ref* target, const std::string& callbackName) {
+stage::CallbackHandler CCdesktop::onResolveCallback(stage::Ref* target,
+                                                    const std::string& callbackName) {
     if (target != this || callbackName != "newMatchCallback") return {};
     return [this](stage::Node* sender) { newMatchCallback(sender); };
 }
@@ -142,24 +150,29 @@ void CCdesktop::shadowLabels() {
 
 void CCdesktop::showMatchInfo() {
     const int level = BaccaratControl::shared().getBaccaratDesktop()->currentLevel();
-    if (matchNumTitle) matchNumTitle->setString(formatStr(matchNumTitle->getString().c_str(), level));
+    if (matchNumTitle)
+        matchNumTitle->setString(formatStr(matchNumTitle->getString().c_str(), level));
     if (levelTitle) levelTitle->setDisplayFrameWithName(formatStr("level%dTitle.png", level));
     showChipPictures(level);
-    if (highestPay) highestPay->setString(BaccaratControl::longlongToStr(BaccaratControl::shared().bet.highestPay));
+    if (highestPay)
+        highestPay->setString(
+            BaccaratControl::longlongToStr(BaccaratControl::shared().bet.highestPay));
     showSeatNames();
 }
 
 void CCdesktop::showChipPictures(int level) {
-    const Json::Value levels = fileOperation::readAppSection(gamedata::BaseScore::kSection, "", gamedata::kConfigFile,
-                                                             gamedata::passphrase());
+    const Json::Value levels = fileOperation::readAppSection(
+        gamedata::BaseScore::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
     if (!levels.isArray() || level < 0 || level >= static_cast<int>(levels.size())) return;
     const Json::Value& settings = levels[level];
-    const char* const keys[baccaratChipKinds] = {gamedata::BaseScore::kJetton1, gamedata::BaseScore::kJetton2,
+    const char* const keys[baccaratChipKinds] = {gamedata::BaseScore::kJetton1,
+                                                 gamedata::BaseScore::kJetton2,
                                                  gamedata::BaseScore::kJetton3};
     for (int kind = 0; kind < baccaratChipKinds; ++kind) {
         if (!jetons[kind]) continue;
         const int value = settings.isObject() ? settings[keys[kind]].asInt() : 0;
-        jetons[kind]->initWithFile(formatStr("sjeton-%s.png", BaccaratControl::intToShort(value).c_str()));
+        jetons[kind]->initWithFile(
+            formatStr("sjeton-%s.png", BaccaratControl::intToShort(value).c_str()));
     }
 }
 
@@ -183,9 +196,12 @@ void CCdesktop::showRoundInfo() {
 
 void CCdesktop::showBetInfo(bool full) {
     BaccaratControl& control = BaccaratControl::shared();
-    auto money = [](int64_t value) { return value > 0 ? BaccaratControl::longlongToStr(value) : std::string(); };
+    auto money = [](int64_t value) {
+        return value > 0 ? BaccaratControl::longlongToStr(value) : std::string();
+    };
     for (int area = 0; area < baccaratAreaNum; ++area) {
-        if (selfBetLabels[area]) selfBetLabels[area]->setString(money(control.getBetScore(0, area)));
+        if (selfBetLabels[area])
+            selfBetLabels[area]->setString(money(control.getBetScore(0, area)));
         if (betLabels[area]) betLabels[area]->setString(money(control.getBetScore(-1, area)));
     }
     for (int seat = 0; seat < baccaratSeatNum; ++seat) {
@@ -193,15 +209,17 @@ void CCdesktop::showBetInfo(bool full) {
         const BaccaratUser user = control.readUserInfo(seat);
         const int64_t left = user.totalScore - control.getBetScore(seat, -1);
         if (scoreLabels[seat]) scoreLabels[seat]->setString(dollarText(left));
-        if (seat == 0 && full && playerScore) playerScore->setString(BaccaratControl::longlongToStr(user.matchScore));
+        if (seat == 0 && full && playerScore)
+            playerScore->setString(BaccaratControl::longlongToStr(user.matchScore));
     }
-    if (full && bankerScore) bankerScore->setString(BaccaratControl::longlongToStr(control.readBankerScore()));
+    if (full && bankerScore)
+        bankerScore->setString(BaccaratControl::longlongToStr(control.readBankerScore()));
 }
 
 void CCdesktop::showRank() {
     const BaccaratUser user = BaccaratControl::shared().readUserInfo(0);
-    RankShowSprites::show(RankShow::getRank(user.totalScore), static_cast<int32_t>(user.prestige), rank.get(),
-                          {slot2.get(), slot1.get()});
+    RankShowSprites::show(RankShow::getRank(user.totalScore), static_cast<int32_t>(user.prestige),
+                          rank.get(), {slot2.get(), slot1.get()});
 }
 
 std::string dollarText(int64_t amount) {

@@ -40,9 +40,12 @@ public:
 
     static stage::RefPtr<CCdesktop> create() { return stage::RefPtr<CCdesktop>(new CCdesktop()); }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
-    stage::CallbackHandler onResolveCallback(stage::Ref* target, const std::string& callbackName) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
+                                                 const std::string& selectorName) override;
+    stage::CallbackHandler onResolveCallback(stage::Ref* target,
+                                             const std::string& callbackName) override;
     // Empties the chip lists.
     void nodeLoaded(stage::Node* node, stage::NodeLoader* loader) override;
     // Resets the state, takes touches, shows the match and runs "new match".
@@ -65,12 +68,13 @@ public:
     void bet(stage::Sprite* chip, stage::Sprite* area, float delay);
     // A new chip like `chip` flies from `from` onto `area`; `callBack` runs
     // with it when it sets off. The new chip, owned by the scene.
-    stage::Sprite* playJettonAction(stage::Sprite* chip, stage::Vec2 from, stage::Sprite* area, float delay,
-                                    void (CCdesktop::*callBack)(stage::Node*));
+    stage::Sprite* playJettonAction(stage::Sprite* chip, stage::Vec2 from, stage::Sprite* area,
+                                    float delay, void (CCdesktop::*callBack)(stage::Node*));
     // `chip` (or a copy of it appearing at `copyFrom`) flies to `target` and
     // goes; `callBack` runs when it has gone and counts as a pending flight.
-    void playJettonAndRelease(stage::Sprite* chip, stage::Node* target, float baseDelay, float spread,
-                              stage::Sprite* copyFrom, void (CCdesktop::*callBack)(stage::Node*));
+    void playJettonAndRelease(stage::Sprite* chip, stage::Node* target, float baseDelay,
+                              float spread, stage::Sprite* copyFrom,
+                              void (CCdesktop::*callBack)(stage::Node*));
     void releaseSprite(stage::Node* node);
     void playBetEffect();
 
@@ -106,7 +110,9 @@ public:
     void newMatchCallback(stage::Node* sender);
 
     // --- State, for tests and the scene's own parts ---
-    const std::vector<stage::RefPtr<stage::Sprite>>& chipsOf(int seat, int area) const { return seatChips[seat][area]; }
+    const std::vector<stage::RefPtr<stage::Sprite>>& chipsOf(int seat, int area) const {
+        return seatChips[seat][area];
+    }
     stage::Sprite* getSelectedChip() const { return selectedChip; }
     stage::Sprite* getPressedArea() const { return pressedArea; }
     stage::Sprite* getAreaSprite(int area) const { return areaSprites[area]; }
@@ -157,21 +163,21 @@ private:
     stage::Sprite* areaSprites[baccaratAreaNum] = {};  // the bet areas (held in areaBacks)
     stage::Sprite* selectedChip = nullptr;             // the chip bet with; none after loading
     stage::Sprite* pressedArea = nullptr;              // the area last pressed
-    bool panelHidden = true;      // the score panel is out of sight
-    bool bettingOpen = false;     // the player may bet and use the table buttons
-    bool roundPrepared = false;   // table cleared and computer bets launched for the coming round
-    int pendingFlights = 0;       // settlement flights not yet landed
-    bool matchEndHandled = false; // the result screen has been asked for
+    bool panelHidden = true;                           // the score panel is out of sight
+    bool bettingOpen = false;      // the player may bet and use the table buttons
+    bool roundPrepared = false;    // table cleared and computer bets launched for the coming round
+    int pendingFlights = 0;        // settlement flights not yet landed
+    bool matchEndHandled = false;  // the result screen has been asked for
 
-    stage::RefPtr<stage::Sprite> countPanel;   // "countPanel"
-    stage::RefPtr<stage::Sprite> levelTitle;   // "levelTitle"
-    stage::RefPtr<stage::Sprite> jetons[baccaratChipKinds];  // "jeton1" .. "jeton3"
-    stage::RefPtr<CCscorePanel> myScorePanel;  // "myScorePanel"
-    stage::RefPtr<stage::Node> bankerPos;      // "bankerPos"
-    stage::RefPtr<CCdealCards> dealPoker;      // "dealPoker"
+    stage::RefPtr<stage::Sprite> countPanel;                  // "countPanel"
+    stage::RefPtr<stage::Sprite> levelTitle;                  // "levelTitle"
+    stage::RefPtr<stage::Sprite> jetons[baccaratChipKinds];   // "jeton1" .. "jeton3"
+    stage::RefPtr<CCscorePanel> myScorePanel;                 // "myScorePanel"
+    stage::RefPtr<stage::Node> bankerPos;                     // "bankerPos"
+    stage::RefPtr<CCdealCards> dealPoker;                     // "dealPoker"
     stage::RefPtr<stage::Sprite> areaBacks[baccaratAreaNum];  // "playerBack" .. "bankerPairBack"
-    stage::RefPtr<stage::Label> roundNum, matchNumTitle, leftCards, playerPoint, bankerPoint, highestPay,
-        bankerScore, playerScore;
+    stage::RefPtr<stage::Label> roundNum, matchNumTitle, leftCards, playerPoint, bankerPoint,
+        highestPay, bankerScore, playerScore;
     stage::RefPtr<stage::Label> nameLabels[baccaratSeatNum];         // "player%dName"
     stage::RefPtr<stage::Label> scoreLabels[baccaratSeatNum];        // "player%dScore"
     stage::RefPtr<stage::Label> updateScoreLabels[baccaratSeatNum];  // "player%dUpdateScore"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "audio/PokerAudio.h"
-#include "cards/PublicRandom.h"
 #include "baccarat/TBaccaratAI.h"
+#include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
 #include "frame/TouchHelpers.h"
 #include "stage/CompositeActions.h"
@@ -24,10 +24,14 @@ constexpr float kFlightSeconds = 0.4f;
 // A side of zero (a bare node) scatters over this many points.
 constexpr int kBareNodeRange = 32;
 
-int chipTag(int betIndex, int seat, int area, int kind) { return betIndex * 1000 + seat * 100 + area * 10 + kind; }
+int chipTag(int betIndex, int seat, int area, int kind) {
+    return betIndex * 1000 + seat * 100 + area * 10 + kind;
+}
 
 // A random offset over `range` points, centred.
-float scatter(int range) { return range > 0 ? static_cast<float>(myPublicRandom(range) - range / 2) : 0.0f; }
+float scatter(int range) {
+    return range > 0 ? static_cast<float>(myPublicRandom(range) - range / 2) : 0.0f;
+}
 
 // A random point around the middle of `node`'s area; bare sides scatter over 32 points.
 stage::Vec2 aroundMiddle(stage::Node* node) {
@@ -112,11 +116,14 @@ std::string CCdesktop::refusalOf(int kind, int area) {
     const int64_t staked = control.getBetScore(0, -1);
     const int64_t ceiling = control.bet.highestPay;
     if (ceiling < staked + value) {
-        return formatStr(TRANS("不能超过最高投注限制：$%s!").c_str(), BaccaratControl::longlongToStr(ceiling).c_str());
+        return formatStr(TRANS("不能超过最高投注限制：$%s!").c_str(),
+                         BaccaratControl::longlongToStr(ceiling).c_str());
     }
     if (control.readUserInfo(0).totalScore < staked + value) return TRANS("你的余额不足!");
-    const bool playerAgainstBanker = area == BaccaratPlayer && control.getBetJetton(0, BaccaratBanker, -1) > 0;
-    const bool bankerAgainstPlayer = area == BaccaratBanker && control.getBetJetton(0, BaccaratPlayer, -1) > 0;
+    const bool playerAgainstBanker =
+        area == BaccaratPlayer && control.getBetJetton(0, BaccaratBanker, -1) > 0;
+    const bool bankerAgainstPlayer =
+        area == BaccaratBanker && control.getBetJetton(0, BaccaratPlayer, -1) > 0;
     if (playerAgainstBanker || bankerAgainstPlayer) return TRANS("不能同时下注庄家和闲家！");
     return {};
 }
@@ -150,9 +157,11 @@ void CCdesktop::bet(stage::Sprite* chip, stage::Sprite* area, float delay) {
     showBetInfo(false);
 }
 
-stage::Sprite* CCdesktop::playJettonAction(stage::Sprite* chip, stage::Vec2 from, stage::Sprite* area, float delay,
+stage::Sprite* CCdesktop::playJettonAction(stage::Sprite* chip, stage::Vec2 from,
+                                           stage::Sprite* area, float delay,
                                            void (CCdesktop::*callBack)(stage::Node*)) {
-    stage::RefPtr<stage::Sprite> sprite = stage::Sprite::createWithTexture(chip->getTexture(), chip->getTextureRect());
+    stage::RefPtr<stage::Sprite> sprite =
+        stage::Sprite::createWithTexture(chip->getTexture(), chip->getTextureRect());
     sprite->setAnchorPoint(chip->getAnchorPoint());
     sprite->setScale(kChipScale);
     sprite->setPosition(from);
@@ -163,15 +172,20 @@ stage::Sprite* CCdesktop::playJettonAction(stage::Sprite* chip, stage::Vec2 from
     if (area == areaSprites[BaccaratTie]) across = static_cast<int>(across * 0.8f);
     const int up = static_cast<int>(box.size.height - 30);
     const stage::Vec2 target(box.getMidX() + scatter(across), box.getMidY() + scatter(up));
-    stage::ActionList steps = {stage::DelayTime::create(delay), stage::CallFunc::create([this] { playBetEffect(); })};
-    if (callBack) steps.push_back(stage::CallFuncN::create([this, callBack](stage::Node* n) { (this->*callBack)(n); }));
-    steps.push_back(stage::Spawn::create({stage::MoveTo::create(kFlightSeconds, target), stage::FadeIn::create(0.1f)}));
+    stage::ActionList steps = {stage::DelayTime::create(delay),
+                               stage::CallFunc::create([this] { playBetEffect(); })};
+    if (callBack)
+        steps.push_back(
+            stage::CallFuncN::create([this, callBack](stage::Node* n) { (this->*callBack)(n); }));
+    steps.push_back(stage::Spawn::create(
+        {stage::MoveTo::create(kFlightSeconds, target), stage::FadeIn::create(0.1f)}));
     sprite->runAction(stage::Sequence::create(steps));
     return sprite.get();
 }
 
-void CCdesktop::playJettonAndRelease(stage::Sprite* chip, stage::Node* target, float baseDelay, float spread,
-                                     stage::Sprite* copyFrom, void (CCdesktop::*callBack)(stage::Node*)) {
+void CCdesktop::playJettonAndRelease(stage::Sprite* chip, stage::Node* target, float baseDelay,
+                                     float spread, stage::Sprite* copyFrom,
+                                     void (CCdesktop::*callBack)(stage::Node*)) {
     if (!chip || !target) return;
     stage::RefPtr<stage::Sprite> moving(chip);
     if (copyFrom) {
@@ -191,17 +205,19 @@ void CCdesktop::playJettonAndRelease(stage::Sprite* chip, stage::Node* target, f
         releaseSprite(n);
         if (callBack) (this->*callBack)(n);
     };
-    moving->runAction(stage::Sequence::create({stage::DelayTime::create(start),
-                                               stage::MoveTo::create(kFlightSeconds, destination),
-                                               stage::DelayTime::create(0.1f), stage::FadeOut::create(0.1f),
-                                               stage::CallFuncN::create(land)}));
+    moving->runAction(stage::Sequence::create(
+        {stage::DelayTime::create(start), stage::MoveTo::create(kFlightSeconds, destination),
+         stage::DelayTime::create(0.1f), stage::FadeOut::create(0.1f),
+         stage::CallFuncN::create(land)}));
 }
 
 void CCdesktop::releaseSprite(stage::Node* node) {
     if (node) node->removeFromParent(true);
 }
 
-void CCdesktop::playBetEffect() { playerEffect("jettonBet.ogg", false); }
+void CCdesktop::playBetEffect() {
+    playerEffect("jettonBet.ogg", false);
+}
 
 void CCdesktop::showComputerBetAction() {
     BaccaratControl& control = BaccaratControl::shared();
@@ -212,9 +228,9 @@ void CCdesktop::showComputerBetAction() {
         if (!nameLabels[seat] || !ai) continue;
         for (int j = 0; j < ai->getBetNum(); ++j) {
             const BacAIBet planned = ai->getBet(j);
-            stage::Sprite* chip = playJettonAction(jetons[planned.chip].get(), worldPositionOf(seatNodes[seat].get()),
-                                                   areaSprites[planned.area], planned.delay,
-                                                   &CCdesktop::computerBetCallback);
+            stage::Sprite* chip = playJettonAction(
+                jetons[planned.chip].get(), worldPositionOf(seatNodes[seat].get()),
+                areaSprites[planned.area], planned.delay, &CCdesktop::computerBetCallback);
             chip->setTag(chipTag(j, seat, planned.area, planned.chip));
             seatChips[seat][planned.area].push_back(chip);
         }
@@ -223,7 +239,8 @@ void CCdesktop::showComputerBetAction() {
 
 void CCdesktop::computerBetCallback(stage::Node* chip) {
     const int tag = chip->getTag();
-    const int betIndex = tag / 1000, seat = (tag % 1000) / 100, area = (tag % 100) / 10, kind = tag % 10;
+    const int betIndex = tag / 1000, seat = (tag % 1000) / 100, area = (tag % 100) / 10,
+              kind = tag % 10;
     BaccaratControl& control = BaccaratControl::shared();
     TBaccaratAI* ai = control.readUserInfo(seat).ai;
     if (ai && !ai->getBet(betIndex).placed) control.betJetton(seat, area, kind);
@@ -242,7 +259,8 @@ void CCdesktop::instantShowComputerBetAction() {
             if (planned.placed) continue;
             const int tag = chipTag(j, seat, planned.area, planned.chip);
             auto& chips = seatChips[seat][planned.area];
-            auto found = std::find_if(chips.begin(), chips.end(), [tag](const auto& c) { return c->getTag() == tag; });
+            auto found = std::find_if(chips.begin(), chips.end(),
+                                      [tag](const auto& c) { return c->getTag() == tag; });
             if (found == chips.end()) {
                 stage::log("error");
                 continue;
@@ -250,8 +268,9 @@ void CCdesktop::instantShowComputerBetAction() {
             (*found)->stopAllActions();
             releaseSprite(found->get());
             chips.erase(found);
-            stage::Sprite* chip = playJettonAction(jetons[planned.chip].get(), worldPositionOf(seatNodes[seat].get()),
-                                                   areaSprites[planned.area], 0, nullptr);
+            stage::Sprite* chip =
+                playJettonAction(jetons[planned.chip].get(), worldPositionOf(seatNodes[seat].get()),
+                                 areaSprites[planned.area], 0, nullptr);
             chip->setTag(tag);
             chips.push_back(chip);
             computerBetCallback(chip);

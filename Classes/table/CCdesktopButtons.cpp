@@ -1,8 +1,8 @@
 // The table's buttons: clearing and repeating bets, the pop-ups, the score
 // panel, the achievements, and back to the main menu.
 #include "audio/PokerAudio.h"
-#include "cards/PublicRandom.h"
 #include "baccarat/TBaccaratDestop.h"
+#include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
 #include "control/GameCenter.h"
 #include "frame/CCBMyReader.h"
@@ -12,7 +12,9 @@
 
 namespace {
 
-void click() { playerEffect(kClickSound, false); }
+void click() {
+    playerEffect(kClickSound, false);
+}
 
 // Z-order of the score panel once it has been toggled: above the table's pop-ups.
 constexpr int kPanelZOrder = 101;
@@ -23,13 +25,16 @@ void CCdesktop::clearDesktopInfo(bool ownOnly) {
     const int seats = ownOnly ? 1 : baccaratSeatNum;
     for (int seat = 0; seat < seats; ++seat) {
         for (auto& chips : seatChips[seat]) {
-            for (const auto& chip : chips) playJettonAndRelease(chip.get(), jetons[1].get(), 0, 1.0f, nullptr, nullptr);
+            for (const auto& chip : chips)
+                playJettonAndRelease(chip.get(), jetons[1].get(), 0, 1.0f, nullptr, nullptr);
             chips.clear();
         }
     }
     BaccaratControl::shared().clearBet(ownOnly);
     hidePointsAndAreas();
-    if (roundNum) roundNum->setString(formatStr("%d", BaccaratControl::shared().getBaccaratDesktop()->roundNo + 1));
+    if (roundNum)
+        roundNum->setString(
+            formatStr("%d", BaccaratControl::shared().getBaccaratDesktop()->roundNo + 1));
     showBetInfo(true);
 }
 
@@ -49,7 +54,8 @@ void CCdesktop::sameClick(stage::Ref* sender) {
         for (int kind = 0; kind < baccaratChipKinds; ++kind) {
             const int times = control.getPrevBetJetton(0, area, kind);
             for (int i = 0; i < times; ++i) {
-                bet(jetons[kind].get(), areaSprites[area], static_cast<float>(myPublicRandom(100)) / 200);
+                bet(jetons[kind].get(), areaSprites[area],
+                    static_cast<float>(myPublicRandom(100)) / 200);
             }
         }
     }
@@ -68,7 +74,9 @@ void CCdesktop::homeClick(stage::Ref*) {
     dialog->okCallback = quitChoose::callbackOf(&CCdesktop::homeClickCallback);
 }
 
-void CCdesktop::homeClickCallback(stage::Ref*) { CCBMyReader::showScence("mainInterface.ccbi"); }
+void CCdesktop::homeClickCallback(stage::Ref*) {
+    CCBMyReader::showScence("mainInterface.ccbi");
+}
 
 void CCdesktop::scoresClick(stage::Ref*) {
     click();
@@ -85,7 +93,9 @@ void CCdesktop::helpClick(stage::Ref*) {
     if (bettingOpen) CCBMyReader::showLayer("helpMain.ccbi", 0);
 }
 
-void CCdesktop::toolsClick(stage::Ref*) { click(); }
+void CCdesktop::toolsClick(stage::Ref*) {
+    click();
+}
 
 void CCdesktop::resultClick(stage::Ref*) {
     click();

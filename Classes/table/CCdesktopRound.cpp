@@ -5,21 +5,24 @@
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
 #include "control/GameCenter.h"
+#include "screens/MatchResultShow.h"
 #include "stage/CompositeActions.h"
 #include "stage/IntervalActions.h"
 #include "storage/Localisation.h"
 #include "table/CCPokerSprite.h"
 #include "table/CCdesktop.h"
 #include "table/CCinfoShow.h"
-#include "screens/MatchResultShow.h"
 
 namespace {
 
-TBaccaratDestop* table() { return BaccaratControl::shared().getBaccaratDesktop(); }
+TBaccaratDestop* table() {
+    return BaccaratControl::shared().getBaccaratDesktop();
+}
 
 // Three blinks, then lit.
 stage::RefPtr<stage::Action> winnerBlink() {
-    auto blink = stage::Sequence::create({stage::FadeIn::create(0.4f), stage::FadeOut::create(0.4f)});
+    auto blink =
+        stage::Sequence::create({stage::FadeIn::create(0.4f), stage::FadeOut::create(0.4f)});
     return stage::Sequence::create({stage::Repeat::create(blink, 3), stage::FadeIn::create(0.4f)});
 }
 
@@ -37,15 +40,17 @@ void playUpdateScoreAction(stage::Label* label) {
     const float h = label->getContentSize().height;
     label->setPositionY(label->getPositionY() - h);
     label->runAction(stage::Sequence::create(
-        {stage::Spawn::create({stage::FadeIn::create(0.5f), stage::MoveBy::create(0.5f, stage::Vec2(0, h))}),
+        {stage::Spawn::create(
+             {stage::FadeIn::create(0.5f), stage::MoveBy::create(0.5f, stage::Vec2(0, h))}),
          stage::DelayTime::create(2.0f), stage::FadeOut::create(0.3f)}));
 }
 
 void CCdesktop::newMatchCallback(stage::Node*) {
     bettingOpen = true;
-    const std::string welcome = formatStr(TRANS("欢迎进入第%d关！").c_str(), table()->currentLevel()) + "\n" +
-                                TRANS("赢钱就可通关,获取一星") + "\n" + TRANS("战胜所有对手,获取两星") + "\n" +
-                                TRANS("最高筹码的4倍获得三星");
+    const std::string welcome =
+        formatStr(TRANS("欢迎进入第%d关！").c_str(), table()->currentLevel()) + "\n" +
+        TRANS("赢钱就可通关,获取一星") + "\n" + TRANS("战胜所有对手,获取两星") + "\n" +
+        TRANS("最高筹码的4倍获得三星");
     ShowMessage(this, welcome, kWelcomeSeconds);
     selectedChip = jetons[0].get();
     runTimeline("select slot1");
@@ -88,26 +93,32 @@ void CCdesktop::redrawCards() {
     for (int hand : {baccaratPlayerSeat, baccaratBankerSeat}) {
         TPokerCard cards[3];
         const int n = table()->dealtCards(hand, cards);
-        for (int i = 0; i < n && i < 3; ++i) CCPokerSprite::redrawSpriteWithPoker(dealPoker->getCard(hand, i), cards[i]);
+        for (int i = 0; i < n && i < 3; ++i)
+            CCPokerSprite::redrawSpriteWithPoker(dealPoker->getCard(hand, i), cards[i]);
     }
 }
 
-void CCdesktop::dealCardsCallback() { roundEndAction(); }
+void CCdesktop::dealCardsCallback() {
+    roundEndAction();
+}
 
 void CCdesktop::roundEndAction() {
     const roundResult* found = table()->currentResult();
     if (!found) return;
     const roundResult result = *found;
     if (myScorePanel) {
-        myScorePanel->addRound(static_cast<BaccaratType>(result.winner), result.playerPair, result.bankerPair);
+        myScorePanel->addRound(static_cast<BaccaratType>(result.winner), result.playerPair,
+                               result.bankerPair);
     }
     revealPoints();
-    const int winnerArea = result.winner == BaccaratPlayer ? BaccaratPlayer
+    const int winnerArea = result.winner == BaccaratPlayer   ? BaccaratPlayer
                            : result.winner == BaccaratBanker ? BaccaratBanker
-                                                              : BaccaratTie;
+                                                             : BaccaratTie;
     if (areaSprites[winnerArea]) areaSprites[winnerArea]->runAction(winnerBlink());
-    if (result.playerPair && areaSprites[BaccaratPlayerPair]) areaSprites[BaccaratPlayerPair]->runAction(winnerBlink());
-    if (result.bankerPair && areaSprites[BaccaratBankerPair]) areaSprites[BaccaratBankerPair]->runAction(winnerBlink());
+    if (result.playerPair && areaSprites[BaccaratPlayerPair])
+        areaSprites[BaccaratPlayerPair]->runAction(winnerBlink());
+    if (result.bankerPair && areaSprites[BaccaratBankerPair])
+        areaSprites[BaccaratBankerPair]->runAction(winnerBlink());
     showSettleAction();
     scheduleOnce(&CCdesktop::playJetton, kSettleDelay);
 }
@@ -127,10 +138,10 @@ void CCdesktop::playJetton(float) {
 void CCdesktop::blinkAchieveButton() {
     if (!achieveButton) return;
     achieveButton->stopAllActions();
-    auto blink = stage::Sequence::create(
-        {stage::TintTo::create(0.25f, {180, 180, 180}), stage::TintTo::create(0.25f, {255, 255, 255})});
-    achieveButton->runAction(
-        stage::RepeatForever::create(stage::Sequence::create({stage::Repeat::create(blink, 4), stage::DelayTime::create(6.0f)})));
+    auto blink = stage::Sequence::create({stage::TintTo::create(0.25f, {180, 180, 180}),
+                                          stage::TintTo::create(0.25f, {255, 255, 255})});
+    achieveButton->runAction(stage::RepeatForever::create(stage::Sequence::create(
+        {stage::Repeat::create(blink, 4), stage::DelayTime::create(6.0f)})));
 }
 
 void CCdesktop::showSettleAction() {
@@ -154,21 +165,24 @@ void CCdesktop::settleChips(const roundResult& result) {
     for (int seat = 0; seat < baccaratSeatNum; ++seat) {
         for (int area = 0; area < baccaratAreaNum; ++area) {
             const float n = static_cast<float>(control.getBetJetton(seat, area, -1));
-            const bool won = area == result.winner || (area == BaccaratPlayerPair && result.playerPair) ||
+            const bool won = area == result.winner ||
+                             (area == BaccaratPlayerPair && result.playerPair) ||
                              (area == BaccaratBankerPair && result.bankerPair);
-            const bool returned = result.winner == BaccaratTie && (area == BaccaratPlayer || area == BaccaratBanker);
+            const bool returned =
+                result.winner == BaccaratTie && (area == BaccaratPlayer || area == BaccaratBanker);
             for (const auto& chip : seatChips[seat][area]) {
                 if (won) {
                     const float spread = n * static_cast<float>(payoutChips[area] + 1) / 6;
-                    playJettonAndRelease(chip.get(), seatNodes[seat].get(), kSettleDelay, spread, nullptr,
-                                         &CCdesktop::settleJettonCallBack);
+                    playJettonAndRelease(chip.get(), seatNodes[seat].get(), kSettleDelay, spread,
+                                         nullptr, &CCdesktop::settleJettonCallBack);
                     for (int copy = 0; copy < payoutChips[area]; ++copy) {
-                        playJettonAndRelease(chip.get(), seatNodes[seat].get(), kSettleDelay, spread, areaSprites[area],
+                        playJettonAndRelease(chip.get(), seatNodes[seat].get(), kSettleDelay,
+                                             spread, areaSprites[area],
                                              &CCdesktop::settleJettonCallBack);
                     }
                 } else if (returned) {
-                    playJettonAndRelease(chip.get(), seatNodes[seat].get(), kSettleDelay, n / 6, nullptr,
-                                         &CCdesktop::settleJettonCallBack);
+                    playJettonAndRelease(chip.get(), seatNodes[seat].get(), kSettleDelay, n / 6,
+                                         nullptr, &CCdesktop::settleJettonCallBack);
                 } else {
                     playJettonAndRelease(chip.get(), bankerPos.get(), kSettleDelay, n / 10, nullptr,
                                          &CCdesktop::settleJettonCallBack);
@@ -221,7 +235,8 @@ bool CCdesktop::isMatchEnd() {
     GameCenter::shared().submitAchievementMatch();
     if (GameCenter::shared().isUnreadAchievement()) blinkAchieveButton();
     const bool broke = control.readUserInfo(0).totalScore < control.bet.jetton[0];
-    ShowMessage(this, broke ? TRANS("你已经输光了！返回游戏主菜单，领取赠品吧") : TRANS("本关已经结束！"),
+    ShowMessage(this,
+                broke ? TRANS("你已经输光了！返回游戏主菜单，领取赠品吧") : TRANS("本关已经结束！"),
                 kMatchEndSeconds);
     if (!matchEndHandled) {
         matchEndAction();

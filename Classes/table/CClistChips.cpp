@@ -12,21 +12,27 @@ const char* const kBeadFormats[] = {"playerChip%s.png", "bannkerChip%s.png", "ti
 
 }  // namespace
 
-bool CClistChips::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool CClistChips::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                   stage::Node* node) {
     if (target != this) return false;
     return bindMember(memberName, "exampleChips", node, exampleChips, CCB_BIND_SITE) ||
            bindMember(memberName, "lineNum", node, lineNum, CCB_BIND_SITE);
 }
 
-void CClistChips::afterLoadFromCCB() { clear(); }
+void CClistChips::afterLoadFromCCB() {
+    clear();
+}
 
-bool CClistChips::onTouchBegan(stage::Touch&) { return false; }
+bool CClistChips::onTouchBegan(stage::Touch&) {
+    return false;
+}
 
 void CClistChips::clear() {
     roundCount = 0;
     const std::vector<stage::RefPtr<stage::Node>> children = getChildren();
     for (const stage::RefPtr<stage::Node>& child : children) {
-        if (child.get() != exampleChips.get() && child.get() != lineNum.get()) removeChild(child.get(), true);
+        if (child.get() != exampleChips.get() && child.get() != lineNum.get())
+            removeChild(child.get(), true);
     }
     if (exampleChips) exampleChips->setVisible(false);
     if (lineNum) lineNum->setVisible(false);
@@ -60,7 +66,8 @@ void CClistChips::addPairMark(stage::Sprite* bead, int markIndex) {
     if (static_cast<int>(marks.size()) <= markIndex) return;
     auto* mark = dynamic_cast<stage::Sprite*>(marks[markIndex].get());
     if (!mark) return;
-    stage::RefPtr<stage::Sprite> copy = stage::Sprite::createWithTexture(mark->getTexture(), mark->getTextureRect());
+    stage::RefPtr<stage::Sprite> copy =
+        stage::Sprite::createWithTexture(mark->getTexture(), mark->getTextureRect());
     if (!copy) return;
     copy->setPosition(mark->getPosition());
     bead->addChild(copy);
@@ -68,8 +75,8 @@ void CClistChips::addPairMark(stage::Sprite* bead, int markIndex) {
 
 stage::Node* CClistChips::addRowNumber(int row) {
     if (!lineNum) return nullptr;
-    stage::RefPtr<stage::Label> number =
-        stage::Label::create(formatStr("%d", row + 1), lineNum->getFontName(), lineNum->getFontSize());
+    stage::RefPtr<stage::Label> number = stage::Label::create(
+        formatStr("%d", row + 1), lineNum->getFontName(), lineNum->getFontSize());
     number->setAnchorPoint(lineNum->getAnchorPoint());
     number->setColor(lineNum->getColor());
     const stage::Vec2 first = lineNum->getPosition();
@@ -82,5 +89,6 @@ float CClistChips::newestRowBottom() const {
     if (!exampleChips) return 0;
     const stage::Size cell = exampleChips->getContentSize();
     const int row = roundCount > 0 ? (roundCount - 1) / kBeadsPerRow : 0;
-    return exampleChips->getPositionY() - (static_cast<float>(row) + exampleChips->getAnchorPoint().y) * cell.height;
+    return exampleChips->getPositionY() -
+           (static_cast<float>(row) + exampleChips->getAnchorPoint().y) * cell.height;
 }

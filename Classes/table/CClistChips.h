@@ -18,9 +18,12 @@ class CClistChips : public CCBCustomClass {
 public:
     static constexpr int kBeadsPerRow = 8;
 
-    static stage::RefPtr<CClistChips> create() { return stage::RefPtr<CClistChips>(new CClistChips()); }
+    static stage::RefPtr<CClistChips> create() {
+        return stage::RefPtr<CClistChips>(new CClistChips());
+    }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
     void afterLoadFromCCB() override;
     bool onTouchBegan(stage::Touch& touch) override;
 
@@ -41,9 +44,10 @@ private:
     void addPairMark(stage::Sprite* bead, int markIndex);
     stage::Node* addRowNumber(int row);
 
-    stage::RefPtr<stage::Sprite> exampleChips;  // "exampleChips": bead template with the two pair marks
-    stage::RefPtr<stage::Label> lineNum;        // "lineNum": row-number template
-    int roundCount = 0;                         // beads placed
+    stage::RefPtr<stage::Sprite>
+        exampleChips;                     // "exampleChips": bead template with the two pair marks
+    stage::RefPtr<stage::Label> lineNum;  // "lineNum": row-number template
+    int roundCount = 0;                   // beads placed
 };
 
 using CClistChipsLoader = CCBClassLoader<CClistChips>;

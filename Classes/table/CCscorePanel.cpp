@@ -5,7 +5,8 @@
 #include "frame/BindingConvention.h"
 #include "storage/Localisation.h"
 
-bool CCscorePanel::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool CCscorePanel::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                    stage::Node* node) {
     if (target != this) return false;
     return bindMember(memberName, "playerWin", node, playerWin, CCB_BIND_SITE) ||
            bindMember(memberName, "bankerWin", node, bankerWin, CCB_BIND_SITE) ||
@@ -18,7 +19,9 @@ void CCscorePanel::afterLoadFromCCB() {
     clear();
 }
 
-bool CCscorePanel::onTouchBegan(stage::Touch&) { return false; }
+bool CCscorePanel::onTouchBegan(stage::Touch&) {
+    return false;
+}
 
 void CCscorePanel::clear() {
     playerWins = bankerWins = ties = 0;
@@ -39,7 +42,9 @@ void CCscorePanel::addRound(BaccaratType winner, bool playerPair, bool bankerPai
 void CCscorePanel::showLatestRow() {
     if (!listView || !beadRoad) return;
     const float top = listView->minContainerOffset().y;
-    const float offset = beadRoad->getRoundCount() > 0 ? std::max(top, std::min(0.0f, -beadRoad->newestRowBottom())) : top;
+    const float offset = beadRoad->getRoundCount() > 0
+                             ? std::max(top, std::min(0.0f, -beadRoad->newestRowBottom()))
+                             : top;
     listView->setContentOffset({listView->getContentOffset().x, offset});
 }
 

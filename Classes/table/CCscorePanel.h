@@ -16,9 +16,12 @@
 
 class CCscorePanel : public CCBCustomClass {
 public:
-    static stage::RefPtr<CCscorePanel> create() { return stage::RefPtr<CCscorePanel>(new CCscorePanel()); }
+    static stage::RefPtr<CCscorePanel> create() {
+        return stage::RefPtr<CCscorePanel>(new CCscorePanel());
+    }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
     // Finds the bead road (the scroll view's content) and empties the panel.
     void afterLoadFromCCB() override;
     bool onTouchBegan(stage::Touch& touch) override;
@@ -41,11 +44,11 @@ private:
     // Scrolls the road so that its newest bead (or the top) is in view.
     void showLatestRow();
 
-    stage::RefPtr<stage::Label> playerWin;     // "playerWin"
-    stage::RefPtr<stage::Label> bankerWin;     // "bankerWin"
-    stage::RefPtr<stage::Label> tieNum;        // "tieNum"
-    stage::RefPtr<stage::ScrollView> listView; // "listView"
-    CClistChips* beadRoad = nullptr;           // listView's content, owned by it
+    stage::RefPtr<stage::Label> playerWin;      // "playerWin"
+    stage::RefPtr<stage::Label> bankerWin;      // "bankerWin"
+    stage::RefPtr<stage::Label> tieNum;         // "tieNum"
+    stage::RefPtr<stage::ScrollView> listView;  // "listView"
+    CClistChips* beadRoad = nullptr;            // listView's content, owned by it
     int playerWins = 0;
     int bankerWins = 0;
     int ties = 0;

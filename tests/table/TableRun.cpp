@@ -1,0 +1,88 @@
+#include "TableRun.h"
+
+#include <gtest/gtest.h>
+#include <json/value.h>
+
+#include "cards/PublicRandom.h"
+#include "control/BaccaratControl.h"
+#include "frame/CCBMyReader.h"
+#include "frame/TouchHelpers.h"
+#include "stage/Director.h"
+#include "stage/MenuItem.h"
+#include "stage/base/TextRef.h"
+#include "storage/GameData.h"
+#include "storage/fileOperation.h"
+#include "table/CCinfoShow.h"
+
+namespace gametest {
+
+namespace {
+
+void usePlayer(long long money) {
+    BaccaratControl& control = BaccaratControl::shared();
+    Json::Value record;
+    record[gamedata::PlayerRecord::kUserName] = "tester";
+    record[gamedata::PlayerRecord::kTotalScore] = Json::Int64(money);
+    record[gamedata::PlayerRecord::kLevel] = 10;
+    record[gamedata::PlayerRecord::kPrestige] = 0;
+    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, "tester", record,
+                                  gamedata::kCustomFile, gamedata::passphrase());
+    control.readSavedUser("tester", "");
+}
+
+}  // namespace
+
+TableRun::TableRun(const std::string& language, long long money, int level, long seed)
+    : stage(std::make_unique<GameStage>(1136, 640, language)) {
+    setVolume("effectVolume", 0.75);
+    setVolume("voiceVolume", 0.75);
+    usePlayer(money);
+    myPublicRandomize(seed);
+    BaccaratControl::shared().beginNewMatch(level);
+    stage::RefPtr<stage::Scene> scene = CCBMyReader::sceneWithAutoFile("desktop.ccbi");
+    if (!scene || scene->getChildren().empty()) return;
+    table = dynamic_cast<CCdesktop*>(scene->getChildren().front().get());
+    stage::Director::shared().runWithScene(scene);
+    stage->frames(1);
+}
+
+void TableRun::wait(float seconds) {
+    stage->driver().stepSeconds(seconds);
+}
+
+void TableRun::open() {
+    for (int i = 0; i < 600 && !table->isBettingOpen(); ++i) stage->frames(1);
+}
+
+bool TableRun::untilBettingOpens(float seconds) {
+    for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
+        if (table->isBettingOpen()) return true;
+        stage->frames(1);
+    }
+    return table->isBettingOpen();
+}
+
+void TableRun::tap(stage::Node* node) {
+    const stage::Rect area = getTrueArea(node);
+    stage->driver().tap({area.getMidX(), area.getMidY()});
+}
+
+void TableRun::press(const std::string& frameName) {
+    for (stage::MenuItemSprite* item : findAll<stage::MenuItemSprite>(table)) {
+        auto* name = dynamic_cast<stage::TextRef*>(item->getNormalImage()->getUserObject());
+        if (name && name->getText() == frameName) {
+            stage->tapNode(item);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button " << frameName;
+}
+
+std::vector<std::string> TableRun::messages() const {
+    std::vector<std::string> texts;
+    for (CCinfoShow* panel : findAll<CCinfoShow>(table))
+        texts.push_back(panel->getInfo()->getString());
+    return texts;
+}
+
+}  // namespace gametest

@@ -1,0 +1,247 @@
+// Betting on the table: the opening, chip selection, the four limits and
+// their messages, the first touch that clears the table and starts the
+// computer players, their chips arriving after their delays, holding a finger
+// on an area, and clearing and repeating bets.
+#include <gtest/gtest.h>
+
+#include "TableRun.h"
+#include "baccarat/TBaccaratAI.h"
+#include "baccarat/TBaccaratDestop.h"
+#include "control/BaccaratControl.h"
+#include "frame/TouchHelpers.h"
+#include "stage/AudioEngine.h"
+
+using namespace gametest;
+
+namespace {
+
+BaccaratControl& control() {
+    return BaccaratControl::shared();
+}
+
+int ownChips() {
+    return control().getBetJetton(0, -1, -1);
+}
+
+// The computer seats the table shows.
+constexpr int kShownSeats = 5;
+
+// Computer chips planned for the round, over the seats shown.
+int plannedComputerChips() {
+    int planned = 0;
+    for (int seat = 1; seat < kShownSeats; ++seat) {
+        if (TBaccaratAI* ai = control().readUserInfo(seat).ai) planned += ai->getBetNum();
+    }
+    return planned;
+}
+
+int computerChipsOnTable(const CCdesktop& desk) {
+    int chips = 0;
+    for (int seat = 1; seat < baccaratSeatNum; ++seat) {
+        for (int area = 0; area < baccaratAreaNum; ++area)
+            chips += static_cast<int>(desk.chipsOf(seat, area).size());
+    }
+    return chips;
+}
+
+int computerChipsBooked() {
+    int chips = 0;
+    for (int seat = 1; seat < kShownSeats; ++seat) chips += control().getBetJetton(seat, -1, -1);
+    return chips;
+}
+
+TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
+    TableRun run("en", 100000, 2);
+    CCdesktop* desk = run.desk();
+    ASSERT_NE(desk, nullptr);
+    EXPECT_FALSE(desk->isBettingOpen());
+    // Before the welcome a tap on an area lights it but bets nothing.
+    run.tapArea(BaccaratTie);
+    EXPECT_EQ(desk->getAreaSprite(BaccaratTie)->getOpacity(), 128);
+    EXPECT_EQ(ownChips(), 0);
+    run.open();
+    EXPECT_EQ(desk->getSelectedChip(), desk->getJeton(0));
+    const std::vector<std::string> shown = run.messages();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(),
+              "Welcome to level 2!\nWin money to clear the level: one star\nBeat every opponent: "
+              "two stars\n"
+              "Win 4 times the table limit: three stars");
+    EXPECT_EQ(desk->getLabel("matchNumTitle_localize")->getString(), "Level 2");
+    EXPECT_EQ(desk->getLabel("roundNum")->getString(), "0");
+    EXPECT_EQ(desk->getLabel("leftCards")->getString(),
+              std::to_string(control().getBaccaratDesktop()->shoe.remain));
+    EXPECT_EQ(desk->getLabel("highestPay")->getString(),
+              BaccaratControl::longlongToStr(control().bet.highestPay));
+    EXPECT_EQ(desk->getNameLabel(0)->getString(), "tester");
+    EXPECT_EQ(desk->getScoreLabel(0)->getString(), "$100,000");
+    EXPECT_EQ(desk->getNameLabel(1)->getString(), control().readUserInfo(1).userName);
+}
+
+TEST(TableChips, ATouchOnAChipSelectsItEvenWhileBettingIsClosed) {
+    TableRun run("zh", 100000);
+    stage::AudioEngine::shared().clearRecord();
+    run.tapChip(2);
+    EXPECT_EQ(run.desk()->getSelectedChip(), run.desk()->getJeton(2));
+    EXPECT_EQ(effectsPlayed("selectJetton.ogg"), 1);
+    EXPECT_EQ(ownChips(), 0);
+}
+
+// One refusal: the player's purse, level, the chips placed before, and the
+// chip and area of the refused bet.
+struct Limit {
+    const char* what;
+    long long money;
+    int level;
+    std::vector<std::pair<int, int>> before;  // chip kind, area
+    int kind, area;
+    const char* message;
+};
+
+TEST(TableLimits, EachRefusalPlaysTheBlockAndSaysWhy) {
+    const int level = 1;
+    int64_t small = 0, large = 0, ceiling = 0;
+    {
+        TableRun probe("zh", 1000000, level);
+        small = control().getBetJettonScore(0);
+        large = control().getBetJettonScore(2);
+        ceiling = control().bet.highestPay;
+    }
+    ASSERT_EQ(ceiling % large, 0);
+    const int underCeiling = static_cast<int>(ceiling / large);
+    std::vector<std::pair<int, int>> thirty(30, {0, BaccaratTie});
+    std::vector<std::pair<int, int>> toCeiling(static_cast<size_t>(underCeiling), {2, BaccaratTie});
+    const Limit limits[] = {
+        {"31st chip", 1000000, level, thirty, 0, BaccaratTie, "投注筹码总数不能超过30!"},
+        {"ceiling", 100000000, level, toCeiling, 2, BaccaratTie, nullptr},
+        {"money",
+         small * 2,
+         level,
+         {{0, BaccaratTie}, {0, BaccaratTie}},
+         0,
+         BaccaratTie,
+         "你的余额不足!"},
+        {"banker after player",
+         1000000,
+         level,
+         {{0, BaccaratPlayer}},
+         0,
+         BaccaratBanker,
+         "不能同时下注庄家和闲家！"},
+        {"player after banker",
+         1000000,
+         level,
+         {{0, BaccaratBanker}},
+         0,
+         BaccaratPlayer,
+         "不能同时下注庄家和闲家！"},
+    };
+    const std::string ceilingText =
+        "不能超过最高投注限制：$" + BaccaratControl::longlongToStr(ceiling) + "!";
+    // The chips placed before each refusal are all accepted: the 30th chip, a
+    // stake exactly at the ceiling, a purse exactly spent.
+    for (const Limit& limit : limits) {
+        SCOPED_TRACE(limit.what);
+        TableRun run("zh", limit.money, limit.level);
+        run.open();
+        CCdesktop* desk = run.desk();
+        for (const auto& [kind, area] : limit.before)
+            desk->bet(desk->getJeton(kind), desk->getAreaSprite(area), 0);
+        const int placed = ownChips();
+        ASSERT_EQ(placed, static_cast<int>(limit.before.size()));
+        stage::AudioEngine::shared().clearRecord();
+        desk->bet(desk->getJeton(limit.kind), desk->getAreaSprite(limit.area), 0);
+        EXPECT_EQ(ownChips(), placed);
+        EXPECT_EQ(effectsPlayed("block.ogg"), 1);
+        EXPECT_EQ(run.messages().back(), limit.message ? limit.message : ceilingText);
+    }
+}
+
+TEST(TableBetting, TheFirstTouchClearsTheTableAndStartsTheComputerPlayers) {
+    TableRun run("zh", 100000);
+    run.open();
+    CCdesktop* desk = run.desk();
+    EXPECT_FALSE(desk->isRoundPrepared());
+    run.tapArea(BaccaratPlayer);
+    EXPECT_TRUE(desk->isRoundPrepared());
+    EXPECT_EQ(ownChips(), 1);
+    EXPECT_EQ(desk->chipsOf(0, BaccaratPlayer).size(), 1u);
+    EXPECT_EQ(desk->getSelfBetLabel(BaccaratPlayer)->getString(),
+              BaccaratControl::longlongToStr(control().getBetJettonScore(0)));
+    const int planned = plannedComputerChips();
+    ASSERT_GT(planned, 0);
+    EXPECT_EQ(computerChipsOnTable(*desk), planned);
+    EXPECT_EQ(computerChipsBooked(), 0);  // each is booked when it sets off
+    float latest = 0;
+    for (int seat = 1; seat < baccaratSeatNum; ++seat) {
+        TBaccaratAI* ai = control().readUserInfo(seat).ai;
+        for (int j = 0; ai && j < ai->getBetNum(); ++j)
+            latest = std::max(latest, ai->getBet(j).delay);
+    }
+    run.wait(latest + 0.1f);
+    EXPECT_EQ(computerChipsBooked(), planned);
+    EXPECT_EQ(desk->getBetLabel(BaccaratPlayer)->getString(),
+              BaccaratControl::longlongToStr(control().getBetScore(-1, BaccaratPlayer)));
+}
+
+TEST(TableBetting, AFirstBetRefusedStillPreparesTheTable) {
+    TableRun run("zh", 300);
+    run.open();
+    CCdesktop* desk = run.desk();
+    desk->bet(desk->getJeton(2), desk->getAreaSprite(BaccaratPlayer),
+              0);  // 500 with 300 in the purse
+    EXPECT_EQ(ownChips(), 0);
+    EXPECT_EQ(run.messages().back(), "你的余额不足!");
+    EXPECT_TRUE(desk->isRoundPrepared());
+    EXPECT_EQ(computerChipsOnTable(*desk), plannedComputerChips());
+}
+
+TEST(TableBetting, HoldingAFingerPlacesAChipEveryQuarterSecondAfterOne) {
+    TableRun run("zh", 100000);
+    run.open();
+    const stage::Rect area = getTrueArea(run.desk()->getAreaSprite(BaccaratTie));
+    const stage::Vec2 middle(area.getMidX(), area.getMidY());
+    run.game().driver().touchDown(middle);
+    run.wait(2.1f);
+    EXPECT_EQ(ownChips(), 5);  // at 1.0, 1.25, 1.5, 1.75 and 2.0 s
+    run.game().driver().touchUp(middle);
+    EXPECT_EQ(ownChips(), 6);
+    run.wait(1.0f);
+    EXPECT_EQ(ownChips(), 6);
+}
+
+TEST(TableBetting, ClearTakesBackOwnChipsAndRebetRepeatsTheLastRound) {
+    TableRun run("zh", 100000);
+    run.open();
+    CCdesktop* desk = run.desk();
+    run.tapArea(BaccaratBanker);
+    run.tapArea(BaccaratBanker);
+    run.tapChip(1);
+    run.tapArea(BaccaratTie);
+    run.wait(3);
+    const int computers = computerChipsBooked();
+    run.press("btnClear_zh.png");
+    EXPECT_EQ(ownChips(), 0);
+    EXPECT_TRUE(desk->chipsOf(0, BaccaratBanker).empty());
+    EXPECT_EQ(computerChipsBooked(), computers);
+    EXPECT_EQ(desk->getSelfBetLabel(BaccaratBanker)->getString(), "");
+
+    // Nothing to repeat before a round.
+    run.press("btnRebet_zh.png");
+    EXPECT_EQ(ownChips(), 0);
+
+    run.tapChip(0);
+    run.tapArea(BaccaratBanker);
+    run.tapArea(BaccaratBanker);
+    run.tapChip(1);
+    run.tapArea(BaccaratTie);
+    run.press("btnDeal_zh.png");
+    ASSERT_TRUE(run.untilBettingOpens());
+    run.press("btnRebet_zh.png");
+    EXPECT_TRUE(desk->isRoundPrepared());
+    EXPECT_EQ(control().getBetJetton(0, BaccaratBanker, 0), 2);
+    EXPECT_EQ(control().getBetJetton(0, BaccaratTie, 1), 1);
+    EXPECT_EQ(ownChips(), 3);
+}
+
+}  // namespace

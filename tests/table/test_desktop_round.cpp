@@ -1,0 +1,178 @@
+// A round on the table from a seeded shoe: the deal from the recorded cards,
+// the points, the winner's voice, the chips flying home with their sound, the
+// result labels, the score panel and the bead road, betting reopened, the
+// table cleared 5 s later; and the end of the match with its message and the
+// result screen asked for once.
+#include <gtest/gtest.h>
+
+#include "TableRun.h"
+#include "baccarat/TBaccaratDestop.h"
+#include "control/BaccaratControl.h"
+#include "screens/MatchResultShow.h"
+#include "stage/AudioEngine.h"
+#include "stage/Director.h"
+#include "stage/SpriteFrameCache.h"
+#include "table/CCPokerSprite.h"
+
+using namespace gametest;
+
+namespace {
+
+BaccaratControl& control() {
+    return BaccaratControl::shared();
+}
+TBaccaratDestop* table() {
+    return control().getBaccaratDesktop();
+}
+
+bool shows(stage::Sprite* sprite, const std::string& frame) {
+    return sprite->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName(frame));
+}
+
+int requests(stage::AudioRequest::Kind kind, const std::string& file = "", bool loop = false) {
+    int count = 0;
+    for (const stage::AudioRequest& r : stage::AudioEngine::shared().getRecord()) {
+        if (r.kind == kind && (file.empty() || r.file == file) && r.loop == loop) ++count;
+    }
+    return count;
+}
+
+const char* const kVoices[] = {"playerWin_zh.ogg", "bankerWin_zh.ogg", "tieWin_zh.ogg"};
+const char* const kBeads[] = {"playerChip_zh.png", "bannkerChip_zh.png", "tieChip_zh.png"};
+
+class TableRound : public ::testing::TestWithParam<long> {};
+
+TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
+    TableRun run("zh", 100000, 1, GetParam());
+    run.open();
+    CCdesktop* desk = run.desk();
+    run.tapArea(BaccaratPlayer);
+    run.tapArea(BaccaratTie);
+    run.tapArea(BaccaratBankerPair);
+    stage::AudioEngine::shared().clearRecord();
+    run.press("btnDeal_zh.png");
+    EXPECT_FALSE(desk->isBettingOpen());
+    EXPECT_EQ(table()->roundNo, 1);
+    const roundResult result = *table()->currentResult();
+    EXPECT_EQ(desk->getLabel("playerPoint")->getString(), std::to_string(result.playerPoint));
+    EXPECT_EQ(desk->getLabel("bankerPoint")->getString(), std::to_string(result.bankerPoint));
+    for (int hand : {baccaratPlayerSeat, baccaratBankerSeat}) {
+        TPokerCard cards[3];
+        const int n = table()->dealtCards(hand, cards);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_TRUE(
+                shows(desk->getDealPoker()->getCard(hand, i), CCPokerSprite::frameName(cards[i])))
+                << hand << " " << i;
+        }
+    }
+
+    ASSERT_TRUE(run.untilBettingOpens());
+    EXPECT_GE(requests(stage::AudioRequest::Kind::PlayEffect, "dealCard.ogg"), 4);
+    EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, kVoices[result.winner]), 1);
+    EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "jettonsMove.ogg", true), 1);
+    EXPECT_GE(requests(stage::AudioRequest::Kind::StopAllEffects), 1);
+    EXPECT_EQ(desk->getPendingFlights(), 0);
+    EXPECT_EQ(desk->getRoundLabel(0)->getString(), dollarText(result.seatNet[0]));
+    const stage::Color3B colour = desk->getRoundLabel(0)->getColor();
+    if (result.seatNet[0] > 0) {
+        EXPECT_EQ(colour.r, 240);
+        EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "win_0.ogg"), 1);
+    } else if (result.seatNet[0] < 0) {
+        EXPECT_EQ(colour.g, 240);
+        EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "fail.ogg"), 1);
+    } else {
+        EXPECT_EQ(colour.b, 255);
+    }
+    for (int seat = 1; seat < 5; ++seat)
+        EXPECT_EQ(desk->getRoundLabel(seat)->getString(), dollarText(result.seatNet[seat]));
+    EXPECT_EQ(desk->getScoreLabel(0)->getString(),
+              dollarText(control().readUserInfo(0).totalScore));
+    EXPECT_EQ(desk->getLabel("playerScore")->getString(),
+              BaccaratControl::longlongToStr(control().readUserInfo(0).matchScore));
+    EXPECT_EQ(desk->getLabel("bankerScore")->getString(),
+              BaccaratControl::longlongToStr(control().readBankerScore()));
+    for (int area = 0; area < baccaratAreaNum; ++area) EXPECT_TRUE(desk->chipsOf(0, area).empty());
+
+    CCscorePanel* panel = desk->getScorePanel();
+    EXPECT_EQ(panel->getLabel(result.winner)->getString(), "1");
+    CClistChips* road = panel->getBeadRoad();
+    ASSERT_EQ(road->getRoundCount(), 1);
+    auto* bead = dynamic_cast<stage::Sprite*>(road->getChildByTag(0));
+    ASSERT_NE(bead, nullptr);
+    EXPECT_TRUE(shows(bead, kBeads[result.winner]));
+    EXPECT_EQ(bead->getChildrenCount(),
+              static_cast<size_t>(result.playerPair) + static_cast<size_t>(result.bankerPair));
+
+    // 5 s later the table clears itself and the computer players bet again.
+    EXPECT_FALSE(desk->isRoundPrepared());
+    run.wait(5.1f);
+    EXPECT_TRUE(desk->isRoundPrepared());
+    EXPECT_EQ(desk->getLabel("roundNum")->getString(), "2");
+    EXPECT_EQ(desk->getAreaSprite(result.winner)->getOpacity(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, TableRound, ::testing::Values(7L, 11L, 2024L));
+
+TEST(TableRound, PlayWithoutAStakeAsksForABet) {
+    TableRun run("zh", 100000);
+    run.open();
+    stage::AudioEngine::shared().clearRecord();
+    run.press("btnDeal_zh.png");
+    EXPECT_TRUE(run.desk()->isBettingOpen());
+    EXPECT_EQ(table()->roundNo, 0);
+    EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "block.ogg"), 1);
+    EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "pleaseBet_zh.ogg"), 1);
+    EXPECT_EQ(run.messages().back(), "没有投注，不能开始！");
+}
+
+TEST(TableRound, ABetWithinFiveSecondsCancelsTheTimer) {
+    TableRun run("zh", 100000);
+    run.open();
+    CCdesktop* desk = run.desk();
+    run.tapArea(BaccaratBanker);
+    run.press("btnDeal_zh.png");
+    ASSERT_TRUE(run.untilBettingOpens());
+    run.wait(1);
+    run.tapArea(BaccaratBanker);
+    EXPECT_TRUE(desk->isRoundPrepared());
+    EXPECT_FALSE(desk->isScheduled(&CCdesktop::roundEndDelayCallback));
+    EXPECT_EQ(control().getBetJetton(0, -1, -1), 1);
+    EXPECT_EQ(desk->chipsOf(0, BaccaratBanker).size(), 1u);
+}
+
+int resultScreens() {
+    return static_cast<int>(
+        findAll<MatchResultShow>(stage::Director::shared().getRunningScene()).size());
+}
+
+TEST(TableMatchEnd, AnEmptyShoeEndsTheMatchOnceWithItsMessage) {
+    TableRun run("zh", 100000);
+    run.open();
+    run.tapArea(BaccaratPlayer);
+    run.press("btnDeal_zh.png");
+    table()->shoe.remain = 5;  // the shoe runs low during this round
+    ASSERT_TRUE(run.untilBettingOpens());
+    run.wait(0.5f);
+    EXPECT_EQ(run.messages().back(), "本关已经结束！");
+    EXPECT_EQ(resultScreens(), 1);
+    run.tapArea(BaccaratPlayer);
+    run.press("btnDeal_zh.png");
+    run.wait(0.5f);
+    EXPECT_EQ(control().getBetJetton(0, -1, -1), 0);
+    EXPECT_EQ(table()->roundNo, 1);
+    EXPECT_EQ(run.messages().size(), 3u);
+    EXPECT_EQ(resultScreens(), 1);
+}
+
+TEST(TableMatchEnd, APlayerBelowTheSmallestChipIsSentForTheGift) {
+    TableRun run("en", 100000);
+    run.open();
+    control().users[0].totalScore = control().getBetJettonScore(0) - 1;
+    run.tapArea(BaccaratTie);
+    EXPECT_EQ(run.messages().back(),
+              "You have lost everything! Go back to the main menu for the casino's gift.");
+    EXPECT_EQ(resultScreens(), 1);
+    control().users[0].totalScore = 100000;  // later tests of this program expect no gift
+}
+
+}  // namespace

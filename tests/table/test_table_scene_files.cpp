@@ -1,0 +1,118 @@
+// The table's scene files load with the game's classes in both languages on
+// the three kinds of screen, with every member, selector and call-back their
+// classes need bound and nothing they name left unbound.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <tuple>
+
+#include "GameStage.h"
+#include "frame/CCBMyReader.h"
+#include "table/CCdesktop.h"
+
+namespace {
+
+struct SceneFile {
+    const char* name;
+    std::set<std::string> needed;
+};
+
+std::set<std::string> desktopNames() {
+    std::set<std::string> names = {"countPanel",
+                                   "levelTitle",
+                                   "jeton1",
+                                   "jeton2",
+                                   "jeton3",
+                                   "myScorePanel",
+                                   "bankerPos",
+                                   "dealPoker",
+                                   "playerBack",
+                                   "bankerBack",
+                                   "tieBack",
+                                   "playerPairBack",
+                                   "bankerPairBack",
+                                   "roundNum",
+                                   "matchNumTitle_localize",
+                                   "leftCards",
+                                   "playerPoint",
+                                   "bankerPoint",
+                                   "highestPay",
+                                   "bankerScore",
+                                   "playerScore",
+                                   "playerSelfBet",
+                                   "bankerSelfBet",
+                                   "tieSelfBet",
+                                   "playerPairSelfBet",
+                                   "bankerPairSelfBet",
+                                   "playerBet",
+                                   "bankerBet",
+                                   "tieBet",
+                                   "playerPairBet",
+                                   "bankerPairBet",
+                                   "rank",
+                                   "slot1",
+                                   "slot2",
+                                   "achieveButton",
+                                   "homeClick:",
+                                   "scoresClick:",
+                                   "setupClick:",
+                                   "toolsClick:",
+                                   "helpClick:",
+                                   "resultClick:",
+                                   "playClick:",
+                                   "cleanClick:",
+                                   "sameClick:",
+                                   "honorClick:",
+                                   "newMatchCallback"};
+    for (int seat = 0; seat < 5; ++seat) {
+        for (const char* format : {"player%dName", "player%dScore", "player%dUpdateScore"}) {
+            char name[32];
+            std::snprintf(name, sizeof name, format, seat);
+            names.insert(name);
+        }
+        if (seat > 0) names.insert("playerPos" + std::to_string(seat));
+    }
+    return names;
+}
+
+const SceneFile kSceneFiles[] = {
+    {"desktop.ccbi", desktopNames()},
+    {"dealCards.ccbi",
+     {"player1", "player2", "player3", "banker1", "banker2", "banker3",
+      "playCard5:", "playCard6:", "playCallback:"}},
+    {"scorePanel.ccbi", {"playerWin", "bankerWin", "tieNum", "listView"}},
+    {"beadRoad.ccbi", {"exampleChips", "lineNum"}},
+};
+
+struct Screen {
+    int width, height;
+};
+const Screen kScreens[] = {{800, 480}, {1280, 720}, {480, 320}};
+
+using Case = std::tuple<int, const char*, int>;  // scene file, language, screen
+
+class TableSceneFiles : public ::testing::TestWithParam<Case> {};
+
+TEST_P(TableSceneFiles, LoadAndBindEverything) {
+    const SceneFile& file = kSceneFiles[std::get<0>(GetParam())];
+    const Screen screen = kScreens[std::get<2>(GetParam())];
+    gametest::GameStage game(screen.width, screen.height, std::get<1>(GetParam()));
+    stage::RefPtr<stage::Node> root = CCBMyReader::nodeFromAutoFile(file.name);
+    ASSERT_NE(root, nullptr) << file.name;
+    auto* custom = dynamic_cast<CCBCustomClass*>(root.get());
+    ASSERT_NE(custom, nullptr);
+    for (const std::string& name : file.needed) {
+        EXPECT_TRUE(custom->getBoundNames().count(name)) << file.name << " lacks " << name;
+    }
+    ASSERT_NE(custom->getOwnerReader(), nullptr);
+    for (const stage::UnboundName& unbound : custom->getOwnerReader()->getUnboundNames()) {
+        ADD_FAILURE() << unbound.fileName << " names " << unbound.name << ", which no class binds";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllFiles, TableSceneFiles,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kSceneFiles))),
+                       ::testing::Values("zh", "en"), ::testing::Range(0, 3)));
+
+}  // namespace
