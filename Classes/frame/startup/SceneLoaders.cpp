@@ -16,7 +16,11 @@
 #include "screens/quitChoose.h"
 #include "screens/scoresTable.h"
 #include "screens/showAchievement.h"
+#include "table/CCdealCards.h"
+#include "table/CCdesktop.h"
 #include "table/CCinfoShow.h"
+#include "table/CClistChips.h"
+#include "table/CCscorePanel.h"
 
 namespace {
 
@@ -30,7 +34,11 @@ LoaderFactory factory() {
 const std::map<std::string, LoaderFactory>& loaderFactories() {
     static const std::map<std::string, LoaderFactory> factories = {
         {"CCmainInterface", factory<CCmainInterfaceLoader>()},
+        {"CCdesktop", factory<CCdesktopLoader>()},
+        {"CCscorePanel", factory<CCscorePanelLoader>()},
+        {"CClistChips", factory<CClistChipsLoader>()},
         {"CCMyProgressBar", factory<CCMyProgressBarLoader>()},
+        {"CCdealCards", factory<CCdealCardsLoader>()},
         {"CCinfoShow", factory<CCinfoShowLoader>()},
         {"MatchResultShow", factory<MatchResultShowLoader>()},
         {"chooseMatch", factory<chooseMatchLoader>()},
