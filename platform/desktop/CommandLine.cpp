@@ -69,7 +69,7 @@ bool readScriptLine(const std::string& line, DesktopOptions& options) {
 
 // Applies one option that takes a value; false when the value is not understood.
 bool applyValueOption(const std::string& name, const std::string& value, DesktopOptions& options,
-                      std::string& error, int& lastFrameShots, float& seconds) {
+                      std::string& error, float& seconds) {
     if (name == "--size") return parseSize(value, options.width, options.height);
     if (name == "--lang") {
         options.language = value;
@@ -81,8 +81,7 @@ bool applyValueOption(const std::string& name, const std::string& value, Desktop
     if (name == "--seconds") return parseFloat(value, seconds) && seconds > 0;
     if (name == "--audio-record") return !(options.audioRecordFile = value).empty();
     if (name == "--screenshot") {
-        options.shots.push_back({0, value});
-        ++lastFrameShots;
+        options.shots.push_back({0, value});  // frame 0: the last one, fixed in finish()
         return !value.empty();
     }
     if (name == "--shot") {
@@ -142,7 +141,6 @@ bool readScript(const std::string& text, DesktopOptions& options, std::string& e
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     ParsedCommandLine result;
     DesktopOptions& options = result.options;
-    int lastFrameShots = 0;
     float seconds = 0;
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
@@ -154,8 +152,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
             result.error = "unknown option " + name;
         } else if (i + 1 >= argc) {
             result.error = name + " needs a value";
-        } else if (!applyValueOption(name, argv[++i], options, result.error, lastFrameShots,
-                                     seconds) &&
+        } else if (!applyValueOption(name, argv[++i], options, result.error, seconds) &&
                    result.error.empty()) {
             result.error = "bad value for " + name + ": " + argv[i];
         }
