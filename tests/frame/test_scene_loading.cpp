@@ -10,6 +10,7 @@
 #include "stage/Director.h"
 #include "stage/MenuItem.h"
 #include "stage/Sprite.h"
+#include "stage/TransitionFade.h"
 #include "stage/base/Log.h"
 
 namespace {
@@ -121,6 +122,34 @@ TEST_P(SceneLoading, ShowLayerGrowsAPopUpOverTheRunningScene) {
     EXPECT_LT(layer->getScale(), 0.8f);
     game->frames(10);
     EXPECT_FLOAT_EQ(layer->getScale(), 1);
+}
+
+TEST_P(SceneLoading, ShowScenceFadesThroughBlackInHalfASecond) {
+    stage::Director& director = stage::Director::shared();
+    stage::RefPtr<stage::Scene> first = CCBMyReader::sceneWithAutoFile("plain");
+    director.runWithScene(first);
+    stage::RefPtr<stage::Scene> next = CCBMyReader::showScence("plain.ccbi");
+    ASSERT_NE(next, nullptr);
+    EXPECT_EQ(dynamic_cast<TestPanel*>(next->getChildren().at(0).get())->afterLoadCalls, 1);
+    game->frames(1);
+    auto* fade = dynamic_cast<stage::TransitionFade*>(director.getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_FLOAT_EQ(fade->getDuration(), 0.5f);
+    EXPECT_EQ(fade->getInScene(), next.get());
+    game->frames(40);
+    EXPECT_EQ(director.getRunningScene(), next.get());
+}
+
+TEST_P(SceneLoading, ShowNodePlacesTheFileInItsParentAtZAndTag100) {
+    stage::RefPtr<stage::Node> parent = stage::Node::create();
+    stage::Node* shown = CCBMyReader::showNode("plain", {30, 40}, parent);
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->getParent(), parent.get());
+    EXPECT_EQ(shown->getPosition(), (stage::Vec2{30, 40}));
+    EXPECT_EQ(shown->getZOrder(), 100);
+    EXPECT_EQ(shown->getTag(), 100);
+    EXPECT_EQ(dynamic_cast<TestPanel*>(shown)->afterLoadCalls, 1);
+    EXPECT_EQ(CCBMyReader::showNode("plain", {0, 0}, nullptr), nullptr);
 }
 
 TEST_P(SceneLoading, AMissingSceneLeavesTheRunningSceneAsItIs) {
