@@ -61,7 +61,8 @@ std::string baseName(const std::string& name) {
 
 }  // namespace
 
-bool sceneAskedFor(const std::string& name, const LogWatch& log) {
+bool sceneAskedFor(const std::string& name, const LogWatch& log, GameStage& game) {
+    game.frames(1);
     if (log.mentions("scene \"" + name + "\" is not available")) return true;
     auto* fade = dynamic_cast<stage::TransitionFade*>(stage::Director::shared().getRunningScene());
     CCBCustomClass* root = fade ? rootOf(fade->getInScene()) : nullptr;

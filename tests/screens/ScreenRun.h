@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "GameStage.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBMyReader.h"
 #include "stage/Scene.h"
@@ -44,7 +45,9 @@ private:
 
 // Whether the scene file `name` was asked to replace the running scene: the
 // fade shows a scene loaded from it, or the log says it is not available.
-bool sceneAskedFor(const std::string& name, const LogWatch& log);
+// Steps one frame of `game` first, as a replaced scene takes over at the start
+// of the next frame.
+bool sceneAskedFor(const std::string& name, const LogWatch& log, GameStage& game);
 
 // Loads the scene file `name` as a node tree and checks that its root is a T,
 // that the root bound every name of `needed`, and that the file names nothing

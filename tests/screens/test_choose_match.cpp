@@ -197,7 +197,7 @@ TEST_F(ChooseMatch, AnAllowedLevelBeginsItsMatchAndAsksForTheTable) {
     EXPECT_EQ(control.getBetJettonScore(1), 500);
     EXPECT_TRUE(control.readUserInfo(1).isComputer);
     EXPECT_FALSE(control.readUserInfo(1).userName.empty());
-    EXPECT_TRUE(sceneAskedFor("desktop.ccbi", log));
+    EXPECT_TRUE(sceneAskedFor("desktop.ccbi", log, *game));
     EXPECT_TRUE(notices().empty());
 }
 
@@ -219,7 +219,7 @@ TEST_F(ChooseMatch, AnUnaffordableLevelSaysSoForASecondAndStays) {
         EXPECT_EQ(notices().size(), 1u);
         game->frames(8);
         EXPECT_TRUE(notices().empty());
-        EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log));
+        EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log, *game));
         EXPECT_EQ(runningRoot(), screen);
     }
 }
@@ -235,7 +235,7 @@ TEST_F(ChooseMatch, ALockedLevelCannotBePressed) {
     EXPECT_EQ(screen->getSelectedLevel(), 0);
     EXPECT_EQ(tableLevel(), 1);
     EXPECT_TRUE(notices().empty());
-    EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log));
+    EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log, *game));
 }
 
 // A scene text is a format only when it reads no more than what is given,

@@ -163,9 +163,9 @@ TEST_F(MatchResult, ContinueBeginsTheNextMatchThePlayerCanAfford) {
         EXPECT_EQ(effectsPlayed("clickButton.ogg"), 0);
         if (c.begins > 0) {
             EXPECT_EQ(tableLevel(), c.begins) << c.level << " " << c.money;
-            EXPECT_TRUE(sceneAskedFor("desktop.ccbi", log)) << c.level << " " << c.money;
+            EXPECT_TRUE(sceneAskedFor("desktop.ccbi", log, *game)) << c.level << " " << c.money;
         } else {
-            EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log));
+            EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log, *game));
             EXPECT_EQ(result->getParent(), scene.get());
             game->frames(40);
             EXPECT_EQ(stage::Director::shared().getRunningScene(), scene.get());
