@@ -59,8 +59,11 @@ void CCdesktop::newMatchCallback(stage::Node*) {
 void CCdesktop::hidePointsAndAreas() {
     if (playerPoint) playerPoint->setOpacity(0);
     if (bankerPoint) bankerPoint->setOpacity(0);
+    // A winner's blink may still be running when the table is cleared early.
     for (stage::Sprite* area : areaSprites) {
-        if (area) area->setOpacity(0);
+        if (!area) continue;
+        area->stopAllActions();
+        area->setOpacity(0);
     }
 }
 

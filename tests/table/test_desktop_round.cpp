@@ -140,6 +140,21 @@ TEST(TableRound, ABetWithinFiveSecondsCancelsTheTimer) {
     EXPECT_EQ(desk->chipsOf(0, BaccaratBanker).size(), 1u);
 }
 
+TEST(TableRound, ABetRightAfterTheChipsLandPutsTheWinnersLightOut) {
+    TableRun run("zh", 100000, 1, 8);
+    run.open();
+    CCdesktop* desk = run.desk();
+    run.tapArea(BaccaratTie);
+    run.press("btnDeal_zh.png");
+    ASSERT_TRUE(run.untilBettingOpens());
+    const int winner = table()->currentResult()->winner;
+    stage::Sprite* lit = desk->getAreaSprite(winner);
+    ASSERT_GT(lit->getNumberOfRunningActions(), 0u);  // still blinking
+    run.tapArea(winner == BaccaratTie ? BaccaratPlayer : BaccaratTie);
+    run.wait(1);
+    EXPECT_EQ(lit->getOpacity(), 0);
+}
+
 int resultScreens() {
     return static_cast<int>(
         findAll<MatchResultShow>(stage::Director::shared().getRunningScene()).size());
