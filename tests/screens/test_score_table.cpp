@@ -57,9 +57,9 @@ TEST_F(ScoreTable, BeforeTheFirstRoundTenEmptyNumberedRowsAndAZeroTotal) {
 }
 
 TEST_F(ScoreTable, EveryRoundShowsEverySeatsResultAndTheTotalsTheMatch) {
+    openAfter(3, "en");
     ASSERT_EQ(BaccaratControl::shared().getPlayerNum(), 4)
         << "the shipped data seats four computer players";
-    openAfter(3, "en");
     BaccaratControl& control = BaccaratControl::shared();
     const TBaccaratDestop* desk = control.getBaccaratDesktop();
     for (int round = 1; round <= 3; ++round) {
