@@ -122,6 +122,11 @@ TEST_P(SceneLoading, ShowLayerGrowsAPopUpOverTheRunningScene) {
     EXPECT_LT(layer->getScale(), 0.8f);
     game->frames(10);
     EXPECT_FLOAT_EQ(layer->getScale(), 1);
+    // Any other action shows it at once.
+    stage::Node* atOnce = CCBMyReader::showLayer("plain", 1);
+    ASSERT_NE(atOnce, nullptr);
+    EXPECT_EQ(atOnce->getScale(), 1);
+    EXPECT_EQ(atOnce->getNumberOfRunningActions(), 0u);
 }
 
 TEST_P(SceneLoading, ShowScenceFadesThroughBlackInHalfASecond) {
