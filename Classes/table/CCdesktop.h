@@ -147,8 +147,8 @@ private:
     // Why a chip of `kind` on `area` cannot go down; empty when it can.
     std::string refusalOf(int kind, int area);
     void refuse(const std::string& message);
-    stage::Vec2 worldPositionOf(stage::Node* node) const;
-    stage::Vec2 touchPoint(stage::Touch& touch) const;
+    static stage::Vec2 worldPositionOf(stage::Node* node);
+    stage::Vec2 touchPoint(stage::Touch& touch);
     void blinkAchieveButton();
     void hidePointsAndAreas();
     void redrawCards();

@@ -44,11 +44,11 @@ stage::Vec2 aroundMiddle(stage::Node* node) {
 
 }  // namespace
 
-stage::Vec2 CCdesktop::touchPoint(stage::Touch& touch) const {
-    return getTruePositon(const_cast<CCdesktop*>(this), convertTouchToNodeSpace(touch));
+stage::Vec2 CCdesktop::touchPoint(stage::Touch& touch) {
+    return getTruePositon(this, convertTouchToNodeSpace(touch));
 }
 
-stage::Vec2 CCdesktop::worldPositionOf(stage::Node* node) const {
+stage::Vec2 CCdesktop::worldPositionOf(stage::Node* node) {
     return node ? getTruePositon(node->getParent(), node->getPosition()) : stage::Vec2();
 }
 
