@@ -113,6 +113,35 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TableRound, ::testing::Values(7L, 11L, 2024L));
 
+TEST(TableRound, ATieReturnsAMainStakeInSilence) {
+    TableRun run("zh", 100000, 1, 9);  // this stream deals a tie with a Banker pair
+    run.open();
+    CCdesktop* desk = run.desk();
+    run.tapArea(BaccaratBanker);
+    stage::AudioEngine::shared().clearRecord();
+    run.press("btnDeal_zh.png");
+    const roundResult result = *table()->currentResult();
+    ASSERT_EQ(result.winner, BaccaratTie);
+    ASSERT_TRUE(result.bankerPair);
+    ASSERT_TRUE(run.untilBettingOpens());
+    EXPECT_EQ(desk->getRoundLabel(0)->getString(), "$0");
+    EXPECT_EQ(desk->getRoundLabel(0)->getColor(), (stage::Color3B{255, 255, 255}));
+    EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "win_0.ogg"), 0);
+    EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "fail.ogg"), 0);
+    EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "tieWin_zh.ogg"), 1);
+    EXPECT_EQ(control().readUserInfo(0).totalScore, 100000);
+    run.wait(1);
+    EXPECT_EQ(desk->getAreaSprite(BaccaratTie)->getOpacity(), 255);
+    EXPECT_EQ(desk->getAreaSprite(BaccaratBankerPair)->getOpacity(), 255);
+    EXPECT_EQ(desk->getAreaSprite(BaccaratPlayerPair)->getOpacity(), 0);
+    CCscorePanel* panel = desk->getScorePanel();
+    EXPECT_EQ(panel->getTies(), 1);
+    auto* bead = dynamic_cast<stage::Sprite*>(panel->getBeadRoad()->getChildByTag(0));
+    ASSERT_NE(bead, nullptr);
+    EXPECT_TRUE(shows(bead, "tieChip_zh.png"));
+    EXPECT_EQ(bead->getChildrenCount(), 1u);
+}
+
 TEST(TableRound, PlayWithoutAStakeAsksForABet) {
     TableRun run("zh", 100000);
     run.open();
