@@ -9,7 +9,8 @@
 
 namespace {
 
-void showMessageFrom(const char* sceneFile, stage::Node* parent, const std::string& text, float seconds) {
+void showMessageFrom(const char* sceneFile, stage::Node* parent, const std::string& text,
+                     float seconds) {
     stage::Director& director = stage::Director::shared();
     const stage::Size design = director.getWinSize();
     if (!parent) {
@@ -22,27 +23,35 @@ void showMessageFrom(const char* sceneFile, stage::Node* parent, const std::stri
     if (!panel) return;
     panel->show(text);
     panel->setOpacity(0);
-    panel->runAction(stage::Sequence::create({stage::FadeIn::create(CCinfoShow::kFadeInSeconds),
-                                              stage::DelayTime::create(seconds),
-                                              stage::CallFunc::create([panel] { panel->callBack(); })}));
+    panel->runAction(stage::Sequence::create(
+        {stage::FadeIn::create(CCinfoShow::kFadeInSeconds), stage::DelayTime::create(seconds),
+         stage::CallFunc::create([panel] { panel->callBack(); })}));
 }
 
 }  // namespace
 
-bool CCinfoShow::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool CCinfoShow::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                  stage::Node* node) {
     return target == this && bindMember(memberName, "info", node, info, CCB_BIND_SITE);
 }
 
 void CCinfoShow::show(const std::string& text) {
     if (!info) return;
     info->setString(text);
-    if (stage::Node* area = info->getParent()) {
-        const stage::Size size = area->getContentSize();
-        info->setDimensions({size.width - kTextMargin, size.height});
+    stage::Node* area = info->getParent();
+    if (!area) return;
+    const stage::Size size = area->getContentSize();
+    // A text of more lines than the panel holds is set smaller until it fits.
+    info->setDimensions({size.width - kTextMargin, 0});
+    while (info->getContentSize().height > size.height && info->getFontSize() > kSmallestFontSize) {
+        info->setFontSize(info->getFontSize() - 1);
     }
+    info->setDimensions({size.width - kTextMargin, size.height});
 }
 
-void CCinfoShow::callBack() { removeFromParent(true); }
+void CCinfoShow::callBack() {
+    removeFromParent(true);
+}
 
 void ShowMessage(stage::Node* parent, std::string text, float seconds) {
     showMessageFrom("showInfo.ccbi", parent, text, seconds);

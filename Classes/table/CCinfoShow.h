@@ -16,12 +16,18 @@ public:
     static constexpr float kFadeInSeconds = 0.3f;
     // Width the text keeps clear inside its area.
     static constexpr float kTextMargin = 16;
+    // The smallest size a long text is shrunk to.
+    static constexpr float kSmallestFontSize = 9;
 
-    static stage::RefPtr<CCinfoShow> create() { return stage::RefPtr<CCinfoShow>(new CCinfoShow()); }
+    static stage::RefPtr<CCinfoShow> create() {
+        return stage::RefPtr<CCinfoShow>(new CCinfoShow());
+    }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
 
-    // Puts `text` into the panel, wrapping inside the area of the label's parent.
+    // Puts `text` into the panel, wrapping inside the area of the label's
+    // parent, in a smaller font when it has more lines than the area holds.
     void show(const std::string& text);
     // Removes the panel from its parent, with clean-up.
     void callBack();

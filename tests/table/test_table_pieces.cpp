@@ -21,30 +21,35 @@ TEST(CardSprites, FramesByCategoryAndValue) {
     EXPECT_EQ(CCPokerSprite::pokerFileName(), "iphonePoker.png");
 
     stage::RefPtr<stage::Node> parent = stage::Node::create();
-    stage::RefPtr<stage::Sprite> king =
-        CCPokerSprite::spriteWithPoker(pokerCard(pokerSuit3, 13, 0, 1), {0.5f, 0.75f}, {30, 40}, {0, 1}, parent);
+    stage::RefPtr<stage::Sprite> king = CCPokerSprite::spriteWithPoker(
+        pokerCard(pokerSuit3, 13, 0, 1), {0.5f, 0.75f}, {30, 40}, {0, 1}, parent);
     ASSERT_NE(king, nullptr);
-    EXPECT_TRUE(king->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName("3-13.png")));
+    EXPECT_TRUE(
+        king->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName("3-13.png")));
     EXPECT_FLOAT_EQ(king->getScaleX(), 0.5f);
     EXPECT_FLOAT_EQ(king->getScaleY(), 0.75f);
     EXPECT_EQ(king->getPosition(), (stage::Vec2{30, 40}));
     EXPECT_EQ(king->getAnchorPoint(), (stage::Vec2{0, 1}));
     EXPECT_EQ(king->getParent(), parent.get());
 
-    EXPECT_EQ(CCPokerSprite::redrawSpriteWithPoker(king, pokerCard(pokerSuit0, 1, 1, 1)), king.get());
-    EXPECT_TRUE(king->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName("0-1.png")));
+    EXPECT_EQ(CCPokerSprite::redrawSpriteWithPoker(king, pokerCard(pokerSuit0, 1, 1, 1)),
+              king.get());
+    EXPECT_TRUE(
+        king->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName("0-1.png")));
 }
 
 TEST(CardSprites, AnEmptyCardIsLoggedAndChangesNothing) {
     GameStage game(480, 320, "zh");
-    stage::RefPtr<stage::Sprite> card = CCPokerSprite::spriteWithPoker(pokerCard(pokerSuit2, 7, 7, 1));
+    stage::RefPtr<stage::Sprite> card =
+        CCPokerSprite::spriteWithPoker(pokerCard(pokerSuit2, 7, 7, 1));
     ASSERT_NE(card, nullptr);
     std::vector<std::string> lines;
     stage::setLogSink([&](std::string_view line) { lines.emplace_back(line); });
     EXPECT_EQ(CCPokerSprite::redrawSpriteWithPoker(card, pokerCard(pokerSuit0, 0, 0, 0)), nullptr);
     EXPECT_EQ(CCPokerSprite::spriteWithPoker(pokerCard(pokerSuit0, 0, 0, 0)), nullptr);
     stage::setLogSink(nullptr);
-    EXPECT_TRUE(card->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName("2-7.png")));
+    EXPECT_TRUE(
+        card->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName("2-7.png")));
     EXPECT_EQ(lines, (std::vector<std::string>{"wrong frame type", "wrong frame type"}));
 }
 
@@ -98,6 +103,16 @@ TEST_F(Messages, LongTextsWrapInsideThePanel) {
         game->frames(1);
         EXPECT_GE(info->getLineCount(), 3) << file;
     }
+}
+
+TEST_F(Messages, TextsOfManyLinesAreSetSmallerToFit) {
+    stage::Node* menu = scene->getChildren()[0];
+    ShowMessage(menu, "一\n二\n三\n四\n五\n六", 1.0f);
+    stage::Label* info = findAll<CCinfoShow>(menu).back()->getInfo();
+    EXPECT_LT(info->getFontSize(), 15);
+    EXPECT_GE(info->getFontSize(), CCinfoShow::kSmallestFontSize);
+    ShowMessage(menu, "一行", 1.0f);
+    EXPECT_EQ(findAll<CCinfoShow>(menu).back()->getInfo()->getFontSize(), 15);
 }
 
 }  // namespace
