@@ -18,25 +18,26 @@ namespace gametest {
 
 namespace {
 
-void usePlayer(long long money) {
+void usePlayer(const std::string& id, long long money) {
     BaccaratControl& control = BaccaratControl::shared();
     Json::Value record;
-    record[gamedata::PlayerRecord::kUserName] = "tester";
+    record[gamedata::PlayerRecord::kUserName] = id;
     record[gamedata::PlayerRecord::kTotalScore] = Json::Int64(money);
     record[gamedata::PlayerRecord::kLevel] = 10;
     record[gamedata::PlayerRecord::kPrestige] = 0;
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, "tester", record,
-                                  gamedata::kCustomFile, gamedata::passphrase());
-    control.readSavedUser("tester", "");
+    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, id, record, gamedata::kCustomFile,
+                                  gamedata::passphrase());
+    control.readSavedUser(id, "");
 }
 
 }  // namespace
 
-TableRun::TableRun(const std::string& language, long long money, int level, long seed)
+TableRun::TableRun(const std::string& language, long long money, int level, long seed,
+                   const std::string& player)
     : stage(std::make_unique<GameStage>(1136, 640, language)) {
     setVolume("effectVolume", 0.75);
     setVolume("voiceVolume", 0.75);
-    usePlayer(money);
+    usePlayer(player, money);
     myPublicRandomize(seed);
     BaccaratControl::shared().beginNewMatch(level);
     stage::RefPtr<stage::Scene> scene = CCBMyReader::sceneWithAutoFile("desktop.ccbi");

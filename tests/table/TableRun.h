@@ -15,10 +15,11 @@ namespace gametest {
 
 class TableRun {
 public:
-    // Seat 0 becomes the player "tester" with `money`, sounds on; the match
+    // Seat 0 becomes the player `player` with `money`, sounds on; the match
     // of `level` begins after seeding the random source with `seed`, and the
     // table scene runs (its opening timeline not yet played).
-    TableRun(const std::string& language, long long money, int level = 1, long seed = 7);
+    TableRun(const std::string& language, long long money, int level = 1, long seed = 7,
+             const std::string& player = "tester");
 
     CCdesktop* desk() const { return table; }
     GameStage& game() { return *stage; }

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "TableRun.h"
+#include "baccarat/TBaccaratDestop.h"
+#include "control/BaccaratControl.h"
+#include "control/GameCenter.h"
 #include "screens/quitChoose.h"
 #include "stage/Director.h"
 #include "stage/TransitionFade.h"
@@ -55,6 +58,23 @@ TEST(TableButtons, PopUpsWaitForBettingTheRoadDoesNot) {
     run.wait(0.5f);
     EXPECT_TRUE(desk->isPanelHidden());
     EXPECT_FLOAT_EQ(desk->getScorePanel()->getPositionX(), hiddenX);
+}
+
+TEST(TableButtons, ANewAchievementBlinksTheButtonUntilItIsOpened) {
+    TableRun run("zh", 100000, 1, 7, "first-winner");  // this stream's first round pays the Player
+    run.open();
+    CCdesktop* desk = run.desk();
+    run.tapArea(BaccaratPlayer);
+    run.press("btnDeal_zh.png");
+    ASSERT_GT(BaccaratControl::shared().getBaccaratDesktop()->currentResult()->seatNet[0], 0);
+    ASSERT_TRUE(run.untilBettingOpens());
+    EXPECT_TRUE(GameCenter::shared().isUnreadAchievement());
+    EXPECT_GT(desk->getAchieveButton()->getNumberOfRunningActions(), 0u);
+    run.press("btnHonor.png");
+    EXPECT_EQ(desk->getAchieveButton()->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(desk->getAchieveButton()->getColor(), (stage::Color3B{255, 255, 255}));
+    EXPECT_FALSE(GameCenter::shared().isUnreadAchievement());
+    EXPECT_TRUE(GameCenter::shared().readAchievement("grp.baccarat.Achievement.FirstWin"));
 }
 
 }  // namespace
