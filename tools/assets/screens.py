@@ -1,6 +1,7 @@
 """Menus, pop-ups and dialogs: the sheets "common.plist" (buttons, panels,
 settings, score table, achievements, help, result, loading bar) and
-"menu.plist" (main menu), and the full-screen backgrounds."""
+"menu.plist" (main menu, and the gold line round it and round the match
+selection), and the full-screen backgrounds."""
 
 from math import cos, radians, sin
 
@@ -20,9 +21,10 @@ BANNERS = [("resultWin", "胜利", "VICTORY"), ("resultAllClear", "全部通关"
 MENU_BUTTONS = [("btnStart", "开始游戏", "PLAY", "play"), ("btnChooseMatch", "选择赛场", "TABLES", "chip"),
                 ("btnLeaderboard", "排行榜", "LEADERBOARD", "leaderboard"),
                 ("btnAchievement", "成就榜", "ACHIEVEMENTS", "achievement"), ("btnLogin", "登录", "SIGN IN", "login")]
-# The main menu's gold line, in points: size of a corner piece (mainInterface.ccbi starts the
-# bars this far from the corners), the line's distance from the screen edge, its width, and
-# the length of a bar (half of a 568-point screen's, and some more to overlap).
+# The gold line round the main menu and the match selection, in points: size of a corner piece
+# (mainInterface.ccbi and chooseMatch.ccbi start the bars this far from the corners), the line's
+# distance from the screen edge, its width, and the length of a bar (half of a 568-point
+# screen's, and some more to overlap).
 MENU_FRAME_CORNER, MENU_FRAME_INSET, MENU_FRAME_LINE, MENU_FRAME_BAR = 18, 5, 3, 270
 
 
@@ -156,14 +158,9 @@ def rays(cx, cy, colour):
                    f'opacity="0.06"/>' for a in range(0, 360, 15))
 
 
-def frame(w, h):
-    """The gold line round a full-screen background."""
-    return f'<rect x="6" y="6" width="{w - 12}" height="{h - 12}" rx="12" fill="none" stroke="url(#gold)" stroke-width="3"/>'
-
-
 def gilt(kind, attrs, start=0.0):
-    """A gradient across the main menu's gold line, light in the middle, from `start` to the end
-    of the gradient. Returns its id and its definition."""
+    """A gradient across the gold line round the screen, light in the middle, from `start` to
+    the end of the gradient. Returns its id and its definition."""
     grad, rim = svgkit.uid("gilt"), "#b8902e"
     return grad, (f'<defs><{kind} id="{grad}" {attrs}><stop offset="{start:.3f}" stop-color="{rim}"/>'
                   f'<stop offset="{(start + 1) / 2:.3f}" stop-color="{svgkit.GOLD_LIGHT}"/>'
@@ -171,9 +168,10 @@ def gilt(kind, attrs, start=0.0):
 
 
 def menu_frame():
-    """The gold line round the main menu, in pieces laid out from the screen's corners and
-    edges so that it is whole on every screen width: four rounded corners, the left and right
-    sides, and the top and bottom bars (two of each, one from each corner, meet in the middle)."""
+    """The gold line round the main menu and the match selection, in pieces laid out from the
+    screen's corners and edges so that it is whole on every screen width: four rounded corners,
+    the left and right sides, and the top and bottom bars (two of each, one from each corner,
+    meet in the middle)."""
     c, inset, line = MENU_FRAME_CORNER, MENU_FRAME_INSET, MENU_FRAME_LINE
     outer, inner = c - inset, c - inset - line
 
@@ -210,13 +208,14 @@ def main_background():
 
 
 def match_background():
+    """Without a gold line: the menu sheet's frame pieces draw it over the picture."""
     w, h = 568, 320
     diamonds = "".join(f'<path d="M{x},{y - 12} L{x + 8},{y} L{x},{y + 12} L{x - 8},{y}Z" fill="none" '
                        f'stroke="{svgkit.GOLD}" stroke-width="0.5" opacity="0.18"/>'
                        for x in range(0, w + 16, 16) for y in range(0, h + 24, 24))
     body = (f'<rect width="{w}" height="{h}" fill="url(#felt)"/>' + diamonds
             + f'<rect x="0" y="0" width="{w}" height="44" fill="#00000080"/>'
-            + f'<line x1="0" y1="44" x2="{w}" y2="44" stroke="url(#gold)" stroke-width="2"/>' + frame(w, h))
+            + f'<line x1="0" y1="44" x2="{w}" y2="44" stroke="url(#gold)" stroke-width="2"/>')
     return Frame("chooseMatchBackground.png", w, h, body)
 
 
