@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "PopUpRun.h"
+#include "SceneFileCheck.h"
 #include "screens/AchieveList.h"
 #include "screens/gameSetup.h"
 #include "screens/helpMain.h"
@@ -48,43 +49,17 @@ const PopUpFile kFiles[] = {
     {"AchieveList.ccbi", is<AchieveList>, {"pos1", "pos2", "pos3", "particle"}},
 };
 
-// A label member whose name the label rules act on.
-bool translatedLabel(const stage::UnboundName& unbound) {
-    return unbound.kind == stage::UnboundName::Kind::Member &&
-           unbound.name.find("_localize") != std::string::npos;
-}
-
-struct Screen {
-    int width, height;
-};
-const Screen kScreens[] = {{1136, 640}, {800, 480}, {480, 320}};
-
 using Case = std::tuple<int, const char*, int>;  // file, language, screen
 
 class PopUpFiles : public ::testing::TestWithParam<Case> {};
 
 TEST_P(PopUpFiles, LoadAndBindEverything) {
     const PopUpFile& file = kFiles[std::get<0>(GetParam())];
-    const Screen screen = kScreens[std::get<2>(GetParam())];
+    const gametest::ScreenSize screen = gametest::kDeviceScreens[std::get<2>(GetParam())];
     gametest::PopUpRun run(screen.width, screen.height, std::get<1>(GetParam()));
-    stage::RefPtr<stage::Node> root = CCBMyReader::nodeFromAutoFile(file.name);
-    ASSERT_NE(root, nullptr) << file.name;
-    auto* custom = dynamic_cast<CCBCustomClass*>(root.get());
-    ASSERT_NE(custom, nullptr);
-    EXPECT_TRUE(file.isRootClass(custom)) << file.name;
-    for (const std::string& name : file.needed) {
-        EXPECT_TRUE(custom->getBoundNames().count(name)) << file.name << " lacks " << name;
-    }
-    ASSERT_NE(custom->getOwnerReader(), nullptr);
-    std::vector<stage::UnboundName> unbound = custom->getOwnerReader()->getUnboundNames();
-    for (const stage::RefPtr<stage::SceneReader>& sub :
-         custom->getOwnerReader()->getSubFileReaders()) {
-        const auto& more = sub->getUnboundNames();
-        unbound.insert(unbound.end(), more.begin(), more.end());
-    }
-    for (const stage::UnboundName& name : unbound) {
-        if (!translatedLabel(name))
-            ADD_FAILURE() << name.fileName << " names " << name.name << ", which no class binds";
+    stage::RefPtr<CCBCustomClass> root = gametest::expectSceneFileBinds(file.name, file.needed);
+    if (root) {
+        EXPECT_TRUE(file.isRootClass(root.get())) << file.name;
     }
 }
 

@@ -8,8 +8,7 @@
 #include <tuple>
 
 #include "GameStage.h"
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBMyReader.h"
+#include "SceneFileCheck.h"
 #include "screens/CCMyProgressBar.h"
 #include "screens/CCmainInterface.h"
 #include "screens/quitChoose.h"
@@ -34,30 +33,17 @@ const SceneFile kSceneFiles[] = {
     {"infoMessage.ccbi", [](stage::Node* n) { return dynamic_cast<infoMessage*>(n) != nullptr; }, {"info_zh", "info_en", "okClick:", "cancelClick:"}},
 };
 
-struct Screen {
-    int width, height;
-};
-const Screen kScreens[] = {{800, 480}, {1280, 720}, {480, 320}};
-
 using Case = std::tuple<int, const char*, int>;  // scene file, language, screen
 
 class SceneFiles : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SceneFiles, LoadAndBindEverything) {
     const SceneFile& file = kSceneFiles[std::get<0>(GetParam())];
-    const Screen screen = kScreens[std::get<2>(GetParam())];
+    const gametest::ScreenSize screen = gametest::kDeviceScreens[std::get<2>(GetParam())];
     gametest::GameStage game(screen.width, screen.height, std::get<1>(GetParam()));
-    stage::RefPtr<stage::Node> root = CCBMyReader::nodeFromAutoFile(file.name);
-    ASSERT_NE(root, nullptr) << file.name;
-    auto* custom = dynamic_cast<CCBCustomClass*>(root.get());
-    ASSERT_NE(custom, nullptr);
-    EXPECT_TRUE(file.isRootClass(custom)) << file.name;
-    for (const std::string& name : file.needed) {
-        EXPECT_TRUE(custom->getBoundNames().count(name)) << file.name << " lacks " << name;
-    }
-    ASSERT_NE(custom->getOwnerReader(), nullptr);
-    for (const stage::UnboundName& unbound : custom->getOwnerReader()->getUnboundNames()) {
-        ADD_FAILURE() << unbound.fileName << " names " << unbound.name << ", which no class binds";
+    stage::RefPtr<CCBCustomClass> root = gametest::expectSceneFileBinds(file.name, file.needed);
+    if (root) {
+        EXPECT_TRUE(file.isRootClass(root.get())) << file.name;
     }
 }
 
