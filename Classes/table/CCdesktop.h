@@ -149,6 +149,8 @@ private:
     void refuse(const std::string& message);
     static stage::Vec2 worldPositionOf(stage::Node* node);
     stage::Vec2 touchPoint(stage::Touch& touch);
+    // The shown score panel covers `point`: the areas under it take no touches.
+    bool isUnderScorePanel(stage::Vec2 point) const;
     void blinkAchieveButton();
     void hidePointsAndAreas();
     void redrawCards();

@@ -62,7 +62,7 @@ bool CCdesktop::onTouchBegan(stage::Touch& touch) {
         return true;
     }
     for (stage::Sprite* area : areaSprites) {
-        if (!CCRectContainsPoint(point, area)) continue;
+        if (!CCRectContainsPoint(point, area) || isUnderScorePanel(point)) continue;
         selectedPay(area);
         return true;
     }
@@ -70,12 +70,17 @@ bool CCdesktop::onTouchBegan(stage::Touch& touch) {
     return false;
 }
 
+bool CCdesktop::isUnderScorePanel(stage::Vec2 point) const {
+    return !panelHidden && CCRectContainsPoint(point, myScorePanel.get());
+}
+
 void CCdesktop::onTouchEnded(stage::Touch& touch) {
     const stage::Vec2 point = touchPoint(touch);
     unschedule(&CCdesktop::touchedCallback);
     if (!selectedChip || !bettingOpen) return;
     for (stage::Sprite* area : areaSprites) {
-        if (CCRectContainsPoint(point, area)) bet(selectedChip, area, 0);
+        if (CCRectContainsPoint(point, area) && !isUnderScorePanel(point))
+            bet(selectedChip, area, 0);
     }
 }
 

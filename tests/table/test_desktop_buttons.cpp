@@ -7,6 +7,7 @@
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
 #include "control/GameCenter.h"
+#include "frame/TouchHelpers.h"
 #include "screens/quitChoose.h"
 #include "stage/Director.h"
 #include "stage/TransitionFade.h"
@@ -54,9 +55,19 @@ TEST(TableButtons, PopUpsWaitForBettingTheRoadDoesNot) {
     EXPECT_EQ(desk->getScorePanel()->getZOrder(), 101);
     EXPECT_FLOAT_EQ(desk->getScorePanel()->getPositionX(),
                     hiddenX - desk->getScorePanel()->getContentSize().width);
+    // While it is shown, the areas under it take no chips; a touch there is the panel's.
+    run.open();
+    const stage::Rect panel = getTrueArea(desk->getScorePanel());
+    const stage::Rect banker = getTrueArea(desk->getAreaSprite(BaccaratBanker));
+    const stage::Vec2 covered(panel.getMinX() + 5, banker.getMidY());
+    ASSERT_TRUE(banker.containsPoint(covered));
+    run.game().driver().tap(covered);
+    EXPECT_EQ(BaccaratControl::shared().getBetJetton(0, -1, -1), 0);
     run.press("btnRoad_zh.png");
     run.wait(0.5f);
     EXPECT_TRUE(desk->isPanelHidden());
+    run.game().driver().tap(covered);
+    EXPECT_EQ(BaccaratControl::shared().getBetJetton(0, -1, -1), 1);
     EXPECT_FLOAT_EQ(desk->getScorePanel()->getPositionX(), hiddenX);
 }
 
