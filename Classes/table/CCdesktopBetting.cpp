@@ -7,6 +7,7 @@
 #include "baccarat/TBaccaratAI.h"
 #include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
+#include "control/BetLimits.h"
 #include "frame/TouchHelpers.h"
 #include "stage/CompositeActions.h"
 #include "stage/InstantActions.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int kMostChips = 30;
 constexpr float kChipScale = 0.25f;
 constexpr float kFlightSeconds = 0.4f;
 // A side of zero (a bare node) scatters over this many points.
@@ -117,19 +117,19 @@ void CCdesktop::refuse(const std::string& message) {
 
 std::string CCdesktop::refusalOf(int kind, int area) {
     BaccaratControl& control = BaccaratControl::shared();
-    const int64_t value = control.getBetJettonScore(kind);
-    const int64_t staked = control.getBetScore(0, -1);
-    const int64_t ceiling = control.bet.highestPay;
-    if (ceiling < staked + value) {
-        return formatStr(TRANS("不能超过最高投注限制：$%s!").c_str(),
-                         BaccaratControl::longlongToStr(ceiling).c_str());
+    switch (humanChipRefusal(control, area, kind)) {
+        case ChipRefusal::accepted:
+            return {};
+        case ChipRefusal::tooManyChips:
+            return formatStr(TRANS("投注筹码总数不能超过%d!").c_str(), tableChipLimit);
+        case ChipRefusal::ceiling:
+            return formatStr(TRANS("不能超过最高投注限制：$%s!").c_str(),
+                             BaccaratControl::longlongToStr(control.bet.highestPay).c_str());
+        case ChipRefusal::money:
+            return TRANS("你的余额不足!");
+        case ChipRefusal::bothSides:
+            return TRANS("不能同时下注庄家和闲家！");
     }
-    if (control.readUserInfo(0).totalScore < staked + value) return TRANS("你的余额不足!");
-    const bool playerAgainstBanker =
-        area == BaccaratPlayer && control.getBetJetton(0, BaccaratBanker, -1) > 0;
-    const bool bankerAgainstPlayer =
-        area == BaccaratBanker && control.getBetJetton(0, BaccaratPlayer, -1) > 0;
-    if (playerAgainstBanker || bankerAgainstPlayer) return TRANS("不能同时下注庄家和闲家！");
     return {};
 }
 
@@ -138,8 +138,10 @@ void CCdesktop::bet(stage::Sprite* chip, stage::Sprite* area, float delay) {
     if (!chip || a < 0) return;
     if (isMatchEnd()) return;
     BaccaratControl& control = BaccaratControl::shared();
-    if (control.getBetJetton(0, -1, -1) > kMostChips - 1) {
-        refuse(formatStr(TRANS("投注筹码总数不能超过%d!").c_str(), kMostChips));
+    const int kind = chipKind(chip);
+    // The chip count is checked before the first touch clears the last round.
+    if (humanChipRefusal(control, a, kind) == ChipRefusal::tooManyChips) {
+        refuse(refusalOf(kind, a));
         return;
     }
     if (!roundPrepared) {
@@ -148,7 +150,6 @@ void CCdesktop::bet(stage::Sprite* chip, stage::Sprite* area, float delay) {
         showComputerBetAction();
         roundPrepared = true;
     }
-    const int kind = chipKind(chip);
     const std::string refusal = refusalOf(kind, a);
     if (!refusal.empty()) {
         refuse(refusal);

@@ -85,7 +85,7 @@ TEST(TableLimits, ChecksEachChipInTheTablesOrder) {
         ASSERT_EQ(currentCeiling(control), ceiling);
         int accepted = 0;
         for (const Chip& chip : c.chips) {
-            EXPECT_EQ(placeHumanChip(control, ceiling, chip.area, chip.kind), chip.expected);
+            EXPECT_EQ(placeHumanChip(control, chip.area, chip.kind), chip.expected);
             if (chip.expected == ChipRefusal::accepted) ++accepted;
         }
         EXPECT_EQ(control.getBetJetton(0, -1, -1), accepted);

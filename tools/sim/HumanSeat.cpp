@@ -18,7 +18,7 @@ HumanSeat::HumanSeat(const HumanSeatPlan& p) : plan(p), bettor(startingConfig(p.
 void HumanSeat::placeBets(BaccaratControl& control, int64_t (&refusals)[chipRefusalKinds]) {
     const int64_t ceiling = currentCeiling(control);
     auto place = [&](int area, int chip) {
-        ++refusals[static_cast<int>(placeHumanChip(control, ceiling, area, chip))];
+        ++refusals[static_cast<int>(placeHumanChip(control, area, chip))];
     };
     switch (plan.strategy) {
         case HumanStrategy::flat:
