@@ -7,8 +7,7 @@
 #include <tuple>
 
 #include "GameStage.h"
-#include "frame/CCBMyReader.h"
-#include "table/CCdesktop.h"
+#include "SceneFileCheck.h"
 
 namespace {
 
@@ -84,30 +83,15 @@ const SceneFile kSceneFiles[] = {
     {"beadRoad.ccbi", {"exampleChips", "lineNum"}},
 };
 
-struct Screen {
-    int width, height;
-};
-const Screen kScreens[] = {{800, 480}, {1280, 720}, {480, 320}};
-
 using Case = std::tuple<int, const char*, int>;  // scene file, language, screen
 
 class TableSceneFiles : public ::testing::TestWithParam<Case> {};
 
 TEST_P(TableSceneFiles, LoadAndBindEverything) {
     const SceneFile& file = kSceneFiles[std::get<0>(GetParam())];
-    const Screen screen = kScreens[std::get<2>(GetParam())];
+    const gametest::ScreenSize screen = gametest::kDeviceScreens[std::get<2>(GetParam())];
     gametest::GameStage game(screen.width, screen.height, std::get<1>(GetParam()));
-    stage::RefPtr<stage::Node> root = CCBMyReader::nodeFromAutoFile(file.name);
-    ASSERT_NE(root, nullptr) << file.name;
-    auto* custom = dynamic_cast<CCBCustomClass*>(root.get());
-    ASSERT_NE(custom, nullptr);
-    for (const std::string& name : file.needed) {
-        EXPECT_TRUE(custom->getBoundNames().count(name)) << file.name << " lacks " << name;
-    }
-    ASSERT_NE(custom->getOwnerReader(), nullptr);
-    for (const stage::UnboundName& unbound : custom->getOwnerReader()->getUnboundNames()) {
-        ADD_FAILURE() << unbound.fileName << " names " << unbound.name << ", which no class binds";
-    }
+    gametest::expectSceneFileBinds(file.name, file.needed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
