@@ -19,7 +19,8 @@
 
 namespace {
 
-constexpr float kChipScale = 0.25f;
+// Our chip pictures are 40 points across; half of that reads well on the felt.
+constexpr float kChipScale = 0.5f;
 constexpr float kFlightSeconds = 0.4f;
 // A side of zero (a bare node) scatters over this many points.
 constexpr int kBareNodeRange = 32;

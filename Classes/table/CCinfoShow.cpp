@@ -41,9 +41,11 @@ void CCinfoShow::show(const std::string& text) {
     stage::Node* area = info->getParent();
     if (!area) return;
     const stage::Size size = area->getContentSize();
-    // A text of more lines than the panel holds is set smaller until it fits.
+    // A text of more lines than the panel holds is set smaller until it fits
+    // inside the panel's border.
     info->setDimensions({size.width - kTextMargin, 0});
-    while (info->getContentSize().height > size.height && info->getFontSize() > kSmallestFontSize) {
+    while (info->getContentSize().height > size.height - kTextMargin &&
+           info->getFontSize() > kSmallestFontSize) {
         info->setFontSize(info->getFontSize() - 1);
     }
     info->setDimensions({size.width - kTextMargin, size.height});
