@@ -3,6 +3,7 @@
 #include "frame/CCBCustomClass.h"
 #include "stage/Director.h"
 #include "stage/Menu.h"
+#include "stage/ScrollView.h"
 
 namespace {
 
@@ -44,6 +45,14 @@ void restoreNode(stage::Node* node) {
     }
 }
 
+const stage::ScrollView* enclosingScrollView(const stage::Node* node) {
+    for (const stage::Node* ancestor = node ? node->getParent() : nullptr; ancestor;
+         ancestor = ancestor->getParent()) {
+        if (auto* view = dynamic_cast<const stage::ScrollView*>(ancestor)) return view;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 stage::Rect getTrueArea(stage::Node* node) {
@@ -67,6 +76,13 @@ stage::Vec2 getTruePositon(stage::Node* node, stage::Vec2 point) {
 
 bool CCRectContainsPoint(stage::Vec2 point, stage::Node* node) {
     return node && getTrueArea(node).containsPoint(point);
+}
+
+bool isInEnclosingScrollView(stage::Vec2 point, const stage::Node* node) {
+    const stage::ScrollView* view = enclosingScrollView(node);
+    if (!view || !view->isClippingToBounds()) return true;
+    const stage::Size size = view->getViewSize();
+    return stage::Rect(0, 0, size.width, size.height).containsPoint(view->convertToNodeSpace(point));
 }
 
 void disableTouchMenu(stage::Node* except, stage::Node* root) {

@@ -20,6 +20,10 @@ stage::Vec2 getTruePositon(stage::Node* node, stage::Vec2 point);
 // Whether `point` lies in getTrueArea(node), borders included; false with no node.
 bool CCRectContainsPoint(stage::Vec2 point, stage::Node* node);
 
+// Whether the scene point `point` lies in the view (borders included) of the
+// nearest scroll view above `node`; true when there is none or it does not clip.
+bool isInEnclosingScrollView(stage::Vec2 point, const stage::Node* node);
+
 // Below `root`, except `except` and its subtree: custom layers stop taking
 // touches (tag := touch priority, user data := the layer when it took
 // touches), enabled menus are disabled (tag 1; tag 0 for those already off).

@@ -98,6 +98,7 @@ stage::Sprite* AchieveList::badgeAt(stage::Vec2 point) const {
 }
 
 bool AchieveList::onTouchBegan(stage::Touch& touch) {
+    if (!isInEnclosingScrollView(touch.getLocation(), this)) return false;
     stage::Sprite* badge = badgeAt(getTruePositon(this, convertTouchToNodeSpace(touch)));
     if (!badge) return false;
     if (badgeCallback) badgeCallback(badge);

@@ -39,7 +39,8 @@ public:
     // Clears the callback, builds the grid, hides the sparkle, takes touches
     // at -128 (claiming none).
     void afterLoadFromCCB() override;
-    // Hands a touched badge to the callback and moves the sparkle; claims nothing.
+    // Hands a badge touched inside the scroll view to the callback and moves the
+    // sparkle; claims nothing.
     bool onTouchBegan(stage::Touch& touch) override;
 
     // config.dat's "achievement" list (an empty array when absent).

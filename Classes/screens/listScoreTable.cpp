@@ -144,6 +144,7 @@ stage::Sprite* listScoreTable::rowAt(stage::Vec2 point) const {
 }
 
 bool listScoreTable::onTouchBegan(stage::Touch& touch) {
+    if (!isInEnclosingScrollView(touch.getLocation(), this)) return false;
     stage::Sprite* row = rowAt(getTruePositon(this, convertTouchToNodeSpace(touch)));
     if (!row || !tableRowHighlight) return false;
     tableRowHighlight->setVisible(true);

@@ -32,7 +32,8 @@ public:
                           stage::Node* node) override;
     // Hides the templates, builds the rows, takes touches at -128 (claiming none).
     void afterLoadFromCCB() override;
-    // Highlights the touched row; never claims the touch.
+    // Highlights the touched row when the touch is inside the scroll view; never
+    // claims the touch.
     bool onTouchBegan(stage::Touch& touch) override;
 
     // Removes every child but the row templates.

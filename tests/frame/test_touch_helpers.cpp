@@ -1,12 +1,15 @@
-// Hit areas through nested scales, and making a pop-up modal with
-// disableTouchMenu / restoreTouchMenu.
+// Hit areas through nested scales, the view of an enclosing scroll view, and
+// making a pop-up modal with disableTouchMenu / restoreTouchMenu.
 #include <gtest/gtest.h>
+
+#include <ostream>
 
 #include "GameStage.h"
 #include "ScratchBundle.h"
 #include "frame/TouchHelpers.h"
 #include "stage/Director.h"
 #include "stage/Scene.h"
+#include "stage/ScrollView.h"
 
 namespace {
 
@@ -33,6 +36,50 @@ TEST(TrueArea, NestedScalesAndBorders) {
     // A node's own scale counts twice in its size.
     node->setScale(2);
     EXPECT_EQ(getTrueArea(node).size, (stage::Size{80, 80}));
+}
+
+struct ViewCase {
+    stage::Vec2 point;
+    bool clipping;
+    bool inside;
+};
+
+void PrintTo(const ViewCase& c, std::ostream* out) {
+    *out << "(" << c.point.x << ", " << c.point.y << (c.clipping ? ") clipped" : ") unclipped");
+}
+
+class EnclosingScrollView : public ::testing::TestWithParam<ViewCase> {};
+
+// A view of 100 x 50 at (100, 100), scaled by 2, over a list of a row.
+TEST_P(EnclosingScrollView, OnlyItsViewCountsWhenItClips) {
+    const ViewCase c = GetParam();
+    stage::RefPtr<stage::Scene> scene = stage::Scene::create();
+    stage::RefPtr<stage::ScrollView> view = stage::ScrollView::create({100, 50});
+    view->setPosition(100, 100);
+    view->setScale(2);
+    view->setClippingToBounds(c.clipping);
+    stage::RefPtr<stage::Node> row = stage::Node::create();
+    view->getContainer()->addChild(row);
+    scene->addChild(view);
+    EXPECT_EQ(isInEnclosingScrollView(c.point, row), c.inside);
+    EXPECT_EQ(isInEnclosingScrollView(c.point, view->getContainer()), c.inside);
+    EXPECT_TRUE(isInEnclosingScrollView(c.point, view)) << "a view is not above itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, EnclosingScrollView,
+    ::testing::Values(ViewCase{{150, 120}, true, true}, ViewCase{{100, 100}, true, true},
+                      ViewCase{{300, 200}, true, true}, ViewCase{{250, 150}, true, true},
+                      ViewCase{{99, 120}, true, false}, ViewCase{{301, 120}, true, false},
+                      ViewCase{{150, 201}, true, false}, ViewCase{{150, 99}, true, false},
+                      ViewCase{{301, 120}, false, true}, ViewCase{{150, 99}, false, true}));
+
+TEST(EnclosingScrollView, WithoutOneEveryPointCounts) {
+    stage::RefPtr<stage::Node> parent = stage::Node::create();
+    stage::RefPtr<stage::Node> node = stage::Node::create();
+    parent->addChild(node);
+    EXPECT_TRUE(isInEnclosingScrollView({-1000, 5000}, node));
+    EXPECT_TRUE(isInEnclosingScrollView({-1000, 5000}, nullptr));
 }
 
 class ModalPopUp : public ::testing::Test {

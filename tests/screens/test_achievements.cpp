@@ -145,6 +145,27 @@ TEST_F(Achievements, ATouchedBadgeShowsItsTextForTwoSecondsAndEarnedOnesSparkle)
     EXPECT_EQ(effectsPlayed(showAchievement::kBadgeSound), 2);
 }
 
+TEST_F(Achievements, ABadgeScrolledOutOfViewTakesNoTouch) {
+    open("en");
+    stage::ScrollView* view = popUp->getContent();
+    view->setContentOffset(view->minContainerOffset());  // the grid's far end shown
+    stage::Label* info = popUp->getInfo();
+    const std::string before = info->getString();
+    const stage::Vec2 hidden = centreOf(list->getBadge(0));
+    ASSERT_LT(view->convertToNodeSpace(hidden).x, 0.0f);
+    stage::AudioEngine::shared().clearRecord();
+    run->game().driver().tap(hidden);
+    EXPECT_EQ(info->getString(), before);
+    EXPECT_FALSE(list->getParticle()->isVisible());
+    EXPECT_EQ(effectsPlayed(showAchievement::kBadgeSound), 0);
+
+    stage::Sprite* shown = list->getBadge(21);
+    ASSERT_GT(view->convertToNodeSpace(centreOf(shown)).x, 0.0f);
+    run->game().driver().tap(centreOf(shown));
+    EXPECT_EQ(info->getString(), textOf(shown));
+    EXPECT_EQ(effectsPlayed(showAchievement::kBadgeSound), 1);
+}
+
 TEST_F(Achievements, TheSceneBeneathIsDimmedAndOffUntilOk) {
     open("zh");
     stage::Node* dim = popUp->getDimLayer();

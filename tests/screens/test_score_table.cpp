@@ -135,6 +135,23 @@ TEST_F(ScoreTable, ATouchedRowIsHighlightedAndTheListStillScrolls) {
         << "the touch that began the drag";
 }
 
+TEST_F(ScoreTable, ARowScrolledOutOfViewTakesNoTouch) {
+    openAfter(15);
+    stage::ScrollView* view = table->getContent();
+    view->setContentOffset({0, 0});  // the list at its bottom: the first rows above the view
+    stage::Sprite* highlight = list->getHighlight();
+    const stage::Vec2 hidden = centreOf(list->getRow(0));
+    ASSERT_GT(view->convertToNodeSpace(hidden).y, view->getViewSize().height);
+    run->game().driver().tap(hidden);
+    EXPECT_FALSE(highlight->isVisible());
+
+    stage::Sprite* shown = list->getRow(15);
+    ASSERT_LT(view->convertToNodeSpace(centreOf(shown)).y, view->getViewSize().height);
+    run->game().driver().tap(centreOf(shown));
+    EXPECT_TRUE(highlight->isVisible());
+    EXPECT_EQ(highlight->getPosition(), shown->getPosition());
+}
+
 TEST_F(ScoreTable, NothingBeneathReactsUntilItCloses) {
     openAfter(1);
     run->tapUnderneath();
