@@ -32,14 +32,9 @@ TPokerSetting makeBaccaratSetting() {
     s.dealerCards = 3;
     s.strictCompare = false;
     s.sortByCategory = false;
-    for (const TPokerRoundConvert& row : baccaratConverts)
-        s.roundConverts.rows[s.roundConverts.num++] = row;
-    for (const TPokerCandidateRule& rule : baccaratCandidates)
-        s.candidateRules.rules[s.candidateRules.num++] = rule;
-    for (int category = pokerSuit0; category <= pokerSuit3; ++category)
-        for (int value = 1; value <= 13; ++value)
-            s.deck.cards[s.deck.size++] =
-                pokerCard(static_cast<PokerCategory>(category), value, pointValue(value), 1);
+    appendRoundConverts(s, baccaratConverts);
+    appendCandidateRules(s, baccaratCandidates);
+    appendFourSuits(s, pointValue);
     s.deck.cards[s.deck.size++] = pokerEmptyCard();
     s.deck.cards[s.deck.size++] = pokerEmptyCard();
     return s;

@@ -42,20 +42,32 @@ TPokerSetting makeGenericSetting() {
     s.handCards = 5;
     s.dealStep = 1;
     s.dealerCards = 6;
-    for (const TPokerRoundConvert& row : genericConverts)
-        s.roundConverts.rows[s.roundConverts.num++] = row;
-    for (const TPokerCandidateRule& rule : genericCandidates)
-        s.candidateRules.rules[s.candidateRules.num++] = rule;
-    for (int category = pokerSuit0; category <= pokerSuit3; ++category)
-        for (int value = 1; value <= 13; ++value)
-            s.deck.cards[s.deck.size++] =
-                pokerCard(static_cast<PokerCategory>(category), value, genericRank(value), 1);
+    appendRoundConverts(s, genericConverts);
+    appendCandidateRules(s, genericCandidates);
+    appendFourSuits(s, genericRank);
     s.deck.cards[s.deck.size++] = pokerCard(pokerJoker, 1, 27, 1);
     s.deck.cards[s.deck.size++] = pokerCard(pokerJoker, 2, 28, 1);
     return s;
 }
 
 }  // namespace
+
+void appendRoundConverts(TPokerSetting& setting, std::span<const TPokerRoundConvert> rows) {
+    for (const TPokerRoundConvert& row : rows)
+        setting.roundConverts.rows[setting.roundConverts.num++] = row;
+}
+
+void appendCandidateRules(TPokerSetting& setting, std::span<const TPokerCandidateRule> rules) {
+    for (const TPokerCandidateRule& rule : rules)
+        setting.candidateRules.rules[setting.candidateRules.num++] = rule;
+}
+
+void appendFourSuits(TPokerSetting& setting, int (*rankOf)(int value)) {
+    for (int category = pokerSuit0; category <= pokerSuit3; ++category)
+        for (int value = 1; value <= 13; ++value)
+            setting.deck.cards[setting.deck.size++] =
+                pokerCard(static_cast<PokerCategory>(category), value, rankOf(value), 1);
+}
 
 const TPokerSetting& pokerDefaultSetting() {
     static const TPokerSetting setting = makeGenericSetting();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "cards/TPokerCard.h"
 #include "cards/TPokerOperation.h"
@@ -38,6 +39,13 @@ struct TPokerSetting {
     TPokerCandidateTable candidateRules;
     TPokerSuit deck;  // one deck: 52 cards, then the two jokers
 };
+
+// Building a setting: rows and rules appended to its tables in order, and the
+// 52 cards of the four suits (values 1 to 13, count 1) appended to its deck
+// with the rank `rankOf(value)`.
+void appendRoundConverts(TPokerSetting& setting, std::span<const TPokerRoundConvert> rows);
+void appendCandidateRules(TPokerSetting& setting, std::span<const TPokerCandidateRule> rules);
+void appendFourSuits(TPokerSetting& setting, int (*rankOf)(int value));
 
 // The generic default setting every card-engine constructor starts with:
 // one deck with jokers, four seats of five cards, a dealer of six, and the
