@@ -75,35 +75,30 @@ BENCHMARK_DEFINE_F(SaveFixture, StoreSave)(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(storedSize);
 }
 
+// `bytes` written to a temporary file beside `path`, flushed and renamed over
+// it; with `flushDirectory` the directory is flushed too, as the store does.
+void plainSave(const std::string& bytes, const std::filesystem::path& path, bool flushDirectory) {
+    const std::string temporary = path.string() + ".tmp";
+    const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    benchmark::DoNotOptimize(::write(descriptor, bytes.data(), bytes.size()));
+    ::fsync(descriptor);
+    ::close(descriptor);
+    std::rename(temporary.c_str(), path.c_str());
+    if (!flushDirectory) return;
+    const int directoryDescriptor = ::open(path.parent_path().c_str(), O_RDONLY | O_DIRECTORY);
+    ::fsync(directoryDescriptor);
+    ::close(directoryDescriptor);
+}
+
 BENCHMARK_DEFINE_F(SaveFixture, PlainWriteFlushRename)(benchmark::State& state) {
     const std::string bytes(storedSize, 'x');
-    const std::string path = (directory / "plain.dat").string();
-    const std::string temporary = path + ".tmp";
-    for (auto _ : state) {
-        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        benchmark::DoNotOptimize(::write(descriptor, bytes.data(), bytes.size()));
-        ::fsync(descriptor);
-        ::close(descriptor);
-        std::rename(temporary.c_str(), path.c_str());
-    }
+    for (auto _ : state) plainSave(bytes, directory / "plain.dat", false);
     state.counters["bytes"] = static_cast<double>(storedSize);
 }
 
-// The same, with the directory flushed after the rename as the store does.
 BENCHMARK_DEFINE_F(SaveFixture, PlainWriteFlushRenameFlushDirectory)(benchmark::State& state) {
     const std::string bytes(storedSize, 'x');
-    const std::string path = (directory / "plain.dat").string();
-    const std::string temporary = path + ".tmp";
-    for (auto _ : state) {
-        const int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        benchmark::DoNotOptimize(::write(descriptor, bytes.data(), bytes.size()));
-        ::fsync(descriptor);
-        ::close(descriptor);
-        std::rename(temporary.c_str(), path.c_str());
-        const int directoryDescriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
-        ::fsync(directoryDescriptor);
-        ::close(directoryDescriptor);
-    }
+    for (auto _ : state) plainSave(bytes, directory / "plain.dat", true);
     state.counters["bytes"] = static_cast<double>(storedSize);
 }
 
