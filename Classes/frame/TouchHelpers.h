@@ -9,6 +9,10 @@
 #include "stage/Geometry.h"
 #include "stage/Node.h"
 
+// The touch priority of modal pop-ups: asked before the scene beneath (whose
+// layers take touches at 0), and, registered after them, before its menus too.
+constexpr int kModalPriority = -128;
+
 // The node's area in scene coordinates: its bounding box with its own scale
 // applied once more, then scaled and moved by every ancestor's box.
 stage::Rect getTrueArea(stage::Node* node);

@@ -21,7 +21,6 @@
 
 class AchieveList : public CCBCustomClass {
 public:
-    static constexpr int kModalPriority = -128;
     static constexpr int kBadgeSlots = gamedata::Achievement::kMaxCount;
     static constexpr int kEarnedTag = 1;
     static constexpr int kLockedTag = 0;

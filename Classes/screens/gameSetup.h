@@ -17,7 +17,6 @@
 
 class gameSetup : public CCBCustomClass {
 public:
-    static constexpr int kModalPriority = -128;
     // Frames of the voice check box.
     static constexpr char kCheckedFrame[] = "checkBoxChecked.png";
     static constexpr char kUncheckedFrame[] = "checkBoxUnchecked.png";

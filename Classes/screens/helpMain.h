@@ -13,7 +13,6 @@
 
 class helpMain : public CCBCustomClass {
 public:
-    static constexpr int kModalPriority = -128;
     // The pages the tabs show; the first is shown on opening.
     static constexpr char kIntroPage[] = "helpIntro.ccbi";
     static constexpr char kRulesPage[] = "helpRules.ccbi";

@@ -16,7 +16,6 @@
 
 class listScoreTable : public CCBCustomClass {
 public:
-    static constexpr int kModalPriority = -128;
     // Numbered rows shown even before that many rounds are played.
     static constexpr int kMinRows = 10;
     // Seat columns the file can carry ("user0" to "user4").

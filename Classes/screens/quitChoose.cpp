@@ -2,6 +2,7 @@
 
 #include "audio/PokerAudio.h"
 #include "frame/BindingConvention.h"
+#include "frame/TouchHelpers.h"
 
 bool quitChoose::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
     if (target != this) return false;

@@ -19,7 +19,6 @@ public:
     // A button's action: called with the call-back target and argument.
     using DialogCallback = std::function<void(stage::Ref* target, stage::Ref* argument)>;
 
-    static constexpr int kModalPriority = -128;
 
     static stage::RefPtr<quitChoose> create() { return stage::RefPtr<quitChoose>(new quitChoose()); }
 

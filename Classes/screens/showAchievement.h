@@ -17,7 +17,6 @@ class AchieveList;
 
 class showAchievement : public CCBCustomClass {
 public:
-    static constexpr int kModalPriority = -128;
     static constexpr unsigned char kDimOpacity = 128;
     static constexpr int kDimZOrder = 2;
     static constexpr float kDimSeconds = 2;
