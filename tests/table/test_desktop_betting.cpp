@@ -78,6 +78,23 @@ TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
     EXPECT_EQ(desk->getNameLabel(1)->getString(), control().readUserInfo(1).userName);
 }
 
+// A chip tapped while the opening runs must not cut it short: betting opens
+// on the opening's last keyframe, and the welcome selects the smallest chip.
+TEST(TableOpening, AChipTappedDuringTheOpeningLeavesTheTablePlayable) {
+    TableRun run("zh", 100000);
+    CCdesktop* desk = run.desk();
+    ASSERT_NE(desk, nullptr);
+    run.wait(0.5f);
+    run.tapChip(2);
+    run.open();
+    ASSERT_TRUE(desk->isBettingOpen());
+    EXPECT_EQ(desk->getSelectedChip(), desk->getJeton(0));
+    run.tapArea(BaccaratPlayer);
+    run.press("btnDeal_zh.png");
+    EXPECT_EQ(control().getBaccaratDesktop()->roundNo, 1);
+    EXPECT_TRUE(run.untilBettingOpens());
+}
+
 TEST(TableChips, ATouchOnAChipSelectsItEvenWhileBettingIsClosed) {
     TableRun run("zh", 100000);
     stage::AudioEngine::shared().clearRecord();
