@@ -7,6 +7,7 @@
 #include "stage/base/Log.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
+#include "storage/ValueReads.h"
 
 namespace {
 
@@ -107,13 +108,12 @@ void BaccaratControl::loadRecord(const std::string& id, const Json::Value& recor
     BaccaratUser& player = users[0];
     player.guserID = id;
     player.userName = name.empty() ? controlData::stringOf(record, recordKey::kUserName) : name;
-    player.totalScore = controlData::intOf(record, recordKey::kTotalScore);
-    player.level = static_cast<int32_t>(controlData::intOf(record, recordKey::kLevel));
-    player.prestige = controlData::intOf(record, recordKey::kPrestige);
-    const Json::Value& stars = record[recordKey::kUserStar];
+    player.totalScore = controlData::int64Of(record, recordKey::kTotalScore);
+    player.level = controlData::intOf(record, recordKey::kLevel);
+    player.prestige = controlData::int64Of(record, recordKey::kPrestige);
+    const Json::Value& stars = valueReads::member(record, recordKey::kUserStar);
     for (int i = 0; i < baccaratStarLevels; ++i) {
-        const bool present = stars.isArray() && i < static_cast<int>(stars.size());
-        player.userStar[i] = present && stars[i].isInt() ? stars[i].asInt() : 0;
+        player.userStar[i] = valueReads::valueOr<int>(valueReads::element(stars, i));
     }
 }
 

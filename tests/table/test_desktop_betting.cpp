@@ -4,6 +4,7 @@
 // on an area, and clearing and repeating bets.
 #include <gtest/gtest.h>
 
+#include "ConfigPatch.h"
 #include "TableRun.h"
 #include "baccarat/TBaccaratAI.h"
 #include "baccarat/TBaccaratDestop.h"
@@ -93,6 +94,16 @@ TEST(TableOpening, AChipTappedDuringTheOpeningLeavesTheTablePlayable) {
     run.press("btnDeal_zh.png");
     EXPECT_EQ(control().getBaccaratDesktop()->roundNo, 1);
     EXPECT_TRUE(run.untilBettingOpens());
+}
+
+// A chip value out of the range of its type reads as absent, on the table as in the match.
+TEST(TableOpening, AChipValueOutOfRangeReadsAsAbsent) {
+    const ConfigPatch chip({"baseScore", 1, "jetton3"}, 1e30);
+    TableRun run("zh", 100000);
+    ASSERT_NE(run.desk(), nullptr);
+    run.open();
+    EXPECT_TRUE(run.desk()->isBettingOpen());
+    EXPECT_EQ(control().bet.jetton[2], 0);
 }
 
 TEST(TableChips, ATouchOnAChipSelectsItEvenWhileBettingIsClosed) {
