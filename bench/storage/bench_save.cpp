@@ -8,8 +8,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "stage/base/FileUtils.h"
+#include "storage/AES.h"
 #include "storage/DocumentFormat.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
@@ -109,6 +111,20 @@ BENCHMARK_DEFINE_F(SaveFixture, SerialiseAndEncipherOnly)(benchmark::State& stat
             documentFormat::bytesOf(documentFormat::styledText(tree)), passphrase()));
 }
 
+// The cipher alone on a custom.dat-sized buffer, both ways.
+void BM_CipherDocument(benchmark::State& state) {
+    const std::string key = passphrase();
+    std::vector<unsigned char> buffer(4240, 'x');
+    AES aes(reinterpret_cast<const unsigned char*>(key.data()));
+    for (auto _ : state) {
+        aes.Cipher(buffer.data(), buffer.size());
+        aes.InvCipher(buffer.data(), buffer.size());
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * buffer.size()));
+}
+
+BENCHMARK(BM_CipherDocument)->Unit(benchmark::kMicrosecond);
 BENCHMARK_REGISTER_F(SaveFixture, StoreSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK_REGISTER_F(SaveFixture, PlainWriteFlushRename)->Unit(benchmark::kMicrosecond);
 BENCHMARK_REGISTER_F(SaveFixture, PlainWriteFlushRenameFlushDirectory)
