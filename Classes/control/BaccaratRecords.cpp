@@ -29,10 +29,13 @@ bool isPlayerIdentifier(const std::string& id) {
     return true;
 }
 
-Json::Value starsToJson(const int32_t (&stars)[baccaratStarLevels]) {
-    Json::Value array(Json::arrayValue);
-    for (int32_t star : stars) array.append(star);
-    return array;
+// Written into the array the record already holds when it has the right
+// length: a save then builds no new array.
+void storeStars(Json::Value& array, const int32_t (&stars)[baccaratStarLevels]) {
+    if (!array.isArray() || array.size() != baccaratStarLevels) array = Json::arrayValue;
+    for (Json::ArrayIndex level = 0; level < baccaratStarLevels; ++level) {
+        array[level] = stars[level];
+    }
 }
 
 }  // namespace
@@ -71,8 +74,8 @@ void BaccaratControl::saveUserInfo() {
     record[recordKey::kTotalScore] = Json::Int64(player.totalScore);
     record[recordKey::kLevel] = player.level;
     record[recordKey::kPrestige] = Json::Int64(player.prestige);
-    record[recordKey::kUserStar] = starsToJson(player.userStar);
-    controlData::writePlayerRecord(player.guserID, record);
+    storeStars(record[recordKey::kUserStar], player.userStar);
+    controlData::writePlayerRecord(player.guserID, std::move(record));
     controlData::writeUserInfo(markerKey::kLastUserID, player.guserID);
 }
 
