@@ -76,14 +76,18 @@ void RoadsPage::redraw() {
     }
     for (const BigRoadEntry& entry : roads.bigRoad().entries())
         drawEntry(entry, RoadStrip::kMarkTag);
-    strips[BigRoad].showColumns(roads.bigRoad().columnCount());
     for (DerivedRoadKind kind : kDerivedRoadKinds) {
         const int road = static_cast<int>(kind);
-        const DerivedRoad& derived = roads.derived(kind);
-        for (const DerivedMark& mark : derived.marks())
+        for (const DerivedMark& mark : roads.derived(kind).marks())
             strips[road].addMark(mark.cell, derivedFrame(road, mark.colour));
-        strips[road].showColumns(derived.columnCount());
     }
+    showNewestColumns();
+}
+
+void RoadsPage::showNewestColumns() {
+    strips[BigRoad].showColumns(roads.bigRoad().columnCount());
+    for (DerivedRoadKind kind : kDerivedRoadKinds)
+        strips[static_cast<int>(kind)].showColumns(roads.derived(kind).columnCount());
 }
 
 stage::Sprite* RoadsPage::drawEntry(const BigRoadEntry& entry, int tag) {
@@ -115,6 +119,7 @@ void RoadsPage::decorate(stage::Sprite* mark, stage::Sprite* decoration) {
 
 void RoadsPage::ask(bool banker) {
     for (RoadStrip& strip : strips) strip.removeMarks(RoadStrip::kAskTag);
+    showNewestColumns();  // the player may have dragged a strip back
     const AskRoad answer = roads.ask(banker);
     blink(drawEntry(answer.bigRoad, RoadStrip::kAskTag));
     for (DerivedRoadKind kind : kDerivedRoadKinds) {

@@ -36,6 +36,8 @@ public:
 
 private:
     void redraw();
+    // Every strip on its newest column, with room for one more.
+    void showNewestColumns();
     // Draws one Big Road entry (ring, tie slash and count, pair dots); its
     // sprite, tagged `tag`.
     stage::Sprite* drawEntry(const BigRoadEntry& entry, int tag);

@@ -172,6 +172,15 @@ TEST(RoadsPage, ALongShoeIsDrawnWhereTheLibraryPlacesIt) {
         EXPECT_LT((tiles - 1) * tileWidth, strip.getView()->getContentSize().width) << road;
     }
     const RoadStrip& big = page.getStrip(RoadsPage::BigRoad);
+    // Dragged back to the start, the strips come back to their newest
+    // columns for an ask, and the asked mark shows beside them.
+    for (int road = 0; road < RoadsPage::kRoadCount; ++road)
+        page.getStrip(static_cast<RoadsPage::Road>(road)).getView()->setContentOffset({0, 0});
+    panel->askPlayer(nullptr);
+    expectDrawnAsPlaced(page);
+    ASSERT_EQ(big.marks(RoadStrip::kAskTag).size(), 1u);
+    EXPECT_EQ(big.marks(RoadStrip::kAskTag)[0]->getPosition(),
+              big.cellPosition(page.getRoads().ask(false).bigRoad.cell));
     // The opening entry carries the two leading ties (slash and count) and both pairs.
     stage::Sprite* first = big.marks().front();
     EXPECT_EQ(first->getPosition(), big.cellPosition({0, 0}));
