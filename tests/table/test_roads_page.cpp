@@ -4,6 +4,7 @@
 // newest column, the ask buttons blinking for 3 s, both languages.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <vector>
@@ -261,24 +262,36 @@ TEST(RoadsPage, AskButtonsBlinkTheNextMarksForThreeSeconds) {
     EXPECT_TRUE(page.getStrip(RoadsPage::CockroachPig).marks(RoadStrip::kAskTag).empty());
 }
 
-TEST(RoadsPage, TabsAndAskButtonsSpeakEachLanguage) {
+TEST(RoadsPage, TabsAndAskButtonsSpeakEachLanguageWithinTheirPlates) {
     struct Case {
         const char* language;
         const char* texts[4];  // bead tab, roads tab, ask Banker, ask Player
     };
     const Case cases[] = {{"zh", {"珠盘路", "大路", "庄问路", "闲问路"}},
                           {"en", {"Bead Road", "Big Road", "Banker?", "Player?"}}};
+    const int screens[][2] = {{480, 320}, {800, 480}, {1136, 640}};
     for (const Case& c : cases) {
-        GameStage game(800, 480, c.language);
-        stage::RefPtr<stage::Node> root = CCBMyReader::nodeFromAutoFile("scorePanel.ccbi");
-        auto* panel = dynamic_cast<CCscorePanel*>(root.get());
-        ASSERT_NE(panel, nullptr);
-        std::vector<std::string> texts;
-        for (stage::Label* label : findAll<stage::Label>(panel))
-            texts.push_back(label->getString());
-        for (const char* text : c.texts)
-            EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end())
-                << c.language << ": " << text;
+        for (const auto& screen : screens) {
+            GameStage game(screen[0], screen[1], c.language);
+            stage::RefPtr<stage::Node> root = CCBMyReader::nodeFromAutoFile("scorePanel.ccbi");
+            auto* panel = dynamic_cast<CCscorePanel*>(root.get());
+            ASSERT_NE(panel, nullptr);
+            stage::MenuItem* plates[] = {panel->getTab(CCscorePanel::BeadRoadPage),
+                                         panel->getTab(CCscorePanel::RoadsPageShown),
+                                         panel->getAskButton(true), panel->getAskButton(false)};
+            const std::vector<stage::Label*> labels = findAll<stage::Label>(panel);
+            for (int i = 0; i < 4; ++i) {
+                auto label = std::find_if(labels.begin(), labels.end(), [&](stage::Label* l) {
+                    return l->getString() == c.texts[i];
+                });
+                ASSERT_NE(label, labels.end()) << c.language << ": " << c.texts[i];
+                const stage::Rect plate = plates[i]->getBoundingBox();
+                const stage::Rect words = (*label)->getBoundingBox();
+                EXPECT_TRUE(plate.containsPoint({words.getMinX(), words.getMinY()}) &&
+                            plate.containsPoint({words.getMaxX(), words.getMaxY()}))
+                    << c.language << " " << screen[0] << ": " << c.texts[i];
+            }
+        }
     }
 }
 
