@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <json/value.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include "CommandLine.h"
 #include "GameSetup.h"
 #include "HeadlessRun.h"
+#include "RecordCheck.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
 #include "frame/startup/RendererEntry.h"
@@ -120,11 +122,14 @@ bool isTouchedPicture(const stage::Node& node) {
 void collectTargets(const stage::Node& node, std::vector<stage::Vec2>& centres) {
     if (!node.isVisible()) return;
     const auto* item = dynamic_cast<const stage::MenuItem*>(&node);
+    const auto* button = dynamic_cast<const stage::MenuItemSprite*>(&node);
+    const bool touchedButton =
+        button && button->getNormalImage() && isTouchedPicture(*button->getNormalImage());
     if ((item && shownAndEnabled(*item)) || isTouchedPicture(node)) {
         const stage::Size size = node.getContentSize();
         const stage::Vec2 centre = node.convertToWorldSpace({size.width / 2, size.height / 2});
-        // The table's areas and chips count thrice, so that rounds get played.
-        centres.insert(centres.end(), item ? 1 : 3, centre);
+        // The pictures tapped more often count thrice.
+        centres.insert(centres.end(), item && !touchedButton ? 1 : 3, centre);
     }
     for (const auto& child : node.getChildren()) collectTargets(*child, centres);
 }
@@ -183,8 +188,12 @@ private:
     stage::Vec2 target() {
         const stage::Size design = stage::Director::shared().getView().getDesignResolutionSize();
         std::vector<stage::Vec2> buttons;
-        if (stage::Scene* scene = stage::Director::shared().getRunningScene())
-            collectTargets(*scene, buttons);
+        if (stage::Scene* scene = stage::Director::shared().getRunningScene()) {
+            // A pop-up, the scene's last child, takes every touch: aim at its buttons.
+            const auto& layers = scene->getChildren();
+            for (auto layer = layers.rbegin(); layer != layers.rend() && buttons.empty(); ++layer)
+                collectTargets(**layer, buttons);
+        }
         if (!buttons.empty() && uniform(random, 0, 3) != 0)
             return buttons[static_cast<std::size_t>(
                 uniform(random, 0, static_cast<int>(buttons.size()) - 1))];
@@ -214,31 +223,20 @@ void forgetFinished(desktop::DesktopOptions& pending, int frame) {
                   [&](const desktop::DragAt& d) { return over(d.seconds + d.duration); });
 }
 
-}  // namespace
-
-std::string recordFault(const std::string& dataDir) {
-    const auto stored = stage::FileUtils::readWholeFile(dataDir + "/" + gamedata::kCustomFile);
-    if (!stored) return "no custom.dat";
-    std::string error;
-    const auto document = documentFormat::parseDocument(
-        documentFormat::documentText(documentFormat::bytesOf(*stored), gamedata::passphrase()),
-        &error);
-    if (!document) return "custom.dat does not decode: " + error;
-    const Json::Value* users = document->find("userInfo", "userInfo" + 8);
-    if (users == nullptr || !users->isObject()) return "custom.dat has no userInfo";
-    const Json::Value* last = users->find("lastUserID", "lastUserID" + 10);
-    if (last == nullptr || !last->isString()) return "custom.dat names no player";
-    const std::string id = last->asString();
-    const Json::Value* record = users->find(id.data(), id.data() + id.size());
-    if (record == nullptr || !record->isObject()) return "custom.dat has no record of " + id;
-    return {};
+void logRecord(const char* when) {
+    const BaccaratUser player = BaccaratControl::shared().readUserInfo(0);
+    std::printf("%s prestige %lld money %lld\n", when, static_cast<long long>(player.prestige),
+                static_cast<long long>(player.totalScore));
+    std::fflush(stdout);
 }
+
+}  // namespace
 
 MonkeySummary runMonkey(const MonkeyOptions& options) {
     MonkeySummary summary;
     if (options.richRecord) writeRichRecord(options.dataDir);
     stage::setLogSink([](std::string_view) {});
-    GameClock::set(kStartTime);
+    GameClock::set(options.clockStart != 0 ? options.clockStart : kStartTime);
 
     desktop::DesktopOptions game;
     game.width = options.width;
@@ -254,6 +252,7 @@ MonkeySummary runMonkey(const MonkeyOptions& options) {
         return summary;
     }
 
+    if (options.logRounds) logRecord("loaded");
     stage::Renderer* renderer = stage::Director::shared().getRenderer();
     Player player(options, summary);
     RoundChecks checks;
@@ -271,7 +270,12 @@ MonkeySummary runMonkey(const MonkeyOptions& options) {
         stage::Director::shared().setRenderer(frame % kFramesPerDrawing == 0 ? renderer : nullptr);
         driver.step(1.0f / kFramesPerSecond);
         if (frame % kFramesPerSecond == 0) GameClock::advance(1);
+        const int roundsBefore = checks.reached().rounds;
         checks.afterFrame(BaccaratControl::shared(), frame);
+        if (checks.reached().rounds != roundsBefore) {
+            if (options.dayPerRound) GameClock::advance(86'400);
+            if (options.logRounds) logRecord("round");
+        }
         if (frame % 30 == 0) noteScreens(summary.screens);
         summary.frames = frame;
         if (frame % 600 == 0) forgetFinished(pending, frame);
@@ -283,7 +287,7 @@ MonkeySummary runMonkey(const MonkeyOptions& options) {
     stage::Director::shared().setRenderer(renderer);
     summary.reached = checks.reached();
     summary.faults = checks.faults();
-    if (const std::string fault = recordFault(options.dataDir); !fault.empty())
+    if (std::string fault; !readSavedRecord(options.dataDir, fault))
         summary.faults.push_back(fault);
     stage::setLogSink(nullptr);
     return summary;

@@ -22,6 +22,14 @@ struct MonkeyOptions {
     bool richRecord = false;   // start with a record that has money and levels cleared
     std::string dataDir;       // the player's records; must be empty or absent at the start
     std::string replayScript;  // where the gestures go as a headless script; empty: nowhere
+    long long clockStart = 0;  // the game clock's first time (seconds since 1970); 0: a fixed one
+    // After every settled round the game clock jumps a day, so that each round
+    // counts a day played: the record's "prestige" counts the rounds, saved
+    // with them.
+    bool dayPerRound = false;
+    // Standard output gets "loaded prestige P money M" once the game has
+    // started and "round prestige P money M" after every settled round.
+    bool logRounds = false;
 };
 
 struct MonkeySummary {
@@ -38,9 +46,5 @@ struct MonkeySummary {
 
 // Runs one game. Only one per process: the game's objects live for the process.
 MonkeySummary runMonkey(const MonkeyOptions& options);
-
-// The player's record in `dataDir` is whole: it decodes and names its player.
-// Empty when it is, else what is wrong.
-std::string recordFault(const std::string& dataDir);
 
 }  // namespace monkey

@@ -2,9 +2,12 @@
 // on standard output, and the faults found, if any, on standard error (exit 1).
 //
 //   baccarat-monkey --seed N --gestures N --lang en|zh --size WxH [--rich]
-//                   --data-dir DIR [--replay FILE]
+//                   --data-dir DIR [--replay FILE] [--keep-record] [--clock SECONDS]
+//                   [--day-per-round] [--log-rounds]
 //
-// DIR is made afresh: the records of a run before are removed from it.
+// DIR is made afresh (the records of a run before are removed from it)
+// unless --keep-record continues the record found there. See Monkey.h for
+// the rest.
 #include <charconv>
 #include <cstdio>
 #include <cstring>
@@ -15,17 +18,22 @@
 
 namespace {
 
-bool parseNumber(const char* text, int& out) {
+template <typename Number>
+bool parseNumber(const char* text, Number& out) {
     const char* end = text + std::strlen(text);
     const auto [ptr, ec] = std::from_chars(text, end, out);
     return ec == std::errc() && ptr == end && out >= 0;
 }
 
-bool parseArguments(int argc, char** argv, monkey::MonkeyOptions& o) {
+bool parseArguments(int argc, char** argv, monkey::MonkeyOptions& o, bool& keepRecord) {
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        if (name == "--rich") {
-            o.richRecord = true;
+        if (name == "--rich" || name == "--keep-record" || name == "--day-per-round" ||
+            name == "--log-rounds") {
+            o.richRecord = o.richRecord || name == "--rich";
+            keepRecord = keepRecord || name == "--keep-record";
+            o.dayPerRound = o.dayPerRound || name == "--day-per-round";
+            o.logRounds = o.logRounds || name == "--log-rounds";
             continue;
         }
         if (i + 1 >= argc) return false;
@@ -39,6 +47,7 @@ bool parseArguments(int argc, char** argv, monkey::MonkeyOptions& o) {
                    (std::strcmp(value, "en") == 0 || std::strcmp(value, "zh") == 0)) {
             o.language = value;
         } else if (name == "--size" && std::sscanf(value, "%dx%d", &o.width, &o.height) == 2) {
+        } else if (name == "--clock" && parseNumber(value, o.clockStart)) {
         } else if (name == "--data-dir") {
             o.dataDir = value;
         } else if (name == "--replay") {
@@ -76,14 +85,16 @@ std::string joined(const std::set<std::string>& names) {
 
 int main(int argc, char** argv) {
     monkey::MonkeyOptions options;
-    if (!parseArguments(argc, argv, options)) {
+    bool keepRecord = false;
+    if (!parseArguments(argc, argv, options, keepRecord)) {
         std::fputs(
             "usage: baccarat-monkey --seed N --gestures N --lang en|zh --size WxH [--rich] "
-            "--data-dir DIR [--replay FILE]\n",
+            "--data-dir DIR [--replay FILE] [--keep-record] [--clock SECONDS] [--day-per-round] "
+            "[--log-rounds]\n",
             stderr);
         return 2;
     }
-    if (!freshDataDir(options.dataDir)) {
+    if (!keepRecord && !freshDataDir(options.dataDir)) {
         std::fprintf(stderr, "baccarat-monkey: %s holds other files than records\n",
                      options.dataDir.c_str());
         return 2;
