@@ -38,7 +38,7 @@ stage::CallbackHandler CCdealCards::onResolveCallback(stage::Ref* target,
                                                   {"playCallback:", &CCdealCards::playCallback}};
     for (const auto& [name, step] : steps) {
         if (callbackName == name)
-            return [this, step](stage::Node* sender) { (this->*step)(sender); };
+            return [this, step = step](stage::Node* sender) { (this->*step)(sender); };
     }
     return {};
 }
