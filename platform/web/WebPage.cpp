@@ -107,6 +107,10 @@ EM_JS(void, webCopyToClipboard, (const char* text), {
     }
     navigator.clipboard.writeText(UTF8ToString(text)).then(() => answer(true), () => answer(false));
 });
+EM_JS(void, webNoteFirstFrame, (), {
+    if (window.baccaratTest) window.baccaratTest.firstFrameTime = performance.now();
+    if (Module.setStatus) Module.setStatus("");
+});
 // clang-format on
 
 namespace web {
@@ -148,6 +152,8 @@ bool pageFrameSize(int& width, int& height) {
 bool pageTestMode() {
     return queryValue("test").has_value();
 }
+
+void noteFirstFrame() { webNoteFirstFrame(); }
 
 void mountRecords(const std::string& directory, std::function<void(bool)> ready) {
     records().ready = std::move(ready);

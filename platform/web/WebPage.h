@@ -17,8 +17,12 @@ std::string pageLanguage();
 bool pageFrameSize(int& width, int& height);
 
 // The page was opened with ?test: the game keeps its audio record for the
-// page's test hook (window.baccaratAudioRecord()).
+// page's test hook (window.baccaratTest).
 bool pageTestMode();
+
+// Tells the page the game's first frame is drawn: the loading line goes and
+// the test hook notes the time.
+void noteFirstFrame();
 
 // Mounts IndexedDB at `directory` and reads what an earlier visit stored
 // there; `ready(persistent)` runs when that is done, false when the browser

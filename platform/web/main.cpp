@@ -27,6 +27,7 @@ struct WebGame {
     int height = 640;
     bool launched = false;
     bool fingerDown = false;
+    bool drawn = false;  // the first frame is on the canvas
     double lastFrame = 0;
 };
 
@@ -72,6 +73,8 @@ void frame() {
     const double dt = std::clamp((now - state.lastFrame) / 1000.0, 0.001, 0.1);
     state.lastFrame = now;
     state.driver->step(static_cast<float>(dt));
+    if (!state.drawn) web::noteFirstFrame();
+    state.drawn = true;
 }
 
 }  // namespace
