@@ -153,7 +153,9 @@ bool pageTestMode() {
     return queryValue("test").has_value();
 }
 
-void noteFirstFrame() { webNoteFirstFrame(); }
+void noteFirstFrame() {
+    webNoteFirstFrame();
+}
 
 void mountRecords(const std::string& directory, std::function<void(bool)> ready) {
     records().ready = std::move(ready);
