@@ -63,7 +63,14 @@ unpack() {
     local name="$1" version="$2" tree="$sources/$1-$2"
     if [ ! -f "$tree/.unpacked" ]; then
         rm -rf "$tree"
-        (cd "$sources" && apt-get source --download-only "$name=$version" >/dev/null)
+        if ! (cd "$sources" && apt-get source --download-only "$name=$version") \
+            >"$sources/$name.download.log" 2>&1; then
+            cat "$sources/$name.download.log" >&2
+            echo "libraries: cannot download the source package $name $version" >&2
+            return 1
+        fi
+        # apt checked the files against the archive's signed index; the maintainer's
+        # key is in no keyring here, so dpkg-source's own check would only warn.
         dpkg-source --no-check -x "$sources/${name}_${version#*:}.dsc" "$tree" >/dev/null
         touch "$tree/.unpacked"
     fi
