@@ -34,7 +34,7 @@ ROUND_SECONDS = 40  # betting, dealing and settling one round
 class Page:
     """One browser with a profile of its own (its IndexedDB survives reloads)."""
 
-    def __init__(self, profile, shots):
+    def __init__(self, profile, shots, browser_language="en-US"):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for argument in ("--headless=new", "--no-sandbox", "--use-gl=swiftshader",
@@ -42,6 +42,8 @@ class Page:
                          "--autoplay-policy=user-gesture-required",
                          f"--user-data-dir={profile}"):
             options.add_argument(argument)
+        # Headless Chromium takes navigator.language from this, not from --lang.
+        options.add_experimental_option("prefs", {"intl.accept_languages": browser_language})
         options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
         self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
         self.shots = shots
@@ -132,6 +134,14 @@ def difference(first, second, region):
     return sum(1 for x, y in zip(pa, pb) if sum(abs(i - j) for i, j in zip(x, y)) > 60) / len(pa)
 
 
+BUTTONS = (0.37, 0.3, 0.63, 0.85)  # where the menu's words differ between the languages
+
+
+def same_words(picture, menus):
+    """The menu's buttons read as in the Chinese menu, not as in the English one."""
+    return difference(picture, menus["zh"], BUTTONS) < 0.01 < difference(picture, menus["en"], BUTTONS)
+
+
 class Run:
     def __init__(self, base, shots):
         self.base = base
@@ -151,13 +161,13 @@ class Run:
         print(f"ok   {name}")
         return True
 
-    def menu(self, page, lang):
-        page.open(f"{self.base}?lang={lang}&test")
-        shot = page.wait_for(f"the {lang} main menu", LOAD_SECONDS, lambda: (
+    def menu(self, page, query, name):
+        page.open(f"{self.base}?{query}")
+        shot = page.wait_for(f"the main menu ({name})", LOAD_SECONDS, lambda: (
             page.hook("window.baccaratTest.firstFrameTime") and
-            looks_like_menu(page.canvas_picture(f"menu-{lang}")) and
-            page.canvas_picture(f"menu-{lang}")))
-        self.figures[f"first frame ({lang}), ms"] = round(page.hook("baccaratTest.firstFrameTime"))
+            looks_like_menu(page.canvas_picture(f"menu-{name}")) and
+            page.canvas_picture(f"menu-{name}")))
+        self.figures[f"first frame ({name}), ms"] = round(page.hook("baccaratTest.firstFrameTime"))
         return shot
 
 
@@ -189,7 +199,7 @@ def main():
             page = Page(pathlib.Path(profiles) / lang, args.shots)
             try:
                 def draw_menu(lang=lang, page=page):
-                    menus[lang] = run.menu(page, lang)
+                    menus[lang] = run.menu(page, f"lang={lang}&test", lang)
                 run.check(f"the page draws the main menu ({lang})", draw_menu)
                 if lang == "en":
                     play_a_round(run, page)
@@ -200,8 +210,15 @@ def main():
                 page.close()
         if len(menus) == 2:
             run.check("the two languages' menus differ in the buttons' words", lambda: (
-                difference(menus["en"], menus["zh"], (0.37, 0.3, 0.63, 0.85)) > 0.03 or
+                difference(menus["en"], menus["zh"], BUTTONS) > 0.03 or
                 fail("the English and Chinese menus look alike")))
+            page = Page(pathlib.Path(profiles) / "browser-zh", args.shots, "zh-CN")
+            try:
+                run.check("without ?lang the browser's language (zh-CN) decides", lambda: (
+                    same_words(run.menu(page, "test", "browser-zh"), menus) or
+                    fail("the menu is not the Chinese one")))
+            finally:
+                page.close()
     server.shutdown()
 
     for name, value in run.figures.items():
