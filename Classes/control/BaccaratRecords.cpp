@@ -2,6 +2,8 @@
 // the record does not know survive) and switching to another identity.
 #include <json/value.h>
 
+#include <algorithm>
+
 #include "control/BaccaratControl.h"
 #include "control/ControlData.h"
 #include "stage/base/Log.h"
@@ -109,7 +111,9 @@ void BaccaratControl::loadRecord(const std::string& id, const Json::Value& recor
     player.guserID = id;
     player.userName = name.empty() ? controlData::stringOf(record, recordKey::kUserName) : name;
     player.totalScore = controlData::int64Of(record, recordKey::kTotalScore);
-    player.level = controlData::intOf(record, recordKey::kLevel);
+    // A level outside the game's levels reads as the nearest one it has.
+    player.level = std::clamp(controlData::intOf(record, recordKey::kLevel), 0,
+                              std::max(controlData::currentMaxLevel(), 0));
     player.prestige = controlData::int64Of(record, recordKey::kPrestige);
     const Json::Value& stars = valueReads::member(record, recordKey::kUserStar);
     for (int i = 0; i < baccaratStarLevels; ++i) {

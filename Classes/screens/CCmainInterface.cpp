@@ -108,6 +108,11 @@ void CCmainInterface::startGameClick(stage::Ref*) {
         giftCallback(0);
         return;
     }
+    // Begun before the loading bar: a refused match leaves the player here, told why.
+    if (!BaccaratControl::shared().beginNewMatch()) {
+        ShowMessage(this, TRANS("你的资金不足！"), kRefusedMatchSeconds);
+        return;
+    }
     const stage::Size window = stage::Director::shared().getWinSize();
     auto* bar = dynamic_cast<CCMyProgressBar*>(
         CCBMyReader::showNode("progressBar.ccbi", {window.width / 2, window.height / 2}, this));
@@ -116,7 +121,6 @@ void CCmainInterface::startGameClick(stage::Ref*) {
         bar->setTickCallback(this, &CCmainInterface::preloadImage);
     }
     if (menu) menu->setEnabled(false);
-    BaccaratControl::shared().beginNewMatch();
 }
 
 void CCmainInterface::chooseMatchClick(stage::Ref*) {

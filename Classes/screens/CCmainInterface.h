@@ -22,6 +22,8 @@ public:
     static constexpr float kShortestGiftCheck = 3;
     // How long the gift notice stays when the menu opens.
     static constexpr float kOpeningNoticeSeconds = 5;
+    // How long the message of a match that cannot begin stays.
+    static constexpr float kRefusedMatchSeconds = 2;
 
     static stage::RefPtr<CCmainInterface> create() {
         return stage::RefPtr<CCmainInterface>(new CCmainInterface());

@@ -2,6 +2,7 @@
 // gift, days played and sign-in on the set clock.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,27 @@ TEST_F(RecordsTest, AddMoneyForgivesADebtFirst) {
     EXPECT_EQ(control->addMoney(300), 300);
     EXPECT_EQ(control->addMoney(-100), 200);
     EXPECT_EQ(customDocument()["userInfo"]["debtor"]["totalScore"].asInt64(), 200);
+}
+
+TEST_F(RecordsTest, AddedMoneyAndTheGiftStopAtTheTopOfTheRange) {
+    auto control = startController();
+    loadPlayer(*control, "rich", INT64_MAX - 1, 0);
+    EXPECT_EQ(control->addMoney(10), INT64_MAX);
+    EXPECT_EQ(control->addMoney(-10), INT64_MAX - 10);
+    control->users[0].totalScore = INT64_MAX - 1;
+    fileOperation::writeDocConfig("userInfo", "giftTime", Json::Int64(INT64_MIN),
+                                  gamedata::kCustomFile, gamedata::passphrase());
+    EXPECT_EQ(control->giftTimeLeft(), 0);  // a start before all time: due long ago
+    EXPECT_EQ(control->readUserInfo(0).totalScore, INT64_MAX);
+    EXPECT_EQ(customDocument()["userInfo"]["rich"]["totalScore"].asInt64(), INT64_MAX);
+}
+
+TEST_F(RecordsTest, DaysPlayedStopAtTheTopOfTheRange) {
+    auto control = startController();
+    loadPlayer(*control, "tester", 100000, 0);
+    control->users[0].prestige = INT64_MAX;
+    control->judgeUserDays();
+    EXPECT_EQ(control->readUserInfo(0).prestige, INT64_MAX);
 }
 
 TEST_F(RecordsTest, AGuestsProgressMovesToANewIdentity) {

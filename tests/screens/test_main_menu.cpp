@@ -3,6 +3,7 @@
 // click of every button and the host calls.
 #include <gtest/gtest.h>
 
+#include "ConfigPatch.h"
 #include "MenuRun.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
@@ -101,6 +102,19 @@ TEST_F(MainMenu, StartWith99MoneyShowsTheGiftInsteadOfPlaying) {
     EXPECT_EQ(run->notices().back().text, "赌场赠送的2000还有200秒到账，请耐心等待！");
     EXPECT_TRUE(findAll<CCMyProgressBar>(run->menu()).empty());
     EXPECT_TRUE(run->menu()->getMenu()->isEnabled());
+}
+
+TEST_F(MainMenu, AMatchTheControllerRefusesKeepsThePlayerOnTheMenuWithAMessage) {
+    open("zh", "tester", 500);
+    const ConfigPatch dearLevel1({"baseScore", 1, "jetton1"}, 1000);
+    const ConfigPatch dearLevel2({"baseScore", 2, "jetton1"}, 1000);
+    run->press("btnStart_zh.png");
+    EXPECT_TRUE(findAll<CCMyProgressBar>(run->menu()).empty());
+    EXPECT_TRUE(run->menu()->getMenu()->isEnabled());
+    ASSERT_FALSE(run->notices().empty());
+    EXPECT_EQ(run->notices().back().text, "你的资金不足！");
+    run->frames(26 + 40);
+    EXPECT_EQ(stage::Director::shared().getRunningScene()->getChildren()[0].get(), run->menu());
 }
 
 TEST_F(MainMenu, StartWithMoneyLoadsTheTableAndBeginsAMatch) {
