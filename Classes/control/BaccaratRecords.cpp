@@ -31,6 +31,26 @@ bool isPlayerIdentifier(const std::string& id) {
     return true;
 }
 
+bool isObjectOrAbsent(const Json::Value& value) {
+    return value.isNull() || value.isObject();
+}
+
+// Why a custom.dat that parses is of no use all the same: every save into it
+// would fail, or it names no player that can be loaded. Null when it is sound.
+const char* wrongShape() {
+    const Json::Value userInfo = controlData::documentSection(markerKey::kSection);
+    if (!isObjectOrAbsent(userInfo)) return "holds a \"userInfo\" that is not an object";
+    if (!isObjectOrAbsent(controlData::documentSection(gamedata::Setting::kSection)))
+        return "holds a \"setting\" that is not an object";
+    const Json::Value& last = valueReads::member(userInfo, markerKey::kLastUserID);
+    if (last.isNull()) return nullptr;
+    if (!last.isString() || !isPlayerIdentifier(last.asString()))
+        return "names no player identifier in \"lastUserID\"";
+    if (!isObjectOrAbsent(valueReads::member(userInfo, last.asCString())))
+        return "holds a last player's record that is not an object";
+    return nullptr;
+}
+
 Json::Value starsToJson(const int32_t (&stars)[baccaratStarLevels]) {
     Json::Value array(Json::arrayValue);
     for (int32_t star : stars) array.append(star);
@@ -42,7 +62,9 @@ Json::Value starsToJson(const int32_t (&stars)[baccaratStarLevels]) {
 void BaccaratControl::readConfig() {
     // Loaded before the test, so that a damaged file, kept aside on loading,
     // counts as missing and the default settings come back.
+    // A document of the wrong shape is damaged all the same: kept aside alike.
     controlData::loadDocument();
+    if (const char* fault = wrongShape()) controlData::keepDocumentAside(fault);
     if (!controlData::documentExists()) controlData::copyDefaultSettings();
     if (!controlData::hasUserInfo(markerKey::kLastUserID)) {
         buildGuest();

@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ControlFixture.h"
 #include "control/GameClock.h"
 #include "stage/base/Log.h"
+#include "storage/DocumentFormat.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 
@@ -67,6 +69,50 @@ TEST_F(RecordsTest, ADamagedDocumentStartsAFreshOneWithTheDefaultSettings) {
         keptAside += entry.path().filename().string().starts_with("custom.dat.damaged-");
     }
     EXPECT_EQ(keptAside, 1);
+}
+
+// A custom.dat that parses but that the game can neither save into nor find
+// its player in is handled like a damaged one: kept aside whole, the player
+// told once where, and a fresh record started that saves.
+TEST_F(RecordsTest, ADocumentOfTheWrongShapeIsKeptAsideLikeADamagedOne) {
+    const char* const documents[] = {
+        R"({"userInfo": 5})",
+        R"({"userInfo": [1, 2]})",
+        R"({"setting": "loud", "userInfo": {}})",
+        R"({"userInfo": {"lastUserID": 7}})",
+        R"({"userInfo": {"lastUserID": "giftTime", "giftTime": 5}})",
+        R"({"userInfo": {"lastUserID": ""}})",
+        R"({"userInfo": {"lastUserID": "bob", "bob": 5}})",
+    };
+    stage::setLogSink([](std::string_view) {});
+    for (const char* text : documents) {
+        std::filesystem::remove_all(writableDir);
+        std::filesystem::create_directories(writableDir);
+        const auto stored =
+            documentFormat::encipher(documentFormat::bytesOf(text), gamedata::passphrase());
+        std::ofstream(writableDir + gamedata::kCustomFile, std::ios::binary)
+            .write(reinterpret_cast<const char*>(stored.data()),
+                   static_cast<std::streamsize>(stored.size()));
+        forgetCachedDocuments();
+        fileOperation::takeDocumentsKeptAside();
+        auto control = startController("en");
+        EXPECT_EQ(control->readUserInfo(0).guserID, fixtureGuestID) << text;
+        const std::vector<std::string> aside = fileOperation::takeDocumentsKeptAside();
+        ASSERT_EQ(aside.size(), 1u) << text;
+        EXPECT_TRUE(aside[0].starts_with(writableDir + "custom.dat.damaged-")) << aside[0];
+        std::ifstream kept(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}),
+                  std::string(stored.begin(), stored.end()))
+            << text;
+        EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty()) << text;
+        control->addMoney(250);
+        const Json::Value document = customDocument();
+        EXPECT_EQ(document["setting"], fixtureConfig(0)["setting"]) << text;
+        EXPECT_EQ(document["userInfo"][fixtureGuestID]["totalScore"].asInt64(),
+                  fixtureGiftInit + 250)
+            << text;
+    }
+    stage::setLogSink(nullptr);
 }
 
 TEST_F(RecordsTest, SavingKeepsMembersItDoesNotKnow) {
