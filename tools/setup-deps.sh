@@ -11,6 +11,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     fonts-wqy-microhei
     default-jdk-headless
+    clang-19 libclang-rt-19-dev
 )
 
 exec "$(dirname "$0")/install-debian-packages.sh" "${packages[@]}"

@@ -51,18 +51,21 @@ const char* wrongShape() {
     return nullptr;
 }
 
-Json::Value starsToJson(const int32_t (&stars)[baccaratStarLevels]) {
-    Json::Value array(Json::arrayValue);
-    for (int32_t star : stars) array.append(star);
-    return array;
+// Written into the array the record already holds when it has the right
+// length: a save then builds no new array.
+void storeStars(Json::Value& array, const int32_t (&stars)[baccaratStarLevels]) {
+    if (!array.isArray() || array.size() != baccaratStarLevels) array = Json::arrayValue;
+    for (Json::ArrayIndex level = 0; level < baccaratStarLevels; ++level) {
+        array[level] = stars[level];
+    }
 }
 
 }  // namespace
 
 void BaccaratControl::readConfig() {
     // Loaded before the test, so that a damaged file, kept aside on loading,
-    // counts as missing and the default settings come back.
-    // A document of the wrong shape is damaged all the same: kept aside alike.
+    // counts as missing and the default settings come back. A document of the
+    // wrong shape is damaged all the same and kept aside alike.
     controlData::loadDocument();
     if (const char* fault = wrongShape()) controlData::keepDocumentAside(fault);
     if (!controlData::documentExists()) controlData::copyDefaultSettings();
@@ -95,8 +98,8 @@ void BaccaratControl::saveUserInfo() {
     record[recordKey::kTotalScore] = Json::Int64(player.totalScore);
     record[recordKey::kLevel] = player.level;
     record[recordKey::kPrestige] = Json::Int64(player.prestige);
-    record[recordKey::kUserStar] = starsToJson(player.userStar);
-    controlData::writePlayerRecord(player.guserID, record);
+    storeStars(record[recordKey::kUserStar], player.userStar);
+    controlData::writePlayerRecord(player.guserID, std::move(record));
     controlData::writeUserInfo(markerKey::kLastUserID, player.guserID);
 }
 

@@ -118,13 +118,14 @@ void writeUserInfo(const char* key, const std::string& value) {
 }
 
 Json::Value playerRecord(const std::string& id) {
-    const Json::Value record = userInfoValue(id);
-    return record.isObject() ? record : Json::Value(Json::objectValue);
+    Json::Value record = userInfoValue(id);
+    if (!record.isObject()) record = Json::Value(Json::objectValue);
+    return record;
 }
 
-void writePlayerRecord(const std::string& id, const Json::Value& record) {
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, id, record, gamedata::kCustomFile,
-                                  gamedata::passphrase());
+void writePlayerRecord(const std::string& id, Json::Value record) {
+    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, id, std::move(record),
+                                  gamedata::kCustomFile, gamedata::passphrase());
 }
 
 void saveDocument() {

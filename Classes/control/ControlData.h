@@ -53,7 +53,8 @@ void writeUserInfo(const char* key, int64_t value);
 void writeUserInfo(const char* key, const std::string& value);
 // The record of player `id`, an object; an empty object when absent.
 Json::Value playerRecord(const std::string& id);
-void writePlayerRecord(const std::string& id, const Json::Value& record);
+// A record handed over (moved) is stored without a copy.
+void writePlayerRecord(const std::string& id, Json::Value record);
 
 // Writes the in-memory custom.dat as it is.
 void saveDocument();
