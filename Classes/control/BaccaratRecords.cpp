@@ -24,7 +24,8 @@ constexpr int32_t guestNoStar = -1;
 bool isPlayerIdentifier(const std::string& id) {
     static constexpr const char* markers[] = {markerKey::kLastUserID, markerKey::kGiftTime,
                                               markerKey::kPlayDate, markerKey::kSignInDate};
-    if (id.empty()) return false;
+    // A NUL would cut the record's member name short when it is saved.
+    if (id.empty() || id.find('\0') != std::string::npos) return false;
     for (const char* marker : markers) {
         if (id == marker) return false;
     }

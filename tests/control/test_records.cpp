@@ -83,6 +83,7 @@ TEST_F(RecordsTest, ADocumentOfTheWrongShapeIsKeptAsideLikeADamagedOne) {
         R"({"userInfo": {"lastUserID": "giftTime", "giftTime": 5}})",
         R"({"userInfo": {"lastUserID": ""}})",
         R"({"userInfo": {"lastUserID": "bob", "bob": 5}})",
+        R"({"userInfo": {"lastUserID": "bo\u0000b", "bo\u0000b": {}}})",
     };
     stage::setLogSink([](std::string_view) {});
     for (const char* text : documents) {
@@ -234,12 +235,15 @@ TEST_F(RecordsTest, KnownAndNewIdentifiers) {
 
     std::vector<std::string> logged;
     stage::setLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
-    for (const char* notAnIdentifier : {"", "lastUserID", "giftTime", "playDate", "signInDate"}) {
+    const std::string withNul("kno\0wn", 6);  // saved, its name would be cut at the NUL
+    for (const std::string& notAnIdentifier :
+         {std::string(), std::string("lastUserID"), std::string("giftTime"),
+          std::string("playDate"), std::string("signInDate"), withNul}) {
         control->readSavedUser(notAnIdentifier, "Nobody");
         EXPECT_EQ(control->readUserInfo(0).guserID, "known") << notAnIdentifier;
     }
     stage::setLogSink(nullptr);
-    EXPECT_EQ(logged.size(), 5u);
+    EXPECT_EQ(logged.size(), 6u);
     control->addMoney(1);
     const Json::Value users = customDocument()["userInfo"];
     EXPECT_EQ(users["lastUserID"].asString(), "known");

@@ -61,6 +61,18 @@ TEST_F(StoreFaultTest, ASaveRemakesTheWritableDirectoryRemovedSince) {
     EXPECT_EQ(readStored(savePath(name), kCode)["s"]["k"].asInt(), 2);
 }
 
+// A tree the writer would change is not saved: the file keeps what it held and
+// the log names the place.
+TEST_F(StoreFaultTest, TextThatWouldNotReadBackIsNotSaved) {
+    const std::string custom = freshName("custom");
+    ASSERT_TRUE(fileOperation::writeDocConfig("userInfo", "lastUserID", "Anna", custom, kCode));
+    const std::string before = readFile(savePath(custom));
+    EXPECT_FALSE(
+        fileOperation::writeDocConfig("userInfo", "userName", "\xE8\xD3\x86", custom, kCode));
+    EXPECT_EQ(readFile(savePath(custom)), before);
+    EXPECT_TRUE(anyLogLineHas("userInfo/userName: text that is not valid UTF-8"));
+}
+
 TEST_F(StoreFaultTest, SaveLeavesOnlyTheDocument) {
     const std::string custom = freshName("custom");
     for (int i = 0; i < 3; ++i)
