@@ -199,12 +199,19 @@ TEST(TableMatchEnd, AnEmptyShoeEndsTheMatchOnceWithItsMessage) {
     run.wait(0.5f);
     EXPECT_EQ(run.messages().back(), "本关已经结束！");
     EXPECT_EQ(resultScreens(), 1);
+    // The result is modal: taps on the table under it reach nothing.
+    const size_t shown = run.messages().size();
     run.tapArea(BaccaratPlayer);
     run.press("btnDeal_zh.png");
     run.wait(0.5f);
+    EXPECT_EQ(run.messages().size(), shown);
+    // A bet or a deal that still comes only repeats the message.
+    run.desk()->bet(run.desk()->getJeton(0), run.desk()->getAreaSprite(BaccaratPlayer), 0);
+    run.desk()->playClick(nullptr);
+    run.wait(0.5f);
     EXPECT_EQ(control().getBetJetton(0, -1, -1), 0);
     EXPECT_EQ(table()->roundNo, 1);
-    EXPECT_EQ(run.messages().size(), 3u);
+    EXPECT_EQ(run.messages().back(), "本关已经结束！");
     EXPECT_EQ(resultScreens(), 1);
 }
 
