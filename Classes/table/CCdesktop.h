@@ -147,6 +147,8 @@ private:
     // Why a chip of `kind` on `area` cannot go down; empty when it can.
     std::string refusalOf(int kind, int area);
     void refuse(const std::string& message);
+    // A pop-up message of the table, where it hides no bet area.
+    void showMessage(const std::string& text, float seconds);
     static stage::Vec2 worldPositionOf(stage::Node* node);
     stage::Vec2 touchPoint(stage::Touch& touch);
     // The shown score panel covers `point`: the areas under it take no touches.
@@ -187,6 +189,8 @@ private:
     stage::RefPtr<stage::Label> betLabels[baccaratAreaNum];          // "playerBet" ..
     stage::RefPtr<stage::Sprite> rank, slot1, slot2;                 // the rank badge
     stage::RefPtr<stage::MenuItemImage> achieveButton;               // "achieveButton"
+    // "messagePlace": shifts the table's messages off the bet areas.
+    stage::RefPtr<stage::Node> messagePlace;
 };
 
 using CCdesktopLoader = CCBClassLoader<CCdesktop>;

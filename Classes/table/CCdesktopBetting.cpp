@@ -113,7 +113,11 @@ int CCdesktop::areaIndex(stage::Sprite* area) const {
 
 void CCdesktop::refuse(const std::string& message) {
     playerEffect("block.ogg", false);
-    ShowMessage(this, message, kRefusalSeconds);
+    showMessage(message, kRefusalSeconds);
+}
+
+void CCdesktop::showMessage(const std::string& text, float seconds) {
+    ShowMessage(messagePlace ? messagePlace.get() : static_cast<stage::Node*>(this), text, seconds);
 }
 
 std::string CCdesktop::refusalOf(int kind, int area) {

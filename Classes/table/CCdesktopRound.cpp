@@ -51,7 +51,7 @@ void CCdesktop::newMatchCallback(stage::Node*) {
         formatStr(TRANS("欢迎进入第%d关！").c_str(), table()->currentLevel()) + "\n" +
         TRANS("赢钱就可通关,获取一星") + "\n" + TRANS("战胜所有对手,获取两星") + "\n" +
         TRANS("最高筹码的4倍获得三星");
-    ShowMessage(this, welcome, kWelcomeSeconds);
+    showMessage(welcome, kWelcomeSeconds);
     selectedChip = jetons[0].get();
     runTimeline("select slot1");
 }
@@ -74,7 +74,7 @@ void CCdesktop::playClick(stage::Ref*) {
     if (control.getBetJetton(0, -1, -1) == 0) {
         playerEffect("block.ogg", false);
         playVoice("pleaseBet_zh.ogg");
-        ShowMessage(this, TRANS("没有投注，不能开始！"), kRefusalSeconds);
+        showMessage(TRANS("没有投注，不能开始！"), kRefusalSeconds);
         return;
     }
     if (roundNum) roundNum->setString(formatStr("%d", table()->roundNo + 1));
@@ -238,13 +238,14 @@ bool CCdesktop::isMatchEnd() {
     GameCenter::shared().submitAchievementMatch();
     if (GameCenter::shared().isUnreadAchievement()) blinkAchieveButton();
     const bool broke = control.readUserInfo(0).totalScore < control.bet.jetton[0];
-    ShowMessage(this,
-                broke ? TRANS("你已经输光了！返回游戏主菜单，领取赠品吧") : TRANS("本关已经结束！"),
-                kMatchEndSeconds);
     if (!matchEndHandled) {
         matchEndAction();
         matchEndHandled = true;
     }
+    // Over the result, which would hide it on the table.
+    ShowMessage(nullptr,
+                broke ? TRANS("你已经输光了！返回游戏主菜单，领取赠品吧") : TRANS("本关已经结束！"),
+                kMatchEndSeconds);
     return true;
 }
 

@@ -8,11 +8,13 @@
 #include "TableRun.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "frame/TouchHelpers.h"
 #include "screens/MatchResultShow.h"
 #include "stage/AudioEngine.h"
 #include "stage/Director.h"
 #include "stage/SpriteFrameCache.h"
 #include "table/CCPokerSprite.h"
+#include "table/CCinfoShow.h"
 
 using namespace gametest;
 
@@ -223,6 +225,9 @@ TEST(TableMatchEnd, APlayerBelowTheSmallestChipIsSentForTheGift) {
     EXPECT_EQ(run.messages().back(),
               "You have lost everything! Go back to the main menu for the casino's gift.");
     EXPECT_EQ(resultScreens(), 1);
+    // Shown over the result, which would hide it on the table.
+    auto* result = findAll<MatchResultShow>(stage::Director::shared().getRunningScene()).front();
+    EXPECT_EQ(findAll<CCinfoShow>(result).size(), 1u);
     control().users[0].totalScore = 100000;  // later tests of this program expect no gift
 }
 
