@@ -126,6 +126,8 @@ public:
     stage::Label* getLabel(const std::string& memberName) const;
     CCscorePanel* getScorePanel() const { return myScorePanel.get(); }
     CCdealCards* getDealPoker() const { return dealPoker.get(); }
+    stage::Sprite* getWinnerBanner() const { return winnerBanner.get(); }
+    stage::Label* getWinnerText() const { return winnerText.get(); }
     stage::MenuItemImage* getAchieveButton() const { return achieveButton.get(); }
     bool isBettingOpen() const { return bettingOpen; }
     bool isRoundPrepared() const { return roundPrepared; }
@@ -157,6 +159,8 @@ private:
     void hidePointsAndAreas();
     void redrawCards();
     void revealPoints();
+    // The banner over the cards: the winner and the pairs that came.
+    void showWinnerBanner(const struct roundResult& result);
     void settleChips(const struct roundResult& result);
     void showRoundResults(const struct roundResult& result);
 
@@ -191,6 +195,8 @@ private:
     stage::RefPtr<stage::MenuItemImage> achieveButton;               // "achieveButton"
     // "messagePlace": shifts the table's messages off the bet areas.
     stage::RefPtr<stage::Node> messagePlace;
+    stage::RefPtr<stage::Sprite> winnerBanner;  // "winnerBanner": shown from the reveal
+    stage::RefPtr<stage::Label> winnerText;     // "winnerText": who won, and the pairs
 };
 
 using CCdesktopLoader = CCBClassLoader<CCdesktop>;

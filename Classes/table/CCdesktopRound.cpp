@@ -59,6 +59,7 @@ void CCdesktop::newMatchCallback(stage::Node*) {
 void CCdesktop::hidePointsAndAreas() {
     if (playerPoint) playerPoint->setOpacity(0);
     if (bankerPoint) bankerPoint->setOpacity(0);
+    if (winnerBanner) winnerBanner->setVisible(false);
     // A winner's blink may still be running when the table is cleared early.
     for (stage::Sprite* area : areaSprites) {
         if (!area) continue;
@@ -114,6 +115,7 @@ void CCdesktop::roundEndAction() {
                                result.bankerPair);
     }
     revealPoints();
+    showWinnerBanner(result);
     const int winnerArea = result.winner == BaccaratPlayer   ? BaccaratPlayer
                            : result.winner == BaccaratBanker ? BaccaratBanker
                                                              : BaccaratTie;
@@ -131,6 +133,22 @@ void CCdesktop::revealPoints() {
     const float h = playerPoint->getContentSize().height;
     riseIn(playerPoint.get(), h / 2, 0.3f);
     if (bankerPoint) riseIn(bankerPoint.get(), h / 2, 0.3f);
+}
+
+void CCdesktop::showWinnerBanner(const roundResult& result) {
+    if (!winnerBanner || !winnerText) return;
+    const char* const plates[] = {"playerWinPlate.png", "bankerWinPlate.png", "tieWinPlate.png"};
+    const int winner = result.winner == BaccaratPlayer || result.winner == BaccaratBanker
+                           ? result.winner
+                           : BaccaratTie;
+    std::string text = TRANS(winner == BaccaratPlayer   ? "闲赢"
+                             : winner == BaccaratBanker ? "庄赢"
+                                                        : "和局");
+    if (result.playerPair) text += " · " + TRANS("闲对");
+    if (result.bankerPair) text += " · " + TRANS("庄对");
+    winnerBanner->setDisplayFrameWithName(plates[winner]);
+    winnerText->setString(text);
+    winnerBanner->setVisible(true);
 }
 
 void CCdesktop::playJetton(float) {

@@ -172,7 +172,7 @@ TEST(TableRound, ABetWithinFiveSecondsCancelsTheTimer) {
 }
 
 TEST(TableRound, ABetRightAfterTheChipsLandPutsTheWinnersLightOut) {
-    TableRun run("zh", 100000, 1, 8);
+    TableRun run("zh", 100000, 1, 19);  // a round whose chips land before the blink ends
     run.open();
     CCdesktop* desk = run.desk();
     run.tapArea(BaccaratTie);
@@ -203,7 +203,7 @@ TEST(TableMatchEnd, AnEmptyShoeEndsTheMatchOnceWithItsMessage) {
     EXPECT_EQ(resultScreens(), 1);
     // The result is modal: taps on the table under it reach nothing.
     const size_t shown = run.messages().size();
-    run.tapArea(BaccaratPlayer);
+    run.tapArea(BaccaratTie);
     run.press("btnDeal_zh.png");
     run.wait(0.5f);
     EXPECT_EQ(run.messages().size(), shown);
