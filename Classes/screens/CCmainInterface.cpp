@@ -61,12 +61,16 @@ void CCmainInterface::afterLoadFromCCB() {
     showGiftInfo(secondsLeft, kOpeningNoticeSeconds);
     if (secondsLeft > 0) scheduleGiftCheck(kGiftCheckSeconds);
     playMusic(this);
-    stage::Director::shared().getTextureCache().removeUnusedTextures();
     if (!mainInfo || !login) return;
     mainInfo->setVisible(false);
     login->setVisible(true);
     if (BaccaratControl::shared().isUserLogin()) return;
     wobbleSignInHint();
+}
+
+void CCmainInterface::onEnter() {
+    CCBCustomClass::onEnter();
+    stage::Director::shared().getTextureCache().removeUnusedTextures();
 }
 
 bool CCmainInterface::onTouchBegan(stage::Touch&) { return false; }
