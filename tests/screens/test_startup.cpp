@@ -5,13 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "GameStage.h"
-#include "frame/startup/RendererEntry.h"
-#include "frame/startup/SceneLoaders.h"
 #include "screens/CCmainInterface.h"
 #include "stage/Director.h"
 #include "stage/base/FileUtils.h"
 #include "stage/reader/AnimationManager.h"
 #include "stage/reader/LoaderLibrary.h"
+#include "startup/RendererEntry.h"
+#include "startup/SceneLoaders.h"
 
 using namespace gametest;
 using Kind = stage::AudioRequest::Kind;

@@ -1,12 +1,12 @@
-#include "frame/startup/AppDelegate.h"
+#include "startup/AppDelegate.h"
 
 #include "audio/PokerAudio.h"
 #include "frame/CCBMyReader.h"
 #include "frame/DeviceProfile.h"
-#include "frame/startup/SceneLoaders.h"
 #include "stage/AudioEngine.h"
 #include "stage/Director.h"
 #include "stage/reader/LoaderLibrary.h"
+#include "startup/SceneLoaders.h"
 
 bool AppDelegate::applicationDidFinishLaunching() {
     stage::Director& director = stage::Director::shared();

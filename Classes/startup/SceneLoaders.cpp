@@ -1,4 +1,4 @@
-#include "frame/startup/SceneLoaders.h"
+#include "startup/SceneLoaders.h"
 
 #include <functional>
 #include <map>
