@@ -6,9 +6,9 @@
 #include "control/BaccaratControl.h"
 #include "control/GameCenter.h"
 #include "frame/CCBMyReader.h"
-#include "screens/quitChoose.h"
 #include "storage/Localisation.h"
 #include "table/CCdesktop.h"
+#include "widgets/quitChoose.h"
 
 namespace {
 
