@@ -56,7 +56,7 @@ Driver::Driver(const DriverOptions& opts) : options(opts) {
     director.setRenderer(renderer);
     AudioEngine& audio = AudioEngine::shared();
     audio.setRecording(options.headless);
-    // Opened after the first frame: looking for a sound device that is not
+    // Opened before the second frame: looking for a sound device that is not
     // there can take long, and the first picture should not wait for it.
     audioDeviceWanted = options.openAudioDevice;
 }
@@ -146,6 +146,10 @@ void Driver::enterForeground() {
 }
 
 void Driver::step(float dt) {
+    if (audioDeviceWanted && framesShown) {
+        audioDeviceWanted = false;
+        AudioEngine::shared().openDevice();
+    }
     Director& director = Director::shared();
     director.mainLoop(dt > 0 ? dt : static_cast<float>(director.getAnimationInterval()));
     if (sdlRenderer) {
@@ -155,10 +159,7 @@ void Driver::step(float dt) {
             SDL_RenderFlush(sdlRenderer);
         }
     }
-    if (audioDeviceWanted) {
-        audioDeviceWanted = false;
-        AudioEngine::shared().openDevice();
-    }
+    framesShown = true;
 }
 
 void Driver::stepFrames(int frames) {

@@ -111,7 +111,8 @@ private:
 
     DriverOptions options;
     bool open = false;
-    bool audioDeviceWanted = false;  // the sound device opens after the first frame
+    bool audioDeviceWanted = false;  // the sound device opens before the second frame
+    bool framesShown = false;        // a frame has been drawn
     SDL_Window* window = nullptr;
     SDL_Surface* target = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
