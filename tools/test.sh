@@ -3,4 +3,6 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/build.sh"
+"$root/tools/build-clang.sh"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" "$@"
+"$root/tools/web/test.sh"

@@ -24,8 +24,11 @@ Json::Value levelSetting(int level);
 // config.dat: the "computerUser" array (null when absent).
 Json::Value computerProfiles();
 
-// A member of a level setting or profile as an integer, a number or a text.
-int64_t intOf(const Json::Value& object, const char* key);
+// A member of a level setting, profile or player record as a 32-bit or a
+// 64-bit integer, a number or a text; 0 or "" when absent, of another type or
+// out of the type's range.
+int intOf(const Json::Value& object, const char* key);
+int64_t int64Of(const Json::Value& object, const char* key);
 double numberOf(const Json::Value& object, const char* key);
 std::string stringOf(const Json::Value& object, const char* key);
 
@@ -34,6 +37,11 @@ std::string stringOf(const Json::Value& object, const char* key);
 void loadDocument();
 // custom.dat exists in the writable directory.
 bool documentExists();
+// A section of custom.dat as it is (null when absent).
+Json::Value documentSection(const char* section);
+// Keeps custom.dat aside as a damaged file (`reason` for the log) and starts
+// an empty one in memory.
+void keepDocumentAside(const char* reason);
 // Copies the "setting" section of config.dat into custom.dat (creating it).
 void copyDefaultSettings();
 

@@ -8,6 +8,7 @@
 #include "screens/RankShowSprites.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
+#include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
 
 namespace {
@@ -40,6 +41,9 @@ bool CCdesktop::onAssignVariable(stage::Ref* target, const std::string& memberNa
            bindMember(memberName, "slot1", node, slot1, CCB_BIND_SITE) ||
            bindMember(memberName, "slot2", node, slot2, CCB_BIND_SITE) ||
            bindMember(memberName, "achieveButton", node, achieveButton, CCB_BIND_SITE) ||
+           bindMember(memberName, "messagePlace", node, messagePlace, CCB_BIND_SITE) ||
+           bindMember(memberName, "winnerBanner", node, winnerBanner, CCB_BIND_SITE) ||
+           bindMember(memberName, "winnerText", node, winnerText, CCB_BIND_SITE) ||
            bindAreaMember(memberName, node) || bindSeatLabel(memberName, node) ||
            bindLabel(memberName, node);
 }
@@ -170,7 +174,7 @@ void CCdesktop::showChipPictures(int level) {
                                                  gamedata::BaseScore::kJetton3};
     for (int kind = 0; kind < baccaratChipKinds; ++kind) {
         if (!jetons[kind]) continue;
-        const int value = settings.isObject() ? settings[keys[kind]].asInt() : 0;
+        const int value = valueReads::memberOr<int>(settings, keys[kind]);
         jetons[kind]->initWithFile(
             formatStr("sjeton-%s.png", BaccaratControl::intToShort(value).c_str()));
     }
