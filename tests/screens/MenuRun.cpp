@@ -6,7 +6,7 @@
 
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 #include "stage/base/TextRef.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"

@@ -4,9 +4,9 @@
 
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
-#include "stage/Director.h"
-#include "stage/TransitionFade.h"
+#include "stage/application/Director.h"
 #include "stage/base/Log.h"
+#include "stage/nodes/TransitionFade.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 

@@ -13,7 +13,7 @@
 #include "GameStage.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBMyReader.h"
-#include "stage/Scene.h"
+#include "stage/nodes/Scene.h"
 
 namespace gametest {
 

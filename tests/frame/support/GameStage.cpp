@@ -6,10 +6,10 @@
 
 #include "audio/PokerAudio.h"
 #include "frame/DeviceProfile.h"
-#include "stage/Director.h"
-#include "stage/Scene.h"
+#include "stage/application/Director.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
+#include "stage/nodes/Scene.h"
 #include "stage/reader/AnimationManager.h"
 #include "stage/reader/LoaderLibrary.h"
 #include "startup/SceneLoaders.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "stage/AudioEngine.h"
-#include "stage/Driver.h"
-#include "stage/Node.h"
+#include "stage/application/Driver.h"
+#include "stage/audio/AudioEngine.h"
+#include "stage/nodes/Node.h"
 
 namespace gametest {
 
