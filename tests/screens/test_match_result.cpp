@@ -15,6 +15,7 @@
 #include "screens/MatchResultShow.h"
 #include "stage/Director.h"
 #include "stage/SpriteFrameCache.h"
+#include "table/CCinfoShow.h"
 
 using namespace gametest;
 
@@ -167,6 +168,9 @@ TEST_F(MatchResult, ContinueBeginsTheNextMatchThePlayerCanAfford) {
         } else {
             EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log, *game));
             EXPECT_EQ(result->getParent(), scene.get());
+            const std::vector<CCinfoShow*> messages = findAll<CCinfoShow>(result);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0]->getInfo()->getString(), "你的资金不足！");
             game->frames(40);
             EXPECT_EQ(stage::Director::shared().getRunningScene(), scene.get());
         }
