@@ -5,11 +5,11 @@
 #include "control/BaccaratControl.h"
 #include "control/RankShow.h"
 #include "frame/BindingConvention.h"
-#include "screens/RankShowSprites.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
+#include "widgets/RankShowSprites.h"
 
 namespace {
 

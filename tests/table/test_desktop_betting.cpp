@@ -12,7 +12,7 @@
 #include "frame/TouchHelpers.h"
 #include "stage/AudioEngine.h"
 #include "stage/Director.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
 
 using namespace gametest;
 

@@ -15,8 +15,8 @@
 #include "stage/AudioEngine.h"
 #include "stage/Director.h"
 #include "stage/SpriteFrameCache.h"
-#include "table/CCPokerSprite.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCPokerSprite.h"
+#include "widgets/CCinfoShow.h"
 
 using namespace gametest;
 

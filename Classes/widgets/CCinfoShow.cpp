@@ -1,4 +1,4 @@
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
 
 #include <vector>
 
