@@ -10,6 +10,7 @@
 #include "stage/IntervalActions.h"
 #include "stage/Layer.h"
 #include "storage/Localisation.h"
+#include "table/CCinfoShow.h"
 
 namespace {
 
@@ -109,7 +110,11 @@ void MatchResultShow::continueClick(stage::Ref*) {
     int level = playedLevel + (won ? 1 : 0);
     BaccaratControl& control = BaccaratControl::shared();
     while (!control.beginNewMatch(level) && level > 0) --level;
-    if (level > 0) CCBMyReader::showScence("desktop.ccbi");
+    if (level > 0) {
+        CCBMyReader::showScence("desktop.ccbi");
+    } else {
+        ShowMessage(this, TRANS("你的资金不足！"), kRefusedMatchSeconds);
+    }
 }
 
 void MatchResultShow::returnClick(stage::Ref*) {

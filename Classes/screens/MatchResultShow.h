@@ -16,6 +16,9 @@
 
 class MatchResultShow : public CCBCustomClass {
 public:
+    // How long the message of a match that cannot begin stays.
+    static constexpr float kRefusedMatchSeconds = 2;
+
     static stage::RefPtr<MatchResultShow> create() {
         return stage::RefPtr<MatchResultShow>(new MatchResultShow());
     }
@@ -33,6 +36,8 @@ public:
     // The trophy of `level` and `stars` lit (1 to 3); nothing for no star.
     void setInfo(int level, int stars);
 
+    // The next match (the one played, when lost), else the highest below it
+    // that can begin; when none can, the pop-up stays and says why.
     void continueClick(stage::Ref* sender);
     void returnClick(stage::Ref* sender);
 

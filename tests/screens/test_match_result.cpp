@@ -17,6 +17,7 @@
 #include "stage/Menu.h"
 #include "stage/MenuItem.h"
 #include "stage/SpriteFrameCache.h"
+#include "table/CCinfoShow.h"
 
 using namespace gametest;
 
@@ -169,6 +170,9 @@ TEST_F(MatchResult, ContinueBeginsTheNextMatchThePlayerCanAfford) {
         } else {
             EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log, *game));
             EXPECT_EQ(result->getParent(), scene.get());
+            const std::vector<CCinfoShow*> messages = findAll<CCinfoShow>(result);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0]->getInfo()->getString(), "你的资金不足！");
             game->frames(40);
             EXPECT_EQ(stage::Director::shared().getRunningScene(), scene.get());
         }

@@ -274,6 +274,10 @@ def play_a_round(run, page):
         money = page.hook("baccaratTest.playerMoney()")
         if money != after:
             fail(f"the money was {after} before the reload and {money} after it")
+        # The atomic save's temporary file was renamed away before the copy.
+        records = page.driver.execute_script("return FS.readdir('/records/');")
+        if "custom.dat" not in records or any(name.endswith(".saving") for name in records):
+            fail(f"the records' folder holds {records}")
         run.figures["money before the round, after it, after the reload"] = (
             f"{state['before']:.0f}, {after:.0f}, {money:.0f}")
 
