@@ -137,6 +137,8 @@ void CCdesktop::afterLoadFromCCB() {
     for (int area = 0; area < baccaratAreaNum; ++area) areaSprites[area] = areaBacks[area].get();
     shadowLabels();
     if (dealPoker) dealPoker->setDealCallback(this, &CCdesktop::dealCardsCallback);
+    // The panel waits off the edge out of sight until the road button shows it.
+    if (myScorePanel) myScorePanel->setVisible(false);
     showMatchInfo();
     showRoundInfo();
     runTimeline("new match");

@@ -82,6 +82,8 @@ void CCdesktop::playClick(stage::Ref*) {
     roundPrepared = false;
     hidePointsAndAreas();
     bettingOpen = false;
+    // A welcome still up would lie over the cards being dealt.
+    HideMessages();
     instantShowComputerBetAction();
     control.countBetNum();
     control.executeRound();

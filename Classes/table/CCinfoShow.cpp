@@ -73,6 +73,10 @@ void CCinfoShow::callBack() {
     removeFromParent(true);
 }
 
+void HideMessages() {
+    removeShownPanels(stage::Director::shared().getRunningScene());
+}
+
 void ShowMessage(stage::Node* parent, std::string text, float seconds) {
     showMessageFrom("showInfo.ccbi", parent, text, seconds);
 }

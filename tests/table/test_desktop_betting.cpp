@@ -98,6 +98,10 @@ TEST(TableOpening, TheWelcomeHidesNoBetAreaAndARefusalReplacesIt) {
     }
     run.press("btnDeal_zh.png");
     EXPECT_EQ(run.messages(), (std::vector<std::string>{"没有投注，不能开始！"}));
+    // A deal clears the messages off the cards it lays out.
+    run.tapArea(BaccaratPlayer);
+    run.press("btnDeal_zh.png");
+    EXPECT_TRUE(run.messages().empty());
 }
 
 // A chip tapped while the opening runs must not cut it short: betting opens
