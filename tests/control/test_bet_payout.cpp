@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "baccarat/TBaccaratDestop.h"
-#include "designer/BetPayout.h"
+#include "control/BetPayout.h"
 
 namespace {
 
