@@ -62,12 +62,16 @@ void CCmainInterface::afterLoadFromCCB() {
     if (secondsLeft > 0) scheduleGiftCheck(kGiftCheckSeconds);
     showRecordsKeptAside();
     playMusic(this);
-    stage::Director::shared().getTextureCache().removeUnusedTextures();
     if (!mainInfo || !login) return;
     mainInfo->setVisible(false);
     login->setVisible(true);
     if (BaccaratControl::shared().isUserLogin()) return;
     wobbleSignInHint();
+}
+
+void CCmainInterface::onEnter() {
+    CCBCustomClass::onEnter();
+    stage::Director::shared().getTextureCache().removeUnusedTextures();
 }
 
 bool CCmainInterface::onTouchBegan(stage::Touch&) { return false; }

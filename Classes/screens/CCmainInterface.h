@@ -33,8 +33,10 @@ public:
 
     bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
     stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
-    // Gift notice and checks, music, unused textures dropped, the sign-in hint.
+    // Gift notice and checks, music, the sign-in hint.
     void afterLoadFromCCB() override;
+    // Unused textures dropped: on entering, the screen left has gone.
+    void onEnter() override;
     // Takes no touches of its own.
     bool onTouchBegan(stage::Touch& touch) override;
 

@@ -5,6 +5,7 @@
 #include "control/ControlData.h"
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
+#include "frame/TouchHelpers.h"
 #include "stage/Director.h"
 #include "stage/IntervalActions.h"
 #include "stage/Layer.h"
@@ -63,10 +64,15 @@ void MatchResultShow::afterLoadFromCCB() {
     BaccaratControl& control = BaccaratControl::shared();
     if (continueBtn && control.readUserInfo(0).totalScore < control.getBetJettonScore(0))
         continueBtn->setEnabled(false);
+    // Modal like the other pop-ups: the table's buttons and areas under it
+    // take no touches; its own menu, registered after it, still does.
+    setTouchPriority(kModalPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
 }
 
 bool MatchResultShow::onTouchBegan(stage::Touch&) {
-    return false;
+    return true;
 }
 
 stage::Sprite* MatchResultShow::getStar(int number) const {

@@ -317,14 +317,26 @@ TEST_F(SheetTest, BrokenOrMissingListsFailWithTheFileNamed) {
     EXPECT_FALSE(SpriteFrameCache::shared().isFrameListLoaded("broken.plist"));
 }
 
-TEST_F(SheetTest, UnusedTexturesAreDroppedOnlyWhenNothingHoldsThem) {
+TEST_F(SheetTest, UnusedTexturesAreDroppedOnlyWhenNoNodeUsesThem) {
     TextureCache& cache = Director::shared().getTextureCache();
     writeSolidPicture("loose.png", 2, 2, {1, 2, 3, 255});
     ASSERT_TRUE(cache.addImage("loose.png"));
     EXPECT_EQ(cache.getTextureCount(), 2u);
-    cache.removeUnusedTextures();  // the sheet is held by its frames
-    EXPECT_EQ(cache.getTextureCount(), 1u);
-    EXPECT_TRUE(cache.textureForKey("sheet.png"));
+    {
+        // A sprite showing one frame keeps the sheet.
+        RefPtr<Sprite> shown = place("up.png", {100, 100});
+        cache.removeUnusedTextures();
+        EXPECT_EQ(cache.getTextureCount(), 1u);
+        EXPECT_TRUE(cache.textureForKey("sheet.png"));
+        shown->removeFromParent();
+    }
+    // Frames that only the frame cache holds do not keep their sheet.
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.getTextureCount(), 0u);
+    EXPECT_FALSE(SpriteFrameCache::shared().spriteFrameByName("turned.png"));
+    // Asked for again, the list is read again.
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("sheet.plist"));
+    EXPECT_TRUE(SpriteFrameCache::shared().spriteFrameByName("turned.png"));
     EXPECT_FALSE(cache.addImage("nowhere.png"));
 }
 
