@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "scratch/ScratchDirectory.h"
 #include "stage/actions/CompositeActions.h"
 #include "stage/actions/IntervalActions.h"
 #include "stage/application/Director.h"
@@ -38,8 +39,6 @@ constexpr int kSheetColumns = 4;
 class Bench {
 public:
     Bench() {
-        char pattern[] = "/tmp/stage-bench-XXXXXX";
-        directory = mkdtemp(pattern);
         driver = std::make_unique<Driver>(DriverOptions{1136, 640, true, false, "bench"});
         Director& director = Director::shared();
         director.getView().setDesignResolutionSize(568, 320, ResolutionPolicy::ShowAll);
@@ -53,7 +52,6 @@ public:
     ~Bench() {
         scene.reset();
         driver.reset();
-        std::filesystem::remove_all(directory);
     }
 
     static std::string frameName(int i) {
@@ -103,7 +101,8 @@ private:
         std::fclose(file);
     }
 
-    std::string directory;
+    ScratchDirectory scratch{"stage-bench"};
+    std::string directory = scratch.directory().string();
     std::unique_ptr<Driver> driver;
     RefPtr<Scene> scene;
 };

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "scratch/ScratchDirectory.h"
 #include "stage/base/FileUtils.h"
 #include "storage/AES.h"
 #include "storage/DocumentFormat.h"
@@ -56,9 +57,8 @@ Json::Value realisticCustomDat() {
 class SaveFixture : public benchmark::Fixture {
 public:
     void SetUp(const benchmark::State&) override {
-        directory = std::filesystem::temp_directory_path() /
-                    ("bench-storage-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(directory);
+        scratch = ScratchDirectory("bench-storage");
+        directory = scratch.directory();
         stage::FileUtils::shared().setWritablePath(directory.string());
         Json::Value& tree = *jsonDocRoot(kCustomFile, passphrase());
         tree = realisticCustomDat();
@@ -66,10 +66,11 @@ public:
                          documentFormat::bytesOf(documentFormat::styledText(tree)), passphrase())
                          .size();
     }
-    void TearDown(const benchmark::State&) override { std::filesystem::remove_all(directory); }
+    void TearDown(const benchmark::State&) override { scratch = ScratchDirectory(); }
 
 protected:
-    std::filesystem::path directory;
+    ScratchDirectory scratch;
+    std::filesystem::path directory;  // scratch.directory()
     std::size_t storedSize = 0;
 };
 

@@ -1,8 +1,5 @@
 #include "ControlFixture.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
 #include <fstream>
 
 #include "cards/PublicRandom.h"
@@ -15,14 +12,6 @@
 #include "storage/fileOperation.h"
 
 namespace {
-
-std::string scratchDirectory(const char* role) {
-    std::string pattern = std::filesystem::temp_directory_path() / "baccarat-control-";
-    pattern += role;
-    pattern += "-XXXXXX";
-    std::string made = mkdtemp(pattern.data()) ? pattern : std::string();
-    return made + "/";
-}
 
 Json::Value profile(int level, const char* name, const char* enName, int id, double courage) {
     Json::Value p;
@@ -80,10 +69,12 @@ Json::Value fixtureConfig(int star3Base) {
 }
 
 void ControlFixture::SetUp() {
-    bundleDir = scratchDirectory("bundle");
-    writableDir = scratchDirectory("home");
-    ASSERT_NE(bundleDir, "/");
-    ASSERT_NE(writableDir, "/");
+    bundleScratch = ScratchDirectory("baccarat-control-bundle");
+    homeScratch = ScratchDirectory("baccarat-control-home");
+    bundleDir = bundleScratch.path();
+    writableDir = homeScratch.path();
+    ASSERT_FALSE(bundleDir.empty());
+    ASSERT_FALSE(writableDir.empty());
     stage::FileUtils::shared().setBundleRoot(bundleDir);
     stage::FileUtils::shared().setSearchResolutionsOrder({});
     stage::FileUtils::shared().setWritablePath(writableDir);
@@ -95,8 +86,8 @@ void ControlFixture::TearDown() {
     forgetCachedDocuments();
     GameClock::useSystemTime();
     stage::setDeviceLanguage("");
-    std::filesystem::remove_all(bundleDir);
-    std::filesystem::remove_all(writableDir);
+    bundleScratch = ScratchDirectory();
+    homeScratch = ScratchDirectory();
 }
 
 void ControlFixture::writeConfig(int star3Base) {

@@ -11,6 +11,7 @@
 
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "scratch/ScratchDirectory.h"
 
 // The data set: four levels, two computer seats.
 struct FixtureLevel {
@@ -71,6 +72,8 @@ protected:
 
     Json::Value customDocument() const;
 
-    std::string bundleDir;
-    std::string writableDir;
+    ScratchDirectory bundleScratch;
+    ScratchDirectory homeScratch;
+    std::string bundleDir;    // bundleScratch.path()
+    std::string writableDir;  // homeScratch.path()
 };

@@ -10,6 +10,7 @@
 
 #include "ControlFixture.h"
 #include "control/GameClock.h"
+#include "scratch/ScratchDirectory.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
 #include "storage/GameData.h"
@@ -24,8 +25,9 @@ protected:
         if (!std::filesystem::exists(bundle + gamedata::kConfigFile)) {
             GTEST_SKIP() << "no config.dat in " << bundle;
         }
-        home = std::filesystem::temp_directory_path() / "baccarat-shipped-XXXXXX";
-        ASSERT_NE(mkdtemp(home.data()), nullptr);
+        scratch = ScratchDirectory("baccarat-shipped");
+        home = scratch.path();
+        ASSERT_FALSE(home.empty());
         stage::FileUtils::shared().setBundleRoot(bundle);
         stage::FileUtils::shared().setSearchResolutionsOrder({});
         stage::FileUtils::shared().setWritablePath(home);
@@ -34,7 +36,7 @@ protected:
     void TearDown() override {
         DocumentCaches::forget();
         stage::setDeviceLanguage("");
-        if (!home.empty()) std::filesystem::remove_all(home);
+        scratch = ScratchDirectory();
     }
 
     static int maxLevel() {
@@ -44,7 +46,8 @@ protected:
         return level;
     }
 
-    std::string home;
+    ScratchDirectory scratch;
+    std::string home;  // scratch.path()
 };
 
 TEST_F(ShippedDataTest, EveryLevelSeatsItsPlayersAndPlaysToTheEnd) {

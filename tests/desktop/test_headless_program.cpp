@@ -11,16 +11,16 @@
 #include <sstream>
 
 #include "HeadlessRun.h"
+#include "scratch/ScratchDirectory.h"
 
 namespace {
 
 class HeadlessProgram : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "baccarat-desktop-XXXXXX").string();
-        dir = std::string(mkdtemp(pattern.data()) ? pattern : "/tmp") + "/";
+        scratch = ScratchDirectory("baccarat-desktop");
+        dir = scratch.path().empty() ? "/tmp/" : scratch.path();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
     int run(const std::string& arguments) {
         const std::string command = std::string(BACCARAT_PROGRAM) + " --headless --data-dir " + dir + "data " +
                                     arguments + " > " + dir + "out.txt 2>&1";
@@ -32,6 +32,7 @@ protected:
         text << in.rdbuf();
         return text.str();
     }
+    ScratchDirectory scratch;
     std::string dir;
 };
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "scratch/ScratchDirectory.h"
 #include "stage/drawing/SpriteFrameCache.h"
 #include "stage/drawing/Texture.h"
 #include "stage/reader/LoaderLibrary.h"
@@ -40,15 +41,10 @@ void writeScenes(const std::string& root) {
 
 // Made once, removed when the test program ends.
 struct Bundle {
-    std::string root;
+    ScratchDirectory scratch{"baccarat-frame"};
+    const std::string& root = scratch.path();
     Bundle() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "baccarat-frame-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) return;
-        root = pattern + "/";
-        writeScenes(root);
-    }
-    ~Bundle() {
-        if (!root.empty()) std::filesystem::remove_all(root);
+        if (!root.empty()) writeScenes(root);
     }
 };
 

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "frame/DeviceProfile.h"
+#include "scratch/ScratchDirectory.h"
 #include "stage/base/FileUtils.h"
 
 using namespace deviceprofile;
@@ -72,15 +73,16 @@ TEST(DeviceProfile, CandidatesCountDownWithTheFirstSuffixMostSignificant) {
 class InterfaceFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = std::filesystem::temp_directory_path() /
-               ("frame-bundle-" + std::to_string(::getpid()));
+        scratch = ScratchDirectory("frame-bundle");
+        root = scratch.directory();
         std::filesystem::create_directories(root / "interfaceiPhone");
         stage::FileUtils::shared().setBundleRoot(root.string());
     }
-    void TearDown() override { std::filesystem::remove_all(root); }
+    void TearDown() override { scratch = ScratchDirectory(); }
     void touch(const std::string& name) { std::ofstream(root / "interfaceiPhone" / name) << "{}"; }
 
-    std::filesystem::path root;
+    ScratchDirectory scratch;
+    std::filesystem::path root;  // scratch.directory()
 };
 
 TEST_F(InterfaceFiles, FirstExistingVariantWins) {

@@ -1,33 +1,18 @@
 #include "FuzzSupport.h"
 
-#include <stdlib.h>
-
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 
+#include "scratch/ScratchDirectory.h"
 #include "stage/base/Log.h"
 #include "storage/DocumentFormat.h"
 #include "storage/GameData.h"
 
 namespace fuzz {
-namespace {
-
-std::string makeScratchDirectory() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "baccarat-fuzz-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) std::abort();
-    static std::string made;
-    made = pattern;
-    std::atexit([] { std::filesystem::remove_all(made); });
-    return pattern + "/";
-}
-
-}  // namespace
-
 const std::string& scratchDirectory() {
-    static const std::string directory = makeScratchDirectory();
-    return directory;
+    static const ScratchDirectory directory("baccarat-fuzz");
+    if (directory.path().empty()) std::abort();
+    return directory.path();
 }
 
 void writeFile(const std::string& path, std::string_view bytes) {

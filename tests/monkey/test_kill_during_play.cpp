@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "RecordCheck.h"
+#include "scratch/ScratchDirectory.h"
 
 namespace {
 
@@ -44,12 +45,10 @@ std::optional<Reported> parseLine(const char* line) {
 class KillDuringPlay : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "baccarat-kill-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
+        scratch = ScratchDirectory("baccarat-kill");
+        ASSERT_FALSE(scratch.path().empty());
+        dir = scratch.directory().string();
     }
-    void TearDown() override { std::filesystem::remove_all(dir); }
 
     // Starts the game on `dir`; its standard output is read from `out`.
     pid_t start(int run, FILE*& out) {
@@ -88,6 +87,7 @@ protected:
         return kept;
     }
 
+    ScratchDirectory scratch;
     std::string dir;
 };
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "GameStage.h"
+#include "scratch/ScratchDirectory.h"
 #include "screens/CCmainInterface.h"
 #include "stage/application/Director.h"
 #include "stage/base/FileUtils.h"
@@ -99,12 +100,8 @@ TEST(StartUp, TheFirstSurfaceStartsTheGameAndASecondOneChangesNothing) {
 class LinkedBundle {
 public:
     explicit LinkedBundle(const std::map<std::string, std::string>& changed) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "baccarat-bundle-XXXXXX").string();
-        root = mkdtemp(pattern.data()) ? pattern : "";
-        link(buildBundle(), "", changed);
+        if (!root.empty()) link(buildBundle(), "", changed);
     }
-    ~LinkedBundle() { std::filesystem::remove_all(root); }
     const std::string& path() const { return root; }
 
 private:
@@ -123,7 +120,8 @@ private:
             }
         }
     }
-    std::string root;
+    ScratchDirectory scratch{"baccarat-bundle"};
+    std::string root = scratch.directory().string();
 };
 
 std::string storedConfig(const char* json) {

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "scratch/ScratchDirectory.h"
 #include "stage/application/Director.h"
 #include "stage/application/Driver.h"
 #include "stage/base/FileUtils.h"
@@ -38,9 +39,9 @@ protected:
         director.setContentScaleFactor(1);
         scene = Scene::create();
         director.runWithScene(scene);
-        char pattern[] = "/tmp/stage-test-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        bundle = pattern;
+        scratch = ScratchDirectory("stage-test");
+        ASSERT_FALSE(scratch.path().empty());
+        bundle = scratch.directory().string();
         FileUtils::shared().setBundleRoot(bundle);
         FileUtils::shared().setSearchResolutionsOrder({});
     }
@@ -48,7 +49,7 @@ protected:
     void TearDown() override {
         scene.reset();
         driver.reset();
-        std::filesystem::remove_all(bundle);
+        scratch = ScratchDirectory();
     }
 
     // Writes a PNG of `width` x `height` into the bundle; returns its name.
@@ -83,7 +84,8 @@ protected:
 
     std::unique_ptr<Driver> driver;
     RefPtr<Scene> scene;
-    std::string bundle;
+    ScratchDirectory scratch;
+    std::string bundle;  // scratch.directory()
 };
 
 // Channels within a small tolerance (blending rounds).

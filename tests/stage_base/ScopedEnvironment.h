@@ -1,9 +1,7 @@
-// Test helpers: an environment variable set (or unset) for one scope, and a
-// fresh temporary directory removed afterwards.
+// An environment variable set (or unset) for one scope.
 #pragma once
 
 #include <cstdlib>
-#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -30,20 +28,4 @@ public:
 private:
     std::string name;
     std::optional<std::string> previous;
-};
-
-class TemporaryDirectory {
-public:
-    TemporaryDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "stage-test-XXXXXX").string();
-        path = ::mkdtemp(pattern.data());
-    }
-    ~TemporaryDirectory() { std::filesystem::remove_all(path); }
-    TemporaryDirectory(const TemporaryDirectory&) = delete;
-    TemporaryDirectory& operator=(const TemporaryDirectory&) = delete;
-
-    // The directory with a trailing '/'.
-    std::string slashed() const { return path.string() + "/"; }
-    std::filesystem::path path;
 };

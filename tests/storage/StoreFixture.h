@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "scratch/ScratchDirectory.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 #include "storage/DocumentFormat.h"
@@ -18,7 +19,8 @@
 class StoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = makeTemporaryDirectory();
+        scratch = ScratchDirectory("store-test");
+        root = scratch.directory();
         std::filesystem::create_directories(root / "bundle");
         std::filesystem::create_directories(root / "save");
         files().setBundleRoot((root / "bundle").string());
@@ -29,7 +31,7 @@ protected:
 
     void TearDown() override {
         stage::setLogSink(nullptr);
-        std::filesystem::remove_all(root);
+        scratch = ScratchDirectory();
     }
 
     static stage::FileUtils& files() { return stage::FileUtils::shared(); }
@@ -77,13 +79,7 @@ protected:
         return entries;
     }
 
-    std::filesystem::path root;
+    ScratchDirectory scratch;
+    std::filesystem::path root;  // scratch.directory()
     std::vector<std::string> logLines;
-
-private:
-    static std::filesystem::path makeTemporaryDirectory() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "store-test-XXXXXX").string();
-        return ::mkdtemp(pattern.data());
-    }
 };

@@ -1,11 +1,8 @@
 #include "GameStage.h"
 
-#include <stdlib.h>
-
-#include <filesystem>
-
 #include "audio/PokerAudio.h"
 #include "frame/DeviceProfile.h"
+#include "scratch/ScratchDirectory.h"
 #include "stage/application/Director.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
@@ -18,25 +15,9 @@
 
 namespace gametest {
 
-namespace {
-
-// A directory made once and removed when the test program ends.
-struct ScratchDirectory {
-    std::string path;
-    ScratchDirectory() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "baccarat-game-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path = pattern + "/";
-    }
-    ~ScratchDirectory() {
-        if (!path.empty()) std::filesystem::remove_all(path);
-    }
-};
-
-}  // namespace
-
 const std::string& scratchHome() {
-    static const ScratchDirectory home;
-    return home.path;
+    static const ScratchDirectory home("baccarat-game");  // removed when the test program ends
+    return home.path();
 }
 
 std::string buildBundle() { return BACCARAT_BINARY_DIR "/Resources"; }

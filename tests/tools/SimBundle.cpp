@@ -1,9 +1,7 @@
 #include "SimBundle.h"
 
 #include <json/value.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "storage/DocumentFormat.h"
@@ -66,19 +64,11 @@ Json::Value config() {
 
 }  // namespace
 
-SimBundle::SimBundle() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "baccarat-sim-bundle-XXXXXX");
-    if (mkdtemp(pattern.data()) == nullptr) return;
-    directory = pattern + "/";
+SimBundle::SimBundle() : scratch("baccarat-sim-bundle") {
+    if (scratch.path().empty()) return;
     const auto text = documentFormat::bytesOf(documentFormat::styledText(config()));
     const auto stored = documentFormat::encipher(text, gamedata::passphrase());
-    std::ofstream(directory + gamedata::kConfigFile, std::ios::binary)
+    std::ofstream(scratch.path() + gamedata::kConfigFile, std::ios::binary)
         .write(reinterpret_cast<const char*>(stored.data()),
                static_cast<std::streamsize>(stored.size()));
-}
-
-SimBundle::~SimBundle() {
-    if (directory.empty()) return;
-    std::error_code ignored;
-    std::filesystem::remove_all(directory, ignored);
 }

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "scratch/ScratchDirectory.h"
+
 constexpr int bundleTopLevel = 99;
 constexpr int bundleComputerSeats = 4;
 constexpr long long bundleGiftInit = 20000;
@@ -13,13 +15,10 @@ constexpr long long bundleGiftInit = 20000;
 class SimBundle {
 public:
     SimBundle();
-    ~SimBundle();
-    SimBundle(const SimBundle&) = delete;
-    SimBundle& operator=(const SimBundle&) = delete;
 
     // The bundle root holding config.dat; empty when it could not be made.
-    const std::string& root() const { return directory; }
+    const std::string& root() const { return scratch.path(); }
 
 private:
-    std::string directory;
+    ScratchDirectory scratch;
 };
