@@ -12,6 +12,7 @@
 #include "control/GameCenter.h"
 #include "screens/AchieveList.h"
 #include "screens/showAchievement.h"
+#include "stage/Layer.h"
 #include "stage/SpriteFrameCache.h"
 #include "stage/TextureCache.h"
 #include "stage/base/TextRef.h"
@@ -173,6 +174,11 @@ TEST_F(Achievements, TheSceneBeneathIsDimmedAndOffUntilOk) {
     EXPECT_EQ(dim->getParent(), run->scene());
     EXPECT_EQ(dim->getZOrder(), showAchievement::kDimZOrder);
     EXPECT_LT(dim->getOpacity(), 40) << "fading in";
+    // Meanwhile the pop-up's own layer dims the scene at once, as under the other pop-ups.
+    const auto layers = findAll<stage::LayerColor>(popUp);
+    ASSERT_FALSE(layers.empty());
+    EXPECT_GE(layers.front()->getOpacity(), 128);
+    EXPECT_TRUE(layers.front()->isVisible());
     run->game().driver().stepSeconds(2);
     EXPECT_EQ(dim->getOpacity(), showAchievement::kDimOpacity);
 
