@@ -204,6 +204,13 @@ bool insideScreen(const stage::Rect& ink, stage::Size screen) {
            ink.getMaxX() <= screen.width + slack && ink.getMaxY() <= screen.height + slack;
 }
 
+// A label wholly off the screen (a panel slid away) is not seen.
+bool onScreenAtAll(const stage::Rect& ink) {
+    const stage::Size screen = stage::Director::shared().getWinSize();
+    return ink.getMaxX() > 0 && ink.getMaxY() > 0 && ink.getMinX() < screen.width &&
+           ink.getMinY() < screen.height;
+}
+
 }  // namespace
 
 std::vector<ShownLabel> shownLabels(stage::Node* root) {
@@ -213,7 +220,7 @@ std::vector<ShownLabel> shownLabels(stage::Node* root) {
     for (stage::Label* label : labels) {
         if (!seen(label)) continue;
         std::optional<stage::Rect> ink = inkOf(label);
-        if (!ink) continue;
+        if (!ink || !onScreenAtAll(*ink)) continue;
         const Clip clip = clipOf(label, *ink);
         if (clip == Clip::Hidden) continue;
         shown.push_back({label, *ink, figurePixels(label), clip == Clip::Cut, linesOverflowBox(label)});

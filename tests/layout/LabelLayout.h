@@ -21,11 +21,13 @@ struct ShownLabel {
 };
 
 // Every label under `root` that a player sees: visible and not transparent
-// all the way up, with ink, and not wholly scrolled out of a clipping view.
+// all the way up, with ink, and neither wholly off the screen (a panel slid
+// away) nor wholly scrolled out of a clipping view.
 std::vector<ShownLabel> shownLabels(stage::Node* root);
 
 // The faults of the labels under `root`, one readable line each; none when
-// the screen reads well. `screen` is the size of the screen in points.
+// the screen reads well. `screen` is the size of the screen in points; a
+// label partly beyond it leaves the screen.
 std::vector<std::string> layoutFaults(stage::Node* root, stage::Size screen);
 
 // The smallest height a label's figures may have on the device.
