@@ -45,8 +45,9 @@ bool isWordByte(char c) {
 
 // Chinese words of the game's texts that read wrongly when split over two lines.
 constexpr std::array<std::string_view, 23> kWholeWords{
-    "主菜单", "菜单", "筹码", "庄家", "闲家", "庄对", "闲对", "和局", "赛场", "余额", "上限", "投注",
-    "按钮", "成就", "设置", "帮助", "记分表", "签到", "奖励", "金币", "百家乐", "电脑", "分享"};
+    "主菜单", "菜单", "筹码", "庄家", "闲家",   "庄对", "闲对", "和局",
+    "赛场",   "余额", "上限", "投注", "按钮",   "成就", "设置", "帮助",
+    "记分表", "签到", "奖励", "金币", "百家乐", "电脑", "分享"};
 
 bool punctuationSplit(std::string_view text, std::size_t cut) {
     return isClosing(characterAt(text, cut)) ||

@@ -83,7 +83,8 @@ void CCmainInterface::wobbleSignInHint() {
 void CCmainInterface::showGiftInfo(int secondsLeft, float seconds) {
     const int gift = giftEach();
     if (secondsLeft > 0) {
-        std::string text = formatStr(TRANS("赌场赠送的%d还有%d秒到账，请耐心等待！").c_str(), gift, secondsLeft);
+        std::string text =
+            formatStr(TRANS("赌场赠送的%d还有%d秒到账，请耐心等待！").c_str(), gift, secondsLeft);
         if (!isChinese()) text = singularForOne(text);
         ShowMessageGreat(this, text, seconds != 0 ? seconds : kShortCountdownSeconds);
     } else if (secondsLeft == 0) {

@@ -105,15 +105,16 @@ void chooseMatch::showCaption(int level) {
     money += BaccaratControl::longlongToStr(
         controlData::intOf(setting, gamedata::BaseScore::kHighestPay));
     const std::string limit = formatStr(TRANS("上限 %s").c_str(), money.c_str());
-    std::string decks = formatStr(
-        TRANS("%d 副牌").c_str(),
-        static_cast<int>(controlData::intOf(setting, gamedata::BaseScore::kSuitNum)));
+    std::string decks =
+        formatStr(TRANS("%d 副牌").c_str(),
+                  static_cast<int>(controlData::intOf(setting, gamedata::BaseScore::kSuitNum)));
     if (!isChinese()) decks = singularForOne(decks);
     stage::RefPtr<stage::Label> caption =
         stage::Label::create(limit + '\n' + decks, "", kCaptionSize);
     caption->setColor({255, 236, 190});
     caption->setAnchorPoint({0.5f, 1});
-    const float below = place->getContentSize().height * place->getScaleY() * place->getAnchorPoint().y;
+    const float below =
+        place->getContentSize().height * place->getScaleY() * place->getAnchorPoint().y;
     caption->setPosition(place->getPositionX(), place->getPositionY() - below);
     addChild(caption);
     captions[static_cast<size_t>(level - 1)] = caption;

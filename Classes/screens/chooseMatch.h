@@ -99,8 +99,9 @@ private:
     stage::RefPtr<stage::Sprite> days0slot2;  // "days0slot2": the first days badge
     stage::RefPtr<stage::Menu> matchMenu;     // "matchMenu": receives the level buttons
     int selectedLevel = 0;                    // level of the last pressed button
-    std::array<stage::RefPtr<stage::Sprite>, kLevelPlaces> locks;     // lock of each locked level
-    std::array<stage::RefPtr<stage::Label>, kLevelPlaces> captions;  // limit and decks of each level
+    std::array<stage::RefPtr<stage::Sprite>, kLevelPlaces> locks;  // lock of each locked level
+    std::array<stage::RefPtr<stage::Label>, kLevelPlaces>
+        captions;  // limit and decks of each level
 };
 
 using chooseMatchLoader = CCBClassLoader<chooseMatch>;

@@ -60,8 +60,8 @@ private:
     stage::RefPtr<stage::MenuItem> introTab;   // "introTab", "rulesTab", "operTab": the tabs
     stage::RefPtr<stage::MenuItem> rulesTab;
     stage::RefPtr<stage::MenuItem> operTab;
-    stage::RefPtr<stage::Label> scrollHint;    // "scrollHint_localize": more of the page below
-    stage::Rect fullView;                      // the view as the file places it
+    stage::RefPtr<stage::Label> scrollHint;  // "scrollHint_localize": more of the page below
+    stage::Rect fullView;                    // the view as the file places it
 };
 
 using helpMainLoader = CCBClassLoader<helpMain>;

@@ -24,11 +24,13 @@ bool endsWord(const std::string& text, size_t end) {
 
 std::string singularForOne(const std::string& text) {
     std::string result = text;
-    for (size_t one = result.find("1 "); one != std::string::npos; one = result.find("1 ", one + 1)) {
+    for (size_t one = result.find("1 "); one != std::string::npos;
+         one = result.find("1 ", one + 1)) {
         if (!standsAlone(result, one)) continue;
         const size_t word = one + 2;
         for (std::string_view noun : kCountedNouns) {
-            if (result.compare(word, noun.size(), noun) == 0 && endsWord(result, word + noun.size())) {
+            if (result.compare(word, noun.size(), noun) == 0 &&
+                endsWord(result, word + noun.size())) {
                 result.erase(word + noun.size() - 1, 1);
                 break;
             }

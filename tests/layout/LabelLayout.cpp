@@ -35,8 +35,8 @@ std::optional<SDL_Rect> paintedPixels(SDL_Surface* surface) {
     if (!surface || surface->format->BytesPerPixel != 4) return std::nullopt;
     int left = surface->w, right = -1, top = surface->h, bottom = -1;
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          y * surface->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x) {
             Uint8 r, g, b, a;
             SDL_GetRGBA(row[x], surface->format, &r, &g, &b, &a);
@@ -57,8 +57,8 @@ std::vector<std::pair<int, int>> paintedRows(SDL_Surface* surface) {
     std::vector<std::pair<int, int>> runs;
     if (!surface || surface->format->BytesPerPixel != 4) return runs;
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          y * surface->pitch);
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         bool painted = false;
         for (int x = 0; x < surface->w && !painted; ++x) {
             Uint8 r, g, b, a;
@@ -105,8 +105,8 @@ std::optional<stage::Rect> inkOf(const stage::Label* label) {
 
 TTF_Font* fontOf(const stage::Label* label) {
     const float scale = stage::Director::shared().getContentScaleFactor();
-    return stage::FontCache::shared().getFont(label->getFontName(),
-                                              static_cast<int>(std::lround(label->getFontSize() * scale)));
+    return stage::FontCache::shared().getFont(
+        label->getFontName(), static_cast<int>(std::lround(label->getFontSize() * scale)));
 }
 
 float figurePixels(const stage::Label* label) {
@@ -133,7 +133,8 @@ bool edgeCutsALine(const stage::Label* label, float edge) {
     const float scale = texture->getContentScale();
     const float height = label->getContentSize().height;
     for (const auto& [top, bottom] : paintedRows(texture->getSurface())) {
-        const stage::Rect line = worldBounds(label, {0, height - bottom / scale, 1, (bottom - top) / scale});
+        const stage::Rect line =
+            worldBounds(label, {0, height - bottom / scale, 1, (bottom - top) / scale});
         if (edge > line.getMinY() && edge < line.getMaxY()) return true;
     }
     return false;
@@ -223,7 +224,8 @@ std::vector<ShownLabel> shownLabels(stage::Node* root) {
         if (!ink || !onScreenAtAll(*ink)) continue;
         const Clip clip = clipOf(label, *ink);
         if (clip == Clip::Hidden) continue;
-        shown.push_back({label, *ink, figurePixels(label), clip == Clip::Cut, linesOverflowBox(label)});
+        shown.push_back(
+            {label, *ink, figurePixels(label), clip == Clip::Cut, linesOverflowBox(label)});
     }
     return shown;
 }
@@ -233,9 +235,12 @@ std::vector<std::string> layoutFaults(stage::Node* root, stage::Size screen) {
     std::vector<std::string> faults;
     for (size_t i = 0; i < shown.size(); ++i) {
         const ShownLabel& label = shown[i];
-        if (!insideScreen(label.ink, screen)) faults.push_back(describe(label) + " leaves the screen");
-        if (label.cutByClip) faults.push_back(describe(label) + " is cut across a line by its scroll view");
-        if (label.cutByBox) faults.push_back(describe(label) + " has more lines than its box holds");
+        if (!insideScreen(label.ink, screen))
+            faults.push_back(describe(label) + " leaves the screen");
+        if (label.cutByClip)
+            faults.push_back(describe(label) + " is cut across a line by its scroll view");
+        if (label.cutByBox)
+            faults.push_back(describe(label) + " has more lines than its box holds");
         if (label.figurePixels < kLegiblePixels) {
             std::ostringstream height;
             height.precision(2);

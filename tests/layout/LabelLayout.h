@@ -14,10 +14,10 @@ namespace gametest {
 
 struct ShownLabel {
     stage::Label* label = nullptr;
-    stage::Rect ink;           // the drawn text, screen points
-    float figurePixels = 0;    // height of a digit on the device
-    bool cutByClip = false;    // partly outside a clipping scroll view
-    bool cutByBox = false;     // more lines than its box holds
+    stage::Rect ink;         // the drawn text, screen points
+    float figurePixels = 0;  // height of a digit on the device
+    bool cutByClip = false;  // partly outside a clipping scroll view
+    bool cutByBox = false;   // more lines than its box holds
 };
 
 // Every label under `root` that a player sees: visible and not transparent

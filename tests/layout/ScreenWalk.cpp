@@ -113,9 +113,8 @@ stage::Node* tableReveal(ScreenOnStage& on) {
     // The dealer's voice names the winner at the reveal.
     for (int frame = 0; frame < 30 * 60; ++frame) {
         if (effectsPlayed("playerWin_zh.ogg") + effectsPlayed("bankerWin_zh.ogg") +
-                effectsPlayed("tieWin_zh.ogg") +
-                effectsPlayed("playerWin_en.ogg") + effectsPlayed("bankerWin_en.ogg") +
-                effectsPlayed("tieWin_en.ogg") >
+                effectsPlayed("tieWin_zh.ogg") + effectsPlayed("playerWin_en.ogg") +
+                effectsPlayed("bankerWin_en.ogg") + effectsPlayed("tieWin_en.ogg") >
             0)
             break;
         run.game().frames(1);

@@ -28,8 +28,7 @@ extern const char* const kLanguages[2];
 // A headless game of one size and language; a table run when the screen is the table's.
 class ScreenOnStage {
 public:
-    ScreenOnStage(ScreenSize size, const std::string& language)
-        : size(size), language(language) {}
+    ScreenOnStage(ScreenSize size, const std::string& language) : size(size), language(language) {}
 
     GameStage& game();
     TableRun& tableRun();

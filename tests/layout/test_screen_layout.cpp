@@ -29,7 +29,6 @@ namespace {
 
 using Case = std::tuple<Screen, ScreenSize, const char*>;
 
-
 class ScreenLayout : public ::testing::TestWithParam<Case> {
 protected:
     void expectLabelsFit() {
@@ -57,7 +56,8 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout,
-                         ::testing::Combine(::testing::ValuesIn(menuScreens()), ::testing::ValuesIn(kSizes),
+                         ::testing::Combine(::testing::ValuesIn(menuScreens()),
+                                            ::testing::ValuesIn(kSizes),
                                             ::testing::ValuesIn(kLanguages)),
                          caseName);
 

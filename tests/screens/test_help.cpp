@@ -92,7 +92,8 @@ TEST_P(Help, TheShownPagesTabStandsOutAndAHintShowsWhileThePageGoesOn) {
     for (const char* file : {helpMain::kRulesPage, helpMain::kOperPage, helpMain::kIntroPage}) {
         SCOPED_TRACE(file);
         help->setcontent(file);
-        for (const char* other : {helpMain::kRulesPage, helpMain::kOperPage, helpMain::kIntroPage}) {
+        for (const char* other :
+             {helpMain::kRulesPage, helpMain::kOperPage, helpMain::kIntroPage}) {
             ASSERT_NE(help->getTab(other), nullptr);
             EXPECT_EQ(help->getTab(other)->getColor().r, other == file ? 255 : 150) << other;
         }
@@ -118,8 +119,8 @@ TEST_P(Help, APagesTextsStandOneEvenGapApart) {
         for (size_t i = 1; i < boxes.size(); ++i)
             EXPECT_NEAR(boxes[i - 1].getMinY() - boxes[i].getMaxY(), helpflow::kParagraphGap, 0.01);
         // The page ends as far below its last text as it starts above its first.
-        EXPECT_NEAR(boxes.back().getMinY(), sheet->getContentSize().height - boxes.front().getMaxY(),
-                    0.01);
+        EXPECT_NEAR(boxes.back().getMinY(),
+                    sheet->getContentSize().height - boxes.front().getMaxY(), 0.01);
     }
 }
 

@@ -88,7 +88,8 @@ TEST_F(MainMenu, GiftNoticeInEnglishAndTheShortestLastWait) {
     run->menu()->showGiftInfo(1, 1.0f);
     run->frames(2);
     ASSERT_EQ(run->notices().size(), 4u);
-    EXPECT_EQ(run->notices()[3].text, "The casino's gift of $2000 arrives in 1 second, please wait!");
+    EXPECT_EQ(run->notices()[3].text,
+              "The casino's gift of $2000 arrives in 1 second, please wait!");
 }
 
 TEST_F(MainMenu, NoGiftDueMeansNoNoticeAndNoCheck) {

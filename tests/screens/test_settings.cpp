@@ -1,7 +1,7 @@
 // The settings pop-up: the stored volumes shown on the sliders and the check
-// box, knobs dragged within their ends or moved to a tap on their track, the music volume heard while dragging,
-// all three values stored on closing and heard by the next effect and the
-// next music track, and nothing beneath reacting while it is open.
+// box, knobs dragged within their ends or moved to a tap on their track, the music volume heard
+// while dragging, all three values stored on closing and heard by the next effect and the next
+// music track, and nothing beneath reacting while it is open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
