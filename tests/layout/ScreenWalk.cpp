@@ -7,6 +7,7 @@
 #include "frame/CCBMyReader.h"
 #include "screens/AchieveList.h"
 #include "screens/CCMyProgressBar.h"
+#include "screens/CCmainInterface.h"
 #include "screens/MatchResultShow.h"
 #include "screens/helpMain.h"
 #include "screens/showAchievement.h"
@@ -50,6 +51,18 @@ stage::Node* matchResult(ScreenOnStage& on, bool won, int level, int stars) {
 
 const std::vector<Screen> kScreens = {
     {"menu", [](ScreenOnStage& on) { return on.runScene("mainInterface.ccbi"); }, 0},
+    {"menuGiftNotice",
+     [](ScreenOnStage& on) -> stage::Node* {
+         stage::Node* scene = on.runScene("mainInterface.ccbi");
+         if (!scene) return nullptr;
+         const std::vector<CCmainInterface*> menu = findAll<CCmainInterface>(scene);
+         if (menu.size() != 1) return nullptr;
+         // The countdown of a gift on its way, as a broke player sees it.
+         menu[0]->showGiftInfo(25, 5.0f);
+         on.game().frames(30);
+         return scene;
+     },
+     1},
     {"loadingBar",
      [](ScreenOnStage& on) -> stage::Node* {
          stage::Node* menu = on.runScene("mainInterface.ccbi");
