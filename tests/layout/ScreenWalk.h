@@ -1,8 +1,8 @@
 // Every screen of the game as a player meets it, built headless on a screen of
 // a given size and language: the main menu (also with a gift notice), the
-// pop-ups over it, the
-// match results, and the table while betting, at the reveal, settled and with
-// the score panel out (a scripted round on a seeded shoe).
+// pop-ups over it, the match results, and the table while betting, at the
+// reveal, settled and with the score panel out (a scripted round on a seeded
+// shoe).
 #pragma once
 
 #include <functional>
