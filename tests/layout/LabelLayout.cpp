@@ -31,7 +31,7 @@ bool seen(const stage::Node* node) {
 }
 
 // The bounding box of the texture's painted pixels, in texture pixels (y down).
-std::optional<SDL_Rect> paintedPixels(SDL_Surface* surface) {
+std::optional<SDL_Rect> paintedPixels(const SDL_Surface* surface) {
     if (!surface || surface->format->BytesPerPixel != 4) return std::nullopt;
     int left = surface->w, right = -1, top = surface->h, bottom = -1;
     for (int y = 0; y < surface->h; ++y) {
@@ -53,7 +53,7 @@ std::optional<SDL_Rect> paintedPixels(SDL_Surface* surface) {
 
 // The runs of painted rows of the texture (its lines of text), in texture
 // pixels from the top.
-std::vector<std::pair<int, int>> paintedRows(SDL_Surface* surface) {
+std::vector<std::pair<int, int>> paintedRows(const SDL_Surface* surface) {
     std::vector<std::pair<int, int>> runs;
     if (!surface || surface->format->BytesPerPixel != 4) return runs;
     for (int y = 0; y < surface->h; ++y) {
