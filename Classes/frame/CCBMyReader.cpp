@@ -10,6 +10,7 @@
 #include "stage/base/TextRef.h"
 #include "stage/reader/SceneReader.h"
 #include "storage/Localisation.h"
+#include "storage/PictureNames.h"
 #include "storage/fileOperation.h"
 
 namespace {
@@ -162,8 +163,5 @@ bool CCBMyReader::checkAndRleaceZhToEn(stage::Sprite* sprite, const std::string&
 }
 
 std::string CCBMyReader::replaceZhToEn(const std::string& name) {
-    std::string result = name;
-    const auto at = result.find("_zh");
-    if (at != std::string::npos) result.replace(at, 3, "_en");
-    return result;
+    return englishVariantName(name);
 }

@@ -62,6 +62,6 @@ public:
     // Shows the cached frame named like `frameName` with its first "_zh" as
     // "_en"; true when the sprite was changed.
     static bool checkAndRleaceZhToEn(stage::Sprite* sprite, const std::string& frameName);
-    // `name` with its first "_zh" replaced by "_en".
+    // `name` with its first "_zh" replaced by "_en" (englishVariantName).
     static std::string replaceZhToEn(const std::string& name);
 };

@@ -16,8 +16,8 @@
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/fileOperation.h"
-#include "table/CCPokerSprite.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCPokerSprite.h"
+#include "widgets/CCinfoShow.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
-#include "screens/RankShowSprites.h"
 #include "stage/MenuItem.h"
 #include "storage/EnglishPlurals.h"
 #include "storage/FormatSpecifiers.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
+#include "widgets/RankShowSprites.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "GameSetup.h"
 #include "control/BaccaratControl.h"
 #include "frame/TouchHelpers.h"
-#include "frame/startup/RendererEntry.h"
+#include "startup/RendererEntry.h"
 #include "stage/Director.h"
 #include "stage/MenuItem.h"
 #include "stage/Scene.h"

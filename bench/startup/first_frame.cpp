@@ -7,7 +7,7 @@
 
 #include "GameSetup.h"
 #include "StartClock.h"
-#include "frame/startup/RendererEntry.h"
+#include "startup/RendererEntry.h"
 #include "stage/Driver.h"
 
 int main(int argc, char** argv) {

@@ -1,16 +1,16 @@
-#include "frame/startup/AppDelegate.h"
+#include "startup/AppDelegate.h"
 
 #include "audio/PokerAudio.h"
 #include "frame/CCBMyReader.h"
 #include "frame/DeviceProfile.h"
-#include "frame/startup/BundleCheck.h"
-#include "frame/startup/SceneLoaders.h"
 #include "stage/AudioEngine.h"
 #include "stage/Director.h"
 #include "stage/base/Log.h"
 #include "stage/reader/LoaderLibrary.h"
+#include "startup/BundleCheck.h"
+#include "startup/SceneLoaders.h"
 #include "storage/Localisation.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
 
 namespace {
 

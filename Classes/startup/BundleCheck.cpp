@@ -1,4 +1,4 @@
-#include "frame/startup/BundleCheck.h"
+#include "startup/BundleCheck.h"
 
 #include "control/ControlData.h"
 #include "frame/CCBMyReader.h"
