@@ -155,6 +155,9 @@ const std::vector<Screen> kTableScreens = {
     {"tableBetting", tableBetting, 10},
     {"tableReveal", tableReveal, 10},
     {"tableSettled", tableSettled, 10},
+};
+
+const std::vector<Screen> kScorePanelScreens = {
     {"scorePanel", scorePanel, 10},
 };
 
@@ -198,6 +201,10 @@ const std::vector<Screen>& menuScreens() {
 
 const std::vector<Screen>& tableScreens() {
     return kTableScreens;
+}
+
+const std::vector<Screen>& scorePanelScreens() {
+    return kScorePanelScreens;
 }
 
 }  // namespace gametest

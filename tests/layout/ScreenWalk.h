@@ -54,8 +54,10 @@ struct Screen {
     size_t fewestLabels;  // a builder that shows fewer has lost its screen
 };
 
-// The screens around the table, and the table's own states.
+// The screens around the table, the table's own states, and the table with
+// its score panel out.
 const std::vector<Screen>& menuScreens();
 const std::vector<Screen>& tableScreens();
+const std::vector<Screen>& scorePanelScreens();
 
 }  // namespace gametest

@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(argv[1], error);
     bool allShot = true;
     int number = 0;
-    for (const auto* screens : {&menuScreens(), &tableScreens()}) {
+    for (const auto* screens : {&menuScreens(), &tableScreens(), &scorePanelScreens()}) {
         for (const Screen& screen : *screens)
             allShot = shoot(screen, ++number, size, language, argv[1]) && allShot;
     }

@@ -68,4 +68,11 @@ INSTANTIATE_TEST_SUITE_P(DISABLED_Table, ScreenLayout,
                                             ::testing::ValuesIn(kLanguages)),
                          caseName);
 
+// The score panel's layout is being reworked with the table's.
+INSTANTIATE_TEST_SUITE_P(DISABLED_ScorePanel, ScreenLayout,
+                         ::testing::Combine(::testing::ValuesIn(scorePanelScreens()),
+                                            ::testing::ValuesIn(kSizes),
+                                            ::testing::ValuesIn(kLanguages)),
+                         caseName);
+
 }  // namespace
