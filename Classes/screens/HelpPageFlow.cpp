@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "stage/Label.h"
+#include "stage/nodes/Label.h"
 
 namespace helpflow {
 

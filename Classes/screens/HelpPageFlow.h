@@ -4,7 +4,7 @@
 // the page's top without cutting a line of text at its lower edge.
 #pragma once
 
-#include "stage/Node.h"
+#include "stage/nodes/Node.h"
 
 namespace helpflow {
 

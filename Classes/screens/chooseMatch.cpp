@@ -9,7 +9,7 @@
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
-#include "stage/MenuItem.h"
+#include "stage/nodes/MenuItem.h"
 #include "storage/EnglishPlurals.h"
 #include "storage/FormatSpecifiers.h"
 #include "storage/GameData.h"

@@ -7,7 +7,7 @@
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
 #include "screens/HelpPageFlow.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 
 namespace {
 

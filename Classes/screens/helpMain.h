@@ -10,9 +10,9 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Label.h"
-#include "stage/MenuItem.h"
-#include "stage/ScrollView.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/ScrollView.h"
 
 class helpMain : public CCBCustomClass {
 public:

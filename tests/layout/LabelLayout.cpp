@@ -8,9 +8,9 @@
 #include <optional>
 #include <sstream>
 
-#include "stage/Director.h"
-#include "stage/FontCache.h"
-#include "stage/ScrollView.h"
+#include "stage/application/Director.h"
+#include "stage/internal/FontCache.h"
+#include "stage/nodes/ScrollView.h"
 
 namespace gametest {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "stage/Geometry.h"
-#include "stage/Label.h"
+#include "stage/drawing/Geometry.h"
+#include "stage/nodes/Label.h"
 
 namespace gametest {
 

@@ -11,8 +11,8 @@
 #include "screens/MatchResultShow.h"
 #include "screens/helpMain.h"
 #include "screens/showAchievement.h"
-#include "stage/AudioEngine.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
+#include "stage/audio/AudioEngine.h"
 
 namespace gametest {
 

@@ -12,8 +12,8 @@
 
 #include "GameStage.h"
 #include "TableRun.h"
-#include "stage/Node.h"
-#include "stage/Scene.h"
+#include "stage/nodes/Node.h"
+#include "stage/nodes/Scene.h"
 
 namespace gametest {
 

@@ -9,7 +9,7 @@
 
 #include "LabelLayout.h"
 #include "ScreenWalk.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 
 namespace gametest {
 

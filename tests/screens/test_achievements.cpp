@@ -13,10 +13,10 @@
 #include "control/GameCenter.h"
 #include "screens/AchieveList.h"
 #include "screens/showAchievement.h"
-#include "stage/Layer.h"
-#include "stage/SpriteFrameCache.h"
-#include "stage/TextureCache.h"
 #include "stage/base/TextRef.h"
+#include "stage/drawing/SpriteFrameCache.h"
+#include "stage/drawing/TextureCache.h"
+#include "stage/nodes/Layer.h"
 
 using namespace gametest;
 

@@ -13,7 +13,7 @@
 #include "screens/HelpPageFlow.h"
 #include "screens/helpMain.h"
 #include "screens/helpPages.h"
-#include "stage/Label.h"
+#include "stage/nodes/Label.h"
 #include "stage/reader/Pictures.h"
 
 using namespace gametest;
