@@ -123,8 +123,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const BaccaratUser saved = control->readUserInfo(0);
 
     auto again = startController();
-    if (!sameRecord(saved, again->readUserInfo(0))) {
-        std::fprintf(stderr, "the record read back differs from the one saved\n");
+    const BaccaratUser loaded = again->readUserInfo(0);
+    if (!sameRecord(saved, loaded)) {
+        std::fprintf(stderr,
+                     "the record read back differs from the one saved:\n"
+                     "  saved  \"%s\" \"%s\" money %lld level %d prestige %lld\n"
+                     "  loaded \"%s\" \"%s\" money %lld level %d prestige %lld\n",
+                     saved.guserID.c_str(), saved.userName.c_str(),
+                     static_cast<long long>(saved.totalScore), saved.level,
+                     static_cast<long long>(saved.prestige), loaded.guserID.c_str(),
+                     loaded.userName.c_str(), static_cast<long long>(loaded.totalScore),
+                     loaded.level, static_cast<long long>(loaded.prestige));
         std::abort();
     }
     return 0;
