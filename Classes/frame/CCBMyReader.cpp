@@ -21,6 +21,20 @@ void logMissingScene(const std::string& name) {
     stage::log("scene \"%s\" is not available; the running scene stays", name.c_str());
 }
 
+CCBMyReader::UnavailableSceneHandler& unavailableSceneHandler() {
+    static CCBMyReader::UnavailableSceneHandler handler;
+    return handler;
+}
+
+// Not again while telling: the message panel itself is a file that may be missing.
+void tellUnavailable(const std::string& name) {
+    static bool telling = false;
+    if (telling || !unavailableSceneHandler()) return;
+    telling = true;
+    unavailableSceneHandler()(name);
+    telling = false;
+}
+
 void shade(stage::Node* image) {
     if (image) image->setColor({CCBMyReader::kButtonShade, CCBMyReader::kButtonShade, CCBMyReader::kButtonShade});
 }
@@ -55,15 +69,27 @@ stage::RefPtr<stage::Node> CCBMyReader::nodeFromAutoFile(const std::string& name
 
 stage::RefPtr<stage::Scene> CCBMyReader::showScence(const std::string& name) {
     stage::RefPtr<stage::Scene> scene = sceneWithAutoFile(name);
-    if (scene) stage::Director::shared().replaceScene(stage::TransitionFade::create(kSceneFadeSeconds, scene));
+    if (scene) {
+        stage::Director::shared().replaceScene(
+            stage::TransitionFade::create(kSceneFadeSeconds, scene));
+    } else {
+        tellUnavailable(name);
+    }
     return scene;
+}
+
+void CCBMyReader::setUnavailableSceneHandler(UnavailableSceneHandler handler) {
+    unavailableSceneHandler() = std::move(handler);
 }
 
 stage::Node* CCBMyReader::showLayer(const std::string& name, ActionType action) {
     stage::Scene* running = stage::Director::shared().getRunningScene();
     if (!running) return nullptr;
     stage::RefPtr<stage::Node> layer = nodeFromAutoFile(name);
-    if (!layer) return nullptr;
+    if (!layer) {
+        tellUnavailable(name);
+        return nullptr;
+    }
     running->addChild(layer, kPopUpZOrder, kPopUpTag);
     if (action == 0) {
         layer->setScale(0);
@@ -75,7 +101,10 @@ stage::Node* CCBMyReader::showLayer(const std::string& name, ActionType action) 
 stage::Node* CCBMyReader::showNode(const std::string& name, stage::Vec2 position, stage::Node* parent) {
     if (!parent) return nullptr;
     stage::RefPtr<stage::Node> node = nodeFromAutoFile(name);
-    if (!node) return nullptr;
+    if (!node) {
+        tellUnavailable(name);
+        return nullptr;
+    }
     node->setPosition(position);
     parent->addChild(node, kPopUpZOrder, kPopUpTag);
     return node;

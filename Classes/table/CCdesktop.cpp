@@ -41,6 +41,9 @@ bool CCdesktop::onAssignVariable(stage::Ref* target, const std::string& memberNa
            bindMember(memberName, "slot1", node, slot1, CCB_BIND_SITE) ||
            bindMember(memberName, "slot2", node, slot2, CCB_BIND_SITE) ||
            bindMember(memberName, "achieveButton", node, achieveButton, CCB_BIND_SITE) ||
+           bindMember(memberName, "messagePlace", node, messagePlace, CCB_BIND_SITE) ||
+           bindMember(memberName, "winnerBanner", node, winnerBanner, CCB_BIND_SITE) ||
+           bindMember(memberName, "winnerText", node, winnerText, CCB_BIND_SITE) ||
            bindAreaMember(memberName, node) || bindSeatLabel(memberName, node) ||
            bindLabel(memberName, node);
 }
@@ -134,6 +137,8 @@ void CCdesktop::afterLoadFromCCB() {
     for (int area = 0; area < baccaratAreaNum; ++area) areaSprites[area] = areaBacks[area].get();
     shadowLabels();
     if (dealPoker) dealPoker->setDealCallback(this, &CCdesktop::dealCardsCallback);
+    // The panel waits off the edge out of sight until the road button shows it.
+    if (myScorePanel) myScorePanel->setVisible(false);
     showMatchInfo();
     showRoundInfo();
     runTimeline("new match");

@@ -7,6 +7,19 @@
 
 namespace desktop {
 
+namespace {
+
+// The stage hands out the bundle root and the writable path as full paths, so
+// a relative directory given on the command line is taken from the working
+// directory now, before anything is looked up in it.
+std::string fromWorkingDirectory(const std::string& directory) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(directory, error);
+    return error ? directory : absolute.lexically_normal().string();
+}
+
+}  // namespace
+
 std::string defaultResourcesDir() {
     std::error_code error;
     const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -16,9 +29,10 @@ std::string defaultResourcesDir() {
 
 void configureFiles(const DesktopOptions& options) {
     stage::FileUtils& files = stage::FileUtils::shared();
-    files.setBundleRoot(options.resourcesDir.empty() ? defaultResourcesDir() : options.resourcesDir);
+    files.setBundleRoot(fromWorkingDirectory(options.resourcesDir.empty() ? defaultResourcesDir()
+                                                                          : options.resourcesDir));
     files.setAppName("baccarat");
-    if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
+    if (!options.dataDir.empty()) files.setWritablePath(fromWorkingDirectory(options.dataDir));
     if (!options.language.empty()) stage::setDeviceLanguage(options.language);
 }
 

@@ -10,6 +10,7 @@ import gamedata
 import levels
 import portraits
 import ranks
+import roads
 import screens
 import sheets
 import table
@@ -25,6 +26,7 @@ def main():
         "iphonePoker": cards.frames(),
         "rank": ranks.frames(),
         "table": table.frames(),
+        "roads": roads.frames(),
         "match": levels.match_frames(),
         "common": screens.common_frames(),
         "menu": screens.menu_frames(),
