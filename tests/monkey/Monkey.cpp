@@ -16,6 +16,7 @@
 #include "GameSetup.h"
 #include "HeadlessRun.h"
 #include "RecordCheck.h"
+#include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
 #include "frame/startup/RendererEntry.h"
@@ -264,6 +265,8 @@ MonkeySummary runMonkey(const MonkeyOptions& options) {
         summary.faults.push_back("the game did not start");
         return summary;
     }
+    // The game seeds its random source from the time; the run's seed makes it repeatable.
+    myPublicRandomize(static_cast<long>(options.seed));
 
     if (options.logRounds) logRecord("loaded");
     stage::Renderer* renderer = stage::Director::shared().getRenderer();
