@@ -6,13 +6,15 @@
 # Each run's line of figures goes to build/monkey/summary.txt, its faults to
 # build/monkey/faults.txt and its gestures to build/monkey/replay-SEED.txt (a
 # script for `baccarat --headless --script`). Prints the totals; exits 1 when
-# a run found a fault.
+# a run found a fault. FIRST_SEED (default 1) and MONKEY_OUT (default
+# build/monkey) let several runs share the work.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 total="${1:-100000}"
 per_run="${2:-1000}"
 jobs="${3:-4}"
-out="$root/build/monkey"
+first_seed="${FIRST_SEED:-1}"
+out="${MONKEY_OUT:-$root/build/monkey}"
 cmake --build "$root/build" --target baccarat-monkey -j"$jobs" >/dev/null
 rm -rf "$out"
 mkdir -p "$out"
@@ -32,7 +34,7 @@ export root out per_run
 languages=(en zh)
 sizes=(480x320 800x480 1136x640)
 runs=$(((total + per_run - 1) / per_run))
-for seed in $(seq 1 "$runs"); do
+for seed in $(seq "$first_seed" $((first_seed + runs - 1))); do
     records=(fresh rich broke)
     record=${records[$(((seed / 6) % 3))]}
     echo "$seed ${languages[$((seed % 2))]} ${sizes[$(((seed / 2) % 3))]} $record"
