@@ -1,15 +1,16 @@
 #include "frame/CCBMyReader.h"
 
 #include "frame/CCBCustomClass.h"
-#include "stage/Director.h"
-#include "stage/IntervalActions.h"
-#include "stage/MenuItem.h"
-#include "stage/SpriteFrameCache.h"
-#include "stage/TransitionFade.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/application/Director.h"
 #include "stage/base/Log.h"
 #include "stage/base/TextRef.h"
+#include "stage/drawing/SpriteFrameCache.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/TransitionFade.h"
 #include "stage/reader/SceneReader.h"
 #include "storage/Localisation.h"
+#include "storage/PictureNames.h"
 #include "storage/fileOperation.h"
 
 namespace {
@@ -162,8 +163,5 @@ bool CCBMyReader::checkAndRleaceZhToEn(stage::Sprite* sprite, const std::string&
 }
 
 std::string CCBMyReader::replaceZhToEn(const std::string& name) {
-    std::string result = name;
-    const auto at = result.find("_zh");
-    if (at != std::string::npos) result.replace(at, 3, "_en");
-    return result;
+    return englishVariantName(name);
 }

@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "stage/Node.h"
-#include "stage/Scene.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Node.h"
+#include "stage/nodes/Scene.h"
+#include "stage/nodes/Sprite.h"
 
 // How a pop-up layer appears: 0 grows it from nothing in 0.3 s, anything
 // else shows it at once.
@@ -62,6 +62,6 @@ public:
     // Shows the cached frame named like `frameName` with its first "_zh" as
     // "_en"; true when the sprite was changed.
     static bool checkAndRleaceZhToEn(stage::Sprite* sprite, const std::string& frameName);
-    // `name` with its first "_zh" replaced by "_en".
+    // `name` with its first "_zh" replaced by "_en" (englishVariantName).
     static std::string replaceZhToEn(const std::string& name);
 };

@@ -9,14 +9,14 @@
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "screens/CCMyProgressBar.h"
-#include "stage/CompositeActions.h"
-#include "stage/Director.h"
-#include "stage/IntervalActions.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/application/Director.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/fileOperation.h"
-#include "table/CCPokerSprite.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCPokerSprite.h"
+#include "widgets/CCinfoShow.h"
 
 namespace {
 

@@ -6,12 +6,12 @@
 #include "control/BaccaratControl.h"
 #include "control/GameCenter.h"
 #include "frame/CCBMyReader.h"
-#include "screens/quitChoose.h"
-#include "stage/CompositeActions.h"
-#include "stage/InstantActions.h"
-#include "stage/IntervalActions.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/InstantActions.h"
+#include "stage/actions/IntervalActions.h"
 #include "storage/Localisation.h"
 #include "table/CCdesktop.h"
+#include "widgets/quitChoose.h"
 
 namespace {
 

@@ -21,9 +21,9 @@
 #include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
-#include "frame/startup/BundleCheck.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
+#include "startup/BundleCheck.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 

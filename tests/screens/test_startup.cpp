@@ -11,14 +11,14 @@
 #include <string>
 
 #include "GameStage.h"
-#include "frame/startup/RendererEntry.h"
-#include "frame/startup/SceneLoaders.h"
 #include "screens/CCmainInterface.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 #include "stage/reader/AnimationManager.h"
 #include "stage/reader/LoaderLibrary.h"
+#include "startup/RendererEntry.h"
+#include "startup/SceneLoaders.h"
 #include "storage/DocumentFormat.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"

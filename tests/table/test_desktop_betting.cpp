@@ -10,9 +10,9 @@
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
 #include "frame/TouchHelpers.h"
-#include "stage/AudioEngine.h"
-#include "stage/Director.h"
-#include "table/CCinfoShow.h"
+#include "stage/application/Director.h"
+#include "stage/audio/AudioEngine.h"
+#include "widgets/CCinfoShow.h"
 
 using namespace gametest;
 
@@ -79,6 +79,19 @@ TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
     EXPECT_EQ(desk->getNameLabel(0)->getString(), "tester");
     EXPECT_EQ(desk->getScoreLabel(0)->getString(), "$100,000");
     EXPECT_EQ(desk->getNameLabel(1)->getString(), control().readUserInfo(1).userName);
+}
+
+// The balance is the plate's large figure; one too wide for the plate is
+// shown smaller inside it, a short one at its own size.
+TEST(TableOpening, ABalanceTooWideForItsPlateIsShownSmaller) {
+    for (long long money : {5000LL, 123456789012LL}) {
+        TableRun run("en", money);
+        stage::Label* balance = run.desk()->getScoreLabel(0);
+        stage::Node* plate = balance->getParent();
+        ASSERT_NE(plate, nullptr);
+        EXPECT_LE(balance->getBoundingBox().size.width, plate->getContentSize().width) << money;
+        EXPECT_EQ(balance->getScale() < 1, money > 1000000) << money;
+    }
 }
 
 // The welcome stays 5 s: it must hide no bet area, and a refusal meanwhile
