@@ -5,6 +5,7 @@
 #include <cmath>
 #include <sstream>
 
+#include "stage/base/CommandLine.h"
 #include "stage/base/FileUtils.h"
 
 namespace desktop {
@@ -147,6 +148,32 @@ void finish(DesktopOptions& options, float seconds) {
                      [](const DragAt& a, const DragAt& b) { return a.seconds < b.seconds; });
 }
 
+// Every option of the program with its help line.
+stage::CommandLine declaredCommandLine() {
+    stage::CommandLine line(
+        "baccarat [options]",
+        "The Baccarat game, in a window or headless for tests and screenshots.");
+    line.addAlias("-h", "help");
+    line.addOption("size", "WxH", "window size in pixels (default 1136x640), any device's screen");
+    line.addOption("lang", "zh|en",
+                   "language of the texts (default: from LC_ALL, LC_MESSAGES, LANG)");
+    line.addOption("data-dir", "DIR", "where the player's records are kept");
+    line.addOption("resources", "DIR", "the game's bundle (default: the build's Resources folder)");
+    line.addSection("Headless (no window, fixed 1/60 s frames, software drawing)");
+    line.addFlag("headless", "run without a window");
+    line.addOption("frames", "N", "frames to run");
+    line.addOption("seconds", "T", "seconds to run, instead of --frames");
+    line.addOption("screenshot", "FILE", "PNG of the last frame");
+    line.addOption("shot", "N:FILE", "PNG of frame N (repeatable)");
+    line.addOption("tap", "T,X,Y",
+                   "tap at design point (X, Y) T seconds after the start (repeatable)");
+    line.addOption("script", "FILE",
+                   "lines 'tap T X Y', 'drag T X Y TOX TOY SECONDS', 'hold T X Y SECONDS' and "
+                   "'shot N FILE'");
+    line.addOption("audio-record", "FILE", "the sounds asked for, one line each");
+    return line;
+}
+
 }  // namespace
 
 bool readScript(const std::string& text, DesktopOptions& options, std::string& error) {
@@ -164,20 +191,21 @@ bool readScript(const std::string& text, DesktopOptions& options, std::string& e
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
     ParsedCommandLine result;
     DesktopOptions& options = result.options;
+    stage::CommandLine line = declaredCommandLine();
+    if (!line.parse(argc, argv)) {
+        result.error = line.error();
+        return result;
+    }
     float seconds = 0;
-    for (int i = 1; i < argc; ++i) {
-        const std::string name = argv[i];
-        if (name == "--help" || name == "-h") {
+    for (const stage::CommandLine::Given& given : line.givenInOrder()) {
+        const std::string name = "--" + given.name;
+        if (given.name == "help") {
             options.help = true;
-        } else if (name == "--headless") {
+        } else if (given.name == "headless") {
             options.headless = true;
-        } else if (name.rfind("--", 0) != 0) {
-            result.error = "unknown option " + name;
-        } else if (i + 1 >= argc) {
-            result.error = name + " needs a value";
-        } else if (!applyValueOption(name, argv[++i], options, result.error, seconds) &&
+        } else if (!applyValueOption(name, given.value, options, result.error, seconds) &&
                    result.error.empty()) {
-            result.error = "bad value for " + name + ": " + argv[i];
+            result.error = "bad value for " + name + ": " + given.value;
         }
         if (!result.error.empty()) return result;
     }
@@ -186,22 +214,7 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
 }
 
 std::string usageText() {
-    return "Usage: baccarat [options]\n"
-           "  --size WxH          window size in pixels (default 1136x640), any device's screen\n"
-           "  --lang zh|en        language of the texts (default: from LC_ALL, LC_MESSAGES, LANG)\n"
-           "  --data-dir DIR      where the player's records are kept\n"
-           "  --resources DIR     the game's bundle (default: the build's Resources folder)\n"
-           "  --help              this text\n"
-           "Headless (no window, fixed 1/60 s frames, software drawing):\n"
-           "  --headless          run without a window\n"
-           "  --frames N          frames to run (or --seconds T)\n"
-           "  --screenshot FILE   PNG of the last frame\n"
-           "  --shot N:FILE       PNG of frame N (repeatable)\n"
-           "  --tap T,X,Y         tap at design point (X, Y) T seconds after the start "
-           "(repeatable)\n"
-           "  --script FILE       lines 'tap T X Y', 'drag T X Y TOX TOY SECONDS',\n"
-           "                      'hold T X Y SECONDS' and 'shot N FILE'\n"
-           "  --audio-record FILE the sounds asked for, one line each\n";
+    return declaredCommandLine().helpText();
 }
 
 }  // namespace desktop

@@ -1,7 +1,8 @@
 // The desktop program's command line: window size, language, data and
 // resource directories, and the headless run (frame count, taps at design
-// coordinates, screenshots of chosen frames, the audio record). Parsing is
-// pure so that tests can check it without a display.
+// coordinates, screenshots of chosen frames, the audio record), read with the
+// programs' shared reader (stage/base/CommandLine.h). Parsing is pure so that
+// tests can check it without a display.
 #pragma once
 
 #include <string>

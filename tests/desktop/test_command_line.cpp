@@ -1,14 +1,13 @@
 // The desktop program's command line: defaults, every option, headless
 // scripts, and clear errors for what it does not understand.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "CommandLine.h"
+#include "scratch/ScratchDirectory.h"
 
 using namespace desktop;
 
@@ -118,10 +117,10 @@ TEST(CommandLine, DragAndHoldLines) {
 }
 
 TEST(CommandLine, DragsInTimeOrder) {
-    const std::string script = "/tmp/baccarat-drag-order-" + std::to_string(getpid());
+    const ScratchDirectory scratch("baccarat-drag-order");
+    const std::string script = scratch.path() + "script.txt";
     std::ofstream(script) << "hold 5 1 1 1\ndrag 2 1 1 2 2 1\n";
     const ParsedCommandLine parsed = parse({"--headless", "--script", script.c_str()});
-    std::remove(script.c_str());
     ASSERT_TRUE(parsed.error.empty()) << parsed.error;
     ASSERT_EQ(parsed.options.drags.size(), 2u);
     EXPECT_FLOAT_EQ(parsed.options.drags[0].seconds, 2);

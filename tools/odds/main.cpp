@@ -4,16 +4,17 @@
 
 #include <iostream>
 
-#include "designer/CommandLine.h"
 #include "designer/ExactOdds.h"
 #include "designer/OddsJson.h"
 #include "odds/OddsTable.h"
+#include "stage/base/CommandLine.h"
 
 int main(int argc, char** argv) {
-    CommandLine line("baccarat-odds [--decks N] [--natural] [--json] [--redeal L]",
-                     "Exact odds of one Baccarat round from a full shoe without jokers, counted\n"
-                     "over every ordered sequence of six cards, with the expected return of each\n"
-                     "bet at the game's payouts. The drawing rules are the game's own.");
+    stage::CommandLine line(
+        "baccarat-odds [--decks N] [--natural] [--json] [--redeal L]",
+        "Exact odds of one Baccarat round from a full shoe without jokers, counted\n"
+        "over every ordered sequence of six cards, with the expected return of each\n"
+        "bet at the game's payouts. The drawing rules are the game's own.");
     line.addOption("decks", "N", "decks in the shoe, 1 to 8 (default 8)");
     line.addFlag("natural",
                  "standard casino rules: a two-card 8 or 9 in either hand ends the deal");

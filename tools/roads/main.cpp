@@ -7,11 +7,11 @@
 #include <cstring>
 #include <iostream>
 
-#include "designer/CommandLine.h"
 #include "roads/RoadsJson.h"
 #include "roads/RoadsText.h"
 #include "roads/RoundSequence.h"
 #include "roads/ShoeRoads.h"
+#include "stage/base/CommandLine.h"
 
 namespace {
 
@@ -24,9 +24,10 @@ bool terminalHasColours() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CommandLine line("baccarat-roads [--json] SEQ",
-                     "The Big Road, Big Eye Boy, Small Road and Cockroach Pig of a shoe, and what\n"
-                     "each would show if Banker or Player won the next round.");
+    stage::CommandLine line(
+        "baccarat-roads [--json] SEQ",
+        "The Big Road, Big Eye Boy, Small Road and Cockroach Pig of a shoe, and what\n"
+        "each would show if Banker or Player won the next round.");
     line.addArgument("SEQ",
                      "the rounds in order, one letter each (B Banker, P Player, T Tie), each "
                      "followed by its pairs (p Player pair, b Banker pair): TBpPPbT");

@@ -9,7 +9,7 @@ namespace {
 constexpr long long mostMatches = 10000000;
 constexpr long long mostMoney = 1000000000000000LL;
 
-bool readHumanSeat(CommandLine& line, HumanSeatPlan& seat) {
+bool readHumanSeat(stage::CommandLine& line, HumanSeatPlan& seat) {
     auto strategy = line.choice("strategy", static_cast<int>(HumanStrategy::flat),
                                 humanStrategyNames, humanStrategyKinds);
     auto area = line.choice("area", BaccaratBanker, baccaratAreaKeys, baccaratAreaNum);
@@ -25,7 +25,7 @@ bool readHumanSeat(CommandLine& line, HumanSeatPlan& seat) {
 
 }  // namespace
 
-void declareSimOptions(CommandLine& line) {
+void declareSimOptions(stage::CommandLine& line) {
     line.addOption("matches", "K", "matches to play (default 100)");
     line.addOption("level", "L", "play every match at level L; without it, climb the ladder");
     line.addOption("strategy", "S",
@@ -48,7 +48,7 @@ void declareSimOptions(CommandLine& line) {
         "where the temporary data directory goes (default /dev/shm, else $TMPDIR or /tmp)");
 }
 
-std::optional<SimOptions> readSimOptions(CommandLine& line, long defaultSeed,
+std::optional<SimOptions> readSimOptions(stage::CommandLine& line, long defaultSeed,
                                          const std::string& defaultResources, std::string& error) {
     SimOptions options;
     auto matches = line.integer("matches", 100, 1, mostMatches);

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "designer/CommandLine.h"
 #include "sim/MatchSimulator.h"
+#include "stage/base/CommandLine.h"
 
 enum class ReportFormat : int { text = 0, json, csv };
 
@@ -20,9 +20,9 @@ struct SimOptions {
 };
 
 // Declares every option of baccarat-sim on `line`.
-void declareSimOptions(CommandLine& line);
+void declareSimOptions(stage::CommandLine& line);
 
 // The options read from a parsed line; nothing, with `error` saying why, when
 // one is invalid. `defaultSeed` and `defaultResources` stand in for options not given.
-std::optional<SimOptions> readSimOptions(CommandLine& line, long defaultSeed,
+std::optional<SimOptions> readSimOptions(stage::CommandLine& line, long defaultSeed,
                                          const std::string& defaultResources, std::string& error);

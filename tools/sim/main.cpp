@@ -7,12 +7,12 @@
 #include <iostream>
 
 #include "control/BaccaratControl.h"
-#include "designer/CommandLine.h"
 #include "sim/MatchSimulator.h"
 #include "sim/ProgressBar.h"
 #include "sim/SimOptions.h"
 #include "sim/SimReport.h"
 #include "sim/SimulationSession.h"
+#include "stage/base/CommandLine.h"
 
 namespace {
 
@@ -67,12 +67,13 @@ int simulate(const SimOptions& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CommandLine line("baccarat-sim [options]",
-                     "Plays whole matches through the game's controller: the computer players\n"
-                     "plan and place their chips, seat 0 bets by a strategy within the table's\n"
-                     "limits, rounds are dealt with the re-deal rule and settled. Reports outcome\n"
-                     "frequencies next to the exact odds, returns by area, re-deals by level,\n"
-                     "rounds per match, stars and money. Plays in a temporary data directory.");
+    stage::CommandLine line(
+        "baccarat-sim [options]",
+        "Plays whole matches through the game's controller: the computer players\n"
+        "plan and place their chips, seat 0 bets by a strategy within the table's\n"
+        "limits, rounds are dealt with the re-deal rule and settled. Reports outcome\n"
+        "frequencies next to the exact odds, returns by area, re-deals by level,\n"
+        "rounds per match, stars and money. Plays in a temporary data directory.");
     declareSimOptions(line);
     if (!line.parse(argc, argv)) {
         std::cerr << "baccarat-sim: " << line.error() << "\n" << line.helpText();

@@ -1,6 +1,7 @@
-// A small command-line reader shared by the designers' tools: named options
-// ("--decks 8", "--json") and positional arguments, each declared with its
-// help line, and the help text built from those declarations.
+// The command-line reader of the programs (the desktop game and the designers'
+// tools): named options ("--decks 8", "--decks=8", "--json") and positional
+// arguments, each declared with its help line, and the help text built from
+// those declarations.
 #pragma once
 
 #include <map>
@@ -8,8 +9,16 @@
 #include <string>
 #include <vector>
 
+namespace stage {
+
 class CommandLine {
 public:
+    // An option as given, in command-line order.
+    struct Given {
+        std::string name;   // without the leading "--"
+        std::string value;  // empty for a flag
+    };
+
     // `usage` opens the help text, e.g. "baccarat-odds [options]".
     CommandLine(std::string usage, std::string summary);
 
@@ -19,6 +28,10 @@ public:
     void addOption(const std::string& name, const std::string& valueName, const std::string& help);
     // Declares the next positional argument; `name` shows in the help, e.g. "SEQ".
     void addArgument(const std::string& name, const std::string& help);
+    // Lets `alias` (e.g. "-h") stand for the declared option `name`.
+    void addAlias(const std::string& alias, const std::string& name);
+    // Starts a group of options under `title` in the help.
+    void addSection(const std::string& title);
 
     // Reads argv. False, with error() set, on an unknown option, a missing
     // value or more positional arguments than declared.
@@ -42,6 +55,9 @@ public:
 
     // The positional arguments given, in order (fewer than declared when missing).
     const std::vector<std::string>& arguments() const { return positional; }
+    // Every option given, in order, repeats included (has, value and the
+    // readers above see the last of each).
+    const std::vector<Given>& givenInOrder() const { return inOrder; }
 
     const std::string& error() const { return lastError; }
     std::string helpText() const;
@@ -51,6 +67,7 @@ private:
         std::string name;
         std::string valueName;  // empty for a flag
         std::string help;
+        bool isSection = false;  // a title in the help, not an option
     };
     const Declared* find(const std::string& name) const;
     // One entry of the help: `left` (the name) and its wrapped help text.
@@ -62,5 +79,9 @@ private:
     std::vector<Declared> declaredArguments;
     std::vector<std::string> positional;
     std::map<std::string, std::string> given;
+    std::vector<Given> inOrder;
+    std::map<std::string, std::string> aliases;  // alias -> option name
     std::string lastError;
 };
+
+}  // namespace stage

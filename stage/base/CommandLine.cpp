@@ -1,8 +1,10 @@
-#include "designer/CommandLine.h"
+#include "stage/base/CommandLine.h"
 
 #include <charconv>
 #include <sstream>
 #include <utility>
+
+namespace stage {
 
 CommandLine::CommandLine(std::string usageLine, std::string summaryText)
     : usage(std::move(usageLine)), summary(std::move(summaryText)) {
@@ -22,9 +24,17 @@ void CommandLine::addArgument(const std::string& name, const std::string& help) 
     declaredArguments.push_back({name, name, help});
 }
 
+void CommandLine::addAlias(const std::string& alias, const std::string& name) {
+    aliases[alias] = name;
+}
+
+void CommandLine::addSection(const std::string& title) {
+    declared.push_back({title, "", "", true});
+}
+
 const CommandLine::Declared* CommandLine::find(const std::string& name) const {
     for (const Declared& d : declared) {
-        if (d.name == name) return &d;
+        if (!d.isSection && d.name == name) return &d;
     }
     return nullptr;
 }
@@ -32,6 +42,8 @@ const CommandLine::Declared* CommandLine::find(const std::string& name) const {
 bool CommandLine::parse(int argc, const char* const* argv) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
+        if (const auto alias = aliases.find(arg); alias != aliases.end())
+            arg = "--" + alias->second;
         std::string inlineValue;
         bool hasInline = false;
         if (arg.rfind("--", 0) != 0) {
@@ -67,6 +79,7 @@ bool CommandLine::parse(int argc, const char* const* argv) {
             lastError = "--" + arg + " needs a value (" + d->valueName + ")";
             return false;
         }
+        inOrder.push_back({arg, given[arg]});
     }
     return true;
 }
@@ -166,6 +179,10 @@ std::string CommandLine::helpText() const {
     if (!declaredArguments.empty()) out << "\n";
     out << "Options:\n";
     for (const Declared& d : declared) {
+        if (d.isSection) {
+            out << "\n" << d.name << ":\n";
+            continue;
+        }
         std::string left = "  --" + d.name;
         if (!d.valueName.empty()) left += " " + d.valueName;
         out << helpLine(left, d.help);
@@ -178,3 +195,5 @@ std::string CommandLine::helpLine(const std::string& left, const std::string& he
                                                      : "\n" + std::string(helpIndent, ' ');
     return left + gap + wrapped(help) + "\n";
 }
+
+}  // namespace stage

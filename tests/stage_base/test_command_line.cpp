@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "designer/CommandLine.h"
+#include "stage/base/CommandLine.h"
+
+using stage::CommandLine;
 
 namespace {
 
@@ -120,4 +122,30 @@ TEST(CommandLine, ChoicesAndNumbers) {
         ASSERT_TRUE(parse(refused, {"--courage", text}));
         EXPECT_FALSE(refused.number("courage", 1.0, 0.01, 100.0).has_value()) << text;
     }
+}
+
+TEST(CommandLine, KeepsEveryGivenOptionInOrderAndReadsTheLast) {
+    CommandLine line = sampleLine();
+    line.addOption("tap", "T", "a tap (repeatable)");
+    line.addAlias("-h", "help");
+    ASSERT_TRUE(parse(line, {"--tap", "1", "--json", "--tap=2", "-h"})) << line.error();
+    const auto& given = line.givenInOrder();
+    ASSERT_EQ(given.size(), 4u);
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"tap", "1"}, {"json", ""}, {"tap", "2"}, {"help", ""}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(given[i].name, expected[i].first) << i;
+        EXPECT_EQ(given[i].value, expected[i].second) << i;
+    }
+    EXPECT_EQ(line.value("tap", ""), "2");
+    EXPECT_TRUE(line.has("help"));
+}
+
+TEST(CommandLine, SectionsTitleTheHelpButAreNoOptions) {
+    CommandLine line = sampleLine();
+    line.addSection("Headless");
+    line.addFlag("headless", "no window");
+    const std::string help = line.helpText();
+    EXPECT_NE(help.find("\nHeadless:\n  --headless"), std::string::npos) << help;
+    EXPECT_FALSE(parse(line, {"--Headless"}));
 }
