@@ -9,13 +9,13 @@
 #include "control/BaccaratControl.h"
 #include "control/BetLimits.h"
 #include "frame/TouchHelpers.h"
-#include "stage/CompositeActions.h"
-#include "stage/InstantActions.h"
-#include "stage/IntervalActions.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/InstantActions.h"
+#include "stage/actions/IntervalActions.h"
 #include "stage/base/Log.h"
 #include "storage/Localisation.h"
 #include "table/CCdesktop.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
 
 namespace {
 

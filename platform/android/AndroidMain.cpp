@@ -6,8 +6,8 @@
 #include <SDL.h>
 #include <SDL_main.h>
 
-#include "frame/startup/RendererEntry.h"
-#include "stage/Driver.h"
+#include "stage/application/Driver.h"
+#include "startup/RendererEntry.h"
 
 namespace {
 

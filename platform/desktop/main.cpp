@@ -5,8 +5,8 @@
 #include "CommandLine.h"
 #include "GameSetup.h"
 #include "HeadlessRun.h"
-#include "frame/startup/RendererEntry.h"
-#include "stage/Driver.h"
+#include "stage/application/Driver.h"
+#include "startup/RendererEntry.h"
 
 int main(int argc, char** argv) {
     // --- set-up: the command line, the files, the window (or picture), the game

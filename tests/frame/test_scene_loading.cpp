@@ -7,11 +7,11 @@
 #include "GameStage.h"
 #include "ScratchBundle.h"
 #include "frame/CCBMyReader.h"
-#include "stage/Director.h"
-#include "stage/MenuItem.h"
-#include "stage/Sprite.h"
-#include "stage/TransitionFade.h"
+#include "stage/application/Director.h"
 #include "stage/base/Log.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/Sprite.h"
+#include "stage/nodes/TransitionFade.h"
 
 namespace {
 
@@ -171,6 +171,28 @@ TEST_P(SceneLoading, AMissingSceneLeavesTheRunningSceneAsItIs) {
     bool named = false;
     for (const std::string& line : lines) named = named || line.find("\"desktop.ccbi\" is not available") != std::string::npos;
     EXPECT_TRUE(named);
+}
+
+// Every way of showing a file tells the game's handler when the file cannot
+// load, so the player hears of it; a handler that fails to show its own
+// message is not called again from inside itself.
+TEST_P(SceneLoading, AFileThatCannotLoadIsToldToTheHandlerOnce) {
+    stage::RefPtr<stage::Scene> scene = CCBMyReader::sceneWithAutoFile("plain");
+    stage::Director::shared().runWithScene(scene);
+    std::vector<std::string> told;
+    CCBMyReader::setUnavailableSceneHandler([&](const std::string& name) {
+        told.push_back(name);
+        CCBMyReader::showNode("missingMessage.ccbi", {}, scene);
+    });
+    stage::setLogSink([](std::string_view) {});
+    CCBMyReader::showScence("desktop.ccbi");
+    CCBMyReader::showLayer("gameSetup.ccbi", 0);
+    CCBMyReader::showNode("progressBar.ccbi", {}, scene);
+    EXPECT_NE(CCBMyReader::showLayer("plain", 0), nullptr);
+    stage::setLogSink(nullptr);
+    CCBMyReader::setUnavailableSceneHandler(nullptr);
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"desktop.ccbi", "gameSetup.ccbi", "progressBar.ccbi"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SceneLoading, ::testing::Values("zh", "en"));

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "GameStage.h"
-#include "frame/startup/AppDelegate.h"
 #include "screens/CCmainInterface.h"
-#include "stage/MenuItem.h"
+#include "stage/nodes/MenuItem.h"
+#include "startup/AppDelegate.h"
 
 namespace gametest {
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/Application.h"
-#include "stage/Layer.h"
-#include "stage/Sprite.h"
-#include "stage/TextureCache.h"
-#include "stage/TransitionFade.h"
+#include "stage/application/Application.h"
 #include "stage/base/ExitRequest.h"
+#include "stage/drawing/TextureCache.h"
+#include "stage/nodes/Layer.h"
+#include "stage/nodes/Sprite.h"
+#include "stage/nodes/TransitionFade.h"
 
 namespace stage::testing {
 namespace {

@@ -3,7 +3,8 @@
 
 Serves build-web/ on a loopback port of its own, then: the page draws the main
 menu in English and in Chinese; a click on PLAY reaches the table; a bet and
-DEAL deal cards; a reload keeps the changed money; the browser's console shows
+DEAL deal cards; a reload keeps the changed money; when IndexedDB refuses a
+copy, that is logged and the saves after it fail; the browser's console shows
 no error. Screenshots go to the folder given (--shots).
 """
 import argparse
@@ -39,7 +40,6 @@ class Page:
         options.binary_location = "/usr/bin/chromium"
         for argument in ("--headless=new", "--no-sandbox", "--use-gl=swiftshader",
                          "--enable-unsafe-swiftshader", "--window-size=1136,700",
-                         "--autoplay-policy=user-gesture-required",
                          f"--user-data-dir={profile}"):
             options.add_argument(argument)
         # Headless Chromium takes navigator.language from this, not from --lang.
@@ -90,8 +90,8 @@ class Page:
         raise AssertionError(f"{what}: not within {seconds} s")
 
 
-def share(picture, region, colour):
-    """The share of the region's pixels (fractions left, top, right, bottom) of a colour."""
+def portion(picture, region, colour):
+    """The portion of the region's pixels (fractions left, top, right, bottom) of a colour."""
     width, height = picture.size
     part = picture.crop((int(region[0] * width), int(region[1] * height),
                          int(region[2] * width), int(region[3] * height))).resize((160, 90))
@@ -113,17 +113,17 @@ def colours(picture):
 
 def looks_like_menu(picture):
     """The main menu: a red room over a green table, and more than a few colours."""
-    return (colours(picture) > 200 and share(picture, (0, 0, 1, 0.5), red) > 0.5
-            and share(picture, (0.3, 0.9, 0.7, 1), green) > 0.3)
+    return (colours(picture) > 200 and portion(picture, (0, 0, 1, 0.5), red) > 0.5
+            and portion(picture, (0.3, 0.9, 0.7, 1), green) > 0.3)
 
 
 def looks_like_table(picture):
     """The table: green felt over most of the top half."""
-    return colours(picture) > 200 and share(picture, (0, 0.1, 1, 0.5), green) > 0.5
+    return colours(picture) > 200 and portion(picture, (0, 0.1, 1, 0.5), green) > 0.5
 
 
 def difference(first, second, region):
-    """The share of the region's pixels that differ between two pictures."""
+    """The portion of the region's pixels that differ between two pictures."""
     size = (320, 180)
     a = first.resize(size)
     b = second.resize(size)
@@ -142,10 +142,17 @@ def same_words(picture, menus):
     return difference(picture, menus["zh"], BUTTONS) < 0.01 < difference(picture, menus["en"], BUTTONS)
 
 
+def menu_drawn(page, name):
+    """The main menu's picture once the game has drawn it, else None."""
+    if not page.hook("baccaratTest.firstFrameTime"):
+        return None
+    picture = page.canvas_picture(f"menu-{name}")
+    return picture if looks_like_menu(picture) else None
+
+
 class Run:
-    def __init__(self, base, shots):
+    def __init__(self, base):
         self.base = base
-        self.shots = shots
         self.passed = 0
         self.failed = 0
         self.figures = {}
@@ -163,10 +170,7 @@ class Run:
 
     def menu(self, page, query, name):
         page.open(f"{self.base}?{query}")
-        shot = page.wait_for(f"the main menu ({name})", LOAD_SECONDS, lambda: (
-            page.hook("window.baccaratTest.firstFrameTime") and
-            looks_like_menu(page.canvas_picture(f"menu-{name}")) and
-            page.canvas_picture(f"menu-{name}")))
+        shot = page.wait_for(f"the main menu ({name})", LOAD_SECONDS, lambda: menu_drawn(page, name))
         self.figures[f"first frame ({name}), ms"] = round(page.hook("baccaratTest.firstFrameTime"))
         return shot
 
@@ -191,7 +195,7 @@ def main():
     args = parser.parse_args()
     args.shots.mkdir(parents=True, exist_ok=True)
     server = serve(args.site)
-    run = Run(f"http://127.0.0.1:{server.server_address[1]}/baccarat.html", args.shots)
+    run = Run(f"http://127.0.0.1:{server.server_address[1]}/baccarat.html")
 
     with tempfile.TemporaryDirectory() as profiles:
         menus = {}
@@ -202,7 +206,7 @@ def main():
                     menus[lang] = run.menu(page, f"lang={lang}&test", lang)
                 run.check(f"the page draws the main menu ({lang})", draw_menu)
                 if lang == "en":
-                    play_a_round(run, page)
+                    play_at_the_table(run, page)
                 errors = [entry for entry in page.collect_console() if entry["level"] == "SEVERE"]
                 run.check(f"no error in the browser console ({lang})", lambda errors=errors: (
                     not errors or fail("; ".join(entry["message"] for entry in errors))))
@@ -236,31 +240,46 @@ def sounds(page, name):
     return page.hook("baccaratTest.audioRecord()").split("\n").count(f"effect {name}")
 
 
-def play_a_round(run, page):
-    def to_table():
-        page.click(PLAY)
-        page.wait_for("the table after PLAY", ROUND_SECONDS,
-                      lambda: looks_like_table(page.canvas_picture("table")))
+def settled_rounds(page):
+    """Rounds whose outcome the player heard: a Tie bet is won (win_0) or lost (fail)."""
+    return sounds(page, "win_0.ogg") + sounds(page, "fail.ogg")
 
-    if not run.check("a click on PLAY reaches the table", to_table):
+
+def bet_tie_and_deal(page):
+    """At the table: a Tie bet (the money changes whatever the outcome), then DEAL."""
+    bets = sounds(page, "jettonBet.ogg")
+    # The level's welcome message takes the first clicks while it shows.
+    page.wait_for("the Tie bet taken", ROUND_SECONDS, lambda: (
+        page.click(TIE) or time.sleep(0.5) or sounds(page, "jettonBet.ogg") > bets))
+    dealt = sounds(page, "dealCard.ogg")
+    page.click(DEAL)
+    page.wait_for("a card dealt", ROUND_SECONDS, lambda: sounds(page, "dealCard.ogg") > dealt)
+
+
+def wait_until_settled(page, rounds):
+    page.wait_for("the round settled", ROUND_SECONDS, lambda: settled_rounds(page) > rounds)
+
+
+def to_table(page, shot):
+    page.click(PLAY)
+    page.wait_for("the table after PLAY", ROUND_SECONDS,
+                  lambda: looks_like_table(page.canvas_picture(shot)))
+
+
+def play_at_the_table(run, page):
+    if not run.check("a click on PLAY reaches the table", lambda: to_table(page, "table")):
         return
     state = {"before": page.hook("baccaratTest.playerMoney()")}
 
     def deal():
-        # The level's welcome message takes the first clicks while it shows.
-        page.wait_for("the Tie bet taken", ROUND_SECONDS, lambda: (
-            page.click(TIE) or time.sleep(0.5) or sounds(page, "jettonBet.ogg") > 0))
-        page.click(DEAL)
-        page.wait_for("a card dealt", ROUND_SECONDS, lambda: sounds(page, "dealCard.ogg") > 0)
+        bet_tie_and_deal(page)
         page.canvas_picture("round")
 
     if not run.check("a Tie bet and DEAL deal the cards", deal):
         return
 
     def reload_keeps_money():
-        # A Tie bet is won (win_0) or lost (fail): the money changes either way.
-        page.wait_for("the round settled", ROUND_SECONDS, lambda: (
-            sounds(page, "win_0.ogg") + sounds(page, "fail.ogg") > 0))
+        wait_until_settled(page, 0)
         after = page.hook("baccaratTest.playerMoney()")
         if after == state["before"]:
             fail(f"the round left the money at {after}")
@@ -268,16 +287,43 @@ def play_a_round(run, page):
                       lambda: not page.hook("baccaratTest.syncing()"))
         page.canvas_picture("settled")
         page.driver.refresh()
-        page.wait_for("the menu after the reload", LOAD_SECONDS, lambda: (
-            page.hook("baccaratTest.firstFrameTime") and
-            looks_like_menu(page.canvas_picture("menu-reloaded"))))
+        page.wait_for("the menu after the reload", LOAD_SECONDS,
+                      lambda: menu_drawn(page, "reloaded"))
         money = page.hook("baccaratTest.playerMoney()")
         if money != after:
             fail(f"the money was {after} before the reload and {money} after it")
+        # The atomic save's temporary file was renamed away before the copy.
+        records = page.driver.execute_script("return FS.readdir('/records/');")
+        if "custom.dat" not in records or any(name.endswith(".saving") for name in records):
+            fail(f"the records' folder holds {records}")
         run.figures["money before the round, after it, after the reload"] = (
             f"{state['before']:.0f}, {after:.0f}, {money:.0f}")
 
-    run.check("a reload keeps the changed money", reload_keeps_money)
+    if not run.check("a reload keeps the changed money", reload_keeps_money):
+        return
+
+    def failed_copy_fails_saves():
+        # IndexedDB refuses every copy from now on, as when the browser's quota is full.
+        page.driver.execute_script(
+            "FS.syncfs = (populate, done) => setTimeout(() => done(new Error('quota')), 0);")
+        to_table(page, "table-again")
+        refused = "the records could not be copied to IndexedDB"
+        failed = "the records could not be kept"
+
+        def logged(text):
+            return any(text in entry["message"] for entry in page.collect_console())
+
+        # The first round's save starts a copy that fails; the next round's save then fails.
+        for _ in range(2):
+            rounds = settled_rounds(page)
+            bet_tie_and_deal(page)
+            wait_until_settled(page, rounds)
+            page.wait_for("the refused copy logged", ROUND_SECONDS, lambda: logged(refused))
+        if not logged(failed):
+            fail(f"no console line says {failed!r}")
+
+    run.check("a failed copy to IndexedDB is logged and fails the saves after it",
+              failed_copy_fails_saves)
 
 
 if __name__ == "__main__":

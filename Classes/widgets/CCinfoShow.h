@@ -1,0 +1,52 @@
+// Pop-up messages: a panel with one text in the middle of the screen that
+// fades in, stays for a given time and removes itself. "showInfo.ccbi" is the
+// plain look, "showInfoGreat.ccbi" the festive one; both have a CCinfoShow
+// root and an "info" label whose parent gives the text area. Callers
+// translate the text first.
+#pragma once
+
+#include <string>
+
+#include "frame/CCBCustomClass.h"
+#include "frame/CCBCustomLoader.h"
+#include "stage/nodes/Label.h"
+
+class CCinfoShow : public CCBCustomClass {
+public:
+    static constexpr float kFadeInSeconds = 0.3f;
+    // Width the text keeps clear inside its area.
+    static constexpr float kTextMargin = 16;
+    // The smallest size a long text is shrunk to.
+    static constexpr float kSmallestFontSize = 9;
+
+    static stage::RefPtr<CCinfoShow> create() {
+        return stage::RefPtr<CCinfoShow>(new CCinfoShow());
+    }
+
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
+
+    // Puts `text` into the panel, wrapping inside the area of the label's
+    // parent, in a smaller font when it has more lines than the area holds.
+    void show(const std::string& text);
+    // Removes the panel from its parent, with clean-up.
+    void callBack();
+
+    stage::Label* getInfo() const { return info.get(); }
+
+private:
+    CCinfoShow() = default;
+
+    stage::RefPtr<stage::Label> info;  // "info": the message
+};
+
+using CCinfoShowLoader = CCBClassLoader<CCinfoShow>;
+
+// Shows `text` for `seconds` after a 0.3 s fade-in over `parent` (none: the
+// topmost child of the running scene), at the centre of the design area in
+// the parent's space. The message showing, if any, goes at once.
+void ShowMessage(stage::Node* parent, std::string text, float seconds);
+// The same with the festive panel.
+void ShowMessageGreat(stage::Node* parent, std::string text, float seconds);
+// Removes the message showing, if any.
+void HideMessages();
