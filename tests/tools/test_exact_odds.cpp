@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "designer/BetPayout.h"
-#include "designer/ExactOdds.h"
+#include "odds/ExactOdds.h"
+#include "odds/ExpectedReturn.h"
 
 namespace {
 

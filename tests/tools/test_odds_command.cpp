@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ToolRun.h"
-#include "designer/ExactOdds.h"
+#include "odds/ExactOdds.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "baccarat/TBaccaratDestop.h"
 #include "cards/PublicRandom.h"
-#include "designer/ExactOdds.h"
+#include "odds/ExactOdds.h"
 
 namespace {
 

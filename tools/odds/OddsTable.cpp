@@ -4,7 +4,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "designer/BetPayout.h"
+#include "odds/ExpectedReturn.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "designer/ExactOdds.h"
+#include "odds/ExactOdds.h"
 
 std::string oddsTable(const ExactOdds& odds);
 

@@ -4,8 +4,8 @@
 
 #include <iostream>
 
-#include "designer/ExactOdds.h"
-#include "designer/OddsJson.h"
+#include "odds/ExactOdds.h"
+#include "odds/OddsJson.h"
 #include "odds/OddsTable.h"
 #include "stage/base/CommandLine.h"
 

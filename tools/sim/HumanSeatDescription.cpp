@@ -1,5 +1,5 @@
 // Seat 0's strategy in words, for the reports.
-#include "designer/OddsJson.h"
+#include "odds/OddsJson.h"
 #include "sim/SimReport.h"
 
 std::string describeHumanSeat(const HumanSeatPlan& plan) {

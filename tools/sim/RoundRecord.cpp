@@ -1,6 +1,6 @@
 #include "sim/RoundRecord.h"
 
-#include "designer/BetPayout.h"
+#include "odds/ExpectedReturn.h"
 
 bool isMoneyConserved(const RoundRecord& round) {
     int64_t nets = 0;

@@ -1,6 +1,6 @@
 // The JSON report of a run; counts and money as exact integers.
-#include "designer/BetPayout.h"
-#include "designer/OddsJson.h"
+#include "odds/ExpectedReturn.h"
+#include "odds/OddsJson.h"
 #include "sim/Confidence.h"
 #include "sim/SimReport.h"
 

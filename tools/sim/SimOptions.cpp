@@ -2,7 +2,7 @@
 
 #include <climits>
 
-#include "designer/OddsJson.h"
+#include "odds/OddsJson.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <sstream>
 
-#include "designer/BetPayout.h"
-#include "designer/OddsJson.h"
+#include "odds/ExpectedReturn.h"
+#include "odds/OddsJson.h"
 #include "sim/Confidence.h"
 #include "sim/SimReport.h"
 

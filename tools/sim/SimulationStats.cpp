@@ -4,7 +4,7 @@
 #include <map>
 #include <utility>
 
-#include "designer/BetPayout.h"
+#include "odds/ExpectedReturn.h"
 
 double AreaMoney::realisedReturn() const {
     return staked == 0 ? 0.0 : static_cast<double>(paidBack - staked) / static_cast<double>(staked);

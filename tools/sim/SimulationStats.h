@@ -11,7 +11,7 @@
 #include <tuple>
 #include <vector>
 
-#include "designer/ExactOdds.h"
+#include "odds/ExactOdds.h"
 #include "sim/RoundRecord.h"
 #include "sim/TableLimits.h"
 

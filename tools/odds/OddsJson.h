@@ -4,7 +4,7 @@
 
 #include <json/value.h>
 
-#include "designer/ExactOdds.h"
+#include "odds/ExactOdds.h"
 
 // The JSON names of the five areas in BaccaratType order.
 extern const char* const baccaratAreaKeys[baccaratAreaNum];

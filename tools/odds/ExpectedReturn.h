@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "control/BetPayout.h"
-#include "designer/ExactOdds.h"
+#include "odds/ExactOdds.h"
 
 // The expected net return per unit staked on `area` (the house edge is its
 // negative), from the exact odds. Stakes are taken in multiples of 100, so

@@ -1,9 +1,9 @@
-#include "designer/ExactOdds.h"
+#include "odds/ExactOdds.h"
 
 #include <algorithm>
 
 #include "baccarat/TBaccaratDestop.h"
-#include "designer/ShoeComposition.h"
+#include "odds/ShoeComposition.h"
 
 double ExactOdds::probability(int area) const {
     return total == 0 ? 0.0 : static_cast<double>(counts[area]) / static_cast<double>(total);

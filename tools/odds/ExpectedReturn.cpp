@@ -1,4 +1,4 @@
-#include "designer/BetPayout.h"
+#include "odds/ExpectedReturn.h"
 
 #include <initializer_list>
 

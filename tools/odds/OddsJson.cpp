@@ -1,6 +1,6 @@
-#include "designer/OddsJson.h"
+#include "odds/OddsJson.h"
 
-#include "designer/BetPayout.h"
+#include "odds/ExpectedReturn.h"
 
 const char* const baccaratAreaKeys[baccaratAreaNum] = {"player", "banker", "tie", "playerPair",
                                                        "bankerPair"};

@@ -1,4 +1,4 @@
-#include "designer/ShoeComposition.h"
+#include "odds/ShoeComposition.h"
 
 #include "baccarat/BaccaratSetting.h"
 
