@@ -16,8 +16,14 @@ namespace systemKey = gamedata::System;
 
 constexpr int32_t guestNoStar = -1;
 
-// A player record lives beside the device-wide markers of "userInfo": an
-// identifier that is empty or names a marker would overwrite one of them.
+Json::Value starsToJson(const int32_t (&stars)[baccaratStarLevels]) {
+    Json::Value array(Json::arrayValue);
+    for (int32_t star : stars) array.append(star);
+    return array;
+}
+
+}  // namespace
+
 bool isPlayerIdentifier(const std::string& id) {
     static constexpr const char* markers[] = {markerKey::kLastUserID, markerKey::kGiftTime,
                                               markerKey::kPlayDate, markerKey::kSignInDate};
@@ -27,14 +33,6 @@ bool isPlayerIdentifier(const std::string& id) {
     }
     return true;
 }
-
-Json::Value starsToJson(const int32_t (&stars)[baccaratStarLevels]) {
-    Json::Value array(Json::arrayValue);
-    for (int32_t star : stars) array.append(star);
-    return array;
-}
-
-}  // namespace
 
 void BaccaratControl::readConfig() {
     // Loaded before the test, so that a damaged file, kept aside on loading,

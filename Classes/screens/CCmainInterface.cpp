@@ -4,6 +4,7 @@
 
 #include "audio/PokerAudio.h"
 #include "audio/PokerMusic.h"
+#include "bridge/HostCallbacks.h"
 #include "bridge/JavaBridge.h"
 #include "control/BaccaratControl.h"
 #include "frame/BindingConvention.h"
@@ -63,16 +64,30 @@ void CCmainInterface::afterLoadFromCCB() {
     playMusic(this);
     stage::Director::shared().getTextureCache().removeUnusedTextures();
     if (!mainInfo || !login) return;
+    hintPosition = mainInfo->getPosition();
+    showSignInState();
+    setPlayerListener(this, [this] { showSignInState(); });
+}
+
+void CCmainInterface::onExit() {
+    clearPlayerListener(this);
+    CCBCustomClass::onExit();
+}
+
+bool CCmainInterface::onTouchBegan(stage::Touch&) { return false; }
+
+void CCmainInterface::showSignInState() {
+    mainInfo->stopAllActions();
+    mainInfo->setPosition(hintPosition);
+    mainInfo->setOpacity(255);
     mainInfo->setVisible(false);
     login->setVisible(true);
     if (BaccaratControl::shared().isUserLogin()) return;
     wobbleSignInHint();
 }
 
-bool CCmainInterface::onTouchBegan(stage::Touch&) { return false; }
-
 void CCmainInterface::wobbleSignInHint() {
-    const stage::Vec2 p = mainInfo->getPosition();
+    const stage::Vec2 p = hintPosition;
     mainInfo->setVisible(true);
     auto wobble = stage::Sequence::create({stage::MoveTo::create(0.2f, p), stage::MoveTo::create(0.4f, p + stage::Vec2(10, 0))});
     mainInfo->runAction(stage::Sequence::create({stage::DelayTime::create(1.0f), stage::Repeat::create(wobble, 4),

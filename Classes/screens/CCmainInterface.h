@@ -3,8 +3,8 @@
 // the achievements and settings pop-ups, the host's leaderboard, achievements
 // and sign-in. It shows the casino gift's state (a countdown every 10 s, once
 // more near its end, then the arrival), wobbles a sign-in hint for a player
-// who is not signed in, and starts the background music. Every button plays
-// the click first.
+// who is not signed in (again after the host switches back to the guest),
+// and starts the background music. Every button plays the click first.
 #pragma once
 
 #include <string>
@@ -33,6 +33,11 @@ public:
     void afterLoadFromCCB() override;
     // Takes no touches of its own.
     bool onTouchBegan(stage::Touch& touch) override;
+    void onExit() override;
+
+    // The sign-in hint for the player now in seat 0: wobbling for the guest,
+    // gone for a signed-in player. Runs again whenever the host loads a player.
+    void showSignInState();
 
     void startGameClick(stage::Ref* sender);
     void chooseMatchClick(stage::Ref* sender);
@@ -64,6 +69,7 @@ private:
     stage::RefPtr<stage::Menu> menu;              // "menu": the buttons, off while the table loads
     stage::RefPtr<stage::Sprite> mainInfo;        // "mainInfo": the sign-in hint
     stage::RefPtr<stage::MenuItemImage> login;    // "login": the sign-in button
+    stage::Vec2 hintPosition;                     // where the file puts the hint
 };
 
 using CCmainInterfaceLoader = CCBClassLoader<CCmainInterface>;

@@ -1,6 +1,8 @@
 #include "screens/MatchResultShow.h"
 
 #include "audio/PokerAudio.h"
+#include "bridge/HostCallbacks.h"
+#include "bridge/JavaBridge.h"
 #include "control/BaccaratControl.h"
 #include "control/ControlData.h"
 #include "frame/BindingConvention.h"
@@ -9,6 +11,7 @@
 #include "stage/IntervalActions.h"
 #include "stage/Layer.h"
 #include "storage/Localisation.h"
+#include "table/CCinfoShow.h"
 
 namespace {
 
@@ -21,6 +24,7 @@ constexpr char kLostScene[] = "gameOverAction.ccbi";
 constexpr int kDimZOrder = 2;
 constexpr std::uint8_t kDimOpacity = 128;
 constexpr float kDimSeconds = 2.0f;
+constexpr float kShareMessageSeconds = 4.0f;
 
 const char* resultScene(bool won, int level) {
     if (!won) return kLostScene;
@@ -54,7 +58,9 @@ stage::MenuHandler MatchResultShow::onResolveMenuItemSelector(stage::Ref* target
     if (target != this) return {};
     return findSelector<MatchResultShow>(this, selectorName,
                                          {{"continueClick:", &MatchResultShow::continueClick},
-                                          {"returnClick:", &MatchResultShow::returnClick}});
+                                          {"returnClick:", &MatchResultShow::returnClick},
+                                          {"shareWindowClick:", &MatchResultShow::shareWindowClick},
+                                          {"shareSinaClick:", &MatchResultShow::shareSinaClick}});
 }
 
 void MatchResultShow::afterLoadFromCCB() {
@@ -108,6 +114,20 @@ void MatchResultShow::continueClick(stage::Ref*) {
 
 void MatchResultShow::returnClick(stage::Ref*) {
     CCBMyReader::showScence("mainInterface.ccbi");
+}
+
+void MatchResultShow::shareWindowClick(stage::Ref*) {
+    playerEffect(kClickSound, false);
+    share = shareWindow(shareCallbackOf(this, &MatchResultShow::shareFinished));
+}
+
+void MatchResultShow::shareSinaClick(stage::Ref*) {
+    playerEffect(kClickSound, false);
+    share = shareSina(shareCallbackOf(this, &MatchResultShow::shareFinished));
+}
+
+void MatchResultShow::shareFinished() {
+    ShowMessage(this, lastShareMessage(), kShareMessageSeconds);
 }
 
 void showMatchResult(bool won, int level, int stars) {

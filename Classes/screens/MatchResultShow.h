@@ -4,10 +4,14 @@
 // earned. Continue begins the next match the player can afford, trying the
 // level after a won one first and then lower ones; Return goes back to the
 // main menu. Neither button clicks; the layer takes no touches of its own.
+// A won result also offers the two shares (the window's platform and Sina
+// Weibo); the share's call-back stays registered while the result is open and
+// shows the outcome (the daily reward) over it.
 #pragma once
 
 #include <string>
 
+#include "bridge/ShareCallback.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
 #include "stage/MenuItem.h"
@@ -34,6 +38,11 @@ public:
 
     void continueClick(stage::Ref* sender);
     void returnClick(stage::Ref* sender);
+    // Click; shares the progress on the window's platform / on Sina Weibo.
+    void shareWindowClick(stage::Ref* sender);
+    void shareSinaClick(stage::Ref* sender);
+    // The share call-back: the outcome's message over the result.
+    void shareFinished();
 
     bool won = false;     // the match was won
     int playedLevel = 0;  // the level just played
@@ -54,6 +63,7 @@ private:
     stage::RefPtr<stage::Sprite> star3;          // "star3": unlit in the file, same texture
     stage::RefPtr<stage::MenuItem> continueBtn;  // "continueBtn": the next match
     stage::RefPtr<stage::MenuItem> returnBtn;    // "returnBtn": the main menu
+    ShareRegistration share;                     // the last share's call-back, while open
 };
 
 using MatchResultShowLoader = CCBClassLoader<MatchResultShow>;

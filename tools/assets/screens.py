@@ -12,7 +12,8 @@ from sheets import Frame
 
 ICON_BUTTONS = ["home", "setup", "help", "honor", "scores", "tools", "close"]
 DIALOG_BUTTONS = [("btnOk", "确定", "OK", "green"), ("btnCancel", "取消", "CANCEL", "red"),
-                  ("btnContinue", "继续", "CONTINUE", "green"), ("btnReturn", "返回", "MENU", "red")]
+                  ("btnContinue", "继续", "CONTINUE", "green"), ("btnReturn", "返回", "MENU", "red"),
+                  ("btnShare", "分享", "SHARE", "gold"), ("btnWeibo", "微博", "WEIBO", "gold")]
 HELP_TABS = [("btnHelpIntro", "介绍", "INTRO"), ("btnHelpRules", "规则", "RULES"), ("btnHelpOper", "操作", "CONTROLS")]
 TITLES = [("titleSetup", "设置", "SETTINGS"), ("titleScores", "记分表", "SCORES"),
           ("titleAchieve", "成就", "ACHIEVEMENTS"), ("titleHelp", "帮助", "HELP"),
@@ -107,8 +108,14 @@ def common_frames():
     out += [plain("infoPanel.png", 280, 72), festive_panel(), plain("dialogPanel.png", 300, 180, r=12, border=3.5),
             plain("popupPanel.png", 450, 290, r=14, border=4), help_page()]
     out += [check_box(True), check_box(False)] + slider_frames() + setting_icons()
-    out += table_rows() + [achieve_empty()] + result_frames() + progress_frames()
+    out += table_rows() + [achieve_empty()] + result_frames() + progress_frames() + [text_field()]
     return out
+
+
+def text_field():
+    """The box a name is typed into."""
+    w, h = 220, 30
+    return Frame("textField.png", w, h, svgkit.rounded(1, 1, w - 2, h - 2, 6, svgkit.CREAM, "url(#gold)", 2))
 
 
 def sign_in_hint():

@@ -3,6 +3,7 @@
 #include "audio/PokerAudio.h"
 #include "frame/CCBMyReader.h"
 #include "frame/DeviceProfile.h"
+#include "frame/startup/BackKey.h"
 #include "frame/startup/SceneLoaders.h"
 #include "stage/AudioEngine.h"
 #include "stage/Director.h"
@@ -15,6 +16,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerSceneLoaders(stage::LoaderLibrary::shared());
     preLoadEffect();
     installSceneSoundPlayer();
+    installBackKey();
     director.runWithScene(CCBMyReader::sceneWithAutoFile("mainInterface"));
     return true;
 }
