@@ -10,6 +10,7 @@ packages=(
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     fonts-wqy-microhei
     default-jdk-headless
+    appstream desktop-file-utils dpkg-dev
 )
 
 exec "$(dirname "$0")/install-debian-packages.sh" "${packages[@]}"

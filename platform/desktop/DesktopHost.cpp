@@ -12,7 +12,6 @@
 #include "frame/CCBMyReader.h"
 #include "screens/HostSceneLoaders.h"
 #include "stage/base/FileUtils.h"
-#include "stage/base/Log.h"
 #include "stage/reader/LoaderLibrary.h"
 #include "storage/Localisation.h"
 
@@ -78,8 +77,8 @@ std::string sharePicturePath(const std::string& directory, long long time) {
 
 DesktopHost::DesktopHost(ShareOutlets shareOutlets) : outlets(std::move(shareOutlets)) {}
 
-void DesktopHost::shareContent(const std::string& message, const std::string& platform) {
-    stage::log("desktop host: sharing on %s", platform.c_str());
+// Every platform shares the same way on the desktop.
+void DesktopHost::shareContent(const std::string& message, const std::string&) {
     if (outlets.setClipboard) outlets.setClipboard(message);
     const std::string directory = picturesDirectory();
     std::error_code error;
