@@ -5,11 +5,13 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
+    clang-15
     libgtest-dev libgmock-dev libbenchmark-dev
     libjsoncpp-dev libpugixml-dev libssl-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
     fonts-wqy-microhei
     default-jdk-headless
+    clang-19 libclang-rt-19-dev
     appstream desktop-file-utils dpkg-dev
 )
 

@@ -3,4 +3,5 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/build.sh"
+"$root/tools/build-clang.sh"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" "$@"

@@ -66,7 +66,8 @@ void BaccaratControl::countBetNum() {
 
 int32_t BaccaratControl::getBetJetton(int seat, int area, int chip) {
     if (!isAreaOrAll(area)) return 0;
-    countBetNum();
+    // Only the totals are derived; a single chip kind is read as placed.
+    if (chip == -1) countBetNum();
     return chipsOf(bet, seat, area, chip);
 }
 

@@ -21,7 +21,7 @@ constexpr int64_t leastMoneyForAMatch = 100;
 constexpr int permutationKeys = 10000;
 
 int profileLevel(const Json::Value& profile) {
-    return static_cast<int>(controlData::intOf(profile, profileKey::kLevel));
+    return controlData::intOf(profile, profileKey::kLevel);
 }
 
 // Candidate profile indexes [first, last] for `level`; every profile at the top level.
@@ -85,13 +85,13 @@ bool BaccaratControl::beginNewMatch(int level) {
     }
     const Json::Value setting = controlData::levelSetting(level);
     if (users[0].totalScore < controlData::intOf(setting, levelKey::kJetton1)) return false;
-    bet.jetton[0] = static_cast<int32_t>(controlData::intOf(setting, levelKey::kJetton1));
-    bet.jetton[1] = static_cast<int32_t>(controlData::intOf(setting, levelKey::kJetton2));
-    bet.jetton[2] = static_cast<int32_t>(controlData::intOf(setting, levelKey::kJetton3));
-    bet.highestPay = controlData::intOf(setting, levelKey::kHighestPay);
+    bet.jetton[0] = controlData::intOf(setting, levelKey::kJetton1);
+    bet.jetton[1] = controlData::intOf(setting, levelKey::kJetton2);
+    bet.jetton[2] = controlData::intOf(setting, levelKey::kJetton3);
+    bet.highestPay = controlData::int64Of(setting, levelKey::kHighestPay);
     clearBet(false);
     prevBet = bet;
-    desktop->matchBegin(level, static_cast<int>(controlData::intOf(setting, levelKey::kSuitNum)));
+    desktop->matchBegin(level, controlData::intOf(setting, levelKey::kSuitNum));
     createComputerUser(level);
     return true;
 }
@@ -123,6 +123,6 @@ void BaccaratControl::seatComputer(int seat, const Json::Value& profile) {
     user.userName =
         controlData::stringOf(profile, isChinese() ? profileKey::kName : profileKey::kEnName);
     user.guserID = controlData::stringOf(profile, profileKey::kEnName);
-    user.id = static_cast<int32_t>(controlData::intOf(profile, profileKey::kId));
+    user.id = controlData::intOf(profile, profileKey::kId);
     user.ai->setConfig(bettorConfig(user.ai->getConfig(), bet, profile));
 }

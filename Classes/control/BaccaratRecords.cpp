@@ -7,6 +7,7 @@
 #include "stage/base/Log.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
+#include "storage/ValueReads.h"
 
 namespace {
 
@@ -16,10 +17,13 @@ namespace systemKey = gamedata::System;
 
 constexpr int32_t guestNoStar = -1;
 
-Json::Value starsToJson(const int32_t (&stars)[baccaratStarLevels]) {
-    Json::Value array(Json::arrayValue);
-    for (int32_t star : stars) array.append(star);
-    return array;
+// Written into the array the record already holds when it has the right
+// length: a save then builds no new array.
+void storeStars(Json::Value& array, const int32_t (&stars)[baccaratStarLevels]) {
+    if (!array.isArray() || array.size() != baccaratStarLevels) array = Json::arrayValue;
+    for (Json::ArrayIndex level = 0; level < baccaratStarLevels; ++level) {
+        array[level] = stars[level];
+    }
 }
 
 }  // namespace
@@ -68,8 +72,8 @@ void BaccaratControl::saveUserInfo() {
     record[recordKey::kTotalScore] = Json::Int64(player.totalScore);
     record[recordKey::kLevel] = player.level;
     record[recordKey::kPrestige] = Json::Int64(player.prestige);
-    record[recordKey::kUserStar] = starsToJson(player.userStar);
-    controlData::writePlayerRecord(player.guserID, record);
+    storeStars(record[recordKey::kUserStar], player.userStar);
+    controlData::writePlayerRecord(player.guserID, std::move(record));
     controlData::writeUserInfo(markerKey::kLastUserID, player.guserID);
 }
 
@@ -105,13 +109,12 @@ void BaccaratControl::loadRecord(const std::string& id, const Json::Value& recor
     BaccaratUser& player = users[0];
     player.guserID = id;
     player.userName = name.empty() ? controlData::stringOf(record, recordKey::kUserName) : name;
-    player.totalScore = controlData::intOf(record, recordKey::kTotalScore);
-    player.level = static_cast<int32_t>(controlData::intOf(record, recordKey::kLevel));
-    player.prestige = controlData::intOf(record, recordKey::kPrestige);
-    const Json::Value& stars = record[recordKey::kUserStar];
+    player.totalScore = controlData::int64Of(record, recordKey::kTotalScore);
+    player.level = controlData::intOf(record, recordKey::kLevel);
+    player.prestige = controlData::int64Of(record, recordKey::kPrestige);
+    const Json::Value& stars = valueReads::member(record, recordKey::kUserStar);
     for (int i = 0; i < baccaratStarLevels; ++i) {
-        const bool present = stars.isArray() && i < static_cast<int>(stars.size());
-        player.userStar[i] = present && stars[i].isInt() ? stars[i].asInt() : 0;
+        player.userStar[i] = valueReads::valueOr<int>(valueReads::element(stars, i));
     }
 }
 

@@ -1,6 +1,7 @@
 #include "control/ControlData.h"
 
 #include "storage/GameData.h"
+#include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
 
 namespace controlData {
@@ -51,21 +52,20 @@ Json::Value computerProfiles() {
                                          gamedata::kConfigFile, gamedata::passphrase());
 }
 
-int64_t intOf(const Json::Value& object, const char* key) {
-    if (!object.isObject()) return 0;
-    const Json::Value& value = object[key];
-    return value.isInt64() ? value.asInt64() : 0;
+int intOf(const Json::Value& object, const char* key) {
+    return valueReads::memberOr<int>(object, key);
+}
+
+int64_t int64Of(const Json::Value& object, const char* key) {
+    return valueReads::memberOr<int64_t>(object, key);
 }
 
 double numberOf(const Json::Value& object, const char* key) {
-    if (!object.isObject()) return 0.0;
-    const Json::Value& value = object[key];
-    return value.isNumeric() ? value.asDouble() : 0.0;
+    return valueReads::memberOr<double>(object, key);
 }
 
 std::string stringOf(const Json::Value& object, const char* key) {
-    if (!object.isObject()) return "";
-    const Json::Value& value = object[key];
+    const Json::Value& value = valueReads::member(object, key);
     return value.isString() ? value.asString() : "";
 }
 
@@ -90,8 +90,7 @@ bool hasUserInfo(const std::string& key) {
 }
 
 int64_t userInfoInt(const char* key) {
-    const Json::Value value = userInfoValue(key);
-    return value.isInt64() ? value.asInt64() : 0;
+    return valueReads::valueOr<int64_t>(userInfoValue(key));
 }
 
 std::string userInfoString(const char* key) {
@@ -110,13 +109,14 @@ void writeUserInfo(const char* key, const std::string& value) {
 }
 
 Json::Value playerRecord(const std::string& id) {
-    const Json::Value record = userInfoValue(id);
-    return record.isObject() ? record : Json::Value(Json::objectValue);
+    Json::Value record = userInfoValue(id);
+    if (!record.isObject()) record = Json::Value(Json::objectValue);
+    return record;
 }
 
-void writePlayerRecord(const std::string& id, const Json::Value& record) {
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, id, record, gamedata::kCustomFile,
-                                  gamedata::passphrase());
+void writePlayerRecord(const std::string& id, Json::Value record) {
+    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, id, std::move(record),
+                                  gamedata::kCustomFile, gamedata::passphrase());
 }
 
 void saveDocument() {

@@ -24,8 +24,11 @@ Json::Value levelSetting(int level);
 // config.dat: the "computerUser" array (null when absent).
 Json::Value computerProfiles();
 
-// A member of a level setting or profile as an integer, a number or a text.
-int64_t intOf(const Json::Value& object, const char* key);
+// A member of a level setting, profile or player record as a 32-bit or a
+// 64-bit integer, a number or a text; 0 or "" when absent, of another type or
+// out of the type's range.
+int intOf(const Json::Value& object, const char* key);
+int64_t int64Of(const Json::Value& object, const char* key);
 double numberOf(const Json::Value& object, const char* key);
 std::string stringOf(const Json::Value& object, const char* key);
 
@@ -45,7 +48,8 @@ void writeUserInfo(const char* key, int64_t value);
 void writeUserInfo(const char* key, const std::string& value);
 // The record of player `id`, an object; an empty object when absent.
 Json::Value playerRecord(const std::string& id);
-void writePlayerRecord(const std::string& id, const Json::Value& record);
+// A record handed over (moved) is stored without a copy.
+void writePlayerRecord(const std::string& id, Json::Value record);
 
 // Writes the in-memory custom.dat as it is.
 void saveDocument();

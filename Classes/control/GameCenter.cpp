@@ -10,6 +10,8 @@
 #include "control/BaccaratControl.h"
 #include "control/ControlData.h"
 #include "control/LeaderboardHost.h"
+#include "storage/GameData.h"
+#include "storage/ValueReads.h"
 
 namespace {
 
@@ -31,6 +33,10 @@ constexpr int threeStars = 3;
 LeaderboardHost*& leaderboardHost() {
     static LeaderboardHost* host = nullptr;
     return host;
+}
+
+bool isEarnedIn(const Json::Value& record, const char* id) {
+    return valueReads::memberOr<int>(record, id) == gamedata::PlayerRecord::kEarned;
 }
 
 std::string withNumber(const char* format, int number) {
@@ -94,17 +100,14 @@ void GameCenter::submitAchievementMatch() {
 void GameCenter::saveAchievement(const char* id, bool flag) {
     const std::string playerID = control.readUserInfo(0).guserID;
     Json::Value record = controlData::playerRecord(playerID);
-    const Json::Value& earned = record[id];
-    if (!(earned.isInt() && earned.asInt() == 1)) unreadAchievement = true;
-    record[id] = 1;
+    if (!isEarnedIn(record, id)) unreadAchievement = true;
+    record[id] = gamedata::PlayerRecord::kEarned;
     controlData::writePlayerRecord(playerID, record);
     if (LeaderboardHost* host = leaderboardHost()) host->reportAchivement(id, flag);
 }
 
 bool GameCenter::readAchievement(const char* id) {
-    const Json::Value record = controlData::playerRecord(control.readUserInfo(0).guserID);
-    const Json::Value& earned = record[id];
-    return earned.isInt() && earned.asInt() == 1;
+    return isEarnedIn(controlData::playerRecord(control.readUserInfo(0).guserID), id);
 }
 
 bool GameCenter::isUnreadAchievement() {

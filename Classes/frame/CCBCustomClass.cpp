@@ -52,5 +52,5 @@ void CCBCustomClass::nodeLoaded(stage::Node*, stage::NodeLoader*) {}
 
 bool CCBCustomClass::runTimeline(const std::string& name) {
     if (!ownerReader || !ownerReader->getAnimationManager()) return false;
-    return ownerReader->getAnimationManager()->runTimeline(name);
+    return ownerReader->getAnimationManager()->runTimelineAfterCallbacks(name);
 }

@@ -43,7 +43,10 @@ public:
     void setOwnerReader(stage::SceneReader* reader) { ownerReader = reader; }
     stage::SceneReader* getOwnerReader() const { return ownerReader.get(); }
     // Runs the named timeline of this node's scene file; false when there is
-    // no reader or no timeline of that name.
+    // no reader or no timeline of that name. A running timeline whose
+    // call-back keyframes have not all fired is never cut short (the scene's
+    // flow waits on them, as betting waits on "newMatchCallback"): the new one
+    // starts when it completes, unless another starts first.
     bool runTimeline(const std::string& name);
 
 protected:

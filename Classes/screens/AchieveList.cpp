@@ -7,6 +7,7 @@
 #include "frame/TouchHelpers.h"
 #include "stage/base/TextRef.h"
 #include "storage/Localisation.h"
+#include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
 
 namespace {
@@ -14,10 +15,11 @@ namespace {
 // The text a badge shows when touched.
 std::string badgeText(const Json::Value& achievement, bool earned) {
     namespace A = gamedata::Achievement;
-    const std::string text = achievement[isChinese() ? A::kZh : A::kEn].asString();
+    const std::string text =
+        valueReads::memberOr<std::string>(achievement, isChinese() ? A::kZh : A::kEn);
     if (earned) return text;
-    const Json::Value& hide = achievement[A::kIsHide];
-    if (hide.isIntegral() && hide.asInt() == A::kHidden) return TRANS("神秘成就，等待你去探索...");
+    if (valueReads::memberOr<int>(achievement, A::kIsHide) == A::kHidden)
+        return TRANS("神秘成就，等待你去探索...");
     std::string locked = "(";
     locked += TRANS("未解锁");
     locked += ")";
@@ -33,7 +35,7 @@ Json::Value AchieveList::achievements() {
 }
 
 bool AchieveList::isEarned(const Json::Value& achievement) {
-    const Json::Value& name = achievement[gamedata::Achievement::kName];
+    const Json::Value& name = valueReads::member(achievement, gamedata::Achievement::kName);
     return name.isString() && GameCenter::shared().readAchievement(name.asCString());
 }
 
@@ -59,7 +61,8 @@ stage::RefPtr<stage::Sprite> AchieveList::makeBadge(const Json::Value& achieveme
                                                     float earnedScale, float emptyScale) {
     const bool earned = isEarned(achievement);
     stage::RefPtr<stage::Sprite> badge =
-        earned ? stage::Sprite::create(achievement[gamedata::Achievement::kPic].asString())
+        earned ? stage::Sprite::create(
+                     valueReads::memberOr<std::string>(achievement, gamedata::Achievement::kPic))
                : stage::Sprite::createWithSpriteFrameName(kEmptyFrame);
     if (!badge) return badge;
     badge->setScale(earned ? earnedScale : emptyScale);

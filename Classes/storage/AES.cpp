@@ -1,5 +1,6 @@
 #include "storage/AES.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -50,10 +51,6 @@ constexpr int kRounds = 10;
 constexpr std::size_t kBlockSize = 16;
 
 // Block byte k is state row k % 4, column k / 4.
-void loadState(unsigned char state[4][4], const unsigned char* block) {
-    for (int k = 0; k < 16; ++k) state[k % 4][k / 4] = block[k];
-}
-
 void storeState(const unsigned char state[4][4], unsigned char* block) {
     for (int k = 0; k < 16; ++k) block[k] = state[k % 4][k / 4];
 }
@@ -68,38 +65,113 @@ void rotateRows(unsigned char state[4][4], bool right) {
     }
 }
 
+// Row r of a column word.
+inline unsigned int rowOf(std::uint32_t column, int r) {
+    return (column >> (24 - 8 * r)) & 0xffu;
+}
+
+std::uint32_t columnOf(const unsigned char state[4][4], int c) {
+    return static_cast<std::uint32_t>(state[0][c]) << 24 |
+           static_cast<std::uint32_t>(state[1][c]) << 16 |
+           static_cast<std::uint32_t>(state[2][c]) << 8 | state[3][c];
+}
+
+void loadColumns(std::uint32_t columns[4], const unsigned char* block) {
+    for (int c = 0; c < 4; ++c) {
+        columns[c] = static_cast<std::uint32_t>(block[4 * c]) << 24 |
+                     static_cast<std::uint32_t>(block[4 * c + 1]) << 16 |
+                     static_cast<std::uint32_t>(block[4 * c + 2]) << 8 | block[4 * c + 3];
+    }
+}
+
+void columnsToState(const std::uint32_t columns[4], unsigned char state[4][4]) {
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) state[r][c] = static_cast<unsigned char>(rowOf(columns[c], r));
+}
+
 }  // namespace
 
 AES::AES(const unsigned char* key) {
     std::memcpy(sBox, kSBox, sizeof sBox);
     std::memcpy(invSBox, kInvSBox, sizeof invSBox);
     KeyExpansion(key, roundKeys);
+    for (int round = 0; round <= kRounds; ++round) {
+        State mixed;
+        std::memcpy(mixed, roundKeys[round], sizeof mixed);
+        if (round != 0 && round != kRounds) InvMixColumns(mixed);
+        for (int c = 0; c < 4; ++c) {
+            cipherKeys[round][c] = columnOf(roundKeys[round], c);
+            invCipherKeys[round][c] = columnOf(mixed, c);
+        }
+    }
+}
+
+const AES::RoundTables& AES::roundTables() {
+    static const RoundTables tables = [] {
+        RoundTables built{};
+        for (int x = 0; x < 256; ++x) {
+            for (int r = 0; r < 4; ++r) {
+                State forward{};
+                forward[r][0] = kSBox[x];
+                MixColumns(forward);
+                built.forward[r][x] = columnOf(forward, 0);
+                State inverse{};
+                inverse[r][0] = kInvSBox[x];
+                InvMixColumns(inverse);
+                built.inverse[r][x] = columnOf(inverse, 0);
+            }
+        }
+        return built;
+    }();
+    return tables;
 }
 
 unsigned char* AES::Cipher(unsigned char* block) {
-    State state;
-    loadState(state, block);
-    AddRoundKey(state, roundKeys[0]);
-    for (int round = 1; round <= kRounds; ++round) {
-        SubBytes(state);
-        ShiftRows(state);
-        if (round != kRounds) MixColumns(state);
-        AddRoundKey(state, roundKeys[round]);
+    const RoundTables& tables = roundTables();
+    Column columns[4];
+    loadColumns(columns, block);
+    for (int c = 0; c < 4; ++c) columns[c] ^= cipherKeys[0][c];
+    // Row r of the new column c comes from column c + r before the row shift.
+    for (int round = 1; round < kRounds; ++round) {
+        Column next[4];
+        for (int c = 0; c < 4; ++c) {
+            next[c] = tables.forward[0][rowOf(columns[c], 0)] ^
+                      tables.forward[1][rowOf(columns[(c + 1) & 3], 1)] ^
+                      tables.forward[2][rowOf(columns[(c + 2) & 3], 2)] ^
+                      tables.forward[3][rowOf(columns[(c + 3) & 3], 3)] ^ cipherKeys[round][c];
+        }
+        std::memcpy(columns, next, sizeof columns);
     }
+    State state;
+    columnsToState(columns, state);
+    SubBytes(state);
+    ShiftRows(state);
+    AddRoundKey(state, roundKeys[kRounds]);
     storeState(state, block);
     return block;
 }
 
 unsigned char* AES::InvCipher(unsigned char* block) {
-    State state;
-    loadState(state, block);
-    AddRoundKey(state, roundKeys[kRounds]);
-    for (int round = kRounds - 1; round >= 0; --round) {
-        InvShiftRows(state);
-        InvSubBytes(state);
-        AddRoundKey(state, roundKeys[round]);
-        if (round != 0) InvMixColumns(state);
+    const RoundTables& tables = roundTables();
+    Column columns[4];
+    loadColumns(columns, block);
+    for (int c = 0; c < 4; ++c) columns[c] ^= invCipherKeys[kRounds][c];
+    // Row r of the new column c comes from column c - r before the row shift.
+    for (int round = kRounds - 1; round > 0; --round) {
+        Column next[4];
+        for (int c = 0; c < 4; ++c) {
+            next[c] = tables.inverse[0][rowOf(columns[c], 0)] ^
+                      tables.inverse[1][rowOf(columns[(c + 3) & 3], 1)] ^
+                      tables.inverse[2][rowOf(columns[(c + 2) & 3], 2)] ^
+                      tables.inverse[3][rowOf(columns[(c + 1) & 3], 3)] ^ invCipherKeys[round][c];
+        }
+        std::memcpy(columns, next, sizeof columns);
     }
+    State state;
+    columnsToState(columns, state);
+    InvShiftRows(state);
+    InvSubBytes(state);
+    AddRoundKey(state, roundKeys[0]);
     storeState(state, block);
     return block;
 }

@@ -1,10 +1,14 @@
-// AES-128 (FIPS-197) in its textbook form: 4 x 4 byte state, table
-// substitution, row shifts, column mixing in GF(2^8) and a key schedule
-// expanded once at construction. Buffers are processed block by block, each
-// 16-byte block on its own (no chaining, no initialisation vector).
+// AES-128 (FIPS-197): 4 x 4 byte state, table substitution, row shifts,
+// column mixing in GF(2^8) and a key schedule expanded once at construction.
+// Rounds 1-9 run table-driven: substitution, row shift and column mixing of a
+// column are four look-ups in tables built once per process from the
+// textbook steps; the last round runs the steps themselves. Buffers are
+// processed block by block, each 16-byte block on its own (no chaining, no
+// initialisation vector).
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 class AES {
 public:
@@ -28,6 +32,16 @@ public:
 
 private:
     using State = unsigned char[4][4];
+    // A state column as a word, row 0 in the high byte.
+    using Column = std::uint32_t;
+
+    // forward[r][x]: the column that MixColumns makes of sBox[x] in row r and
+    // zeros elsewhere; inverse[r][x] likewise with invSBox and InvMixColumns.
+    struct RoundTables {
+        Column forward[4][256];
+        Column inverse[4][256];
+    };
+    static const RoundTables& roundTables();
 
     void KeyExpansion(const unsigned char* key, unsigned char keys[11][4][4]) const;
     static unsigned char FFmul(unsigned char a, unsigned char b);
@@ -42,4 +56,6 @@ private:
     unsigned char sBox[256];
     unsigned char invSBox[256];
     unsigned char roundKeys[11][4][4];
+    Column cipherKeys[11][4];     // roundKeys as columns
+    Column invCipherKeys[11][4];  // the same, keys 1-9 through InvMixColumns (they act after it)
 };

@@ -32,8 +32,24 @@ bool writeAll(int descriptor, const unsigned char* data, std::size_t size) {
     return true;
 }
 
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+}
+
+int openForWriting(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+}
+
 bool writeFlushed(const std::string& path, const std::vector<unsigned char>& bytes) {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    int descriptor = openForWriting(path);
+    // The writable directory is made once per run; one removed since is made again.
+    const std::string directory = directoryOf(path);
+    if (descriptor < 0 && errno == ENOENT &&
+        directory == stage::FileUtils::shared().getWritablePath() &&
+        stage::FileUtils::makeDirectories(directory)) {
+        descriptor = openForWriting(path);
+    }
     if (descriptor < 0) return false;
     const bool written =
         writeAll(descriptor, bytes.data(), bytes.size()) && ::fsync(descriptor) == 0;
@@ -42,9 +58,7 @@ bool writeFlushed(const std::string& path, const std::vector<unsigned char>& byt
 
 // Makes the rename itself durable.
 void syncDirectoryOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    const std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    const int descriptor = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int descriptor = ::open(directoryOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (descriptor < 0) return;
     ::fsync(descriptor);
     ::close(descriptor);

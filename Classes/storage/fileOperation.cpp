@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "stage/base/FileUtils.h"
+#include "storage/DocumentBackend.h"
 #include "storage/DocumentFile.h"
 #include "storage/DocumentFormat.h"
 
@@ -12,6 +13,10 @@ namespace {
 
 stage::FileUtils& files() {
     return stage::FileUtils::shared();
+}
+
+bool savesGoNowhere() {
+    return documentBackend::current() == documentBackend::Saves::nowhere;
 }
 
 }  // namespace
@@ -36,6 +41,7 @@ fileOperation::ByteData fileOperation::readDocumentData(const std::string& name,
 }
 
 bool fileOperation::writeDocumentData(const ByteData& data, const std::string& name) {
+    if (savesGoNowhere()) return true;
     return documentFile::replace(fileAppendPath(name), data);
 }
 
@@ -50,6 +56,7 @@ bool fileOperation::writeDocumentData(const Json::Value& tree, const std::string
 
 bool fileOperation::writeDocumentData(const Json::Value& tree, const std::string& name,
                                       const std::string& passphrase) {
+    if (savesGoNowhere()) return true;
     return writeDocumentData(documentFormat::bytesOf(documentFormat::styledText(tree)), name,
                              passphrase);
 }

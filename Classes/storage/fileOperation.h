@@ -124,9 +124,10 @@ public:
                                const std::string& passphrase);
     static bool writeDocConfig(const std::string& section, const std::string& key, double value,
                                const std::string& file, const std::string& passphrase);
-    // An empty key replaces the whole section.
+    // An empty key replaces the whole section. A value handed over (moved)
+    // goes into the tree without a copy.
     static bool writeDocConfig(const std::string& section, const std::string& key,
-                               const Json::Value& value, const std::string& file,
+                               Json::Value value, const std::string& file,
                                const std::string& passphrase);
     // Two sections replaced, one save.
     static bool writeDocConfig(const std::string& section1, const Json::Value& value1,

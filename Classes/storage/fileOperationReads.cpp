@@ -2,45 +2,10 @@
 // when it is neither null nor an empty array or object; a present value that
 // the asked type cannot hold reads as absent rather than throwing.
 #include "storage/DocumentMember.h"
+#include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
 
 namespace {
-
-// Whole 64-bit range as doubles: [-2^63, 2^63).
-constexpr double kInt64Low = -9223372036854775808.0;
-constexpr double kInt64High = 9223372036854775808.0;
-
-bool convert(const Json::Value& value, std::string* out) {
-    if (!value.isString() && !value.isNumeric() && !value.isBool()) return false;
-    *out = value.asString();
-    return true;
-}
-
-bool convert(const Json::Value& value, int* out) {
-    if (!value.isConvertibleTo(Json::intValue)) return false;
-    *out = value.asInt();
-    return true;
-}
-
-bool convert(const Json::Value& value, bool* out) {
-    if (!value.isConvertibleTo(Json::booleanValue)) return false;
-    *out = value.asBool();
-    return true;
-}
-
-bool convert(const Json::Value& value, std::int64_t* out) {
-    const bool realInRange =
-        value.isDouble() && value.asDouble() >= kInt64Low && value.asDouble() < kInt64High;
-    if (!value.isBool() && !value.isInt64() && !realInRange) return false;
-    *out = value.asInt64();
-    return true;
-}
-
-bool convert(const Json::Value& value, double* out) {
-    if (!value.isConvertibleTo(Json::realValue)) return false;
-    *out = value.asDouble();
-    return true;
-}
 
 // The member as the typed reads see it, inserted as null when missing.
 Json::Value memberOf(Json::Value& root, const std::string& section, const std::string& key) {
@@ -52,7 +17,7 @@ template <class T>
 bool readTyped(Json::Value& root, const std::string& section, const std::string& key, T* out) {
     const Json::Value value = memberOf(root, section, key);
     T converted{};
-    const bool found = !value.empty() && convert(value, &converted);
+    const bool found = valueReads::read(value, &converted);
     if (out != nullptr) *out = found ? converted : T{};
     return found;
 }
@@ -71,8 +36,7 @@ std::string readText(Json::Value& root, const std::string& section, const std::s
     const Json::Value* members = documentMember::section(root, section);
     const Json::Value value =
         members != nullptr ? documentMember::memberCopy(*members, key) : Json::Value();
-    std::string text;
-    return convert(value, &text) ? text : std::string();
+    return valueReads::valueOr<std::string>(value);
 }
 
 Json::Value readSection(Json::Value& root, const std::string& section, const std::string& key) {

@@ -24,10 +24,10 @@ bool writeMember(const std::string& section, const std::string& key, Json::Value
     return fileOperation::writeDocumentData(root, file, passphrase);
 }
 
-bool writeSection(Json::Value& root, const std::string& section, const Json::Value& value) {
+bool writeSection(Json::Value& root, const std::string& section, Json::Value value) {
     Json::Value* members = documentMember::section(root, section);
     if (members == nullptr) return false;
-    assignKeepingComments(*members, value);
+    assignKeepingComments(*members, std::move(value));
     return true;
 }
 
@@ -68,11 +68,12 @@ bool fileOperation::writeDocConfig(const std::string& section, const std::string
 }
 
 bool fileOperation::writeDocConfig(const std::string& section, const std::string& key,
-                                   const Json::Value& value, const std::string& file,
+                                   Json::Value value, const std::string& file,
                                    const std::string& passphrase) {
-    if (!key.empty()) return writeMember(section, key, value, file, passphrase);
+    if (!key.empty()) return writeMember(section, key, std::move(value), file, passphrase);
     Json::Value& root = *jsonDocRoot(file, passphrase);
-    return writeSection(root, section, value) && writeDocumentData(root, file, passphrase);
+    return writeSection(root, section, std::move(value)) &&
+           writeDocumentData(root, file, passphrase);
 }
 
 bool fileOperation::writeDocConfig(const std::string& section1, const Json::Value& value1,

@@ -36,9 +36,10 @@ stage::CallbackHandler CCdealCards::onResolveCallback(stage::Ref* target,
     const std::pair<const char*, Step> steps[] = {{"playCard5:", &CCdealCards::playCard5},
                                                   {"playCard6:", &CCdealCards::playCard6},
                                                   {"playCallback:", &CCdealCards::playCallback}};
-    for (const auto& [name, step] : steps) {
-        if (callbackName == name)
-            return [this, step](stage::Node* sender) { (this->*step)(sender); };
+    for (const auto& entry : steps) {
+        if (callbackName != entry.first) continue;
+        const Step step = entry.second;
+        return [this, step](stage::Node* sender) { (this->*step)(sender); };
     }
     return {};
 }

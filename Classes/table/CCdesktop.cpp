@@ -8,6 +8,7 @@
 #include "screens/RankShowSprites.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
+#include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
 
 namespace {
@@ -170,7 +171,7 @@ void CCdesktop::showChipPictures(int level) {
                                                  gamedata::BaseScore::kJetton3};
     for (int kind = 0; kind < baccaratChipKinds; ++kind) {
         if (!jetons[kind]) continue;
-        const int value = settings.isObject() ? settings[keys[kind]].asInt() : 0;
+        const int value = valueReads::memberOr<int>(settings, keys[kind]);
         jetons[kind]->initWithFile(
             formatStr("sjeton-%s.png", BaccaratControl::intToShort(value).c_str()));
     }

@@ -4,9 +4,10 @@
 // every round), next to the table alone dealing the same kind of matches with
 // executeRound(3) in the same run: whole matches, both counting the shuffle
 // of each new shoe, and single rounds with the shuffle left out.
-// The simulator's saves go to a data directory in memory (/dev/shm), so no
-// disk is written; the last benchmark shows what saving to disk would cost.
-// Times are wall-clock: the saves wait for the file system.
+// The simulator's saves go nowhere, as the tool plays; the last two show what
+// saving the record as the game does would cost, to files in memory
+// (/dev/shm) and on disk. Times are wall-clock: those saves wait for the file
+// system.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -63,8 +64,10 @@ void BM_TableRound(benchmark::State& state) {
     countRounds(state, state.iterations());
 }
 
-void simulatorMatches(benchmark::State& state, const std::string& dataParent) {
-    SimulationSession session(std::string(BACCARAT_BINARY_DIR) + "/Resources", 7L, dataParent);
+void simulatorMatches(benchmark::State& state, const std::string& dataParent,
+                      documentBackend::Saves saves) {
+    SimulationSession session(std::string(BACCARAT_BINARY_DIR) + "/Resources", 7L, dataParent,
+                              saves);
     if (!session.ready()) {
         state.SkipWithError(session.error().c_str());
         return;
@@ -86,17 +89,22 @@ void simulatorMatches(benchmark::State& state, const std::string& dataParent) {
     countRounds(state, rounds);
 }
 
-void BM_SimulatorMatchSavingInMemory(benchmark::State& state) {
-    simulatorMatches(state, "/dev/shm");
+void BM_SimulatorMatch(benchmark::State& state) {
+    simulatorMatches(state, "", documentBackend::Saves::nowhere);
+}
+
+void BM_SimulatorMatchSavingToMemoryFiles(benchmark::State& state) {
+    simulatorMatches(state, "/dev/shm", documentBackend::Saves::toFiles);
 }
 
 void BM_SimulatorMatchSavingToDisk(benchmark::State& state) {
-    simulatorMatches(state, BACCARAT_BINARY_DIR);
+    simulatorMatches(state, BACCARAT_BINARY_DIR, documentBackend::Saves::toFiles);
 }
 
 }  // namespace
 
 BENCHMARK(BM_TableRound)->UseRealTime();
 BENCHMARK(BM_TableMatch)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SimulatorMatchSavingInMemory)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimulatorMatch)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimulatorMatchSavingToMemoryFiles)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SimulatorMatchSavingToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,15 +1,19 @@
 // One save of a player's custom.dat (serialise, encipher, write, flush,
-// rename) next to a plain write, flush and rename of the same number of
-// bytes in the same directory, and the in-memory part of the save alone.
+// rename, flush the directory) next to a plain write, flush and rename of the
+// same number of bytes in the same directory, the two also taken in turns,
+// the in-memory part of the save alone, and the cipher alone.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "stage/base/FileUtils.h"
+#include "storage/AES.h"
 #include "storage/DocumentFormat.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
@@ -102,6 +106,30 @@ BENCHMARK_DEFINE_F(SaveFixture, PlainWriteFlushRenameFlushDirectory)(benchmark::
     state.counters["bytes"] = static_cast<double>(storedSize);
 }
 
+// The store's save and the plain save with the directory flushed, taken in
+// turns, so that both meet the same disk: the ratio is the figure to watch.
+BENCHMARK_DEFINE_F(SaveFixture, StoreSaveAgainstPlainInTurns)(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::string bytes(storedSize, 'x');
+    Clock::duration store{};
+    Clock::duration plain{};
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(fileOperation::writeDocConfig(kCustomFile, passphrase()));
+        const Clock::time_point middle = Clock::now();
+        plainSave(bytes, directory / "plain.dat", true);
+        plain += Clock::now() - middle;
+        store += middle - start;
+    }
+    const auto microseconds = [&state](Clock::duration total) {
+        return std::chrono::duration<double, std::micro>(total).count() /
+               static_cast<double>(state.iterations());
+    };
+    state.counters["store_us"] = microseconds(store);
+    state.counters["plain_us"] = microseconds(plain);
+    state.counters["ratio"] = microseconds(store) / microseconds(plain);
+}
+
 BENCHMARK_DEFINE_F(SaveFixture, SerialiseAndEncipherOnly)(benchmark::State& state) {
     const Json::Value& tree = *jsonDocRoot(kCustomFile, passphrase());
     for (auto _ : state)
@@ -109,10 +137,27 @@ BENCHMARK_DEFINE_F(SaveFixture, SerialiseAndEncipherOnly)(benchmark::State& stat
             documentFormat::bytesOf(documentFormat::styledText(tree)), passphrase()));
 }
 
+// The cipher alone on a custom.dat-sized buffer, both ways.
+void BM_CipherDocument(benchmark::State& state) {
+    const std::string key = passphrase();
+    std::vector<unsigned char> buffer(4240, 'x');
+    AES aes(reinterpret_cast<const unsigned char*>(key.data()));
+    for (auto _ : state) {
+        aes.Cipher(buffer.data(), buffer.size());
+        aes.InvCipher(buffer.data(), buffer.size());
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * 2 * buffer.size()));
+}
+
+BENCHMARK(BM_CipherDocument)->Unit(benchmark::kMicrosecond);
 BENCHMARK_REGISTER_F(SaveFixture, StoreSave)->Unit(benchmark::kMicrosecond);
 BENCHMARK_REGISTER_F(SaveFixture, PlainWriteFlushRename)->Unit(benchmark::kMicrosecond);
 BENCHMARK_REGISTER_F(SaveFixture, PlainWriteFlushRenameFlushDirectory)
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK_REGISTER_F(SaveFixture, StoreSaveAgainstPlainInTurns)
+    ->Unit(benchmark::kMicrosecond)
+    ->MinTime(2.0);
 BENCHMARK_REGISTER_F(SaveFixture, SerialiseAndEncipherOnly)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

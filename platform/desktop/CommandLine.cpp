@@ -47,10 +47,30 @@ bool parseShot(const std::string& text, ShotAt& shot) {
     return parseInt(text.substr(0, colon), shot.frame) && shot.frame >= 1 && !shot.file.empty();
 }
 
+// The numbers of "drag" (six) or "hold" (four) after the verb.
+bool parseDrag(const std::vector<std::string>& words, DragAt& drag) {
+    std::vector<float> n(words.size());
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (!parseFloat(words[i], n[i])) return false;
+    }
+    if (n.size() == 4) n = {n[0], n[1], n[2], n[1], n[2], n[3]};
+    if (n.size() != 6) return false;
+    drag = {n[0], n[1], n[2], n[3], n[4], n[5]};
+    return drag.seconds >= 0 && drag.duration >= 0;
+}
+
 bool readScriptLine(const std::string& line, DesktopOptions& options) {
     std::istringstream words(line);
     std::string verb;
     if (!(words >> verb) || verb[0] == '#') return true;
+    if (verb == "drag" || verb == "hold") {
+        std::vector<std::string> numbers;
+        for (std::string word; words >> word;) numbers.push_back(word);
+        DragAt drag;
+        if (numbers.size() != (verb == "drag" ? 6u : 4u) || !parseDrag(numbers, drag)) return false;
+        options.drags.push_back(drag);
+        return true;
+    }
     std::string a, b, c, rest;
     if (verb == "tap" && (words >> a >> b >> c) && !(words >> rest)) {
         TapAt tap;
@@ -115,13 +135,16 @@ void finish(DesktopOptions& options, float seconds) {
     }
     if (options.frames == 0) {
         options.frames = 1;
-        for (const ShotAt& shot : options.shots) options.frames = std::max(options.frames, shot.frame);
+        for (const ShotAt& shot : options.shots)
+            options.frames = std::max(options.frames, shot.frame);
     }
     for (ShotAt& shot : options.shots) {
         if (shot.frame == 0) shot.frame = options.frames;
     }
     std::stable_sort(options.taps.begin(), options.taps.end(),
                      [](const TapAt& a, const TapAt& b) { return a.seconds < b.seconds; });
+    std::stable_sort(options.drags.begin(), options.drags.end(),
+                     [](const DragAt& a, const DragAt& b) { return a.seconds < b.seconds; });
 }
 
 }  // namespace
@@ -179,8 +202,10 @@ std::string usageText() {
            "  --frames N          frames to run (or --seconds T)\n"
            "  --screenshot FILE   PNG of the last frame\n"
            "  --shot N:FILE       PNG of frame N (repeatable)\n"
-           "  --tap T,X,Y         tap at design point (X, Y) T seconds after the start (repeatable)\n"
-           "  --script FILE       lines 'tap T X Y' and 'shot N FILE'\n"
+           "  --tap T,X,Y         tap at design point (X, Y) T seconds after the start "
+           "(repeatable)\n"
+           "  --script FILE       lines 'tap T X Y', 'drag T X Y TOX TOY SECONDS',\n"
+           "                      'hold T X Y SECONDS' and 'shot N FILE'\n"
            "  --audio-record FILE the sounds asked for, one line each\n";
 }
 

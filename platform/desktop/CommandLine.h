@@ -17,6 +17,18 @@ struct TapAt {
     float y = 0;
 };
 
+// A finger pressed at design point (x, y) at `seconds` after the start, moved
+// in a straight line to (toX, toY) over `duration` seconds, then lifted. A hold
+// is a drag that stays where it pressed.
+struct DragAt {
+    float seconds = 0;
+    float x = 0;
+    float y = 0;
+    float toX = 0;
+    float toY = 0;
+    float duration = 0;
+};
+
 // A PNG of the picture after frame `frame` (1 is the first frame drawn).
 struct ShotAt {
     int frame = 0;
@@ -24,18 +36,19 @@ struct ShotAt {
 };
 
 struct DesktopOptions {
-    int width = 1136;   // window (or off-screen picture) size in pixels
+    int width = 1136;  // window (or off-screen picture) size in pixels
     int height = 640;
     std::string language;      // "zh", "en", or empty: the environment's
     std::string dataDir;       // empty: the default writable directory
     std::string resourcesDir;  // empty: the Resources folder beside the build
     bool help = false;
     bool headless = false;
-    bool mute = false;         // no sound device opened
-    int frames = 0;                 // headless: frames to run; 0 with --seconds unset: 1
-    std::vector<TapAt> taps;        // headless: taps in time order
-    std::vector<ShotAt> shots;      // headless: screenshots
-    std::string audioRecordFile;    // headless: where the audio record goes, empty: nowhere
+    bool mute = false;            // no sound device opened
+    int frames = 0;               // headless: frames to run; 0 with --seconds unset: 1
+    std::vector<TapAt> taps;      // headless: taps in time order
+    std::vector<DragAt> drags;    // headless: drags and holds in time order
+    std::vector<ShotAt> shots;    // headless: screenshots
+    std::string audioRecordFile;  // headless: where the audio record goes, empty: nowhere
 };
 
 struct ParsedCommandLine {
@@ -47,7 +60,8 @@ struct ParsedCommandLine {
 inline constexpr int kFramesPerSecond = 60;
 
 // Reads argv (argv[0] is the program). "--screenshot FILE" shoots the last
-// frame; "--script FILE" reads lines "tap SECONDS X Y", "shot FRAME FILE" and
+// frame; "--script FILE" reads lines "tap SECONDS X Y", "drag SECONDS X Y TOX
+// TOY DURATION", "hold SECONDS X Y DURATION", "shot FRAME FILE" and
 // "# comments" from a file. Errors name the option at fault.
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
 

@@ -19,16 +19,6 @@ std::string withTrailingSeparator(std::string directory) {
     return directory;
 }
 
-// mkdir -p; an existing directory is success.
-bool makeDirectories(const std::string& path) {
-    for (std::size_t slash = path.find('/', 1); slash != std::string::npos;
-         slash = path.find('/', slash + 1)) {
-        const std::string prefix = path.substr(0, slash);
-        if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return false;
-    }
-    return true;
-}
-
 std::string defaultDataHome() {
     const char* dataHome = std::getenv("XDG_DATA_HOME");
     if (dataHome != nullptr && dataHome[0] == '/') return withTrailingSeparator(dataHome);
@@ -62,9 +52,24 @@ std::string FileUtils::getWritablePath() const {
     const std::string path = writablePathOverride.empty()
                                  ? defaultDataHome() + withTrailingSeparator(appName)
                                  : writablePathOverride;
-    if (!makeDirectories(path))
+    // Every save asks for the path: the directory is made once, not per save.
+    if (path == madeWritablePath) return path;
+    if (makeDirectories(path)) {
+        madeWritablePath = path;
+    } else {
         log("FileUtils: cannot create the writable directory %s", path.c_str());
+    }
     return path;
+}
+
+bool FileUtils::makeDirectories(const std::string& path) {
+    const std::string directory = withTrailingSeparator(path);
+    for (std::size_t slash = directory.find('/', 1); slash != std::string::npos;
+         slash = directory.find('/', slash + 1)) {
+        const std::string prefix = directory.substr(0, slash);
+        if (::mkdir(prefix.c_str(), 0755) != 0 && errno != EEXIST) return false;
+    }
+    return true;
 }
 
 std::string FileUtils::homeDirectory() {
@@ -73,7 +78,7 @@ std::string FileUtils::homeDirectory() {
     // Started without HOME (env -i, some service managers): the player's data
     // still belongs in the home directory, not in a /tmp that is wiped.
     std::vector<char> buffer(16384);
-    struct passwd entry{};
+    struct passwd entry {};
     struct passwd* found = nullptr;
     if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
         found != nullptr && found->pw_dir != nullptr && found->pw_dir[0] == '/')

@@ -34,8 +34,13 @@ public:
 
     // The writable directory, ending in '/': the override, else
     // $XDG_DATA_HOME/<app>/ (absolute only), else ~/.local/share/<app>/.
-    // Created when missing.
+    // Created when missing; once made, the same directory is not made again
+    // (a save that finds it gone makes it with makeDirectories).
     std::string getWritablePath() const;
+
+    // mkdir -p of `path` (a trailing '/' is fine); an existing directory is
+    // success. False when a part cannot be made.
+    static bool makeDirectories(const std::string& path);
 
     // The user's home directory: $HOME, else the home of the account in the
     // user database; "/tmp" only when neither is known.
@@ -67,6 +72,7 @@ private:
     std::vector<std::string> resolutionOrder;
     std::string appName = "baccarat";
     std::string writablePathOverride;
+    mutable std::string madeWritablePath;  // the writable directory last made sure of
 };
 
 }  // namespace stage

@@ -1,6 +1,7 @@
 #include "stage/reader/AnimationManager.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "stage/AudioEngine.h"
 #include "stage/base/Log.h"
@@ -40,6 +41,7 @@ bool AnimationManager::runTimeline(const std::string& name) {
         return false;
     }
     const RefPtr<AnimationManager> keep(this);
+    waiting.clear();
     ++runNumber;
     running = index;
     elapsed = 0;
@@ -50,7 +52,18 @@ bool AnimationManager::runTimeline(const std::string& name) {
     return true;
 }
 
+bool AnimationManager::runTimelineAfterCallbacks(const std::string& name) {
+    if (!isRunning() || !hasCallbacksToFire()) return runTimeline(name);
+    if (!hasTimeline(name)) {
+        log("animation manager: no timeline named \"%s\"", name.c_str());
+        return false;
+    }
+    waiting = name;
+    return true;
+}
+
 void AnimationManager::stop() {
+    waiting.clear();
     if (running != noTimeline) endRun();
 }
 
@@ -61,6 +74,12 @@ const std::string& AnimationManager::getRunningTimeline() const {
 
 bool AnimationManager::isRunning() const {
     return running != noTimeline && root->isScheduled(scheduleKey());
+}
+
+bool AnimationManager::hasCallbacksToFire() const {
+    const std::vector<TimelineEvent>& events = timelines[running].events;
+    return std::any_of(events.begin() + static_cast<std::ptrdiff_t>(nextEvent), events.end(),
+                       [](const TimelineEvent& event) { return !event.isSound && event.handler; });
 }
 
 bool AnimationManager::hasTimeline(const std::string& name) const {
@@ -118,7 +137,8 @@ void AnimationManager::fire(const TimelineEvent& event) const {
 
 void AnimationManager::complete() {
     const std::string name = timelines[running].name;
-    const std::string next = timelines[running].next;
+    const std::string next = waiting.empty() ? timelines[running].next : waiting;
+    waiting.clear();
     endRun();
     const unsigned run = runNumber;
     if (completion) completion(name);

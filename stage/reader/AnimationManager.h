@@ -75,6 +75,16 @@ public:
     // has no timeline of that name; the running one then goes on.
     bool runTimeline(const std::string& name);
 
+    // Like runTimeline, except that a running timeline with call-back
+    // keyframes still to fire is not cut short, since whoever started it may
+    // be waiting on them: `name` then starts when that one completes (in place
+    // of its `next`). A later start of any timeline, or stop(), drops the
+    // waiting one. Returns false, and logs, when there is no such timeline.
+    bool runTimelineAfterCallbacks(const std::string& name);
+
+    // The timeline waiting for the running one to complete; empty: none.
+    const std::string& getWaitingTimeline() const { return waiting; }
+
     // Stops the running timeline where it is, without completing it.
     void stop();
 
@@ -100,6 +110,8 @@ private:
 
     std::size_t findTimeline(const std::string& name) const;
     bool isRunning() const;
+    // Call-back keyframes with a handler that the running timeline has yet to fire.
+    bool hasCallbacksToFire() const;
     void advance(float dt);
     void applyTracks() const;
     // Fires the events now due; false when one of them started or stopped a run.
@@ -115,6 +127,7 @@ private:
     double elapsed = 0;
     std::size_t nextEvent = 0;
     unsigned runNumber = 0;  // changes with every start and stop
+    std::string waiting;     // started when the running timeline completes
     CompletionCallback completion;
 };
 

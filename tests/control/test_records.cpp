@@ -81,6 +81,34 @@ TEST_F(RecordsTest, SavingKeepsMembersItDoesNotKnow) {
     EXPECT_EQ(saved["totalScore"].asInt64(), fixtureGiftInit + 250);
 }
 
+// The stars are written into the stored array when it has the right length;
+// any other stored shape is replaced by exactly the player's stars.
+TEST_F(RecordsTest, SavingStoresExactlyTheStarsWhateverShapeWasStored) {
+    Json::Value shortArray(Json::arrayValue);
+    shortArray.append(3);
+    Json::Value longArray(Json::arrayValue);
+    for (int l = 0; l < gamedata::PlayerRecord::kUserStarCount + 5; ++l) longArray.append(2);
+    Json::Value object(Json::objectValue);
+    object["0"] = 3;
+    const Json::Value stored[] = {shortArray, longArray, object, Json::Value("3")};
+    for (const Json::Value& stars : stored) {
+        auto control = startController();
+        Json::Value record = fileOperation::readDocSection(
+            "userInfo", fixtureGuestID, gamedata::kCustomFile, gamedata::passphrase());
+        record["userStar"] = stars;
+        fileOperation::writeDocConfig("userInfo", fixtureGuestID, record, gamedata::kCustomFile,
+                                      gamedata::passphrase());
+        control->addMoney(1);
+        const BaccaratUser player = control->readUserInfo(0);
+        const Json::Value saved = customDocument()["userInfo"][fixtureGuestID]["userStar"];
+        ASSERT_TRUE(saved.isArray()) << stars.toStyledString();
+        ASSERT_EQ(saved.size(),
+                  static_cast<Json::ArrayIndex>(gamedata::PlayerRecord::kUserStarCount));
+        for (Json::ArrayIndex l = 0; l < saved.size(); ++l)
+            EXPECT_EQ(saved[l].asInt(), player.userStar[l]) << stars.toStyledString();
+    }
+}
+
 TEST_F(RecordsTest, AddMoneyForgivesADebtFirst) {
     auto control = startController();
     loadPlayer(*control, "debtor", -500, 0);

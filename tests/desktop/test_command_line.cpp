@@ -1,7 +1,11 @@
 // The desktop program's command line: defaults, every option, headless
 // scripts, and clear errors for what it does not understand.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <fstream>
+#include <string>
 #include <vector>
 
 #include "CommandLine.h"
@@ -26,10 +30,11 @@ TEST(CommandLine, DefaultsAreAWindowOf1136x640) {
 }
 
 TEST(CommandLine, EveryOption) {
-    const ParsedCommandLine r =
-        parse({"--size", "800x480", "--lang", "en", "--data-dir", "/tmp/d", "--resources", "/tmp/r",
-               "--headless", "--frames", "90", "--screenshot", "last.png", "--shot", "30:early.png",
-               "--tap", "1.5,240,160", "--tap", "0.5,10,20", "--audio-record", "sounds.txt", "--mute"});
+    const ParsedCommandLine r = parse(
+        {"--size",      "800x480",        "--lang",       "en",       "--data-dir",  "/tmp/d",
+         "--resources", "/tmp/r",         "--headless",   "--frames", "90",          "--screenshot",
+         "last.png",    "--shot",         "30:early.png", "--tap",    "1.5,240,160", "--tap",
+         "0.5,10,20",   "--audio-record", "sounds.txt", "--mute"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     const DesktopOptions& o = r.options;
     EXPECT_EQ(o.width, 800);
@@ -62,11 +67,16 @@ TEST(CommandLine, ErrorsNameTheOption) {
         const char* word;
     };
     const std::vector<Case> cases = {
-        {{"--size", "800"}, "--size"},       {{"--size", "0x480"}, "--size"},
-        {{"--lang", "fr"}, "--lang"},        {{"--frames", "-3"}, "--frames"},
-        {{"--tap", "1,2"}, "--tap"},         {{"--shot", "a.png"}, "--shot"},
-        {{"--resources"}, "--resources"},    {{"--bogus"}, "--bogus"},
-        {{"stray"}, "stray"},                {{"--script", "/nonexistent/x"}, "/nonexistent/x"},
+        {{"--size", "800"}, "--size"},
+        {{"--size", "0x480"}, "--size"},
+        {{"--lang", "fr"}, "--lang"},
+        {{"--frames", "-3"}, "--frames"},
+        {{"--tap", "1,2"}, "--tap"},
+        {{"--shot", "a.png"}, "--shot"},
+        {{"--resources"}, "--resources"},
+        {{"--bogus"}, "--bogus"},
+        {{"stray"}, "stray"},
+        {{"--script", "/nonexistent/x"}, "/nonexistent/x"},
     };
     for (const Case& c : cases) {
         const std::string error = parse(c.args).error;
@@ -86,10 +96,44 @@ TEST(CommandLine, ScriptLines) {
     EXPECT_NE(error.find("line 1"), std::string::npos);
 }
 
+TEST(CommandLine, DragAndHoldLines) {
+    DesktopOptions o;
+    std::string error;
+    EXPECT_TRUE(readScript("drag 3 10 20 110 40 0.5\nhold 1 50 60 2\n", o, error)) << error;
+    ASSERT_EQ(o.drags.size(), 2u);
+    const DragAt& drag = o.drags[0];
+    EXPECT_FLOAT_EQ(drag.seconds, 3);
+    EXPECT_FLOAT_EQ(drag.toX, 110);
+    EXPECT_FLOAT_EQ(drag.toY, 40);
+    EXPECT_FLOAT_EQ(drag.duration, 0.5f);
+    const DragAt& hold = o.drags[1];
+    EXPECT_FLOAT_EQ(hold.toX, hold.x);
+    EXPECT_FLOAT_EQ(hold.toY, 60);
+    EXPECT_FLOAT_EQ(hold.duration, 2);
+    for (const char* bad :
+         {"drag 1 2 3 4 5\n", "drag 1 2 3 4 5 6 7\n", "hold 1 2 3\n", "hold 1 2 3 -1\n",
+          "drag -1 2 3 4 5 6\n", "hold 1 2 x 4\n", "hold 1 2 3 inf\n"}) {
+        DesktopOptions none;
+        EXPECT_FALSE(readScript(bad, none, error)) << bad;
+        EXPECT_TRUE(none.drags.empty()) << bad;
+    }
+}
+
+TEST(CommandLine, DragsInTimeOrder) {
+    const std::string script = "/tmp/baccarat-drag-order-" + std::to_string(getpid());
+    std::ofstream(script) << "hold 5 1 1 1\ndrag 2 1 1 2 2 1\n";
+    const ParsedCommandLine parsed = parse({"--headless", "--script", script.c_str()});
+    std::remove(script.c_str());
+    ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+    ASSERT_EQ(parsed.options.drags.size(), 2u);
+    EXPECT_FLOAT_EQ(parsed.options.drags[0].seconds, 2);
+}
+
 TEST(CommandLine, HelpMentionsEveryOption) {
     const std::string help = usageText();
-    for (const char* option : {"--size", "--lang", "--data-dir", "--resources", "--help", "--headless",
-                               "--frames", "--screenshot", "--tap", "--audio-record"}) {
+    for (const char* option :
+         {"--size", "--lang", "--data-dir", "--resources", "--help", "--headless", "--frames",
+          "--screenshot", "--tap", "--audio-record"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

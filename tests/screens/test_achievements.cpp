@@ -6,6 +6,7 @@
 // the dimmed scene beneath switched off until the pop-up closes.
 #include <gtest/gtest.h>
 
+#include "ConfigPatch.h"
 #include "MenuRun.h"
 #include "PopUpRun.h"
 #include "audio/PokerAudio.h"
@@ -94,6 +95,28 @@ INSTANTIATE_TEST_SUITE_P(
                       Badge{9, "zh", 0, "achieveEmpty.png", "神秘成就，等待你去探索..."},
                       Badge{9, "en", 0, "achieveEmpty.png",
                             "A mystery achievement, waiting for you to discover it..."}));
+
+// Definitions of the wrong type read as absent: the pop-up opens, an earned
+// badge without a usable picture is left out like a missing picture, and a
+// definition that is no object is a locked badge without a text.
+TEST_F(Achievements, DefinitionsOfTheWrongTypeReadAsAbsent) {
+    run = std::make_unique<PopUpRun>(1136, 640, "en");
+    usePlayer("achiever-odd-data", 5000);
+    GameCenter::shared().saveAchievement(kEarned[0], false);
+    const ConfigPatch picture({"achievement", 0, "pic"}, Json::Value(Json::objectValue));
+    const ConfigPatch notAnObject({"achievement", 1}, 5);
+    const ConfigPatch textNotAText({"achievement", 2, "en"}, Json::Value(Json::arrayValue));
+    popUp = run->open<showAchievement>("showAchievement.ccbi");
+    ASSERT_NE(popUp, nullptr);
+    list = popUp->getList();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(popUp->getRate()->getString(), "1/22");
+    EXPECT_EQ(list->getBadge(0), nullptr);
+    ASSERT_NE(list->getBadge(1), nullptr);
+    EXPECT_EQ(textOf(list->getBadge(1)), "(Locked)");
+    ASSERT_NE(list->getBadge(2), nullptr);
+    EXPECT_EQ(textOf(list->getBadge(2)), "(Locked)");
+}
 
 TEST_F(Achievements, BadgesFillTwoRowsColumnByColumnFromTheLayoutNodes) {
     open("zh");

@@ -36,7 +36,7 @@ TEST(TextLayout, BreaksWhereAReaderExpects) {
         {"a\nb c\n\nd", 0, {"a", "b c", "", "d"}},
         {"one two\nthree four", 5, {"one", "two", "three", "four"}},
         {"欢迎进入第3关！", 4, {"欢迎进入", "第3关！"}},
-        {"赢钱 就可通关", 3, {"赢钱", "就可通", "关"}},
+        {"赢钱 就可通关", 3, {"赢钱", "就可", "通关"}},
         {"x", 0.5f, {"x"}},
     };
     for (const Case& c : cases) {
@@ -56,7 +56,7 @@ TEST(TextLayout, KeepsPunctuationWithItsText) {
         {"赌场赠送的2000还有300秒到账，请耐心等待！",
          17,
          {"赌场赠送的2000还有300秒到", "账，请耐心等待！"}},
-        {"请耐心等待！", 5, {"请耐心等", "待！"}},
+        {"请耐心等待！", 5, {"请耐心", "等待！"}},
         {"等一下……好吗", 3, {"等一", "下……", "好吗"}},
         {"好的,马上", 2, {"好", "的,", "马上"}},
         // Closing marks in a row, and the opening mark before them, go down together.
@@ -71,6 +71,34 @@ TEST(TextLayout, KeepsPunctuationWithItsText) {
         {"2000。", 4, {"200", "0。"}},
         // No way to keep the rule without an empty line: the line breaks as before.
         {"！！！！", 2, {"！！", "！！"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(breakTextIntoLines(c.text, c.width, unitWidth), c.lines)
+            << c.text << " in " << c.width;
+    }
+}
+
+TEST(TextLayout, KeepsWordsWholeAndLeavesNoOrphan) {
+    struct Case {
+        std::string text;
+        float width;
+        std::vector<std::string> lines;
+    };
+    const std::vector<Case> cases{
+        // The last character comes down with one of the line before.
+        {"闲和庄不能同时押。", 8, {"闲和庄不能同", "时押。"}},
+        {"one two three x", 13, {"one two", "three x"}},
+        // A line that would end inside a kept word breaks before it.
+        {"房子按钮返回主菜单。", 8, {"房子按钮返回主", "菜单。"}},
+        {"请放筹码", 3, {"请放", "筹码"}},
+        // A number is not split when the line can break before it.
+        {"共赢了2000元", 5, {"共赢了", "2000元"}},
+        // Two characters at the end are no orphan.
+        {"欢迎进入第3关！", 4, {"欢迎进入", "第3关！"}},
+        // The orphan stays when taking a character would overfill its line.
+        {"甲乙丙。", 2, {"甲乙", "丙。"}},
+        // Nor when the line before cannot give a character without leaving a mark behind.
+        {"他说：好", 2, {"他", "说：", "好"}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(breakTextIntoLines(c.text, c.width, unitWidth), c.lines)

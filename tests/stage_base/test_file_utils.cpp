@@ -75,6 +75,23 @@ TEST_F(FileUtilsTest, WritablePathOverrideEndsInSeparatorAndIsCreated) {
     EXPECT_TRUE(std::filesystem::is_directory(wanted));
 }
 
+TEST_F(FileUtilsTest, MakeDirectoriesWithOrWithoutTheTrailingSeparator) {
+    writeFile(bundle.path / "file", "x");
+    const struct {
+        std::string path;
+        bool made;
+    } cases[] = {
+        {bundle.slashed() + "a/b/c", true},
+        {bundle.slashed() + "d/e/", true},
+        {bundle.slashed() + "a/b", true},  // exists already
+        {bundle.slashed() + "file/sub", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(stage::FileUtils::makeDirectories(c.path), c.made) << c.path;
+        EXPECT_EQ(std::filesystem::is_directory(c.path), c.made) << c.path;
+    }
+}
+
 TEST_F(FileUtilsTest, DefaultWritablePathFollowsXdgDataHomeThenHome) {
     files.setAppName("baccarat-test");
     {

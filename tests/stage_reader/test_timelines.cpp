@@ -133,6 +133,58 @@ TEST_F(TimelineTest, ACallBackThatStartsAnotherTimelineDropsTheRest) {
               std::vector<std::string>{"intro"});  // "jump" neither completed nor chained
 }
 
+// Asked for while a timeline still has call-backs to fire, another timeline
+// waits for it to complete, so that nothing waiting on those call-backs is
+// left waiting for ever.
+TEST_F(TimelineTest, ATimelineWithCallBacksToFireIsNotCutShort) {
+    runInScene(root);
+    manager->runTimeline("intro");
+    driver->step(0.75f);
+    ASSERT_TRUE(manager->runTimelineAfterCallbacks("loop"));
+    EXPECT_EQ(manager->getRunningTimeline(), "intro");
+    EXPECT_EQ(manager->getWaitingTimeline(), "loop");
+    driver->step(0.25f);
+    EXPECT_EQ(owner->count("called:done"), 1);
+    EXPECT_EQ(completed, std::vector<std::string>{"intro"});
+    EXPECT_EQ(manager->getRunningTimeline(), "loop");
+    EXPECT_EQ(manager->getWaitingTimeline(), "");
+}
+
+TEST_F(TimelineTest, WithNoCallBackLeftToFireATimelineIsReplacedAtOnce) {
+    struct Case {
+        const char* running;  // "" for none
+        float after;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"", 0, "nothing runs"},
+        {"loop", 0.25f, "its only call-back has no handler"},
+        {"blink", 0, "its call-back at time 0 has fired"},
+    };
+    runInScene(root);
+    for (const Case& c : cases) {
+        manager->stop();
+        if (*c.running != '\0') manager->runTimeline(c.running);
+        driver->step(c.after);
+        EXPECT_TRUE(manager->runTimelineAfterCallbacks("intro")) << c.reason;
+        EXPECT_EQ(manager->getRunningTimeline(), "intro") << c.reason;
+        EXPECT_EQ(manager->getWaitingTimeline(), "") << c.reason;
+    }
+}
+
+TEST_F(TimelineTest, AWaitingTimelineIsDroppedByAnotherStartOrAStop) {
+    runInScene(root);
+    manager->runTimeline("intro");
+    EXPECT_FALSE(manager->runTimelineAfterCallbacks("no such timeline"));
+    manager->runTimelineAfterCallbacks("loop");
+    manager->runTimeline("jump");
+    EXPECT_EQ(manager->getWaitingTimeline(), "");
+    manager->runTimelineAfterCallbacks("loop");
+    manager->stop();
+    EXPECT_EQ(manager->getWaitingTimeline(), "");
+    EXPECT_EQ(manager->getRunningTimeline(), "");
+}
+
 TEST_F(TimelineTest, ATimelineChainedToItselfLoops) {
     runInScene(root);
     manager->runTimeline("loop");

@@ -51,6 +51,16 @@ TEST_F(StoreFaultTest, FailedRenameReturnsFalseAndLeavesNoTemporaryFile) {
     EXPECT_FALSE(fileOperation::writeDocConfig("a", "b", 1, "missing-directory/" + name, kCode));
 }
 
+// The directory is made once per run; a player who removes it while the game
+// runs loses nothing that is saved afterwards.
+TEST_F(StoreFaultTest, ASaveRemakesTheWritableDirectoryRemovedSince) {
+    const std::string name = freshName("removed");
+    ASSERT_TRUE(fileOperation::writeDocConfig("s", "k", 1, name, kCode));
+    std::filesystem::remove_all(root / "save");
+    ASSERT_TRUE(fileOperation::writeDocConfig("s", "k", 2, name, kCode));
+    EXPECT_EQ(readStored(savePath(name), kCode)["s"]["k"].asInt(), 2);
+}
+
 TEST_F(StoreFaultTest, SaveLeavesOnlyTheDocument) {
     const std::string custom = freshName("custom");
     for (int i = 0; i < 3; ++i)

@@ -18,6 +18,7 @@ const char* const kDocument = R"({
    "numbers" : {
       "int" : -7,
       "big" : 5000000000,
+      "huge" : 1e30,
       "real" : 2.5,
       "flag" : true,
       "text" : "12",
@@ -91,6 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReadCase{"int", true, -7, true, "-7", true, -7, true, -7.0, true, true},
         ReadCase{"big", false, 0, true, "5000000000", true, 5000000000, true, 5e9, true, true},
+        ReadCase{"huge", false, 0, true, "1e+30", false, 0, true, 1e30, true, true},
         ReadCase{"real", true, 2, true, "2.5", true, 2, true, 2.5, true, true},
         ReadCase{"flag", true, 1, true, "true", true, 1, true, 1.0, true, true},
         // A present value the type cannot hold reads as absent instead of throwing.

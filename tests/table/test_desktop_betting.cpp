@@ -4,6 +4,7 @@
 // on an area, and clearing and repeating bets.
 #include <gtest/gtest.h>
 
+#include "ConfigPatch.h"
 #include "TableRun.h"
 #include "baccarat/TBaccaratAI.h"
 #include "baccarat/TBaccaratDestop.h"
@@ -76,6 +77,33 @@ TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
     EXPECT_EQ(desk->getNameLabel(0)->getString(), "tester");
     EXPECT_EQ(desk->getScoreLabel(0)->getString(), "$100,000");
     EXPECT_EQ(desk->getNameLabel(1)->getString(), control().readUserInfo(1).userName);
+}
+
+// A chip tapped while the opening runs must not cut it short: betting opens
+// on the opening's last keyframe, and the welcome selects the smallest chip.
+TEST(TableOpening, AChipTappedDuringTheOpeningLeavesTheTablePlayable) {
+    TableRun run("zh", 100000);
+    CCdesktop* desk = run.desk();
+    ASSERT_NE(desk, nullptr);
+    run.wait(0.5f);
+    run.tapChip(2);
+    run.open();
+    ASSERT_TRUE(desk->isBettingOpen());
+    EXPECT_EQ(desk->getSelectedChip(), desk->getJeton(0));
+    run.tapArea(BaccaratPlayer);
+    run.press("btnDeal_zh.png");
+    EXPECT_EQ(control().getBaccaratDesktop()->roundNo, 1);
+    EXPECT_TRUE(run.untilBettingOpens());
+}
+
+// A chip value out of the range of its type reads as absent, on the table as in the match.
+TEST(TableOpening, AChipValueOutOfRangeReadsAsAbsent) {
+    const ConfigPatch chip({"baseScore", 1, "jetton3"}, 1e30);
+    TableRun run("zh", 100000);
+    ASSERT_NE(run.desk(), nullptr);
+    run.open();
+    EXPECT_TRUE(run.desk()->isBettingOpen());
+    EXPECT_EQ(control().bet.jetton[2], 0);
 }
 
 TEST(TableChips, ATouchOnAChipSelectsItEvenWhileBettingIsClosed) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "designer/CommandLine.h"
@@ -49,6 +50,22 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
         EXPECT_FALSE(parse(line, args)) << args[0];
         EXPECT_FALSE(line.error().empty());
     }
+}
+
+TEST(CommandLine, TakesDeclaredArgumentsInOrderAndNoMore) {
+    CommandLine line = sampleLine();
+    line.addArgument("SEQ", "the rounds");
+    ASSERT_TRUE(parse(line, {"--json", "BPT"}));
+    EXPECT_EQ(line.arguments(), (std::vector<std::string>{"BPT"}));
+    EXPECT_NE(line.helpText().find("Arguments:\n  SEQ"), std::string::npos);
+    CommandLine twice = sampleLine();
+    twice.addArgument("SEQ", "the rounds");
+    EXPECT_FALSE(parse(twice, {"BPT", "--decks", "2", "PB"}));
+    EXPECT_NE(twice.error().find("unexpected argument: PB"), std::string::npos);
+    CommandLine none = sampleLine();
+    none.addArgument("SEQ", "the rounds");
+    ASSERT_TRUE(parse(none, {"--json"}));
+    EXPECT_TRUE(none.arguments().empty());
 }
 
 TEST(CommandLine, RefusesIntegersOutOfRangeOrMalformed) {

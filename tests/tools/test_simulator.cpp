@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 
 #include "SimBundle.h"
@@ -11,6 +12,7 @@
 #include "sim/MatchSimulator.h"
 #include "sim/SimReport.h"
 #include "sim/SimulationSession.h"
+#include "storage/DocumentBackend.h"
 
 namespace {
 
@@ -198,4 +200,20 @@ TEST_F(SimulatorTest, SessionIsNotReadyWithoutGameDataOrADataDirectory) {
     SimulationSession noDirectory(bundle->root(), 1, bundle->root() + "missing");
     EXPECT_FALSE(noDirectory.ready());
     EXPECT_NE(noDirectory.error().find("temporary data directory"), std::string::npos);
+}
+
+TEST_F(SimulatorTest, SavesGoNowhereDuringASessionAndToFilesAfterIt) {
+    {
+        SimulationSession session(bundle->root(), 2);
+        ASSERT_TRUE(session.ready()) << session.error();
+        EXPECT_EQ(documentBackend::current(), documentBackend::Saves::nowhere);
+        MatchSimulator simulator(session.control(), plan(1, 1, HumanStrategy::flat));
+        SimulationStats stats;
+        EXPECT_EQ(simulator.run(stats), 1);
+        EXPECT_TRUE(std::filesystem::is_empty(session.dataDirectory()));
+    }
+    EXPECT_EQ(documentBackend::current(), documentBackend::Saves::toFiles);
+    SimulationSession saving(bundle->root(), 2, "", documentBackend::Saves::toFiles);
+    ASSERT_TRUE(saving.ready()) << saving.error();
+    EXPECT_TRUE(std::filesystem::exists(saving.dataDirectory() + "custom.dat"));
 }

@@ -18,6 +18,10 @@ void CommandLine::addOption(const std::string& name, const std::string& valueNam
     declared.push_back({name, valueName, help});
 }
 
+void CommandLine::addArgument(const std::string& name, const std::string& help) {
+    declaredArguments.push_back({name, name, help});
+}
+
 const CommandLine::Declared* CommandLine::find(const std::string& name) const {
     for (const Declared& d : declared) {
         if (d.name == name) return &d;
@@ -31,8 +35,12 @@ bool CommandLine::parse(int argc, const char* const* argv) {
         std::string inlineValue;
         bool hasInline = false;
         if (arg.rfind("--", 0) != 0) {
-            lastError = "unexpected argument: " + arg;
-            return false;
+            if (positional.size() >= declaredArguments.size()) {
+                lastError = "unexpected argument: " + arg;
+                return false;
+            }
+            positional.push_back(arg);
+            continue;
         }
         arg.erase(0, 2);
         if (size_t eq = arg.find('='); eq != std::string::npos) {
@@ -152,17 +160,21 @@ std::string wrapped(const std::string& text) {
 
 std::string CommandLine::helpText() const {
     std::ostringstream out;
-    out << "Usage: " << usage << "\n\n" << summary << "\n\nOptions:\n";
+    out << "Usage: " << usage << "\n\n" << summary << "\n\n";
+    if (!declaredArguments.empty()) out << "Arguments:\n";
+    for (const Declared& d : declaredArguments) out << helpLine("  " + d.name, d.help);
+    if (!declaredArguments.empty()) out << "\n";
+    out << "Options:\n";
     for (const Declared& d : declared) {
         std::string left = "  --" + d.name;
         if (!d.valueName.empty()) left += " " + d.valueName;
-        out << left;
-        if (left.size() < helpIndent) {
-            out << std::string(helpIndent - left.size(), ' ');
-        } else {
-            out << "\n" << std::string(helpIndent, ' ');
-        }
-        out << wrapped(d.help) << "\n";
+        out << helpLine(left, d.help);
     }
     return out.str();
+}
+
+std::string CommandLine::helpLine(const std::string& left, const std::string& help) {
+    const std::string gap = left.size() < helpIndent ? std::string(helpIndent - left.size(), ' ')
+                                                     : "\n" + std::string(helpIndent, ' ');
+    return left + gap + wrapped(help) + "\n";
 }

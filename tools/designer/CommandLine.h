@@ -1,6 +1,6 @@
 // A small command-line reader shared by the designers' tools: named options
-// ("--decks 8", "--json"), each declared with its help line, and the help
-// text built from those declarations.
+// ("--decks 8", "--json") and positional arguments, each declared with its
+// help line, and the help text built from those declarations.
 #pragma once
 
 #include <map>
@@ -17,8 +17,11 @@ public:
     void addFlag(const std::string& name, const std::string& help);
     // Declares an option with a value; `valueName` shows in the help, e.g. "N".
     void addOption(const std::string& name, const std::string& valueName, const std::string& help);
+    // Declares the next positional argument; `name` shows in the help, e.g. "SEQ".
+    void addArgument(const std::string& name, const std::string& help);
 
-    // Reads argv. False, with error() set, on an unknown option or a missing value.
+    // Reads argv. False, with error() set, on an unknown option, a missing
+    // value or more positional arguments than declared.
     bool parse(int argc, const char* const* argv);
 
     bool has(const std::string& name) const;
@@ -37,6 +40,9 @@ public:
     std::optional<int> choice(const std::string& name, int fallback, const char* const* names,
                               int count);
 
+    // The positional arguments given, in order (fewer than declared when missing).
+    const std::vector<std::string>& arguments() const { return positional; }
+
     const std::string& error() const { return lastError; }
     std::string helpText() const;
 
@@ -47,10 +53,14 @@ private:
         std::string help;
     };
     const Declared* find(const std::string& name) const;
+    // One entry of the help: `left` (the name) and its wrapped help text.
+    static std::string helpLine(const std::string& left, const std::string& help);
 
     std::string usage;
     std::string summary;
     std::vector<Declared> declared;
+    std::vector<Declared> declaredArguments;
+    std::vector<std::string> positional;
     std::map<std::string, std::string> given;
     std::string lastError;
 };

@@ -16,7 +16,6 @@ BacAIConfig startingConfig(float courage) {
 HumanSeat::HumanSeat(const HumanSeatPlan& p) : plan(p), bettor(startingConfig(p.courage)) {}
 
 void HumanSeat::placeBets(BaccaratControl& control, int64_t (&refusals)[chipRefusalKinds]) {
-    const int64_t ceiling = currentCeiling(control);
     auto place = [&](int area, int chip) {
         ++refusals[static_cast<int>(placeHumanChip(control, area, chip))];
     };
@@ -25,7 +24,7 @@ void HumanSeat::placeBets(BaccaratControl& control, int64_t (&refusals)[chipRefu
             for (int i = 0; i < plan.chips; ++i) place(plan.area, 0);
             break;
         case HumanStrategy::bettor:
-            planLikeComputer(control, ceiling);
+            planLikeComputer(control, currentCeiling(control));
             for (int i = 0; i < bettor.getBetNum(); ++i) {
                 BacAIBet chip = bettor.getBet(i);
                 place(chip.area, chip.chip);

@@ -16,7 +16,7 @@ constexpr int tableComputerSeats = 4;
 constexpr int64_t defaultCeilingsOfMoney = 10;
 
 int64_t levelValue(int level, const char* key) {
-    return controlData::intOf(controlData::levelSetting(level), key);
+    return controlData::int64Of(controlData::levelSetting(level), key);
 }
 
 // A seat's money on an area from its chips: exact, where the controller's

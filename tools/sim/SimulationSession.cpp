@@ -24,8 +24,8 @@ void forgetCachedDocument() {
 }  // namespace
 
 SimulationSession::SimulationSession(const std::string& resources, long seed,
-                                     const std::string& tempParent)
-    : data(tempParent) {
+                                     const std::string& tempParent, documentBackend::Saves saves)
+    : data(tempParent), savesBefore(documentBackend::current()) {
     if (data.path().empty()) {
         failure = "cannot make a temporary data directory" +
                   (tempParent.empty() ? std::string() : " in " + tempParent);
@@ -39,6 +39,7 @@ SimulationSession::SimulationSession(const std::string& resources, long seed,
     }
     files.setWritablePath(data.path());
     forgetCachedDocument();
+    documentBackend::use(saves);
     GameClock::set(simulatedTime);
     controller = std::make_unique<BaccaratControl>();
     controller->init();
@@ -55,5 +56,6 @@ SimulationSession::~SimulationSession() {
     // later in the process must not reach a real player's directory.
     controller.reset();
     forgetCachedDocument();
+    documentBackend::use(savesBefore);
     GameClock::useSystemTime();
 }

@@ -2,6 +2,8 @@
 // a temporary data directory for custom.dat, the game clock fixed at one
 // moment, the real controller started on them, and the random source seeded
 // after the controller's own time seed, so a seed replays a whole run.
+// The controller's saves go nowhere unless asked for (the cached tree holds
+// the simulated player); the game's own choice comes back with the session.
 // Within one process the store keeps the first config.dat it read, so every
 // session of a process plays the same game data.
 #pragma once
@@ -10,14 +12,17 @@
 #include <string>
 
 #include "sim/TemporaryDataDirectory.h"
+#include "storage/DocumentBackend.h"
 
 class BaccaratControl;
 
 class SimulationSession {
 public:
     // `resources` is the bundle root; `tempParent` where the data directory
-    // goes (empty: the default of TemporaryDataDirectory).
-    SimulationSession(const std::string& resources, long seed, const std::string& tempParent = "");
+    // goes (empty: the default of TemporaryDataDirectory); `saves` where the
+    // controller's saves go while the session lasts.
+    SimulationSession(const std::string& resources, long seed, const std::string& tempParent = "",
+                      documentBackend::Saves saves = documentBackend::Saves::nowhere);
     ~SimulationSession();
     SimulationSession(const SimulationSession&) = delete;
     SimulationSession& operator=(const SimulationSession&) = delete;
@@ -35,4 +40,5 @@ private:
     TemporaryDataDirectory data;
     std::unique_ptr<BaccaratControl> controller;
     std::string failure;
+    documentBackend::Saves savesBefore;
 };

@@ -13,5 +13,5 @@ ChipRefusal placeHumanChip(BaccaratControl& control, int area, int chip) {
 
 int64_t currentCeiling(BaccaratControl& control) {
     const int level = control.getBaccaratDesktop()->currentLevel();
-    return controlData::intOf(controlData::levelSetting(level), gamedata::BaseScore::kHighestPay);
+    return controlData::int64Of(controlData::levelSetting(level), gamedata::BaseScore::kHighestPay);
 }

@@ -1,0 +1,62 @@
+#include "storage/ValueReads.h"
+
+namespace valueReads {
+
+namespace {
+
+// Whole 64-bit range as doubles: [-2^63, 2^63).
+constexpr double kInt64Low = -9223372036854775808.0;
+constexpr double kInt64High = 9223372036854775808.0;
+
+const Json::Value& nullValue() {
+    static const Json::Value none;
+    return none;
+}
+
+}  // namespace
+
+bool read(const Json::Value& value, std::string* out) {
+    if (value.empty() || (!value.isString() && !value.isNumeric() && !value.isBool())) return false;
+    *out = value.asString();
+    return true;
+}
+
+bool read(const Json::Value& value, int* out) {
+    if (value.empty() || !value.isConvertibleTo(Json::intValue)) return false;
+    *out = value.asInt();
+    return true;
+}
+
+bool read(const Json::Value& value, bool* out) {
+    if (value.empty() || !value.isConvertibleTo(Json::booleanValue)) return false;
+    *out = value.asBool();
+    return true;
+}
+
+bool read(const Json::Value& value, std::int64_t* out) {
+    const bool realInRange =
+        value.isDouble() && value.asDouble() >= kInt64Low && value.asDouble() < kInt64High;
+    if (value.empty() || (!value.isBool() && !value.isInt64() && !realInRange)) return false;
+    *out = value.asInt64();
+    return true;
+}
+
+bool read(const Json::Value& value, double* out) {
+    if (value.empty() || !value.isConvertibleTo(Json::realValue)) return false;
+    *out = value.asDouble();
+    return true;
+}
+
+const Json::Value& member(const Json::Value& object, const char* key) {
+    if (!object.isObject()) return nullValue();
+    const Json::Value* found = object.find(key, key + std::char_traits<char>::length(key));
+    return found != nullptr ? *found : nullValue();
+}
+
+const Json::Value& element(const Json::Value& array, int index) {
+    if (!array.isArray() || index < 0 || index >= static_cast<int>(array.size()))
+        return nullValue();
+    return array[static_cast<Json::ArrayIndex>(index)];
+}
+
+}  // namespace valueReads
