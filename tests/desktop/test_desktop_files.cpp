@@ -1,6 +1,7 @@
 // Where the desktop program finds its bundle and icon (installed, or in the
-// build tree) and where a share's picture goes (XDG_PICTURES_DIR, the user's
-// user-dirs.dirs, ~/Pictures), with a fresh name for every picture.
+// build tree), its window (title in the device language, sound unless muted
+// or headless), and where a share's picture goes (XDG_PICTURES_DIR, the
+// user's user-dirs.dirs, ~/Pictures), with a fresh name for every picture.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -27,6 +28,35 @@ TEST(DesktopFiles, TheProgramFindsTheInstalledBundleElseTheBuildTrees) {
               (base / "build/Resources").string());
     EXPECT_EQ(desktop::windowIconFor((base / "usr/share/baccarat/").string()),
               (base / "usr/share/icons/hicolor/64x64/apps/com.vexmoor.baccarat.png").string());
+}
+
+TEST(DesktopFiles, TheWindowIsNamedInTheDeviceLanguageAndMuteKeepsTheSoundOff) {
+    struct Case {
+        std::vector<const char*> arguments;
+        const char* title;
+        bool sound;
+    };
+    const Case cases[] = {
+        {{"--lang", "en"}, "Royal Baccarat", true},
+        {{"--lang", "zh"}, "皇家百家乐", true},
+        {{"--lang", "en", "--mute"}, "Royal Baccarat", false},
+        {{"--lang", "en", "--headless"}, "Royal Baccarat", false},
+    };
+    TemporaryDirectory data;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        std::vector<const char*> argv = {"baccarat", "--resources", BACCARAT_BINARY_DIR "/Resources",
+                                         "--data-dir", data.path.c_str()};
+        argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
+        const desktop::ParsedCommandLine parsed =
+            desktop::parseCommandLine(static_cast<int>(argv.size()), argv.data());
+        ASSERT_TRUE(parsed.error.empty()) << parsed.error;
+        desktop::configureFiles(parsed.options);
+        const stage::DriverOptions driver = desktop::driverOptionsFor(parsed.options);
+        EXPECT_EQ(driver.title, c.title);
+        EXPECT_EQ(driver.openAudioDevice, c.sound);
+        EXPECT_TRUE(driver.resizable);
+    }
 }
 
 TEST(DesktopFiles, PicturesGoWhereTheUserKeepsThem) {
