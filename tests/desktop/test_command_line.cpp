@@ -34,7 +34,7 @@ TEST(CommandLine, EveryOption) {
         {"--size",      "800x480",        "--lang",       "en",       "--data-dir",  "/tmp/d",
          "--resources", "/tmp/r",         "--headless",   "--frames", "90",          "--screenshot",
          "last.png",    "--shot",         "30:early.png", "--tap",    "1.5,240,160", "--tap",
-         "0.5,10,20",   "--audio-record", "sounds.txt", "--mute"});
+         "0.5,10,20",   "--audio-record", "sounds.txt",   "--mute"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     const DesktopOptions& o = r.options;
     EXPECT_EQ(o.width, 800);

@@ -45,8 +45,9 @@ TEST(DesktopFiles, TheWindowIsNamedInTheDeviceLanguageAndMuteKeepsTheSoundOff) {
     TemporaryDirectory data;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
-        std::vector<const char*> argv = {"baccarat", "--resources", BACCARAT_BINARY_DIR "/Resources",
-                                         "--data-dir", data.path.c_str()};
+        std::vector<const char*> argv = {"baccarat", "--resources",
+                                         BACCARAT_BINARY_DIR "/Resources", "--data-dir",
+                                         data.path.c_str()};
         argv.insert(argv.end(), c.arguments.begin(), c.arguments.end());
         const desktop::ParsedCommandLine parsed =
             desktop::parseCommandLine(static_cast<int>(argv.size()), argv.data());

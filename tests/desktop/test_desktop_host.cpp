@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "DesktopRun.h"
+#include "bridge/HostCallbacks.h"
 #include "bridge/JavaBridge.h"
 #include "bridge/LocalLeaderboard.h"
 #include "control/BaccaratControl.h"
@@ -330,6 +331,29 @@ TEST_F(DesktopHostTest, APictureThatCannotBeWrittenIsAFailedShareAndKeepsTheDays
     run->frames(2);
     EXPECT_TRUE(messageShown(
         formatStr("Congratulations! Today's sign-in reward: %lld chips!", money() - 10'000)));
+}
+
+TEST_F(DesktopHostTest, APhonesLateAnswerReachesTheResultOnlyWhileItIsOpen) {
+    open("en", "Phone", 10'000);
+    installGameHost(nullptr);  // the Java host: the answer comes later, from the phone
+    showMatchResult(true, 3, 2);
+    run->frames(40);
+    ASSERT_TRUE(run->press("btnWeibo_zh.png"));
+    run->frames(2);
+    EXPECT_TRUE(run->clipboard.empty());
+    EXPECT_TRUE(run->messages().empty());
+
+    shareCallback(true);
+    run->frames(2);
+    EXPECT_TRUE(messageShown("Congratulations!"));
+
+    // Back on the menu the result and its registration are gone: a late answer shows nothing.
+    run->key(SDLK_ESCAPE);
+    run->frames(2 * 60);
+    ASSERT_EQ(run->find<MatchResultShow>(), nullptr);
+    EXPECT_EQ(shareCallback(true), "You have already signed in today. Come back tomorrow!");
+    run->frames(2);
+    EXPECT_FALSE(messageShown("tomorrow"));
 }
 
 TEST_F(DesktopHostTest, ALostMatchOffersNoShare) {

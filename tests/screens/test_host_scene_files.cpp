@@ -23,13 +23,17 @@ struct SceneFile {
 };
 
 const SceneFile kSceneFiles[] = {
-    {"signInDialog.ccbi", [](stage::Node* n) { return dynamic_cast<signInDialog*>(n) != nullptr; },
+    {"signInDialog.ccbi",
+     [](stage::Node* n) { return dynamic_cast<signInDialog*>(n) != nullptr; },
      {"nameText", "playerMenu", "okClick:", "cancelClick:"}},
-    {"showLeaderboard.ccbi", [](stage::Node* n) { return dynamic_cast<showLeaderboard*>(n) != nullptr; },
+    {"showLeaderboard.ccbi",
+     [](stage::Node* n) { return dynamic_cast<showLeaderboard*>(n) != nullptr; },
      {"rows", "emptyText", "closeClick:"}},
-    {"achieveAction.ccbi", [](stage::Node* n) { return dynamic_cast<MatchResultShow*>(n) != nullptr; },
+    {"achieveAction.ccbi",
+     [](stage::Node* n) { return dynamic_cast<MatchResultShow*>(n) != nullptr; },
      {"continueClick:", "returnClick:", "shareWindowClick:", "shareSinaClick:"}},
-    {"gameWin.ccbi", [](stage::Node* n) { return dynamic_cast<MatchResultShow*>(n) != nullptr; },
+    {"gameWin.ccbi",
+     [](stage::Node* n) { return dynamic_cast<MatchResultShow*>(n) != nullptr; },
      {"continueClick:", "returnClick:", "shareWindowClick:", "shareSinaClick:"}},
 };
 
@@ -48,9 +52,10 @@ TEST_P(HostSceneFiles, LoadAndBindEverything) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFiles, HostSceneFiles,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kSceneFiles))),
-                                            ::testing::Values("zh", "en"), ::testing::Range(0, 3)));
+INSTANTIATE_TEST_SUITE_P(
+    AllFiles, HostSceneFiles,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kSceneFiles))),
+                       ::testing::Values("zh", "en"), ::testing::Range(0, 3)));
 
 TEST(HostSceneFiles, ALostMatchHasNoShare) {
     gametest::GameStage game(1136, 640, "en");
