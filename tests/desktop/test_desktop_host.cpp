@@ -12,6 +12,7 @@
 #include "bridge/HostCallbacks.h"
 #include "bridge/JavaBridge.h"
 #include "bridge/LocalLeaderboard.h"
+#include "bridge/LocalPlayers.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
 #include "control/RankShow.h"
@@ -166,6 +167,9 @@ TEST_F(DesktopHostTest, ANameStopsAtSixteenCharactersWholeCharactersOnly) {
     EXPECT_EQ(dialog->getTypedName(), "abcdefghijklmno王");
     run->key(SDLK_BACKSPACE);
     EXPECT_EQ(dialog->getTypedName(), "abcdefghijklmno");
+    // The same limit where a name could come from elsewhere; spaces around it do not count.
+    EXPECT_EQ(checkPlayerName(" abcdefghijklmnop "), PlayerNameCheck::Ok);
+    EXPECT_EQ(checkPlayerName("abcdefghijklmnopq"), PlayerNameCheck::TooLong);
     // What an input method composes shows, but is not typed until it is done.
     SDL_Event editing{};
     editing.type = SDL_TEXTEDITING;
