@@ -124,6 +124,11 @@ void Label::enableShadow(Size offset, float opacity, float blur) {
     shadowBlur = blur;
 }
 
+void Label::enableOutline(Color3B color, float width) {
+    outlineColor = color;
+    outlineWidth = std::max(width, 0.0f);
+}
+
 // Lays the text out in lines and sizes the label around them.
 void Label::renderText() {
     ++renderCount;
@@ -155,10 +160,24 @@ void Label::renderText() {
     textRect = {0, 0, boxWidth / scale, boxHeight / scale};
 }
 
+// The glyphs stamped in the outline colour at eight points round their place.
+void Label::drawOutline(Renderer& renderer, const AffineTransform& toPixels, const Rect& source,
+                        std::uint8_t opacity) {
+    const float w = outlineWidth;
+    const float d = w * 0.7071f;
+    const Vec2 offsets[] = {{w, 0}, {-w, 0}, {0, w}, {0, -w}, {d, d}, {-d, d}, {d, -d}, {-d, -d}};
+    for (const Vec2& offset : offsets) {
+        renderer.drawTexture(*texture, source, false,
+                             toPixels * AffineTransform::translation(offset.x, offset.y), textRect,
+                             outlineColor, opacity);
+    }
+}
+
 void Label::draw(Renderer& renderer, const AffineTransform& toPixels, DrawState state) {
     if (!texture) return;
     const Rect source(0, 0, static_cast<float>(texture->getPixelsWide()),
                       static_cast<float>(texture->getPixelsHigh()));
+    if (outlineWidth > 0) drawOutline(renderer, toPixels, source, state.opacity);
     if (shadowEnabled) {
         const auto shadowAlpha =
             static_cast<std::uint8_t>(std::lround(state.opacity * shadowOpacity));

@@ -45,6 +45,13 @@ public:
     bool isShadowEnabled() const { return shadowEnabled; }
     Size getShadowOffset() const { return shadowOffset; }
 
+    // An outline `width` points wide round every glyph, in `color` at the
+    // label's opacity, drawn under the shadow and the text.
+    void enableOutline(Color3B color, float width);
+    void disableOutline() { outlineWidth = 0; }
+    bool isOutlineEnabled() const { return outlineWidth > 0; }
+    float getOutlineWidth() const { return outlineWidth; }
+
     // Lines of the current layout.
     int getLineCount() const { return lineCount; }
     // How often the text texture has been rendered (it is not redone for
@@ -60,6 +67,8 @@ protected:
 
 private:
     void renderText();
+    void drawOutline(Renderer& renderer, const AffineTransform& toPixels, const Rect& source,
+                     std::uint8_t opacity);
 
     std::string text;
     std::string fontName;
@@ -71,6 +80,8 @@ private:
     Size shadowOffset;
     float shadowOpacity = 0;
     float shadowBlur = 0;
+    Color3B outlineColor = Color3B::black();
+    float outlineWidth = 0;  // points; 0: no outline
     RefPtr<Texture2D> texture;
     Rect textRect;  // where the texture goes in the content, points
     int lineCount = 0;

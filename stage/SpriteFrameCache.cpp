@@ -1,5 +1,7 @@
 #include "stage/SpriteFrameCache.h"
 
+#include <cmath>
+
 #include "stage/Director.h"
 #include "stage/FrameList.h"
 #include "stage/base/FileUtils.h"
@@ -19,6 +21,26 @@ std::string texturePathFor(const std::string& listPath, const FrameList& list) {
     if (!list.textureFileName.empty()) return directoryOf(listPath) + list.textureFileName;
     const auto dot = listPath.rfind('.');
     return (dot == std::string::npos ? listPath : listPath.substr(0, dot)) + ".png";
+}
+
+bool isFiniteAndNotNegative(float value) {
+    return std::isfinite(value) && value >= 0;
+}
+
+// Whether the frame's region lies inside its sheet (a rotated frame stands
+// turned, its width upwards), with sizes that are numbers of pixels. A frame
+// outside would draw whatever its numbers say, however large.
+bool fitsItsSheet(const FrameListEntry& entry, const Texture2D& sheet) {
+    const Rect& rect = entry.rect;
+    const float wide = entry.rotated ? rect.size.height : rect.size.width;
+    const float high = entry.rotated ? rect.size.width : rect.size.height;
+    return isFiniteAndNotNegative(rect.origin.x) && isFiniteAndNotNegative(rect.origin.y) &&
+           isFiniteAndNotNegative(wide) && isFiniteAndNotNegative(high) &&
+           rect.origin.x + wide <= static_cast<float>(sheet.getPixelsWide()) &&
+           rect.origin.y + high <= static_cast<float>(sheet.getPixelsHigh()) &&
+           isFiniteAndNotNegative(entry.originalSize.width) &&
+           isFiniteAndNotNegative(entry.originalSize.height) && std::isfinite(entry.offset.x) &&
+           std::isfinite(entry.offset.y);
 }
 
 }  // namespace
@@ -54,6 +76,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
         return false;
     }
     for (const FrameListEntry& entry : list->frames) {
+        if (!fitsItsSheet(entry, *texture)) {
+            // Refused like a missing picture: the frame is not there to be drawn.
+            log("stage: frame list %s: frame \"%s\" lies outside its %dx%d picture; left out",
+                plist.c_str(), entry.name.c_str(), texture->getPixelsWide(),
+                texture->getPixelsHigh());
+            continue;
+        }
         frames[entry.name] = SpriteFrame::createWithPixels(texture, entry.rect, entry.rotated,
                                                            entry.offset, entry.originalSize);
     }

@@ -29,14 +29,14 @@ bool isClosing(std::string_view character) {
     static constexpr std::array<std::string_view, 28> marks{
         "，", "。", "、", "；", "：", "！", "？", "）", "」", "』", "》", "〉", "】", "〕",
         "］", "｝", "”",  "’",  "…",  "％", "!",  "?",  ",",  ".",  ";",  ":",  ")",  "]"};
-    return std::ranges::find(marks, character) != marks.end();
+    return std::find(marks.begin(), marks.end(), character) != marks.end();
 }
 
 // Marks a line may not end with.
 bool isOpening(std::string_view character) {
     static constexpr std::array<std::string_view, 12> marks{"（", "「", "『", "《", "〈", "【",
                                                             "〔", "［", "“",  "‘",  "(",  "["};
-    return std::ranges::find(marks, character) != marks.end();
+    return std::find(marks.begin(), marks.end(), character) != marks.end();
 }
 
 bool isWordByte(char c) {

@@ -1,6 +1,8 @@
-// A picture in memory, drawn through SDL's renderer. The pixels stay with the
-// texture as an SDL surface; the renderer's copy is made on the first draw and
-// again after the renderer has been replaced (a new window or picture).
+// A picture drawn through SDL's renderer. The renderer's copy is made on the
+// first draw and again after the renderer has been replaced (a new window or
+// picture). A picture read from a file keeps no decoded pixels once the copy
+// exists (a new renderer reads the file again); one made from pixels in memory
+// keeps them, as they cannot be read again.
 #pragma once
 
 #include <string>
@@ -33,16 +35,20 @@ public:
     // Size in points.
     Size getContentSize() const { return {pixelsWide / contentScale, pixelsHigh / contentScale}; }
 
-    // The pixels (RGBA32), owned by the texture.
-    SDL_Surface* getSurface() const { return surface; }
+    // Whether the decoded pixels are still held (until the renderer's copy of a
+    // picture read from a file exists).
+    bool holdsPixels() const { return surface != nullptr; }
 
     // The renderer's copy for `renderer` (made when missing); null when SDL refuses.
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer);
 
 private:
     Texture2D(SDL_Surface* surface, float contentScale);
+    // The file decoded to RGBA32; null, logged, when it cannot be read.
+    static SDL_Surface* decode(const std::string& fullPath);
 
-    SDL_Surface* surface;
+    SDL_Surface* surface;    // decoded pixels, or null once a file's copy is made
+    std::string sourcePath;  // the file the pixels came from; empty when made in memory
     int pixelsWide;
     int pixelsHigh;
     float contentScale;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "stage/Director.h"
+#include "stage/SpriteFrameCache.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 
@@ -45,6 +46,8 @@ void TextureCache::removeTextureForKey(const std::string& file) {
 }
 
 void TextureCache::removeUnusedTextures() {
+    // A cached frame holds its sheet's texture even when no sprite shows it.
+    SpriteFrameCache::shared().removeUnusedSpriteFrames();
     std::erase_if(textures, [](const auto& item) { return item.second->getReferenceCount() == 1; });
 }
 

@@ -23,7 +23,9 @@ public:
 
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& file);
-    // Drops every texture that nothing but the cache holds.
+    // Drops every texture that no node uses: the sheet frames that nothing but
+    // the sprite-frame cache holds go first (a frame list is read again when
+    // asked for), then every texture that nothing but this cache holds.
     void removeUnusedTextures();
     void removeAllTextures();
     std::size_t getTextureCount() const { return textures.size(); }

@@ -2,6 +2,8 @@
 // the record does not know survive) and switching to another identity.
 #include <json/value.h>
 
+#include <algorithm>
+
 #include "control/BaccaratControl.h"
 #include "control/ControlData.h"
 #include "stage/base/Log.h"
@@ -17,6 +19,26 @@ namespace systemKey = gamedata::System;
 
 constexpr int32_t guestNoStar = -1;
 
+bool isObjectOrAbsent(const Json::Value& value) {
+    return value.isNull() || value.isObject();
+}
+
+// Why a custom.dat that parses is of no use all the same: every save into it
+// would fail, or it names no player that can be loaded. Null when it is sound.
+const char* wrongShape() {
+    const Json::Value userInfo = controlData::documentSection(markerKey::kSection);
+    if (!isObjectOrAbsent(userInfo)) return "holds a \"userInfo\" that is not an object";
+    if (!isObjectOrAbsent(controlData::documentSection(gamedata::Setting::kSection)))
+        return "holds a \"setting\" that is not an object";
+    const Json::Value& last = valueReads::member(userInfo, markerKey::kLastUserID);
+    if (last.isNull()) return nullptr;
+    if (!last.isString() || !isPlayerIdentifier(last.asString()))
+        return "names no player identifier in \"lastUserID\"";
+    if (!isObjectOrAbsent(valueReads::member(userInfo, last.asCString())))
+        return "holds a last player's record that is not an object";
+    return nullptr;
+}
+
 // Written into the array the record already holds when it has the right
 // length: a save then builds no new array.
 void storeStars(Json::Value& array, const int32_t (&stars)[baccaratStarLevels]) {
@@ -31,7 +53,8 @@ void storeStars(Json::Value& array, const int32_t (&stars)[baccaratStarLevels]) 
 bool isPlayerIdentifier(const std::string& id) {
     static constexpr const char* markers[] = {markerKey::kLastUserID, markerKey::kGiftTime,
                                               markerKey::kPlayDate, markerKey::kSignInDate};
-    if (id.empty()) return false;
+    // A NUL would cut the record's member name short when it is saved.
+    if (id.empty() || id.find('\0') != std::string::npos) return false;
     for (const char* marker : markers) {
         if (id == marker) return false;
     }
@@ -40,8 +63,10 @@ bool isPlayerIdentifier(const std::string& id) {
 
 void BaccaratControl::readConfig() {
     // Loaded before the test, so that a damaged file, kept aside on loading,
-    // counts as missing and the default settings come back.
+    // counts as missing and the default settings come back. A document of the
+    // wrong shape is damaged all the same and kept aside alike.
     controlData::loadDocument();
+    if (const char* fault = wrongShape()) controlData::keepDocumentAside(fault);
     if (!controlData::documentExists()) controlData::copyDefaultSettings();
     if (!controlData::hasUserInfo(markerKey::kLastUserID)) {
         buildGuest();
@@ -110,7 +135,9 @@ void BaccaratControl::loadRecord(const std::string& id, const Json::Value& recor
     player.guserID = id;
     player.userName = name.empty() ? controlData::stringOf(record, recordKey::kUserName) : name;
     player.totalScore = controlData::int64Of(record, recordKey::kTotalScore);
-    player.level = controlData::intOf(record, recordKey::kLevel);
+    // A level outside the game's levels reads as the nearest one it has.
+    player.level = std::clamp(controlData::intOf(record, recordKey::kLevel), 0,
+                              std::max(controlData::currentMaxLevel(), 0));
     player.prestige = controlData::int64Of(record, recordKey::kPrestige);
     const Json::Value& stars = valueReads::member(record, recordKey::kUserStar);
     for (int i = 0; i < baccaratStarLevels; ++i) {

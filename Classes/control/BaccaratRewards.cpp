@@ -6,6 +6,7 @@
 #include "control/BaccaratControl.h"
 #include "control/ControlData.h"
 #include "control/GameClock.h"
+#include "control/Saturating.h"
 #include "storage/GameData.h"
 
 namespace {
@@ -27,11 +28,12 @@ int32_t BaccaratControl::giftTimeLeft() {
     const int64_t wait = controlData::systemInt(systemKey::kGiftWait);
     const int64_t now = GameClock::now();
     if (started != 0) {
-        const int64_t elapsed = now - started;
-        if (elapsed < wait) return clampedSeconds(wait - elapsed);
+        const int64_t elapsed = saturating::subtract(now, started);
+        if (elapsed < wait) return clampedSeconds(saturating::subtract(wait, elapsed));
         BaccaratUser& player = users[0];
         if (player.totalScore < 0) player.totalScore = 0;
-        player.totalScore += controlData::systemInt(systemKey::kGiftEach);
+        player.totalScore =
+            saturating::add(player.totalScore, controlData::systemInt(systemKey::kGiftEach));
         controlData::writeUserInfo(markerKey::kGiftTime, int64_t{0});
         saveUserInfo();
         return 0;
@@ -45,7 +47,7 @@ void BaccaratControl::judgeUserDays() {
     const int64_t today = GameClock::today();
     if (controlData::userInfoInt(markerKey::kPlayDate) >= today) return;
     controlData::writeUserInfo(markerKey::kPlayDate, today);
-    ++users[0].prestige;
+    users[0].prestige = saturating::add(users[0].prestige, 1);
     saveUserInfo();
 }
 

@@ -4,6 +4,7 @@
 #include "control/BaccaratControl.h"
 #include "control/BetPayout.h"
 #include "control/ControlData.h"
+#include "control/Saturating.h"
 
 void BaccaratControl::executeRound() {
     countBetNum();
@@ -35,8 +36,8 @@ void BaccaratControl::placeWinnings(roundResult& result) {
             net += betPayBack(area, bet.betScore[seat][area], result);
         }
         result.seatNet[seat] = net;
-        user.totalScore += net;
-        user.matchScore = static_cast<int32_t>(user.matchScore + net);
+        user.totalScore = saturating::add(user.totalScore, net);
+        user.matchScore = saturating::narrow(saturating::add(user.matchScore, net));
     }
 }
 
@@ -59,7 +60,7 @@ bool BaccaratControl::isMatchEnd() {
 int64_t BaccaratControl::addMoney(int64_t amount) {
     BaccaratUser& player = users[0];
     if (player.totalScore < 0) player.totalScore = 0;
-    player.totalScore += amount;
+    player.totalScore = saturating::add(player.totalScore, amount);
     saveUserInfo();
     return player.totalScore;
 }

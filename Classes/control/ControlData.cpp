@@ -77,6 +77,15 @@ bool documentExists() {
     return fileOperation::docFileExists(gamedata::kCustomFile);
 }
 
+Json::Value documentSection(const char* section) {
+    return fileOperation::readDocSection(section, "", gamedata::kCustomFile,
+                                         gamedata::passphrase());
+}
+
+void keepDocumentAside(const char* reason) {
+    fileOperation::keepDocumentAside(gamedata::kCustomFile, reason);
+}
+
 void copyDefaultSettings() {
     const Json::Value settings = fileOperation::readAppSection(
         gamedata::Setting::kSection, "", gamedata::kConfigFile, gamedata::passphrase());

@@ -37,6 +37,11 @@ std::string stringOf(const Json::Value& object, const char* key);
 void loadDocument();
 // custom.dat exists in the writable directory.
 bool documentExists();
+// A section of custom.dat as it is (null when absent).
+Json::Value documentSection(const char* section);
+// Keeps custom.dat aside as a damaged file (`reason` for the log) and starts
+// an empty one in memory.
+void keepDocumentAside(const char* reason);
 // Copies the "setting" section of config.dat into custom.dat (creating it).
 void copyDefaultSettings();
 

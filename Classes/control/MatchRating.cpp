@@ -2,6 +2,7 @@
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
 #include "control/ControlData.h"
+#include "control/Saturating.h"
 #include "storage/GameData.h"
 
 int64_t BaccaratControl::readBankerScore() {
@@ -12,7 +13,7 @@ int64_t BaccaratControl::readBankerScore() {
 
 // The third-star line, and minus the crushing-defeat line: the ceiling times the star base.
 int64_t BaccaratControl::threeStarScore() {
-    return bet.highestPay * controlData::star3Base();
+    return saturating::multiply(bet.highestPay, controlData::star3Base());
 }
 
 int32_t BaccaratControl::getStar() {
@@ -30,7 +31,7 @@ int32_t BaccaratControl::getStar() {
 
 bool BaccaratControl::isSuperFail() {
     const int64_t m = users[0].matchScore;
-    return m <= 0 && m < -threeStarScore();
+    return m <= 0 && m < saturating::subtract(0, threeStarScore());
 }
 
 int32_t BaccaratControl::getContinueWinNum() {

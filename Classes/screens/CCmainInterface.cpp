@@ -61,8 +61,8 @@ void CCmainInterface::afterLoadFromCCB() {
     const int secondsLeft = BaccaratControl::shared().giftTimeLeft();
     showGiftInfo(secondsLeft, kOpeningNoticeSeconds);
     if (secondsLeft > 0) scheduleGiftCheck(kGiftCheckSeconds);
+    showRecordsKeptAside();
     playMusic(this);
-    stage::Director::shared().getTextureCache().removeUnusedTextures();
     if (!mainInfo || !login) return;
     hintPosition = mainInfo->getPosition();
     showSignInState();
@@ -86,12 +86,27 @@ void CCmainInterface::showSignInState() {
     wobbleSignInHint();
 }
 
+void CCmainInterface::onEnter() {
+    CCBCustomClass::onEnter();
+    stage::Director::shared().getTextureCache().removeUnusedTextures();
+}
+
 void CCmainInterface::wobbleSignInHint() {
     const stage::Vec2 p = hintPosition;
     mainInfo->setVisible(true);
     auto wobble = stage::Sequence::create({stage::MoveTo::create(0.2f, p), stage::MoveTo::create(0.4f, p + stage::Vec2(10, 0))});
     mainInfo->runAction(stage::Sequence::create({stage::DelayTime::create(1.0f), stage::Repeat::create(wobble, 4),
                                                  stage::DelayTime::create(2.0f), stage::FadeOut::create(0.3f)}));
+}
+
+void CCmainInterface::showRecordsKeptAside() {
+    // The controller's first use, just above, loads the record and keeps a damaged one aside.
+    for (const std::string& path : fileOperation::takeDocumentsKeptAside()) {
+        ShowMessage(this,
+                    formatStr(TRANS("游戏记录已损坏，已另存为：\n%s\n现在重新开始。").c_str(),
+                              path.c_str()),
+                    kKeptAsideSeconds);
+    }
 }
 
 void CCmainInterface::showGiftInfo(int secondsLeft, float seconds) {
@@ -123,6 +138,11 @@ void CCmainInterface::startGameClick(stage::Ref*) {
         giftCallback(0);
         return;
     }
+    // Begun before the loading bar: a refused match leaves the player here, told why.
+    if (!BaccaratControl::shared().beginNewMatch()) {
+        ShowMessage(this, TRANS("你的资金不足！"), kRefusedMatchSeconds);
+        return;
+    }
     const stage::Size window = stage::Director::shared().getWinSize();
     auto* bar = dynamic_cast<CCMyProgressBar*>(
         CCBMyReader::showNode("progressBar.ccbi", {window.width / 2, window.height / 2}, this));
@@ -131,7 +151,6 @@ void CCmainInterface::startGameClick(stage::Ref*) {
         bar->setTickCallback(this, &CCmainInterface::preloadImage);
     }
     if (menu) menu->setEnabled(false);
-    BaccaratControl::shared().beginNewMatch();
 }
 
 void CCmainInterface::chooseMatchClick(stage::Ref*) {

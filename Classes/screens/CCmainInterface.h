@@ -22,6 +22,10 @@ public:
     static constexpr float kShortestGiftCheck = 3;
     // How long the gift notice stays when the menu opens.
     static constexpr float kOpeningNoticeSeconds = 5;
+    // How long the message of a match that cannot begin stays.
+    static constexpr float kRefusedMatchSeconds = 2;
+    // How long the notice of a damaged record kept aside stays.
+    static constexpr float kKeptAsideSeconds = 8;
 
     static stage::RefPtr<CCmainInterface> create() {
         return stage::RefPtr<CCmainInterface>(new CCmainInterface());
@@ -29,8 +33,10 @@ public:
 
     bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
     stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
-    // Gift notice and checks, music, unused textures dropped, the sign-in hint.
+    // Gift notice and checks, music, the sign-in hint.
     void afterLoadFromCCB() override;
+    // Unused textures dropped: on entering, the screen left has gone.
+    void onEnter() override;
     // Takes no touches of its own.
     bool onTouchBegan(stage::Touch& touch) override;
     void onExit() override;
@@ -51,6 +57,8 @@ public:
     // The gift notice for `secondsLeft` (> 0: countdown, shown `seconds`, 1 s
     // when 0; 0: the arrival, 5 s; < 0: nothing).
     void showGiftInfo(int secondsLeft, float seconds);
+    // Tells the player, once, where a damaged record was kept aside.
+    void showRecordsKeptAside();
     // The scheduled gift check.
     void giftCallback(float dt);
     // Step call-back of the loading bar: pictures of the table at 40 and 60.

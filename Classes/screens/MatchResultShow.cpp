@@ -7,6 +7,7 @@
 #include "control/ControlData.h"
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
+#include "frame/TouchHelpers.h"
 #include "stage/Director.h"
 #include "stage/IntervalActions.h"
 #include "stage/Layer.h"
@@ -68,10 +69,15 @@ void MatchResultShow::afterLoadFromCCB() {
     BaccaratControl& control = BaccaratControl::shared();
     if (continueBtn && control.readUserInfo(0).totalScore < control.getBetJettonScore(0))
         continueBtn->setEnabled(false);
+    // Modal like the other pop-ups: the table's buttons and areas under it
+    // take no touches; its own menu, registered after it, still does.
+    setTouchPriority(kModalPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
 }
 
 bool MatchResultShow::onTouchBegan(stage::Touch&) {
-    return false;
+    return true;
 }
 
 stage::Sprite* MatchResultShow::getStar(int number) const {
@@ -109,7 +115,11 @@ void MatchResultShow::continueClick(stage::Ref*) {
     int level = playedLevel + (won ? 1 : 0);
     BaccaratControl& control = BaccaratControl::shared();
     while (!control.beginNewMatch(level) && level > 0) --level;
-    if (level > 0) CCBMyReader::showScence("desktop.ccbi");
+    if (level > 0) {
+        CCBMyReader::showScence("desktop.ccbi");
+    } else {
+        ShowMessage(this, TRANS("你的资金不足！"), kRefusedMatchSeconds);
+    }
 }
 
 void MatchResultShow::returnClick(stage::Ref*) {

@@ -3,7 +3,8 @@
 // for a lost match. A won result shows the level's trophy and the stars
 // earned. Continue begins the next match the player can afford, trying the
 // level after a won one first and then lower ones; Return goes back to the
-// main menu. Neither button clicks; the layer takes no touches of its own.
+// main menu. Neither button clicks. The result is modal: it claims every
+// touch its buttons do not take.
 // A won result also offers the two shares (the window's platform and Sina
 // Weibo); the share's call-back stays registered while the result is open and
 // shows the outcome (the daily reward) over it.
@@ -19,6 +20,9 @@
 
 class MatchResultShow : public CCBCustomClass {
 public:
+    // How long the message of a match that cannot begin stays.
+    static constexpr float kRefusedMatchSeconds = 2;
+
     static stage::RefPtr<MatchResultShow> create() {
         return stage::RefPtr<MatchResultShow>(new MatchResultShow());
     }
@@ -28,14 +32,16 @@ public:
     stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
                                                  const std::string& selectorName) override;
     // Not won yet; Continue is off when the player is below the current
-    // level's smallest chip.
+    // level's smallest chip. Takes touches as a modal pop-up.
     void afterLoadFromCCB() override;
-    // Takes no touches of its own.
+    // Claims the touch, so nothing under the result gets it.
     bool onTouchBegan(stage::Touch& touch) override;
 
     // The trophy of `level` and `stars` lit (1 to 3); nothing for no star.
     void setInfo(int level, int stars);
 
+    // The next match (the one played, when lost), else the highest below it
+    // that can begin; when none can, the pop-up stays and says why.
     void continueClick(stage::Ref* sender);
     void returnClick(stage::Ref* sender);
     // Click; shares the progress on the window's platform / on Sina Weibo.

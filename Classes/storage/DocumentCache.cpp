@@ -1,7 +1,9 @@
 // The two one-entry caches of the store: the app tree (bundle files) and the
 // document tree (writable directory). A cache reloads only when another file
 // name is asked of it; the passphrase is recorded, never compared.
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
@@ -35,6 +37,17 @@ TreeCache& docCache() {
     return cache;
 }
 
+std::vector<std::string>& keptAsideNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+void keepAside(const std::string& path, const char* reason) {
+    if (std::optional<std::string> aside = documentFile::keepAside(path, reason)) {
+        keptAsideNames().push_back(std::move(*aside));
+    }
+}
+
 // False when the file is missing or does not parse; the tree is then left as it was.
 bool loadAppTree(Json::Value& tree, const std::string& file, const std::string& passphrase) {
     const std::string text =
@@ -59,14 +72,14 @@ void loadDocTree(Json::Value& tree, const std::string& file, const std::string& 
     }
     const std::optional<fileOperation::ByteData> stored = documentFile::read(path);
     if (!stored) {
-        documentFile::keepAside(path, "cannot be read");
+        keepAside(path, "cannot be read");
         tree = Json::Value(Json::objectValue);
         return;
     }
     const std::string text = documentFormat::documentText(*stored, passphrase);
     std::optional<Json::Value> parsed = documentFormat::parseDocument(text.empty() ? "{}" : text);
     if (!parsed) {
-        documentFile::keepAside(path, "does not parse (damaged, or under another key)");
+        keepAside(path, "does not parse (damaged, or under another key)");
         return;
     }
     tree = std::move(*parsed);
@@ -88,4 +101,18 @@ Json::Value* jsonDocRoot(const std::string& file, const std::string& passphrase)
     TreeCache& cache = docCache();
     if (cache.access(file, passphrase)) loadDocTree(cache.tree, file, passphrase);
     return &cache.tree;
+}
+
+bool fileOperation::keepDocumentAside(const std::string& name, const char* reason) {
+    const std::size_t before = keptAsideNames().size();
+    keepAside(fileAppendPath(name), reason);
+    TreeCache& cache = docCache();
+    if (cache.lastFile == name) cache.tree = Json::Value(Json::objectValue);
+    return keptAsideNames().size() > before;
+}
+
+std::vector<std::string> fileOperation::takeDocumentsKeptAside() {
+    std::vector<std::string> names;
+    names.swap(keptAsideNames());
+    return names;
 }

@@ -11,6 +11,7 @@
 
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
+#include "stage/base/StorageSync.h"
 
 namespace documentFile {
 
@@ -90,6 +91,10 @@ bool replace(const std::string& path, const std::vector<unsigned char>& bytes) {
         return false;
     }
     syncDirectoryOf(path);
+    if (!stage::syncStorage()) {
+        stage::log("Could not save %s: the records could not be kept", path.c_str());
+        return false;
+    }
     return true;
 }
 

@@ -11,7 +11,8 @@ namespace documentFile {
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`: a crash leaves the old or the new file, never a
 // part. False (logged, `path` untouched) on any failure, or when `path` is a
-// damaged file that could not be kept aside.
+// damaged file that could not be kept aside; false (logged) too when the
+// platform's storage sync (stage/base/StorageSync.h) fails after the rename.
 bool replace(const std::string& path, const std::vector<unsigned char>& bytes);
 
 // Moves the damaged file at `path` to "<path>.damaged-YYYYMMDD-HHMMSS" (a

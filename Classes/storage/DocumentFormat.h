@@ -9,6 +9,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace documentFormat {
@@ -28,11 +29,23 @@ Bytes decipher(const Bytes& stored, const std::string& passphrase);
 std::string documentText(const Bytes& stored, const std::string& passphrase);
 
 // Parses a document (comments kept); the root must be an object. Nothing when
-// the text does not parse; `error`, when given, then says why.
+// the text does not parse, when a comment after the root value is not closed,
+// or when the tree holds text the writer would not give back as it is (see
+// unwritablePlace); `error`, when given, then says why and where.
 std::optional<Json::Value> parseDocument(const std::string& text, std::string* error = nullptr);
 
 // The styled writer's text: three spaces per level, a line feed at the end.
 std::string styledText(const Json::Value& tree);
+
+// Where `tree` holds text that the styled writer would change: a string or a
+// member name that is not valid UTF-8, or a member name holding a NUL (the
+// writer cuts names there). Nothing when the whole tree is written exactly.
+// The place is the path of members and [indexes], e.g. userInfo/bob/userName.
+std::optional<std::string> unwritablePlace(const Json::Value& tree);
+
+// Whether `text` is valid UTF-8: no stray or missing continuation bytes, no
+// overlong forms, no encoded surrogates, nothing beyond U+10FFFF.
+bool isValidUtf8(std::string_view text);
 
 Bytes bytesOf(const std::string& text);
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "stage/base/FileUtils.h"
+#include "stage/base/Log.h"
 #include "storage/DocumentBackend.h"
 #include "storage/DocumentFile.h"
 #include "storage/DocumentFormat.h"
@@ -57,6 +58,11 @@ bool fileOperation::writeDocumentData(const Json::Value& tree, const std::string
 bool fileOperation::writeDocumentData(const Json::Value& tree, const std::string& name,
                                       const std::string& passphrase) {
     if (savesGoNowhere()) return true;
+    // Saved only when it reads back as it is: the old file is kept otherwise.
+    if (const std::optional<std::string> place = documentFormat::unwritablePlace(tree)) {
+        stage::log("Not saving %s: %s", name.c_str(), place->c_str());
+        return false;
+    }
     return writeDocumentData(documentFormat::bytesOf(documentFormat::styledText(tree)), name,
                              passphrase);
 }

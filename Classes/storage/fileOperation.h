@@ -49,6 +49,16 @@ public:
     // Removes the document file; the cached tree stays.
     static void deleteDocumentData(const std::string& name);
 
+    // Keeps a document that parses but cannot be used (`reason` says why,
+    // for the log) aside as a damaged one is kept, and empties its cached
+    // tree, so the next access starts afresh. False when it could not be moved:
+    // it is then never overwritten during this run.
+    static bool keepDocumentAside(const std::string& name, const char* reason);
+    // Where documents were kept aside (damaged, or by keepDocumentAside)
+    // since the last call, oldest first; each is handed out once, so the
+    // player can be told once.
+    static std::vector<std::string> takeDocumentsKeptAside();
+
     // Writable directory followed by `name`.
     static std::string fileAppendPath(const std::string& name);
     // Whether the document file exists; a damaged one that loading kept aside

@@ -41,6 +41,9 @@ bool CCdesktop::onAssignVariable(stage::Ref* target, const std::string& memberNa
            bindMember(memberName, "slot1", node, slot1, CCB_BIND_SITE) ||
            bindMember(memberName, "slot2", node, slot2, CCB_BIND_SITE) ||
            bindMember(memberName, "achieveButton", node, achieveButton, CCB_BIND_SITE) ||
+           bindMember(memberName, "messagePlace", node, messagePlace, CCB_BIND_SITE) ||
+           bindMember(memberName, "winnerBanner", node, winnerBanner, CCB_BIND_SITE) ||
+           bindMember(memberName, "winnerText", node, winnerText, CCB_BIND_SITE) ||
            bindAreaMember(memberName, node) || bindSeatLabel(memberName, node) ||
            bindLabel(memberName, node);
 }

@@ -126,6 +126,8 @@ public:
     stage::Label* getLabel(const std::string& memberName) const;
     CCscorePanel* getScorePanel() const { return myScorePanel.get(); }
     CCdealCards* getDealPoker() const { return dealPoker.get(); }
+    stage::Sprite* getWinnerBanner() const { return winnerBanner.get(); }
+    stage::Label* getWinnerText() const { return winnerText.get(); }
     stage::MenuItemImage* getAchieveButton() const { return achieveButton.get(); }
     bool isBettingOpen() const { return bettingOpen; }
     bool isRoundPrepared() const { return roundPrepared; }
@@ -147,6 +149,8 @@ private:
     // Why a chip of `kind` on `area` cannot go down; empty when it can.
     std::string refusalOf(int kind, int area);
     void refuse(const std::string& message);
+    // A pop-up message of the table, where it hides no bet area.
+    void showMessage(const std::string& text, float seconds);
     static stage::Vec2 worldPositionOf(stage::Node* node);
     stage::Vec2 touchPoint(stage::Touch& touch);
     // The shown score panel covers `point`: the areas under it take no touches.
@@ -155,6 +159,8 @@ private:
     void hidePointsAndAreas();
     void redrawCards();
     void revealPoints();
+    // The banner over the cards: the winner and the pairs that came.
+    void showWinnerBanner(const struct roundResult& result);
     void settleChips(const struct roundResult& result);
     void showRoundResults(const struct roundResult& result);
 
@@ -187,6 +193,10 @@ private:
     stage::RefPtr<stage::Label> betLabels[baccaratAreaNum];          // "playerBet" ..
     stage::RefPtr<stage::Sprite> rank, slot1, slot2;                 // the rank badge
     stage::RefPtr<stage::MenuItemImage> achieveButton;               // "achieveButton"
+    // "messagePlace": shifts the table's messages off the bet areas.
+    stage::RefPtr<stage::Node> messagePlace;
+    stage::RefPtr<stage::Sprite> winnerBanner;  // "winnerBanner": shown from the reveal
+    stage::RefPtr<stage::Label> winnerText;     // "winnerText": who won, and the pairs
 };
 
 using CCdesktopLoader = CCBClassLoader<CCdesktop>;

@@ -19,8 +19,8 @@
 
 namespace {
 
-// Our chip pictures are 40 points across; half of that reads well on the felt.
-constexpr float kChipScale = 0.5f;
+// Chips on the felt: a quarter of their picture, 20 points across.
+constexpr float kChipScale = 0.25f;
 constexpr float kFlightSeconds = 0.4f;
 // A side of zero (a bare node) scatters over this many points.
 constexpr int kBareNodeRange = 32;
@@ -113,7 +113,11 @@ int CCdesktop::areaIndex(stage::Sprite* area) const {
 
 void CCdesktop::refuse(const std::string& message) {
     playerEffect("block.ogg", false);
-    ShowMessage(this, message, kRefusalSeconds);
+    showMessage(message, kRefusalSeconds);
+}
+
+void CCdesktop::showMessage(const std::string& text, float seconds) {
+    ShowMessage(messagePlace ? messagePlace.get() : static_cast<stage::Node*>(this), text, seconds);
 }
 
 std::string CCdesktop::refusalOf(int kind, int area) {

@@ -51,7 +51,7 @@ void CCdesktop::newMatchCallback(stage::Node*) {
         formatStr(TRANS("欢迎进入第%d关！").c_str(), table()->currentLevel()) + "\n" +
         TRANS("赢钱就可通关,获取一星") + "\n" + TRANS("战胜所有对手,获取两星") + "\n" +
         TRANS("最高筹码的4倍获得三星");
-    ShowMessage(this, welcome, kWelcomeSeconds);
+    showMessage(welcome, kWelcomeSeconds);
     selectedChip = jetons[0].get();
     runTimeline("select slot1");
 }
@@ -59,6 +59,7 @@ void CCdesktop::newMatchCallback(stage::Node*) {
 void CCdesktop::hidePointsAndAreas() {
     if (playerPoint) playerPoint->setOpacity(0);
     if (bankerPoint) bankerPoint->setOpacity(0);
+    if (winnerBanner) winnerBanner->setVisible(false);
     // A winner's blink may still be running when the table is cleared early.
     for (stage::Sprite* area : areaSprites) {
         if (!area) continue;
@@ -74,7 +75,7 @@ void CCdesktop::playClick(stage::Ref*) {
     if (control.getBetJetton(0, -1, -1) == 0) {
         playerEffect("block.ogg", false);
         playVoice("pleaseBet_zh.ogg");
-        ShowMessage(this, TRANS("没有投注，不能开始！"), kRefusalSeconds);
+        showMessage(TRANS("没有投注，不能开始！"), kRefusalSeconds);
         return;
     }
     if (roundNum) roundNum->setString(formatStr("%d", table()->roundNo + 1));
@@ -114,6 +115,7 @@ void CCdesktop::roundEndAction() {
                                result.bankerPair);
     }
     revealPoints();
+    showWinnerBanner(result);
     const int winnerArea = result.winner == BaccaratPlayer   ? BaccaratPlayer
                            : result.winner == BaccaratBanker ? BaccaratBanker
                                                              : BaccaratTie;
@@ -131,6 +133,22 @@ void CCdesktop::revealPoints() {
     const float h = playerPoint->getContentSize().height;
     riseIn(playerPoint.get(), h / 2, 0.3f);
     if (bankerPoint) riseIn(bankerPoint.get(), h / 2, 0.3f);
+}
+
+void CCdesktop::showWinnerBanner(const roundResult& result) {
+    if (!winnerBanner || !winnerText) return;
+    const char* const plates[] = {"playerWinPlate.png", "bankerWinPlate.png", "tieWinPlate.png"};
+    const int winner = result.winner == BaccaratPlayer || result.winner == BaccaratBanker
+                           ? result.winner
+                           : BaccaratTie;
+    std::string text = TRANS(winner == BaccaratPlayer   ? "闲赢"
+                             : winner == BaccaratBanker ? "庄赢"
+                                                        : "和局");
+    if (result.playerPair) text += " · " + TRANS("闲对");
+    if (result.bankerPair) text += " · " + TRANS("庄对");
+    winnerBanner->setDisplayFrameWithName(plates[winner]);
+    winnerText->setString(text);
+    winnerBanner->setVisible(true);
 }
 
 void CCdesktop::playJetton(float) {
@@ -238,13 +256,14 @@ bool CCdesktop::isMatchEnd() {
     GameCenter::shared().submitAchievementMatch();
     if (GameCenter::shared().isUnreadAchievement()) blinkAchieveButton();
     const bool broke = control.readUserInfo(0).totalScore < control.bet.jetton[0];
-    ShowMessage(this,
-                broke ? TRANS("你已经输光了！返回游戏主菜单，领取赠品吧") : TRANS("本关已经结束！"),
-                kMatchEndSeconds);
     if (!matchEndHandled) {
         matchEndAction();
         matchEndHandled = true;
     }
+    // Over the result, which would hide it on the table.
+    ShowMessage(nullptr,
+                broke ? TRANS("你已经输光了！返回游戏主菜单，领取赠品吧") : TRANS("本关已经结束！"),
+                kMatchEndSeconds);
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "table/CCinfoShow.h"
 
+#include <vector>
+
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "stage/CompositeActions.h"
@@ -9,12 +11,28 @@
 
 namespace {
 
+// Every panel under `node`, its own included.
+void collectPanels(stage::Node* node, std::vector<stage::RefPtr<CCinfoShow>>& panels) {
+    if (auto* panel = dynamic_cast<CCinfoShow*>(node)) panels.emplace_back(panel);
+    for (const stage::RefPtr<stage::Node>& child : node->getChildren())
+        collectPanels(child.get(), panels);
+}
+
+// A new message replaces the one showing, so two never print over each other.
+void removeShownPanels(stage::Scene* running) {
+    if (!running) return;
+    std::vector<stage::RefPtr<CCinfoShow>> panels;
+    collectPanels(running, panels);
+    for (const stage::RefPtr<CCinfoShow>& panel : panels) panel->callBack();
+}
+
 void showMessageFrom(const char* sceneFile, stage::Node* parent, const std::string& text,
                      float seconds) {
     stage::Director& director = stage::Director::shared();
     const stage::Size design = director.getWinSize();
+    stage::Scene* running = director.getRunningScene();
+    removeShownPanels(running);
     if (!parent) {
-        stage::Scene* running = director.getRunningScene();
         if (!running || running->getChildren().empty()) return;
         parent = running->getChildren().back();
     }

@@ -43,7 +43,8 @@ private:
 using CCinfoShowLoader = CCBClassLoader<CCinfoShow>;
 
 // Shows `text` for `seconds` after a 0.3 s fade-in over `parent` (none: the
-// topmost child of the running scene), at the centre of the design area.
+// topmost child of the running scene), at the centre of the design area in
+// the parent's space. The message showing, if any, goes at once.
 void ShowMessage(stage::Node* parent, std::string text, float seconds);
 // The same with the festive panel.
 void ShowMessageGreat(stage::Node* parent, std::string text, float seconds);

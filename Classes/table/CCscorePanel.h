@@ -1,8 +1,11 @@
 // The score panel of the table ("scorePanel.ccbi", the table's
 // "myScorePanel"): how many rounds of the match Player, Banker and Tie won,
-// and the bead road below them in a scroll view. It slides in and out with
-// its own timelines "show panel" and "hide panel"; it takes no touches.
-// The road starts scrolled to its top and follows the newest row down.
+// and two pages under two tabs: the bead road in a scroll view, and the
+// roads (Big Road, Big Eye Boy, Small Road, Cockroach Pig, with the two ask
+// buttons). It slides in and out with its own timelines "show panel" and
+// "hide panel"; the panel itself takes no touches, only its tabs, buttons
+// and scroll views do. The bead road starts scrolled to its top and follows
+// the newest row down; each match starts on the bead road page.
 #pragma once
 
 #include <string>
@@ -11,32 +14,54 @@
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
 #include "stage/Label.h"
+#include "stage/MenuItem.h"
 #include "stage/ScrollView.h"
+#include "stage/Sprite.h"
 #include "table/CClistChips.h"
+#include "table/RoadsPage.h"
 
 class CCscorePanel : public CCBCustomClass {
 public:
+    enum Page { BeadRoadPage = 0, RoadsPageShown = 1 };
+
     static stage::RefPtr<CCscorePanel> create() {
         return stage::RefPtr<CCscorePanel>(new CCscorePanel());
     }
 
     bool onAssignVariable(stage::Ref* target, const std::string& memberName,
                           stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
+                                                 const std::string& selectorName) override;
     // Finds the bead road (the scroll view's content) and empties the panel.
     void afterLoadFromCCB() override;
     bool onTouchBegan(stage::Touch& touch) override;
 
-    // Counters to 0 and an empty road.
+    // Counters to 0, empty roads, the bead road page shown.
     void clear();
-    // Counts the round's winner and places its bead.
+    // Counts the round's winner, places its bead and adds it to the roads.
     void addRound(BaccaratType winner, bool playerPair, bool bankerPair);
     void showCount();
+    void showPage(Page page);
+
+    // The tabs ("showBeadRoad:", "showRoads:") and the ask buttons ("askBanker:", "askPlayer:").
+    void showBeadRoad(stage::Ref* sender);
+    void showRoads(stage::Ref* sender);
+    void askBanker(stage::Ref* sender);
+    void askPlayer(stage::Ref* sender);
 
     int getPlayerWins() const { return playerWins; }
     int getBankerWins() const { return bankerWins; }
     int getTies() const { return ties; }
     CClistChips* getBeadRoad() const { return beadRoad; }
+    const RoadsPage& getRoadsPage() const { return roads; }
+    Page getPage() const { return page; }
     stage::Label* getLabel(int winner) const;
+    stage::MenuItem* getTab(Page which) const {
+        return which == BeadRoadPage ? beadTab.get() : roadsTab.get();
+    }
+    stage::MenuItem* getAskButton(bool banker) const {
+        return banker ? askBankerButton.get() : askPlayerButton.get();
+    }
 
 private:
     CCscorePanel() = default;
@@ -44,11 +69,23 @@ private:
     // Scrolls the road so that its newest bead (or the top) is in view.
     void showLatestRow();
 
-    stage::RefPtr<stage::Label> playerWin;      // "playerWin"
-    stage::RefPtr<stage::Label> bankerWin;      // "bankerWin"
-    stage::RefPtr<stage::Label> tieNum;         // "tieNum"
-    stage::RefPtr<stage::ScrollView> listView;  // "listView"
-    CClistChips* beadRoad = nullptr;            // listView's content, owned by it
+    stage::RefPtr<stage::Label> playerWin;           // "playerWin"
+    stage::RefPtr<stage::Label> bankerWin;           // "bankerWin"
+    stage::RefPtr<stage::Label> tieNum;              // "tieNum"
+    stage::RefPtr<stage::ScrollView> listView;       // "listView": the bead road page
+    CClistChips* beadRoad = nullptr;                 // listView's content, owned by it
+    stage::RefPtr<stage::Node> roadsPageNode;        // "roadsPage": the roads page
+    stage::RefPtr<stage::MenuItem> beadTab;          // "beadTab"
+    stage::RefPtr<stage::MenuItem> roadsTab;         // "roadsTab"
+    stage::RefPtr<stage::Label> beadTabLabel;        // "beadTab_localize"
+    stage::RefPtr<stage::Label> roadsTabLabel;       // "roadsTab_localize"
+    stage::RefPtr<stage::Sprite> activeTab;          // "activeTab": drawn over the shown page's tab
+    stage::RefPtr<stage::MenuItem> askBankerButton;  // "askBankerButton"
+    stage::RefPtr<stage::MenuItem> askPlayerButton;  // "askPlayerButton"
+    stage::RefPtr<stage::Label> askBankerLabel;      // "askBanker_localize"
+    stage::RefPtr<stage::Label> askPlayerLabel;      // "askPlayer_localize"
+    RoadsPage roads;
+    Page page = BeadRoadPage;
     int playerWins = 0;
     int bankerWins = 0;
     int ties = 0;

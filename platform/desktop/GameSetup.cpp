@@ -15,6 +15,15 @@ constexpr char kIconName[] = "com.vexmoor.baccarat.png";
 // The installed bundle is told from the build tree's by the data file it holds.
 constexpr char kBundleMark[] = "config.dat";
 
+// The stage hands out the bundle root and the writable path as full paths, so
+// a relative directory given on the command line is taken from the working
+// directory now, before anything is looked up in it.
+std::string fromWorkingDirectory(const std::string& directory) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(directory, error);
+    return error ? directory : absolute.lexically_normal().string();
+}
+
 }  // namespace
 
 std::string resourcesDirFor(const std::string& program) {
@@ -40,10 +49,10 @@ std::string windowIconFor(const std::string& bundleRoot) {
 
 void configureFiles(const DesktopOptions& options) {
     stage::FileUtils& files = stage::FileUtils::shared();
-    files.setBundleRoot(options.resourcesDir.empty() ? defaultResourcesDir()
-                                                     : options.resourcesDir);
+    files.setBundleRoot(fromWorkingDirectory(options.resourcesDir.empty() ? defaultResourcesDir()
+                                                                          : options.resourcesDir));
     files.setAppName("baccarat");
-    if (!options.dataDir.empty()) files.setWritablePath(options.dataDir);
+    if (!options.dataDir.empty()) files.setWritablePath(fromWorkingDirectory(options.dataDir));
     if (!options.language.empty()) stage::setDeviceLanguage(options.language);
 }
 

@@ -57,6 +57,10 @@ void applyLabel(Label& label, const LabelProperties& properties, Size parentSize
     label.setHorizontalAlignment(aligns[static_cast<int>(properties.align)]);
     label.setVerticalAlignment(verticalAligns[static_cast<int>(properties.verticalAlign)]);
     label.setString(properties.text);
+    if (properties.outline > 0) {
+        const Color3& c = properties.outlineColor;
+        label.enableOutline({c.r, c.g, c.b}, properties.outline);
+    }
 }
 
 void applyScrollView(ScrollView& view, const ScrollViewProperties& properties) {

@@ -164,6 +164,14 @@ const NodeKey nodeKeys[] = {
      }},
     {"align", kindBit(NodeKind::Label), readLabelAlign},
     {"verticalAlign", kindBit(NodeKind::Label), readVerticalAlign},
+    {"outline", kindBit(NodeKind::Label),
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readNotNegative(v, n.label.outline, e);
+     }},
+    {"outlineColor", kindBit(NodeKind::Label),
+     [](const Json::Value& v, NodeDescription& n, std::string& e) {
+         return readColor(v, n.label.outlineColor, e);
+     }},
     {"normal", kindBit(NodeKind::MenuItemImage),
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return readName(v, n.item.normal, e);

@@ -74,6 +74,8 @@ struct LabelProperties {
     RelativePoint dimensions;  // 0 on an axis: as large as the text
     TextAlign align = TextAlign::Center;
     VerticalAlign verticalAlign = VerticalAlign::Center;
+    float outline = 0;                // points; 0: none
+    Color3 outlineColor = {0, 0, 0};  // of the outline
 };
 
 struct MenuItemProperties {

@@ -2,15 +2,18 @@
 // gift, days played and sign-in on the set clock.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "ControlFixture.h"
 #include "control/GameClock.h"
 #include "stage/base/Log.h"
+#include "storage/DocumentFormat.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 
@@ -68,6 +71,51 @@ TEST_F(RecordsTest, ADamagedDocumentStartsAFreshOneWithTheDefaultSettings) {
     EXPECT_EQ(keptAside, 1);
 }
 
+// A custom.dat that parses but that the game can neither save into nor find
+// its player in is handled like a damaged one: kept aside whole, the player
+// told once where, and a fresh record started that saves.
+TEST_F(RecordsTest, ADocumentOfTheWrongShapeIsKeptAsideLikeADamagedOne) {
+    const char* const documents[] = {
+        R"({"userInfo": 5})",
+        R"({"userInfo": [1, 2]})",
+        R"({"setting": "loud", "userInfo": {}})",
+        R"({"userInfo": {"lastUserID": 7}})",
+        R"({"userInfo": {"lastUserID": "giftTime", "giftTime": 5}})",
+        R"({"userInfo": {"lastUserID": ""}})",
+        R"({"userInfo": {"lastUserID": "bob", "bob": 5}})",
+        R"({"userInfo": {"lastUserID": "bo\u0000b", "bo\u0000b": {}}})",
+    };
+    stage::setLogSink([](std::string_view) {});
+    for (const char* text : documents) {
+        std::filesystem::remove_all(writableDir);
+        std::filesystem::create_directories(writableDir);
+        const auto stored =
+            documentFormat::encipher(documentFormat::bytesOf(text), gamedata::passphrase());
+        std::ofstream(writableDir + gamedata::kCustomFile, std::ios::binary)
+            .write(reinterpret_cast<const char*>(stored.data()),
+                   static_cast<std::streamsize>(stored.size()));
+        forgetCachedDocuments();
+        fileOperation::takeDocumentsKeptAside();
+        auto control = startController("en");
+        EXPECT_EQ(control->readUserInfo(0).guserID, fixtureGuestID) << text;
+        const std::vector<std::string> aside = fileOperation::takeDocumentsKeptAside();
+        ASSERT_EQ(aside.size(), 1u) << text;
+        EXPECT_TRUE(aside[0].starts_with(writableDir + "custom.dat.damaged-")) << aside[0];
+        std::ifstream kept(aside[0], std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}),
+                  std::string(stored.begin(), stored.end()))
+            << text;
+        EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty()) << text;
+        control->addMoney(250);
+        const Json::Value document = customDocument();
+        EXPECT_EQ(document["setting"], fixtureConfig(0)["setting"]) << text;
+        EXPECT_EQ(document["userInfo"][fixtureGuestID]["totalScore"].asInt64(),
+                  fixtureGiftInit + 250)
+            << text;
+    }
+    stage::setLogSink(nullptr);
+}
+
 TEST_F(RecordsTest, SavingKeepsMembersItDoesNotKnow) {
     auto control = startController();
     Json::Value record = fileOperation::readDocSection(
@@ -115,6 +163,27 @@ TEST_F(RecordsTest, AddMoneyForgivesADebtFirst) {
     EXPECT_EQ(control->addMoney(300), 300);
     EXPECT_EQ(control->addMoney(-100), 200);
     EXPECT_EQ(customDocument()["userInfo"]["debtor"]["totalScore"].asInt64(), 200);
+}
+
+TEST_F(RecordsTest, AddedMoneyAndTheGiftStopAtTheTopOfTheRange) {
+    auto control = startController();
+    loadPlayer(*control, "rich", INT64_MAX - 1, 0);
+    EXPECT_EQ(control->addMoney(10), INT64_MAX);
+    EXPECT_EQ(control->addMoney(-10), INT64_MAX - 10);
+    control->users[0].totalScore = INT64_MAX - 1;
+    fileOperation::writeDocConfig("userInfo", "giftTime", Json::Int64(INT64_MIN),
+                                  gamedata::kCustomFile, gamedata::passphrase());
+    EXPECT_EQ(control->giftTimeLeft(), 0);  // a start before all time: due long ago
+    EXPECT_EQ(control->readUserInfo(0).totalScore, INT64_MAX);
+    EXPECT_EQ(customDocument()["userInfo"]["rich"]["totalScore"].asInt64(), INT64_MAX);
+}
+
+TEST_F(RecordsTest, DaysPlayedStopAtTheTopOfTheRange) {
+    auto control = startController();
+    loadPlayer(*control, "tester", 100000, 0);
+    control->users[0].prestige = INT64_MAX;
+    control->judgeUserDays();
+    EXPECT_EQ(control->readUserInfo(0).prestige, INT64_MAX);
 }
 
 TEST_F(RecordsTest, AGuestsProgressMovesToANewIdentity) {
@@ -166,12 +235,15 @@ TEST_F(RecordsTest, KnownAndNewIdentifiers) {
 
     std::vector<std::string> logged;
     stage::setLogSink([&logged](std::string_view line) { logged.emplace_back(line); });
-    for (const char* notAnIdentifier : {"", "lastUserID", "giftTime", "playDate", "signInDate"}) {
+    const std::string withNul("kno\0wn", 6);  // saved, its name would be cut at the NUL
+    for (const std::string& notAnIdentifier :
+         {std::string(), std::string("lastUserID"), std::string("giftTime"),
+          std::string("playDate"), std::string("signInDate"), withNul}) {
         control->readSavedUser(notAnIdentifier, "Nobody");
         EXPECT_EQ(control->readUserInfo(0).guserID, "known") << notAnIdentifier;
     }
     stage::setLogSink(nullptr);
-    EXPECT_EQ(logged.size(), 5u);
+    EXPECT_EQ(logged.size(), 6u);
     control->addMoney(1);
     const Json::Value users = customDocument()["userInfo"];
     EXPECT_EQ(users["lastUserID"].asString(), "known");

@@ -3,6 +3,8 @@
 #include <stdlib.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <numeric>
 #include <set>
 #include <string>
@@ -70,6 +72,61 @@ TEST_F(SettlementTest, PaysByTheTableWithTruncation) {
                 << c.what << " seat " << s;
             EXPECT_EQ(control->getUserMatchScore(s), c.net[s]) << c.what << " seat " << s;
         }
+    }
+}
+
+// Money from the saved record may be anywhere in its range: a round stops it
+// at the ends of the range, the match result at the ends of its 32 bits.
+TEST_F(SettlementTest, MoneyFromTheRecordSaturatesInsteadOfWrapping) {
+    constexpr long long kMax = INT64_MAX, kMin = INT64_MIN;
+    const struct {
+        const char* what;
+        long long money;
+        int stake;  // on Player, in level-1 chips worth 1
+        int winner;
+        long long total;
+        int match;
+    } cases[] = {
+        {"a win near the top", kMax - 8, 1000, BaccaratPlayer, kMax, 1000},
+        {"a loss near the bottom", kMin + 5, 1000, BaccaratBanker, kMin, -1000},
+        {"a win beyond 32 bits", 0, 3'000'000, BaccaratPlayer, 3'000'000, 3'000'000},
+        {"a match result beyond 32 bits", 0, 2'147'483'647, BaccaratPlayer, 2'147'483'647,
+         INT32_MAX},
+    };
+    for (const auto& c : cases) {
+        auto control = startController();
+        loadPlayer(*control, "tester", 100000, 0);
+        ASSERT_TRUE(control->beginNewMatch(1)) << c.what;
+        control->users[0].totalScore = c.money;
+        control->users[0].matchScore = c.match == INT32_MAX ? 1 : 0;
+        control->bet.betJetton[0][BaccaratPlayer][0] = c.stake;
+        control->countBetNum();
+        stageOutcome(*control, c.winner);
+        control->settle();
+        EXPECT_EQ(control->getUserTotalScore(0), c.total) << c.what;
+        EXPECT_EQ(control->getUserMatchScore(0), c.match) << c.what;
+        EXPECT_EQ(customDocument()["userInfo"]["tester"]["totalScore"].asInt64(), c.total)
+            << c.what;
+    }
+}
+
+TEST_F(SettlementTest, ALevelOutsideTheGamesLevelsReadsAsTheNearestOne) {
+    const struct {
+        int stored;
+        int read;
+    } cases[] = {{INT_MAX, fixtureMaxLevel},
+                 {fixtureMaxLevel + 1, fixtureMaxLevel},
+                 {-5, 0},
+                 {INT_MIN, 0},
+                 {2, 2}};
+    for (const auto& c : cases) {
+        auto control = startController();
+        loadPlayer(*control, "tester", 10'000'000, c.stored);
+        EXPECT_EQ(control->readUserInfo(0).level, c.read) << c.stored;
+        ASSERT_TRUE(control->beginNewMatch()) << c.stored;
+        EXPECT_EQ(control->getBaccaratDesktop()->currentLevel(),
+                  std::min(c.read + 1, fixtureMaxLevel))
+            << c.stored;
     }
 }
 

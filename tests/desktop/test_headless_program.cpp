@@ -62,6 +62,26 @@ TEST_F(HeadlessProgram, ATapOnStartClicksAndOpensTheLoadingBar) {
     }
 }
 
+// Relative --resources and --data-dir are taken from the working directory:
+// the menu is drawn as with full paths, and the record is kept there.
+TEST_F(HeadlessProgram, RelativeDirectoriesAreTakenFromTheWorkingDirectory) {
+    const std::filesystem::path bundle = std::string(BACCARAT_BINARY_DIR) + "/Resources";
+    const std::string common =
+        std::string(BACCARAT_PROGRAM) + " --headless --frames 30 --size 480x320 --lang en";
+    const std::string full = common + " --resources " + bundle.string() + " --data-dir " + dir +
+                             "full --screenshot " + dir + "full.png > " + dir + "full.txt 2>&1";
+    ASSERT_EQ(std::system(full.c_str()), 0) << read("full.txt");
+    const std::string relative =
+        "cd " + bundle.parent_path().string() + " && " + common +
+        " --resources Resources/./ --data-dir " +
+        std::filesystem::relative(dir + "relative", bundle.parent_path()).string() +
+        " --screenshot " + dir + "relative.png > " + dir + "relative.txt 2>&1";
+    ASSERT_EQ(std::system(relative.c_str()), 0) << read("relative.txt");
+    EXPECT_EQ(read("relative.txt").find("not found"), std::string::npos) << read("relative.txt");
+    EXPECT_EQ(read("relative.png"), read("full.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir + "relative/custom.dat"));
+}
+
 TEST_F(HeadlessProgram, BadArgumentsAndHelp) {
     EXPECT_NE(run("--size 12"), 0);
     EXPECT_NE(read("out.txt").find("--size"), std::string::npos);

@@ -23,6 +23,7 @@
 #include "control/GameClock.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
+#include "storage/DocumentFormat.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 
@@ -81,6 +82,17 @@ void playRounds(BaccaratControl& control) {
     control.signIn();
 }
 
+// The start-up check of the bundle: config.dat decodes and has a level.
+// With any other game data the game does not start, so nothing is played.
+bool gameStartsWith(const std::string& storedConfig) {
+    const auto text =
+        documentFormat::documentText(documentFormat::bytesOf(storedConfig), gamedata::passphrase());
+    const auto config = documentFormat::parseDocument(text);
+    if (!config) return false;
+    const Json::Value* levels = config->find("baseScore", "baseScore" + 9);
+    return levels != nullptr && levels->isArray() && levels->size() > 1;
+}
+
 // What a save keeps and a load must give back.
 bool sameRecord(const BaccaratUser& saved, const BaccaratUser& loaded) {
     return saved.guserID == loaded.guserID && saved.userName == loaded.userName &&
@@ -97,6 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string stored = fuzz::storedFromInput(data, size);
     std::filesystem::remove_all(places.home);
     std::filesystem::create_directories(places.home);
+    if (config && !gameStartsWith(stored)) return 0;
     fuzz::writeFile(places.bundle + gamedata::kConfigFile, config ? stored : places.realConfig);
     if (!config) fuzz::writeFile(places.home + gamedata::kCustomFile, stored);
     stage::setDeviceLanguage((data[0] & 4) != 0 ? "en" : "zh");

@@ -3,6 +3,10 @@
 // click of every button and the host calls.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <filesystem>
+
+#include "ConfigPatch.h"
 #include "MenuRun.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
@@ -10,6 +14,7 @@
 #include "stage/Director.h"
 #include "stage/TextureCache.h"
 #include "stage/base/Log.h"
+#include "storage/GameData.h"
 #include "storage/fileOperation.h"
 
 using namespace gametest;
@@ -101,6 +106,55 @@ TEST_F(MainMenu, StartWith99MoneyShowsTheGiftInsteadOfPlaying) {
     EXPECT_EQ(run->notices().back().text, "赌场赠送的2000还有200秒到账，请耐心等待！");
     EXPECT_TRUE(findAll<CCMyProgressBar>(run->menu()).empty());
     EXPECT_TRUE(run->menu()->getMenu()->isEnabled());
+}
+
+TEST_F(MainMenu, AMatchTheControllerRefusesKeepsThePlayerOnTheMenuWithAMessage) {
+    open("zh", "tester", 500);
+    const ConfigPatch dearLevel1({"baseScore", 1, "jetton1"}, 1000);
+    const ConfigPatch dearLevel2({"baseScore", 2, "jetton1"}, 1000);
+    run->press("btnStart_zh.png");
+    EXPECT_TRUE(findAll<CCMyProgressBar>(run->menu()).empty());
+    EXPECT_TRUE(run->menu()->getMenu()->isEnabled());
+    ASSERT_FALSE(run->notices().empty());
+    EXPECT_EQ(run->notices().back().text, "你的资金不足！");
+    run->frames(26 + 40);
+    EXPECT_EQ(stage::Director::shared().getRunningScene()->getChildren()[0].get(), run->menu());
+}
+
+// A record of the wrong shape found when the player is loaded: the menu says
+// once where it was kept, in the device's language.
+TEST_F(MainMenu, ARecordKeptAsideIsToldOnceWithWhereItWasKept) {
+    const struct {
+        const char* language;
+        const char* before;
+        const char* after;
+    } cases[] = {{"zh", "游戏记录已损坏，已另存为：\n", "\n现在重新开始。"},
+                 {"en", "Your game record was damaged. It has been kept as:\n",
+                  "\nA new record starts now."}};
+    for (const auto& c : cases) {
+        captureLog();
+        run.reset();  // one driver at a time
+        run = std::make_unique<MenuRun>(1136, 640, c.language, [&] {
+            usePlayer("tester", 5000);
+            fileOperation::writeDocConfig("userInfo", "", Json::Value(5), gamedata::kCustomFile,
+                                          gamedata::passphrase());
+            jsonDocRoot("another.dat", "");  // the next access reads custom.dat again
+            BaccaratControl::shared().readConfig();
+        });
+        ASSERT_FALSE(run->notices().empty()) << c.language;
+        const std::string& text = run->notices().back().text;
+        ASSERT_TRUE(text.starts_with(c.before)) << text;
+        ASSERT_TRUE(text.ends_with(c.after)) << text;
+        const std::string path =
+            text.substr(strlen(c.before), text.size() - strlen(c.before) - strlen(c.after));
+        EXPECT_TRUE(path.starts_with(scratchHome() + "custom.dat.damaged-")) << path;
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        EXPECT_TRUE(logged("kept aside as " + path));
+        const size_t shown = run->notices().size();
+        run->frames(60 * 9);
+        run->menu()->afterLoadFromCCB();
+        EXPECT_EQ(run->notices().size(), shown) << "told once";
+    }
 }
 
 TEST_F(MainMenu, StartWithMoneyLoadsTheTableAndBeginsAMatch) {

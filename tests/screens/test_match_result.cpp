@@ -14,7 +14,10 @@
 #include "screens/CCmainInterface.h"
 #include "screens/MatchResultShow.h"
 #include "stage/Director.h"
+#include "stage/Menu.h"
+#include "stage/MenuItem.h"
 #include "stage/SpriteFrameCache.h"
+#include "table/CCinfoShow.h"
 
 using namespace gametest;
 
@@ -167,6 +170,9 @@ TEST_F(MatchResult, ContinueBeginsTheNextMatchThePlayerCanAfford) {
         } else {
             EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log, *game));
             EXPECT_EQ(result->getParent(), scene.get());
+            const std::vector<CCinfoShow*> messages = findAll<CCinfoShow>(result);
+            ASSERT_EQ(messages.size(), 1u);
+            EXPECT_EQ(messages[0]->getInfo()->getString(), "你的资金不足！");
             game->frames(40);
             EXPECT_EQ(stage::Director::shared().getRunningScene(), scene.get());
         }
@@ -199,12 +205,26 @@ TEST_F(MatchResult, ReturnGoesToTheMainMenuWithoutAClick) {
     EXPECT_NE(dynamic_cast<CCmainInterface*>(runningRoot()), nullptr);
 }
 
-TEST_F(MatchResult, TouchesBesideTheButtonsReachTheTable) {
+// Modal: a tap beside the buttons or on the table's own menu reaches nothing
+// under the result, while the result's buttons still work.
+TEST_F(MatchResult, TakesEveryTouchItsButtonsDoNot) {
     play(3, 100000);
-    ASSERT_NE(show(true, 3, 2), nullptr);
+    bool tableButtonPressed = false;
+    auto item = stage::MenuItemImage::create("sjeton-100.png", "", "",
+                                             [&](stage::Ref*) { tableButtonPressed = true; });
+    item->setPosition({20, 20});
+    scene->addChild(stage::Menu::create({item}));
+    game->frames(1);
+    MatchResultShow* result = show(true, 3, 2);
+    ASSERT_NE(result, nullptr);
     game->frames(20);
-    game->driver().tap({4, 4});
-    EXPECT_EQ(table->touches, 1);
+    game->driver().tap({30, 300});
+    game->driver().tap({20, 20});
+    EXPECT_EQ(table->touches, 0);
+    EXPECT_FALSE(tableButtonPressed);
+    game->tapNode(result->getReturnBtn());
+    game->frames(40);
+    EXPECT_NE(dynamic_cast<CCmainInterface*>(runningRoot()), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Frame lists of sprite sheets: parsing formats 2 and 3 and their faults, the
 // sprite-frame cache, and sheet frames (plain, rotated, trimmed) drawn where
 // and how they should be.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -263,6 +264,45 @@ TEST_F(SheetTest, DisplayedFramesChangeAndUnknownNamesLeaveTheSpriteAlone) {
     EXPECT_NE(lines[0].find("missing.png"), std::string::npos);
 }
 
+// Frames that do not lie inside the sheet are left out with a log line, like
+// a missing picture; the list's other frames are kept.
+TEST_F(SheetTest, FramesOutsideTheirSheetAreLeftOutAndLogged) {
+    const struct {
+        const char* name;
+        const char* rect;
+        bool rotated;
+        const char* offset;
+        const char* source;
+    } outside[] = {
+        {"wide.png", "{{0,0},{3300000,2}}", false, "{0,0}", "{3300000,2}"},
+        {"past.png", "{{1,0},{4,2}}", false, "{0,0}", "{4,2}"},
+        {"low.png", "{{0,7},{4,2}}", false, "{0,0}", "{4,2}"},
+        {"turnedPast.png", "{{0,6},{4,2}}", true, "{0,0}", "{4,2}"},
+        {"negative.png", "{{-1,0},{2,2}}", false, "{0,0}", "{2,2}"},
+        {"negativeSize.png", "{{2,2},{-2,2}}", false, "{0,0}", "{2,2}"},
+        {"hugeSource.png", "{{0,0},{2,2}}", false, "{0,0}", "{-5,1e40}"},
+        {"hugeOffset.png", "{{0,0},{2,2}}", false, "{1e40,0}", "{2,2}"},
+    };
+    std::string frames = frame2("inside.png", "{{0,4},{4,2}}", true, "{0,0}", "{4,2}");
+    for (const auto& f : outside) frames += frame2(f.name, f.rect, f.rotated, f.offset, f.source);
+    writeFile("odd.plist", plist(2, "sheet.png", frames));
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("odd.plist"));
+    setLogSink({});
+    EXPECT_NE(SpriteFrameCache::shared().spriteFrameByName("inside.png"), nullptr);
+    for (const auto& f : outside) {
+        EXPECT_EQ(SpriteFrameCache::shared().spriteFrameByName(f.name), nullptr) << f.name;
+        const bool logged = std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find("odd.plist") != std::string::npos &&
+                   line.find(f.name) != std::string::npos &&
+                   line.find("outside its 4x8 picture") != std::string::npos;
+        });
+        EXPECT_TRUE(logged) << f.name;
+        EXPECT_FALSE(Sprite::createWithSpriteFrameName(f.name)) << f.name;
+    }
+}
+
 TEST_F(SheetTest, BrokenOrMissingListsFailWithTheFileNamed) {
     writeFile("broken.plist", "<plist><dict>");
     std::vector<std::string> lines;
@@ -277,14 +317,26 @@ TEST_F(SheetTest, BrokenOrMissingListsFailWithTheFileNamed) {
     EXPECT_FALSE(SpriteFrameCache::shared().isFrameListLoaded("broken.plist"));
 }
 
-TEST_F(SheetTest, UnusedTexturesAreDroppedOnlyWhenNothingHoldsThem) {
+TEST_F(SheetTest, UnusedTexturesAreDroppedOnlyWhenNoNodeUsesThem) {
     TextureCache& cache = Director::shared().getTextureCache();
     writeSolidPicture("loose.png", 2, 2, {1, 2, 3, 255});
     ASSERT_TRUE(cache.addImage("loose.png"));
     EXPECT_EQ(cache.getTextureCount(), 2u);
-    cache.removeUnusedTextures();  // the sheet is held by its frames
-    EXPECT_EQ(cache.getTextureCount(), 1u);
-    EXPECT_TRUE(cache.textureForKey("sheet.png"));
+    {
+        // A sprite showing one frame keeps the sheet.
+        RefPtr<Sprite> shown = place("up.png", {100, 100});
+        cache.removeUnusedTextures();
+        EXPECT_EQ(cache.getTextureCount(), 1u);
+        EXPECT_TRUE(cache.textureForKey("sheet.png"));
+        shown->removeFromParent();
+    }
+    // Frames that only the frame cache holds do not keep their sheet.
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.getTextureCount(), 0u);
+    EXPECT_FALSE(SpriteFrameCache::shared().spriteFrameByName("turned.png"));
+    // Asked for again, the list is read again.
+    ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("sheet.plist"));
+    EXPECT_TRUE(SpriteFrameCache::shared().spriteFrameByName("turned.png"));
     EXPECT_FALSE(cache.addImage("nowhere.png"));
 }
 

@@ -150,6 +150,35 @@ TEST_F(LabelTest, EmptyTextHasNoTextureAndTheSizeOfItsDimensions) {
     EXPECT_EQ(label->getLineCount(), 0);
 }
 
+// The outline rings the glyphs in its own colour, whatever the text's colour,
+// and fades with the label.
+TEST_F(LabelTest, AnOutlineRingsTheGlyphsInItsOwnColour) {
+    struct Case {
+        float width;
+        std::uint8_t opacity;
+        bool redRing;
+    };
+    for (const Case& c : {Case{0, 255, false}, Case{1.5f, 255, true}, Case{1.5f, 0, false}}) {
+        scene->removeAllChildren();
+        RefPtr<Label> label = Label::create("88", "Helvetica", 30);
+        label->setPosition(240, 160);
+        label->setColor({255, 255, 255});
+        label->setOpacity(c.opacity);
+        if (c.width > 0) label->enableOutline({255, 0, 0}, c.width);
+        scene->addChild(label);
+        driver->step();
+        const Picture picture = driver->readPicture();
+        int red = 0;
+        for (int x = 200; x < 280; ++x) {
+            for (int y = 130; y < 190; ++y) {
+                const auto pixel = picture.at(x, y);
+                if (pixel.r > 160 && pixel.g < 60 && pixel.b < 60) ++red;
+            }
+        }
+        EXPECT_EQ(red > 20, c.redRing) << "width " << c.width << " opacity " << int(c.opacity);
+    }
+}
+
 TEST_F(LabelTest, AlignmentPlacesTheTextInsideTheBox) {
     struct Case {
         TextAlignment alignment;

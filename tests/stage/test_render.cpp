@@ -10,6 +10,7 @@
 #include "stage/Renderer.h"
 #include "stage/ScrollView.h"
 #include "stage/Sprite.h"
+#include "stage/TextureCache.h"
 
 namespace stage::testing {
 namespace {
@@ -55,6 +56,36 @@ TEST_F(RenderTest, SpritesLandWhereTheirPositionAnchorAndScalePutThem) {
     EXPECT_TRUE(near(at(p, 201, 51), kWhite));
     EXPECT_TRUE(near(at(p, 228, 78), kWhite));
     EXPECT_TRUE(near(at(p, 232, 60), kBackground));
+}
+
+// A picture read from a file keeps one copy, the renderer's, once drawn; a
+// new renderer reads the file again. Pixels made in memory are kept.
+TEST_F(RenderTest, DrawnFilePicturesKeepOnlyTheRenderersCopy) {
+    RefPtr<Texture2D> picture = Director::shared().getTextureCache().addImage("red.png");
+    ASSERT_TRUE(picture);
+    RefPtr<Texture2D> made = Texture2D::createFromSurface(
+        SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32), 1);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(picture->holdsPixels());
+    add("red.png", {100, 100});
+    scene->addChild(Sprite::createWithTexture(made));
+    driver->step();
+    EXPECT_FALSE(picture->holdsPixels());
+    EXPECT_TRUE(made->holdsPixels());
+
+    scene.reset();
+    driver.reset();  // one driver at a time
+    driver = std::make_unique<Driver>(driverOptions());
+    ASSERT_TRUE(driver->isOpen());
+    Director::shared().getView().setDesignResolutionSize(480, 320, ResolutionPolicy::ShowAll);
+    scene = Scene::create();
+    Director::shared().runWithScene(scene);
+    RefPtr<Sprite> again = Sprite::createWithTexture(picture);
+    again->setPosition({100, 100});
+    scene->addChild(again);
+    driver->step();
+    EXPECT_TRUE(near(at(driver->readPicture(), 100, 100), kRed));
+    EXPECT_FALSE(picture->holdsPixels());
 }
 
 TEST_F(RenderTest, TintsMultiplyAndOpacityCascadesToChildren) {

@@ -41,6 +41,7 @@ TEST(SceneParser, ReadsNodesWithTheirPropertiesAndComments) {
              /* block comment */
              {"kind": "label", "text": "百家乐", "font": "F", "fontSize": 18,
               "dimensions": ["50%", 0], "align": "left", "verticalAlign": "top",
+              "outline": 1.5, "outlineColor": [40, 20, 0],
               "position": {"corner": "topRight", "x": 40, "y": 20}},
              {"kind": "menu", "children": [
                {"kind": "menuItemImage", "normal": "n.png", "selected": "s.png",
@@ -77,6 +78,8 @@ TEST(SceneParser, ReadsNodesWithTheirPropertiesAndComments) {
     EXPECT_EQ(label.label.text, "百家乐");
     EXPECT_EQ(label.label.align, TextAlign::Left);
     EXPECT_EQ(label.label.verticalAlign, VerticalAlign::Top);
+    EXPECT_FLOAT_EQ(label.label.outline, 1.5f);
+    EXPECT_EQ(label.label.outlineColor.r, 40);
     EXPECT_FLOAT_EQ(label.common.position->x.resolve(480), 440);
     EXPECT_FLOAT_EQ(label.common.position->y.resolve(320), 300);
 

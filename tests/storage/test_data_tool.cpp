@@ -112,6 +112,24 @@ TEST_F(DataToolTest, RefusesBadInputClearly) {
     EXPECT_NE(broken.errors.find("is not a JSON document"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(root / "x.dat"));
     EXPECT_EQ(run({"decode", (root / "missing.dat").string()}).status, 1);
+    // Input that the packed file would not give back as it is, refused with its place.
+    const struct {
+        const char* text;
+        const char* place;
+    } unpackable[] = {
+        {"{\"system\": {\"name\": \"\xE8\xD3\x86\"}}", "system/name"},
+        {"{\"list\": [1, \"\x95\"]}", "list/[1]"},
+        {R"({"a\u0000b": 1, "a\u0000c": 2})", "a\\u0000"},
+        {"{\"a\": 1}\n/* never closed", "line 2"},
+    };
+    for (const auto& u : unpackable) {
+        writeFile(root / "odd.json", u.text);
+        const ToolRun refused =
+            run({"encode", (root / "odd.json").string(), (root / "odd.dat").string()});
+        EXPECT_EQ(refused.status, 1) << u.text;
+        EXPECT_NE(refused.errors.find(u.place), std::string::npos) << refused.errors;
+        EXPECT_FALSE(std::filesystem::exists(root / "odd.dat")) << u.text;
+    }
     EXPECT_EQ(run({}).status, 64);
     EXPECT_EQ(run({"encode", configJson}).status, 64);
     EXPECT_EQ(run({"decode", configJson, "--unknown"}).status, 64);

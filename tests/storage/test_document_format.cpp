@@ -104,6 +104,85 @@ TEST(DocumentFormat, ReaderStopsAtTheEndOfTheRootValue) {
     EXPECT_EQ((*tree)["a"].asInt(), 1);
 }
 
+TEST(DocumentFormat, ValidUtf8) {
+    const struct {
+        const char* bytes;
+        bool valid;
+    } cases[] = {
+        {"", true},
+        {"plain ascii", true},
+        {"\xE8\x93\x86 \xE5\xBA\x84", true},  // 蓆 庄
+        {"\xF0\x9F\x82\xA1", true},           // a playing card, beyond U+FFFF
+        {"\xF4\x8F\xBF\xBF", true},           // U+10FFFF
+        {"\xE8\xD3\x86", false},              // second byte no continuation
+        {"\x95", false},                      // a lone continuation byte
+        {"\xE8\x93", false},                  // cut short
+        {"\xC0\x80", false},                  // overlong NUL
+        {"\xE0\x80\xAF", false},              // overlong '/'
+        {"\xED\xA0\x80", false},              // an encoded surrogate
+        {"\xF4\x90\x80\x80", false},          // beyond U+10FFFF
+        {"\xFF", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(documentFormat::isValidUtf8(c.bytes), c.valid) << c.bytes;
+}
+
+// The writer changes text that is not valid UTF-8 and cuts member names at NUL,
+// so such a tree is not written, and its place is named.
+TEST(DocumentFormat, TreesTheWriterWouldChangeAreFoundWithTheirPlace) {
+    Json::Value sound;
+    sound["userInfo"]["bob"]["userName"] = "\xE5\xBA\x84";
+    sound["text"] = std::string("a\0b", 3);  // NUL inside a value is written as \u0000
+    EXPECT_EQ(documentFormat::unwritablePlace(sound), std::nullopt);
+
+    Json::Value badText = sound;
+    badText["userInfo"]["bob"]["userName"] = "\xE8\xD3\x86";
+    Json::Value badElement = sound;
+    badElement["list"].append(1);
+    badElement["list"].append("\x95");
+    Json::Value nulName = sound;
+    nulName["userInfo"][std::string("a\0b", 3)] = 1;
+    Json::Value badName = sound;
+    badName["\x95"] = 1;
+    const struct {
+        const Json::Value& tree;
+        const char* place;
+    } cases[] = {{badText, "userInfo/bob/userName: text that is not valid UTF-8"},
+                 {badElement, "list/[1]: text that is not valid UTF-8"},
+                 {nulName, "userInfo/a\\u0000...: a member name holding NUL"},
+                 {badName, ": a member name that is not valid UTF-8"}};
+    for (const auto& c : cases) {
+        const std::optional<std::string> place = documentFormat::unwritablePlace(c.tree);
+        ASSERT_TRUE(place) << c.place;
+        EXPECT_NE(place->find(c.place), std::string::npos) << *place;
+        EXPECT_FALSE(documentFormat::parseDocument(documentFormat::styledText(c.tree)) &&
+                     *documentFormat::parseDocument(documentFormat::styledText(c.tree)) == c.tree)
+            << c.place << ": the writer does change it";
+    }
+}
+
+TEST(DocumentFormat, TextsThatWouldNotSurviveASaveAreNotDocuments) {
+    const struct {
+        std::string text;
+        const char* why;
+    } cases[] = {
+        {"{\"name\": \"\xE8\xD3\x86\"}", "name: text that is not valid UTF-8"},
+        {"{\"name\": \"\x95\"}", "name: text that is not valid UTF-8"},
+        {R"({"a\u0000b": 1, "a\u0000c": 2})", "a\\u0000...: a member name holding NUL"},
+        {"{\"a\": 1} /* never closed",
+         "line 1: a comment after the root value that is never closed"},
+        {"{\"a\": 1}\n// fine\n/* closed */\n/* open", "line 4: a comment after the root"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(documentFormat::parseDocument(c.text, &error)) << c.text;
+        EXPECT_NE(error.find(c.why), std::string::npos) << error;
+    }
+    for (const char* text :
+         {"{\"a\": 1} /* closed */", "{\"a\": 1} // to the end", "{\"a\": 1} junk /* not read"}) {
+        EXPECT_TRUE(documentFormat::parseDocument(text)) << text;
+    }
+}
+
 TEST(DocumentFormat, OnlyAnObjectIsADocument) {
     for (const char* text : {"", "12abc", "[1, 2]", "\"text\"", "null", "{ \"a\" : ", "garbage"})
         EXPECT_FALSE(documentFormat::parseDocument(text)) << text;

@@ -61,6 +61,18 @@ TEST_F(StoreFaultTest, ASaveRemakesTheWritableDirectoryRemovedSince) {
     EXPECT_EQ(readStored(savePath(name), kCode)["s"]["k"].asInt(), 2);
 }
 
+// A tree the writer would change is not saved: the file keeps what it held and
+// the log names the place.
+TEST_F(StoreFaultTest, TextThatWouldNotReadBackIsNotSaved) {
+    const std::string custom = freshName("custom");
+    ASSERT_TRUE(fileOperation::writeDocConfig("userInfo", "lastUserID", "Anna", custom, kCode));
+    const std::string before = readFile(savePath(custom));
+    EXPECT_FALSE(
+        fileOperation::writeDocConfig("userInfo", "userName", "\xE8\xD3\x86", custom, kCode));
+    EXPECT_EQ(readFile(savePath(custom)), before);
+    EXPECT_TRUE(anyLogLineHas("userInfo/userName: text that is not valid UTF-8"));
+}
+
 TEST_F(StoreFaultTest, SaveLeavesOnlyTheDocument) {
     const std::string custom = freshName("custom");
     for (int i = 0; i < 3; ++i)
@@ -92,6 +104,7 @@ TEST_P(DamagedDocumentTest, IsKeptAsideBeforeTheNextSave) {
     }
     // What the store holds in memory before: an empty document.
     fileOperation::readDocSection("", "", freshName("empty"), kCode);
+    fileOperation::takeDocumentsKeptAside();
     std::string id;
     EXPECT_FALSE(fileOperation::readDocConfig("userInfo", "lastUserID", &id, custom, kCode));
     const std::vector<std::filesystem::path> copies = damagedCopies(custom);
@@ -99,6 +112,10 @@ TEST_P(DamagedDocumentTest, IsKeptAsideBeforeTheNextSave) {
     // Start-up takes a document that is no longer there for a first run.
     EXPECT_FALSE(fileOperation::docFileExists(custom));
     EXPECT_TRUE(anyLogLineHas(savePath(copies[0].string()).string())) << "the log says where";
+    // Handed out once, for the game to tell the player.
+    EXPECT_EQ(fileOperation::takeDocumentsKeptAside(),
+              std::vector<std::string>{savePath(copies[0].string()).string()});
+    EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty());
     if (!c.bytes.empty()) {
         EXPECT_EQ(readFile(savePath(copies[0].string())), c.bytes);
     }
@@ -132,6 +149,24 @@ TEST_F(StoreFaultTest, SecondDamagedFileGetsAnotherName) {
     writeFile(savePath(first), "garbage two");
     fileOperation::readDocSection("", "", first, kCode);
     EXPECT_EQ(damagedCopies(first).size(), 2u);
+}
+
+// A document that parses but is of no use is kept aside on request, and the
+// cached tree starts afresh.
+TEST_F(StoreFaultTest, ADocumentOfNoUseIsKeptAsideOnRequest) {
+    const std::string custom = freshName("custom");
+    const std::string stored = storedUnder(R"({"userInfo":5})", kCode);
+    writeFile(savePath(custom), stored);
+    fileOperation::takeDocumentsKeptAside();
+    EXPECT_EQ(fileOperation::readDocSection("userInfo", "", custom, kCode), Json::Value(5));
+    ASSERT_TRUE(fileOperation::keepDocumentAside(custom, "holds a number"));
+    const std::vector<std::filesystem::path> copies = damagedCopies(custom);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readFile(savePath(copies[0].string())), stored);
+    EXPECT_FALSE(fileOperation::docFileExists(custom));
+    EXPECT_EQ(fileOperation::readDocSection("", "", custom, kCode), Json::Value(Json::objectValue));
+    EXPECT_EQ(fileOperation::takeDocumentsKeptAside().size(), 1u);
+    EXPECT_TRUE(anyLogLineHas("holds a number"));
 }
 
 TEST_F(StoreFaultTest, DamagedFileThatCannotBeMovedIsNeverOverwritten) {

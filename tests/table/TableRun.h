@@ -35,7 +35,7 @@ public:
     void tapChip(int kind) { tap(table->getJeton(kind)); }
     // Presses the table button whose normal picture is `frameName` (as written in the file).
     void press(const std::string& frameName);
-    // The texts of the pop-up messages on the table, oldest first.
+    // The texts of the pop-up messages on the screen, over the table or its pop-ups.
     std::vector<std::string> messages() const;
 
 private:

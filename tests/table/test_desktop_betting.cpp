@@ -11,6 +11,8 @@
 #include "control/BaccaratControl.h"
 #include "frame/TouchHelpers.h"
 #include "stage/AudioEngine.h"
+#include "stage/Director.h"
+#include "table/CCinfoShow.h"
 
 using namespace gametest;
 
@@ -77,6 +79,25 @@ TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
     EXPECT_EQ(desk->getNameLabel(0)->getString(), "tester");
     EXPECT_EQ(desk->getScoreLabel(0)->getString(), "$100,000");
     EXPECT_EQ(desk->getNameLabel(1)->getString(), control().readUserInfo(1).userName);
+}
+
+// The welcome stays 5 s: it must hide no bet area, and a refusal meanwhile
+// takes its place instead of printing over it.
+TEST(TableOpening, TheWelcomeHidesNoBetAreaAndARefusalReplacesIt) {
+    TableRun run("zh", 100000);
+    run.open();
+    std::vector<CCinfoShow*> panels =
+        findAll<CCinfoShow>(stage::Director::shared().getRunningScene());
+    ASSERT_EQ(panels.size(), 1u);
+    const stage::Rect panel = getTrueArea(panels[0]->getInfo()->getParent());
+    for (int area = 0; area < baccaratAreaNum; ++area) {
+        const stage::Rect bet = getTrueArea(run.desk()->getAreaSprite(area));
+        const bool overlap = panel.getMinX() < bet.getMaxX() && bet.getMinX() < panel.getMaxX() &&
+                             panel.getMinY() < bet.getMaxY() && bet.getMinY() < panel.getMaxY();
+        EXPECT_FALSE(overlap) << "area " << area;
+    }
+    run.press("btnDeal_zh.png");
+    EXPECT_EQ(run.messages(), (std::vector<std::string>{"没有投注，不能开始！"}));
 }
 
 // A chip tapped while the opening runs must not cut it short: betting opens

@@ -5,14 +5,18 @@
 // result screen asked for once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "TableRun.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "frame/TouchHelpers.h"
 #include "screens/MatchResultShow.h"
 #include "stage/AudioEngine.h"
 #include "stage/Director.h"
 #include "stage/SpriteFrameCache.h"
 #include "table/CCPokerSprite.h"
+#include "table/CCinfoShow.h"
 
 using namespace gametest;
 
@@ -170,7 +174,7 @@ TEST(TableRound, ABetWithinFiveSecondsCancelsTheTimer) {
 }
 
 TEST(TableRound, ABetRightAfterTheChipsLandPutsTheWinnersLightOut) {
-    TableRun run("zh", 100000, 1, 8);
+    TableRun run("zh", 100000, 1, 19);  // a round whose chips land before the blink ends
     run.open();
     CCdesktop* desk = run.desk();
     run.tapArea(BaccaratTie);
@@ -182,6 +186,49 @@ TEST(TableRound, ABetRightAfterTheChipsLandPutsTheWinnersLightOut) {
     run.tapArea(winner == BaccaratTie ? BaccaratPlayer : BaccaratTie);
     run.wait(1);
     EXPECT_EQ(lit->getOpacity(), 0);
+}
+
+// The longest random start of a settlement flight the round's stakes allow:
+// a third of the largest spread (chips on the area, times the payout's chips).
+float longestFlightStart(const roundResult& result) {
+    float spread = 0.1f;
+    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+        for (int area = 0; area < baccaratAreaNum; ++area) {
+            const float n = static_cast<float>(control().getBetJetton(seat, area, -1));
+            const bool won = area == result.winner ||
+                             (area == BaccaratPlayerPair && result.playerPair) ||
+                             (area == BaccaratBankerPair && result.bankerPair);
+            spread = std::max(spread, won ? n * (CCdesktop::payoutChips[area] + 1) / 6 : n / 6);
+        }
+    }
+    return spread / 3;
+}
+
+// Pace, in the stage's fixed frames: from DEAL to betting open again, a round
+// takes its deal, the fixed 2.6 s of the chips (2.0 s wait, 0.4 s flight,
+// 0.2 s landing) and the random start its stakes allow; the deal is at most
+// 0.55 s with two cards a hand and 1.15 s with both third cards.
+TEST(TableRound, ARoundIsBackToBettingSoonAfterItsChipsLand) {
+    // Two cards a hand; a Banker, a Player third card; both third cards.
+    for (long seed : {1, 3, 4, 5}) {
+        TableRun run("zh", 100000, 1, seed);
+        run.open();
+        run.tapArea(BaccaratPlayer);
+        run.press("btnDeal_zh.png");
+        const roundResult result = *table()->currentResult();
+        const float chips = longestFlightStart(result);
+        TPokerCard cards[3];
+        const int thirdCards =
+            table()->dealtCards(0, cards) - 2 + table()->dealtCards(1, cards) - 2;
+        const float deal = thirdCards == 0 ? 0.55f : thirdCards == 1 ? 0.85f : 1.15f;
+        int frames = 0;
+        while (!run.desk()->isBettingOpen() && frames < 900) {
+            run.game().frames(1);
+            ++frames;
+        }
+        EXPECT_LE(frames / 60.0f, deal + 2.6f + chips + 2 / 60.0f)
+            << "seed " << seed << ", third cards " << thirdCards;
+    }
 }
 
 int resultScreens() {
@@ -199,12 +246,19 @@ TEST(TableMatchEnd, AnEmptyShoeEndsTheMatchOnceWithItsMessage) {
     run.wait(0.5f);
     EXPECT_EQ(run.messages().back(), "本关已经结束！");
     EXPECT_EQ(resultScreens(), 1);
-    run.tapArea(BaccaratPlayer);
+    // The result is modal: taps on the table under it reach nothing.
+    const size_t shown = run.messages().size();
+    run.tapArea(BaccaratTie);
     run.press("btnDeal_zh.png");
+    run.wait(0.5f);
+    EXPECT_EQ(run.messages().size(), shown);
+    // A bet or a deal that still comes only repeats the message.
+    run.desk()->bet(run.desk()->getJeton(0), run.desk()->getAreaSprite(BaccaratPlayer), 0);
+    run.desk()->playClick(nullptr);
     run.wait(0.5f);
     EXPECT_EQ(control().getBetJetton(0, -1, -1), 0);
     EXPECT_EQ(table()->roundNo, 1);
-    EXPECT_EQ(run.messages().size(), 3u);
+    EXPECT_EQ(run.messages().back(), "本关已经结束！");
     EXPECT_EQ(resultScreens(), 1);
 }
 
@@ -216,6 +270,9 @@ TEST(TableMatchEnd, APlayerBelowTheSmallestChipIsSentForTheGift) {
     EXPECT_EQ(run.messages().back(),
               "You have lost everything! Go back to the main menu for the casino's gift.");
     EXPECT_EQ(resultScreens(), 1);
+    // Shown over the result, which would hide it on the table.
+    auto* result = findAll<MatchResultShow>(stage::Director::shared().getRunningScene()).front();
+    EXPECT_EQ(findAll<CCinfoShow>(result).size(), 1u);
     control().users[0].totalScore = 100000;  // later tests of this program expect no gift
 }
 

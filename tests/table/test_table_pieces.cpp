@@ -86,6 +86,25 @@ TEST_F(Messages, WithoutAParentTheTopmostLayerTakesIt) {
     EXPECT_EQ(findAll<CCinfoShow>(dialog).size(), 1u);
 }
 
+// Never two over each other: a new message, plain or festive, over any layer,
+// takes the place of the one showing; its own time then runs from its start.
+TEST_F(Messages, ANewMessageReplacesTheOneShowing) {
+    stage::Node* menu = scene->getChildren()[0];
+    ShowMessage(menu, "第一", 1.0f);
+    game->frames(30);
+    stage::Node* dialog = CCBMyReader::showLayer("quitChoose.ccbi", 1);
+    ASSERT_NE(dialog, nullptr);
+    ShowMessageGreat(nullptr, "第二", 1.0f);
+    for (int i = 0; i < 20; ++i) ShowMessage(menu, "拒绝", 1.0f);
+    std::vector<CCinfoShow*> shown = findAll<CCinfoShow>(scene.get());
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0]->getInfo()->getString(), "拒绝");
+    game->frames(60);  // past the first message's end: the last one stays its own time
+    EXPECT_EQ(findAll<CCinfoShow>(scene.get()).size(), 1u);
+    game->frames(30);
+    EXPECT_TRUE(findAll<CCinfoShow>(scene.get()).empty());
+}
+
 TEST_F(Messages, LongTextsWrapInsideThePanel) {
     for (const char* file : {"plain", "great"}) {
         stage::Node* menu = scene->getChildren()[0];

@@ -29,3 +29,8 @@ Json::Value parseJson(const std::string& text) {
     EXPECT_TRUE(reader->parse(text.data(), text.data() + text.size(), &root, &errors)) << errors;
     return root;
 }
+
+std::set<std::string> memberNames(const Json::Value& object) {
+    auto names = object.getMemberNames();
+    return {names.begin(), names.end()};
+}

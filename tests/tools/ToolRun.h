@@ -3,6 +3,7 @@
 
 #include <json/value.h>
 
+#include <set>
 #include <string>
 
 struct ToolRun {
@@ -15,3 +16,6 @@ ToolRun runTool(const std::string& tool, const std::string& arguments);
 
 // Parses a JSON text, failing the test when it does not parse.
 Json::Value parseJson(const std::string& text);
+
+// The names of an object's members.
+std::set<std::string> memberNames(const Json::Value& object);

@@ -14,11 +14,6 @@ ToolRun runOdds(const std::string& arguments) {
     return runTool("tools/odds/baccarat-odds", arguments);
 }
 
-std::set<std::string> memberNames(const Json::Value& object) {
-    auto names = object.getMemberNames();
-    return {names.begin(), names.end()};
-}
-
 const std::set<std::string> areaNames = {"player", "banker", "tie", "playerPair", "bankerPair"};
 
 }  // namespace

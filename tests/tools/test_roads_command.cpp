@@ -13,11 +13,6 @@ ToolRun runRoads(const std::string& arguments) {
     return runTool("tools/roads/baccarat-roads", arguments);
 }
 
-std::set<std::string> memberNames(const Json::Value& object) {
-    auto names = object.getMemberNames();
-    return {names.begin(), names.end()};
-}
-
 TEST(RoadsCommand, JsonOfAShoe) {
     // T B(p) P P(b) T: the leading tie and the last one go on the entries
     // beside them; Big Eye Boy starts at the second Player win.

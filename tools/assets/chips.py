@@ -4,7 +4,8 @@ import svgkit
 from gamedata import int_to_short
 from sheets import Frame
 
-SIZE = 40
+SIZE = 40  # drawn in 40 points, written twice that: the table flies chips at 0.25
+PICTURE = 80
 # (body, edge inserts, value text): classic casino colours in rising worth
 COLOURS = [
     ("#f2f2f2", "#1f4fb8", "#222222"), ("#c0282d", "#ffffff", "#8c1116"), ("#1f7a3a", "#ffffff", "#145228"),
@@ -30,7 +31,8 @@ def chip(value, index):
            + svgkit.text(c, c, label, svgkit.fitted_size(label, 12.5, 20), ink, weight="bold",
                          extra='letter-spacing="-0.5"')
            + f'<ellipse cx="{c}" cy="{c - 8}" rx="13" ry="7" fill="url(#shine)"/>')
-    return Frame(f"sjeton-{label}.png", SIZE, SIZE, svg)
+    return Frame(f"sjeton-{label}.png", PICTURE, PICTURE,
+                 f'<g transform="scale({PICTURE / SIZE})">{svg}</g>')
 
 
 def frames(values):

@@ -11,6 +11,7 @@ import gamedata
 import levels
 import portraits
 import ranks
+import roads
 import screens
 import sheets
 import table
@@ -27,6 +28,7 @@ def main():
         "iphonePoker": cards.frames(),
         "rank": ranks.frames(),
         "table": table.frames(),
+        "roads": roads.frames(),
         "match": levels.match_frames(),
         "common": screens.common_frames(),
         "menu": screens.menu_frames(),

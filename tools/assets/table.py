@@ -21,8 +21,21 @@ AREA_COLOURS = {"player": svgkit.BLUE, "banker": svgkit.RED, "tie": "#1f8a3c",
 AREA_WORDS = {"player": ("闲", "PLAYER"), "banker": ("庄", "BANKER"), "tie": ("和", "TIE"),
               "playerPair": ("闲对", "P. PAIR"), "bankerPair": ("庄对", "B. PAIR")}
 PAYOUTS = {"player": "1 : 1", "banker": "0.95 : 1", "tie": "8 : 1", "playerPair": "11 : 1", "bankerPair": "11 : 1"}
-CARD_ZONES = {"player": (132, 54, 148, 82), "banker": (288, 54, 148, 82)}
-BANK = (224, 12, 120, 30)
+# The cards lie at 0.8 of their picture (38 x 53), three a zone, 41 points apart,
+# so both zones and the points between them fit inside the portraits at 480 points.
+CARD_ZONES = {"player": (121, 58, 130, 64), "banker": (317, 58, 130, 64)}
+CARD_W, CARD_H, CARD_STEP = 38, 53, 41
+BANK = (224, 10, 120, 28)
+# Each area: a caption strip along its top (name and payout, never under chips),
+# and below it the chip zone, which is the area's touch zone and highlight.
+def strip_height(kind):
+    return 18 if AREAS[kind][3] > 50 else 15
+
+
+def chip_zone(kind):
+    x, y, w, h = AREAS[kind]
+    s = strip_height(kind)
+    return x, y + s, w, h - s
 
 
 def felt():
@@ -40,25 +53,30 @@ def felt():
 def area(kind):
     x, y, w, h = AREAS[kind]
     colour = AREA_COLOURS[kind]
-    return (svgkit.rounded(x, y, w, h, 9, "#000000", svgkit.GOLD, 1.6, 'fill-opacity="0.16"')
+    s = strip_height(kind)
+    band = (f'<path d="M{x + 3},{y + s} L{x + 3},{y + 9} Q{x + 3},{y + 3} {x + 9},{y + 3} L{x + w - 9},{y + 3} '
+            f'Q{x + w - 3},{y + 3} {x + w - 3},{y + 9} L{x + w - 3},{y + s}Z" fill="{colour}" opacity="0.55"/>'
+            f'<line x1="{x + 3}" y1="{y + s}" x2="{x + w - 3}" y2="{y + s}" stroke="{svgkit.GOLD}" stroke-width="0.8"/>')
+    return (svgkit.rounded(x, y, w, h, 9, "#000000", svgkit.GOLD, 1.6, 'fill-opacity="0.16"') + band
             + svgkit.rounded(x + 3, y + 3, w - 6, h - 6, 7, "none", colour, 1.6, 'opacity="0.9"')
-            + svgkit.text(x + w - 8, y + h - 8, PAYOUTS[kind], 8, svgkit.GOLD_LIGHT, anchor="end",
-                          extra='opacity="0.85"'))
+            + svgkit.text(x + w - 7, y + s / 2 + 1.5, PAYOUTS[kind], 9, svgkit.GOLD_LIGHT, anchor="end",
+                          weight="bold"))
 
 
 def card_zone(kind):
     x, y, w, h = CARD_ZONES[kind]
     colour = AREA_COLOURS[kind]
-    slots = "".join(svgkit.rounded(x + 6 + i * 48, y + 8, 40, 66, 4, "none", svgkit.GOLD_LIGHT, 0.7,
-                                   'stroke-dasharray="3 2" opacity="0.45"') for i in range(3))
+    slots = "".join(svgkit.rounded(x + 5 + i * CARD_STEP, y + (h - CARD_H) / 2, CARD_W, CARD_H, 4, "none",
+                                   svgkit.GOLD_LIGHT, 0.7, 'stroke-dasharray="3 2" opacity="0.45"') for i in range(3))
     return (svgkit.rounded(x, y, w, h, 10, colour, svgkit.GOLD, 1.2, 'fill-opacity="0.10"') + slots)
 
 
 def bank():
+    """The bank's plate: its caption (a label) on the left, its result on the right."""
     x, y, w, h = BANK
     return (svgkit.rounded(x, y, w, h, 6, "#1a0f05", "url(#gold)", 1.6)
-            + "".join(f'<rect x="{x + 8 + i * 21}" y="{y + 5}" width="16" height="{h - 10}" rx="3" '
-                      f'fill="#00000060" stroke="{svgkit.GOLD_DARK}" stroke-width="0.6"/>' for i in range(5)))
+            + f'<line x1="{x + 44}" y1="{y + 5}" x2="{x + 44}" y2="{y + h - 5}" stroke="{svgkit.GOLD_DARK}" '
+              f'stroke-width="0.8"/>')
 
 
 def desktop():
@@ -70,8 +88,8 @@ def desktop():
 
 
 def highlight(kind):
-    """"<area>Back.png": the glow laid over a bet area while it is pressed or won."""
-    _, _, w, h = AREAS[kind]
+    """"<area>Back.png": the glow laid over a bet area's chip zone while it is pressed or won."""
+    _, _, w, h = chip_zone(kind)
     glow = svgkit.uid("glow")
     body = (f'<defs><radialGradient id="{glow}" cx="0.5" cy="0.5" r="0.7"><stop offset="0" stop-color="#fff6c8" '
             f'stop-opacity="0.7"/><stop offset="1" stop-color="{svgkit.GOLD}" stop-opacity="0.25"/></radialGradient></defs>'
@@ -80,10 +98,11 @@ def highlight(kind):
 
 
 def caption(kind):
+    """The area's name, for the left of its caption strip (the payout is on the felt at the right)."""
     zh, en = AREA_WORDS[kind]
-    _, _, w, h = AREAS[kind]
-    size = 26 if h > 50 else 17
-    return buttons.word_plate(f"{kind}Caption", zh, en, w - 20, min(h - 10, 34), size)
+    w = AREAS[kind][2]
+    s = strip_height(kind)
+    return buttons.word_plate(f"{kind}Caption", zh, en, w - 40, s, s - 3)
 
 
 def seat_plate():
@@ -114,11 +133,36 @@ def chip_select():
 
 
 def count_panel():
-    w, h = 112, 46
-    return Frame("countPanel.png", w, h, svgkit.panel(w, h, r=8, border=2)
-                 + f'<line x1="8" y1="{h / 2}" x2="{w - 8}" y2="{h / 2}" stroke="{svgkit.GOLD_DARK}" stroke-width="0.6"/>'
-                 + "".join(f'<rect x="10" y="{y}" width="9" height="12" rx="1.5" fill="{svgkit.CREAM}" '
-                           f'stroke="{svgkit.GOLD_DARK}" stroke-width="0.6"/>' for y in (6, 28)))
+    """Two rows, round and cards left, each a caption (a label) and its figure."""
+    w, h = 92, 34
+    return Frame("countPanel.png", w, h, svgkit.panel(w, h, r=7, border=2)
+                 + f'<line x1="6" y1="{h / 2}" x2="{w - 6}" y2="{h / 2}" stroke="{svgkit.GOLD_DARK}" stroke-width="0.6"/>')
+
+
+def point_disc(kind):
+    """"<hand>PointDisc.png": the ground of a hand's points, in the hand's colour."""
+    s = 32
+    colour = AREA_COLOURS[kind]
+    return Frame(f"{kind}PointDisc.png", s, s, f'<circle cx="16" cy="16.6" r="15" fill="#000" opacity="0.4"/>'
+                 f'<circle cx="16" cy="16" r="14.5" fill="{colour}" stroke="url(#gold)" stroke-width="2"/>'
+                 f'<ellipse cx="16" cy="10" rx="9" ry="5" fill="url(#shine)"/>')
+
+
+def winner_plate(kind):
+    """"<winner>WinPlate.png": the ribbon behind the winner's banner."""
+    w, h = 220, 22
+    colour = AREA_COLOURS[kind]
+    return Frame(f"{kind}WinPlate.png", w, h,
+                 f'<path d="M2,3 L14,3 L10,11 L14,19 L2,19 L6,11Z M{w - 2},3 L{w - 14},3 L{w - 10},11 L{w - 14},19 '
+                 f'L{w - 2},19 L{w - 6},11Z" fill="{svgkit.GOLD_DARK}"/>'
+                 + svgkit.rounded(10, 1, w - 20, h - 2, 5, colour, "url(#gold)", 1.6))
+
+
+def self_plate():
+    """The player's own plate: name and match result above, the balance large below."""
+    w, h = 100, 46
+    return Frame("selfPlate.png", w, h, svgkit.rounded(1, 1, w - 2, h - 2, 8, "#000000c0", "url(#gold)", 2)
+                 + f'<line x1="8" y1="18" x2="{w - 8}" y2="18" stroke="{svgkit.GOLD_DARK}" stroke-width="0.6"/>')
 
 
 BEAD = 20
@@ -170,7 +214,8 @@ TABLE_BUTTONS = [("btnDeal", "发牌", "DEAL", "green"), ("btnClear", "清除", 
 
 def frames():
     out = [highlight(k) for k in AREAS] + [f for k in AREAS for f in caption(k)]
-    out += [seat_plate(), portrait_frame(), chip_tray(), chip_select(), count_panel(), score_panel()]
+    out += [seat_plate(), portrait_frame(), chip_tray(), chip_select(), count_panel(), score_panel(), self_plate()]
+    out += [point_disc(k) for k in ("player", "banker")] + [winner_plate(k) for k in ("player", "banker", "tie")]
     out += beads() + [level_title(n) for n in range(1, 11)]
     out += [f for name, zh, en, style in TABLE_BUTTONS for f in buttons.word_button(name, zh, en, 80, 32, style)]
     return out

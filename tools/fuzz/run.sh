@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # run.sh TARGET SECONDS [libFuzzer options...]
 # Fuzzes one target (scene_file, frame_list, documents, translations,
-# data_decode) for SECONDS in build-fuzz/. The corpus grows in
+# round_sequence, data_decode) for SECONDS in build-fuzz/. The corpus grows in
 # build-fuzz/corpus/TARGET, seeded from tests/fuzz/corpus/TARGET; inputs that
 # fail go to build-fuzz/findings/TARGET/; the log is build-fuzz/logs/TARGET.log.
 # WORKERS=N runs N worker processes that carry on past a failure, so a

@@ -106,7 +106,7 @@ std::string roadsText(const ShoeRoads& roads, bool colour) {
     std::ostringstream out;
     out << roads.roundCount() << " rounds: Banker " << banker << ", Player " << player << ", Tie "
         << ties << "\n\n";
-    out << "Big Road (B Banker, P Player; a digit counts the ties after it;\n"
+    out << "Big Road (B Banker, P Player; a digit: the ties counted on the entry;\n"
            "          p Player pair, b Banker pair, * both)\n"
         << bigRoadText(roads.bigRoad(), colour);
     for (DerivedRoadKind kind : kDerivedRoadKinds) {

@@ -1,0 +1,51 @@
+// One road of the score panel's roads page, drawn in its horizontal scroll
+// view: marks on a grid of six rows, the grid tiled out to the right as the
+// road grows, the view kept on the newest column with one free column
+// beside it. Two sprites of the view's content, named in the scene file,
+// set it up: the first grid tile at the content's lower left, and a hidden
+// mark template whose place is cell (0, 0) and whose size is the cell.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "roads/RoadGrid.h"
+#include "stage/ScrollView.h"
+#include "stage/Sprite.h"
+
+class RoadStrip {
+public:
+    // Tags of what the strip adds to the content.
+    static constexpr int kMarkTag = 1;  // a mark of the road
+    static constexpr int kAskTag = 2;   // an ask-road mark, blinking
+    static constexpr int kTileTag = 3;  // a further grid tile
+
+    void setView(stage::ScrollView* scrollView) { view = scrollView; }
+    void setGrid(stage::Sprite* firstTile) { grid = firstTile; }
+    void setTemplate(stage::Sprite* mark) { markTemplate = mark; }
+    bool isBound() const { return view && grid && markTemplate; }
+
+    // No marks, no further tiles, the template hidden, the view at its start.
+    void clear();
+    // A mark of the frame `frame` at `cell`, tagged `tag`; null when the
+    // strip is not bound or the frame is missing.
+    stage::Sprite* addMark(RoadCell cell, const std::string& frame, int tag = kMarkTag);
+    // Removes the marks tagged `tag`.
+    void removeMarks(int tag);
+    // Makes room for `columns` columns and one more, and shows the newest.
+    void showColumns(int columns);
+
+    // Where a mark of `cell` goes, in the content's coordinates.
+    stage::Vec2 cellPosition(RoadCell cell) const;
+    // The marks tagged `tag`, in the order they were added.
+    std::vector<stage::Sprite*> marks(int tag = kMarkTag) const;
+    stage::ScrollView* getView() const { return view.get(); }
+    stage::Sprite* getTemplate() const { return markTemplate.get(); }
+
+private:
+    stage::Size cellSize() const { return markTemplate->getContentSize(); }
+
+    stage::RefPtr<stage::ScrollView> view;
+    stage::RefPtr<stage::Sprite> grid;          // the first tile; the others copy it
+    stage::RefPtr<stage::Sprite> markTemplate;  // hidden: cell (0, 0) and the cell size
+};

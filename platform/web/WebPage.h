@@ -1,0 +1,40 @@
+// What the web page tells the game and does for it, through the page's
+// JavaScript: the query's settings, the records' folder in IndexedDB, the
+// clipboard, and the page's test hook.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace web {
+
+// The page's language: its ?lang= when given, else the browser's language
+// (navigator.language), e.g. "zh-CN" or "en-US".
+std::string pageLanguage();
+
+// The frame size ?size=WxH asks for; false when the page does not say, or
+// says something that is no size.
+bool pageFrameSize(int& width, int& height);
+
+// The page was opened with ?test: the game keeps its audio record for the
+// page's test hook (window.baccaratTest).
+bool pageTestMode();
+
+// Tells the page the game's first frame is drawn: the loading line goes and
+// the test hook notes the time.
+void noteFirstFrame();
+
+// Mounts IndexedDB at `directory` and reads what an earlier visit stored
+// there; `ready(persistent)` runs when that is done, false when the browser
+// gave no IndexedDB (the records then last for this visit only).
+void mountRecords(const std::string& directory, std::function<void(bool persistent)> ready);
+
+// Starts copying the records' folder to IndexedDB (one more copy follows
+// when one is under way). False when the records cannot be lasting: no
+// IndexedDB, or the last copy that ended failed.
+bool syncRecords();
+
+// Puts `text` on the clipboard; `done(copied)` runs when the browser answered.
+void copyToClipboard(const std::string& text, std::function<void(bool copied)> done);
+
+}  // namespace web

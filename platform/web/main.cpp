@@ -1,0 +1,109 @@
+// The Baccarat game in a web browser: the canvas is the window, the mouse and
+// touch are the finger, the browser's animation frames drive the loop, and
+// the player's records live in IndexedDB.
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <algorithm>
+
+#include "WebPage.h"
+#include "frame/startup/RendererEntry.h"
+#include "stage/AudioEngine.h"
+#include "stage/Director.h"
+#include "stage/Driver.h"
+#include "stage/base/DeviceLanguage.h"
+#include "stage/base/FileUtils.h"
+#include "stage/base/StorageSync.h"
+
+namespace {
+
+// Where the page's packed bundle and the records' IndexedDB folder are.
+constexpr const char* kBundleRoot = "/Resources/";
+constexpr const char* kRecordsDir = "/records/";
+
+struct WebGame {
+    stage::Driver* driver = nullptr;
+    int width = 1136;
+    int height = 640;
+    bool launched = false;
+    bool fingerDown = false;
+    bool drawn = false;  // the first frame is on the canvas
+    double lastFrame = 0;
+};
+
+WebGame& game() {
+    static WebGame* state = new WebGame;
+    return *state;
+}
+
+// The game starts once the records of earlier visits are read.
+void launch() {
+    WebGame& state = game();
+    const auto run = [&state](stage::Application& app) { return state.driver->launch(app); };
+    state.launched = baccaratRendererInit(state.width, state.height, run) != nullptr;
+    state.lastFrame = emscripten_get_now();
+}
+
+// The left button (a touch arrives as one too) is the finger.
+void handleEvent(stage::Driver& driver, const SDL_Event& event, bool& fingerDown) {
+    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
+        fingerDown = true;
+        driver.touchDownAtPixel(event.button.x, event.button.y);
+    } else if (event.type == SDL_MOUSEMOTION && fingerDown) {
+        driver.touchMoveAtPixel(event.motion.x, event.motion.y);
+    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT &&
+               fingerDown) {
+        fingerDown = false;
+        driver.touchUpAtPixel(event.button.x, event.button.y);
+    }
+}
+
+// One animation frame: the page's events, then the game's frame of the time
+// that passed (at most 0.1 s, as after a hidden tab).
+void frame() {
+    WebGame& state = game();
+    if (!state.launched) return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) handleEvent(*state.driver, event, state.fingerDown);
+    if (stage::Director::shared().isEnded()) {
+        emscripten_cancel_main_loop();
+        return;
+    }
+    const double now = emscripten_get_now();
+    const double dt = std::clamp((now - state.lastFrame) / 1000.0, 0.001, 0.1);
+    state.lastFrame = now;
+    state.driver->step(static_cast<float>(dt));
+    if (!state.drawn) web::noteFirstFrame();
+    state.drawn = true;
+}
+
+}  // namespace
+
+int main() {
+    // --- set-up: the files, the language, the canvas, the sound
+    WebGame& state = game();
+    stage::FileUtils& files = stage::FileUtils::shared();
+    files.setBundleRoot(kBundleRoot);
+    files.setAppName("baccarat");
+    files.setWritablePath(kRecordsDir);
+    stage::setDeviceLanguage(web::pageLanguage());
+    web::pageFrameSize(state.width, state.height);
+
+    stage::DriverOptions options;
+    options.width = state.width;
+    options.height = state.height;
+    options.headless = false;
+    options.openAudioDevice = true;
+    options.title = "Baccarat";
+    state.driver = new stage::Driver(options);
+    if (!state.driver->isOpen()) return 1;
+    stage::AudioEngine::shared().setRecording(web::pageTestMode());
+
+    // --- the records: every save is copied to IndexedDB; the game starts once they are read
+    stage::setStorageSync(web::syncRecords);
+    web::mountRecords(kRecordsDir, [](bool) { launch(); });
+
+    // --- update and draw: the browser calls frame() before every repaint; main returns at once
+    emscripten_set_main_loop(frame, 0, false);
+    return 0;
+}

@@ -1,0 +1,50 @@
+// The monkey: the whole game, headless, played by random taps, drags and
+// holds (three in four aimed at the buttons, betting areas and chips on the
+// screen), with the game clock jumped forward now and then so that the casino
+// gift and the day change come, and the round checks (RoundChecks.h) after
+// every frame.
+#pragma once
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "RoundChecks.h"
+
+namespace monkey {
+
+struct MonkeyOptions {
+    unsigned seed = 1;
+    int gestures = 200;  // taps, drags and holds to make
+    std::string language = "en";
+    int width = 480;  // the picture's pixels
+    int height = 320;
+    bool richRecord = false;   // start with a record that has money and levels cleared
+    std::string dataDir;       // the player's records; must be empty or absent at the start
+    std::string replayScript;  // where the gestures go as a headless script; empty: nowhere
+    long long clockStart = 0;  // the game clock's first time (seconds since 1970); 0: a fixed one
+    // After every settled round the game clock jumps a day, so that each round
+    // counts a day played: the record's "prestige" counts the rounds, saved
+    // with them.
+    bool dayPerRound = false;
+    // Standard output gets "loaded prestige P money M" once the game has
+    // started and "round prestige P money M" after every settled round.
+    bool logRounds = false;
+};
+
+struct MonkeySummary {
+    int taps = 0;
+    int drags = 0;
+    int holds = 0;
+    int frames = 0;
+    int clockJumps = 0;
+    bool quit = false;              // the player left the game before the end
+    std::set<std::string> screens;  // the game's classes seen on the screen
+    Reached reached;
+    std::vector<std::string> faults;  // the round checks' faults, then the record's
+};
+
+// Runs one game. Only one per process: the game's objects live for the process.
+MonkeySummary runMonkey(const MonkeyOptions& options);
+
+}  // namespace monkey

@@ -1,0 +1,284 @@
+#!/usr/bin/python3
+"""The web build played in a real headless Chromium on this machine.
+
+Serves build-web/ on a loopback port of its own, then: the page draws the main
+menu in English and in Chinese; a click on PLAY reaches the table; a bet and
+DEAL deal cards; a reload keeps the changed money; the browser's console shows
+no error. Screenshots go to the folder given (--shots).
+"""
+import argparse
+import functools
+import http.server
+import pathlib
+import sys
+import tempfile
+import threading
+import time
+
+from PIL import Image
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+
+# Where the game's buttons are, as fractions of the frame (x from the left,
+# y from the top), read off the 1136x640 frame.
+PLAY = (567 / 1136, 238 / 640)
+TIE = (567 / 1136, 342 / 640)
+DEAL = (1047 / 1136, 598 / 640)
+
+LOAD_SECONDS = 90   # a cold page on a slow machine: download, compile, start
+ROUND_SECONDS = 40  # betting, dealing and settling one round
+
+
+class Page:
+    """One browser with a profile of its own (its IndexedDB survives reloads)."""
+
+    def __init__(self, profile, shots, browser_language="en-US"):
+        options = webdriver.ChromeOptions()
+        options.binary_location = "/usr/bin/chromium"
+        for argument in ("--headless=new", "--no-sandbox", "--use-gl=swiftshader",
+                         "--enable-unsafe-swiftshader", "--window-size=1136,700",
+                         "--autoplay-policy=user-gesture-required",
+                         f"--user-data-dir={profile}"):
+            options.add_argument(argument)
+        # Headless Chromium takes navigator.language from this, not from --lang.
+        options.add_experimental_option("prefs", {"intl.accept_languages": browser_language})
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        self.driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
+        self.shots = shots
+        self.console = []
+
+    def close(self):
+        self.driver.quit()
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def hook(self, expression):
+        return self.driver.execute_script(f"return window.baccaratTest && ({expression});")
+
+    def collect_console(self):
+        self.console += self.driver.get_log("browser")
+        return self.console
+
+    def canvas_picture(self, name):
+        """The canvas as the window shows it, saved as shots/NAME.png."""
+        path = self.shots / f"{name}.png"
+        self.driver.save_screenshot(str(path))
+        rect = self.driver.find_element(By.ID, "canvas").rect
+        box = (round(rect["x"]), round(rect["y"]),
+               round(rect["x"] + rect["width"]), round(rect["y"] + rect["height"]))
+        picture = Image.open(path).convert("RGB").crop(box)
+        picture.save(path)
+        return picture
+
+    def click(self, where):
+        canvas = self.driver.find_element(By.ID, "canvas")
+        rect = canvas.rect
+        dx = round((where[0] - 0.5) * rect["width"])
+        dy = round((where[1] - 0.5) * rect["height"])
+        ActionChains(self.driver).move_to_element_with_offset(canvas, dx, dy).click().perform()
+
+    def wait_for(self, what, seconds, test):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            result = test()
+            if result:
+                return result
+            time.sleep(0.25)
+        raise AssertionError(f"{what}: not within {seconds} s")
+
+
+def share(picture, region, colour):
+    """The share of the region's pixels (fractions left, top, right, bottom) of a colour."""
+    width, height = picture.size
+    part = picture.crop((int(region[0] * width), int(region[1] * height),
+                         int(region[2] * width), int(region[3] * height))).resize((160, 90))
+    pixels = list(part.getdata())
+    return sum(1 for pixel in pixels if colour(*pixel)) / len(pixels)
+
+
+def red(r, g, b):
+    return r > 90 and r > g + 50 and r > b + 40
+
+
+def green(r, g, b):
+    return g > 60 and g > r + 20 and g > b + 5
+
+
+def colours(picture):
+    return len(set(picture.resize((160, 90)).getdata()))
+
+
+def looks_like_menu(picture):
+    """The main menu: a red room over a green table, and more than a few colours."""
+    return (colours(picture) > 200 and share(picture, (0, 0, 1, 0.5), red) > 0.5
+            and share(picture, (0.3, 0.9, 0.7, 1), green) > 0.3)
+
+
+def looks_like_table(picture):
+    """The table: green felt over most of the top half."""
+    return colours(picture) > 200 and share(picture, (0, 0.1, 1, 0.5), green) > 0.5
+
+
+def difference(first, second, region):
+    """The share of the region's pixels that differ between two pictures."""
+    size = (320, 180)
+    a = first.resize(size)
+    b = second.resize(size)
+    width, height = size
+    box = (int(region[0] * width), int(region[1] * height),
+           int(region[2] * width), int(region[3] * height))
+    pa, pb = list(a.crop(box).getdata()), list(b.crop(box).getdata())
+    return sum(1 for x, y in zip(pa, pb) if sum(abs(i - j) for i, j in zip(x, y)) > 60) / len(pa)
+
+
+BUTTONS = (0.37, 0.3, 0.63, 0.85)  # where the menu's words differ between the languages
+
+
+def same_words(picture, menus):
+    """The menu's buttons read as in the Chinese menu, not as in the English one."""
+    return difference(picture, menus["zh"], BUTTONS) < 0.01 < difference(picture, menus["en"], BUTTONS)
+
+
+class Run:
+    def __init__(self, base, shots):
+        self.base = base
+        self.shots = shots
+        self.passed = 0
+        self.failed = 0
+        self.figures = {}
+
+    def check(self, name, function, *arguments):
+        try:
+            function(*arguments)
+        except Exception as error:  # any failure of one check is reported, then the next runs
+            self.failed += 1
+            print(f"FAIL {name}: {error}")
+            return False
+        self.passed += 1
+        print(f"ok   {name}")
+        return True
+
+    def menu(self, page, query, name):
+        page.open(f"{self.base}?{query}")
+        shot = page.wait_for(f"the main menu ({name})", LOAD_SECONDS, lambda: (
+            page.hook("window.baccaratTest.firstFrameTime") and
+            looks_like_menu(page.canvas_picture(f"menu-{name}")) and
+            page.canvas_picture(f"menu-{name}")))
+        self.figures[f"first frame ({name}), ms"] = round(page.hook("baccaratTest.firstFrameTime"))
+        return shot
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *arguments):
+        pass
+
+
+def serve(directory):
+    """The site on a free loopback port, served from a thread until shut down."""
+    handler = functools.partial(QuietHandler, directory=str(directory))
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    return server
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--site", required=True, type=pathlib.Path, help="the built build-web/")
+    parser.add_argument("--shots", required=True, type=pathlib.Path, help="where screenshots go")
+    args = parser.parse_args()
+    args.shots.mkdir(parents=True, exist_ok=True)
+    server = serve(args.site)
+    run = Run(f"http://127.0.0.1:{server.server_address[1]}/baccarat.html", args.shots)
+
+    with tempfile.TemporaryDirectory() as profiles:
+        menus = {}
+        for lang in ("en", "zh"):
+            page = Page(pathlib.Path(profiles) / lang, args.shots)
+            try:
+                def draw_menu(lang=lang, page=page):
+                    menus[lang] = run.menu(page, f"lang={lang}&test", lang)
+                run.check(f"the page draws the main menu ({lang})", draw_menu)
+                if lang == "en":
+                    play_a_round(run, page)
+                errors = [entry for entry in page.collect_console() if entry["level"] == "SEVERE"]
+                run.check(f"no error in the browser console ({lang})", lambda errors=errors: (
+                    not errors or fail("; ".join(entry["message"] for entry in errors))))
+            finally:
+                page.close()
+        if len(menus) == 2:
+            run.check("the two languages' menus differ in the buttons' words", lambda: (
+                difference(menus["en"], menus["zh"], BUTTONS) > 0.03 or
+                fail("the English and Chinese menus look alike")))
+            page = Page(pathlib.Path(profiles) / "browser-zh", args.shots, "zh-CN")
+            try:
+                run.check("without ?lang the browser's language (zh-CN) decides", lambda: (
+                    same_words(run.menu(page, "test", "browser-zh"), menus) or
+                    fail("the menu is not the Chinese one")))
+            finally:
+                page.close()
+    server.shutdown()
+
+    for name, value in run.figures.items():
+        print(f"figure {name}: {value}")
+    print(f"{run.passed} passed, {run.failed} failed")
+    return 1 if run.failed else 0
+
+
+def fail(message):
+    raise AssertionError(message)
+
+
+def sounds(page, name):
+    """How many times the game has played the effect so far."""
+    return page.hook("baccaratTest.audioRecord()").split("\n").count(f"effect {name}")
+
+
+def play_a_round(run, page):
+    def to_table():
+        page.click(PLAY)
+        page.wait_for("the table after PLAY", ROUND_SECONDS,
+                      lambda: looks_like_table(page.canvas_picture("table")))
+
+    if not run.check("a click on PLAY reaches the table", to_table):
+        return
+    state = {"before": page.hook("baccaratTest.playerMoney()")}
+
+    def deal():
+        # The level's welcome message takes the first clicks while it shows.
+        page.wait_for("the Tie bet taken", ROUND_SECONDS, lambda: (
+            page.click(TIE) or time.sleep(0.5) or sounds(page, "jettonBet.ogg") > 0))
+        page.click(DEAL)
+        page.wait_for("a card dealt", ROUND_SECONDS, lambda: sounds(page, "dealCard.ogg") > 0)
+        page.canvas_picture("round")
+
+    if not run.check("a Tie bet and DEAL deal the cards", deal):
+        return
+
+    def reload_keeps_money():
+        # A Tie bet is won (win_0) or lost (fail): the money changes either way.
+        page.wait_for("the round settled", ROUND_SECONDS, lambda: (
+            sounds(page, "win_0.ogg") + sounds(page, "fail.ogg") > 0))
+        after = page.hook("baccaratTest.playerMoney()")
+        if after == state["before"]:
+            fail(f"the round left the money at {after}")
+        page.wait_for("the records copied to IndexedDB", ROUND_SECONDS,
+                      lambda: not page.hook("baccaratTest.syncing()"))
+        page.canvas_picture("settled")
+        page.driver.refresh()
+        page.wait_for("the menu after the reload", LOAD_SECONDS, lambda: (
+            page.hook("baccaratTest.firstFrameTime") and
+            looks_like_menu(page.canvas_picture("menu-reloaded"))))
+        money = page.hook("baccaratTest.playerMoney()")
+        if money != after:
+            fail(f"the money was {after} before the reload and {money} after it")
+        run.figures["money before the round, after it, after the reload"] = (
+            f"{state['before']:.0f}, {after:.0f}, {money:.0f}")
+
+    run.check("a reload keeps the changed money", reload_keeps_money)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
