@@ -58,6 +58,15 @@ TEST_F(DesktopKeys, EscClosesThePopUpOnTopThenAsksBeforeLeaving) {
     EXPECT_TRUE(stage::Director::shared().isEnded());
 }
 
+TEST_F(DesktopKeys, EscWhileTheTableLoadsAsksNothing) {
+    open("en");
+    ASSERT_TRUE(run->press("btnStart_zh.png"));
+    run->frames(2);
+    run->key(SDLK_ESCAPE);
+    run->frames(20);
+    EXPECT_EQ(run->find<quitChoose>(), nullptr);
+}
+
 TEST_F(DesktopKeys, EscOnTheTableAsksTheTablesQuitQuestion) {
     open("zh");
     ASSERT_TRUE(BaccaratControl::shared().beginNewMatch());

@@ -52,7 +52,9 @@ void askToLeave() {
 // The screen itself going back, with no pop-up open.
 bool goBack(stage::Node* screen) {
     if (press(screen, &CCdesktop::homeClick) || press(screen, &chooseMatch::close)) return true;
-    if (!dynamic_cast<CCmainInterface*>(screen)) return false;
+    auto* menu = dynamic_cast<CCmainInterface*>(screen);
+    // While the table loads the menu is off, and so is the question.
+    if (!menu || (menu->getMenu() && !menu->getMenu()->isEnabled())) return false;
     askToLeave();
     return true;
 }
