@@ -25,6 +25,7 @@ namespace {
 constexpr int64_t kBrokeMoney = 99;
 constexpr float kArrivalSeconds = 5;
 constexpr float kShortCountdownSeconds = 1;
+constexpr float kShareNoticeSeconds = 4;
 
 int giftEach() {
     int gift = 0;
@@ -54,7 +55,8 @@ stage::MenuHandler CCmainInterface::onResolveMenuItemSelector(stage::Ref* target
                                           {"setupClick:", &CCmainInterface::setupClick},
                                           {"honorClick:", &CCmainInterface::honorClick},
                                           {"toolsClick:", &CCmainInterface::toolsClick},
-                                          {"loginClick:", &CCmainInterface::loginClick}});
+                                          {"loginClick:", &CCmainInterface::loginClick},
+                                          {"shareClick:", &CCmainInterface::shareClick}});
 }
 
 void CCmainInterface::afterLoadFromCCB() {
@@ -184,6 +186,13 @@ void CCmainInterface::loginClick(stage::Ref*) {
     click();
     userLogin();
 }
+
+void CCmainInterface::shareClick(stage::Ref*) {
+    click();
+    share = shareWindow(shareCallbackOf(this, &CCmainInterface::shareFinished));
+}
+
+void CCmainInterface::shareFinished() { ShowMessageGreat(this, lastShareMessage(), kShareNoticeSeconds); }
 
 void CCmainInterface::preloadImage(float percent) {
     stage::TextureCache& textures = stage::Director::shared().getTextureCache();

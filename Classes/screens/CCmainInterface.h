@@ -4,11 +4,13 @@
 // and sign-in. It shows the casino gift's state (a countdown every 10 s, once
 // more near its end, then the arrival), wobbles a sign-in hint for a player
 // who is not signed in (again after the host switches back to the guest),
-// and starts the background music. Every button plays the click first.
+// offers the day's share, and starts the background music. Every button
+// plays the click first.
 #pragma once
 
 #include <string>
 
+#include "bridge/ShareCallback.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
 #include "stage/Menu.h"
@@ -53,6 +55,11 @@ public:
     void honorClick(stage::Ref* sender);
     void toolsClick(stage::Ref* sender);
     void loginClick(stage::Ref* sender);
+    // Shares the progress on the window's platform: the day's sign-in reward
+    // without waiting for a won match.
+    void shareClick(stage::Ref* sender);
+    // The share call-back: the outcome's message over the menu.
+    void shareFinished();
 
     // The gift notice for `secondsLeft` (> 0: countdown, shown `seconds`, 1 s
     // when 0; 0: the arrival, 5 s; < 0: nothing).
@@ -78,6 +85,7 @@ private:
     stage::RefPtr<stage::Sprite> mainInfo;        // "mainInfo": the sign-in hint
     stage::RefPtr<stage::MenuItemImage> login;    // "login": the sign-in button
     stage::Vec2 hintPosition;                     // where the file puts the hint
+    ShareRegistration share;                      // the last share's call-back, while open
 };
 
 using CCmainInterfaceLoader = CCBClassLoader<CCmainInterface>;

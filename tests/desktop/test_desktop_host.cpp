@@ -287,7 +287,7 @@ TEST_F(DesktopHostTest, ShareFromAWonMatchCopiesTheTextWritesThePictureAndPaysOn
     run->frames(40);
     ASSERT_NE(run->find<MatchResultShow>(), nullptr);
     const std::string text = shareMessage();
-    ASSERT_TRUE(run->press("btnShare_zh.png"));
+    ASSERT_TRUE(run->press("btnShareWindow_zh.png"));
     run->frames(2);
 
     ASSERT_EQ(run->clipboard.size(), 1u);
@@ -309,7 +309,7 @@ TEST_F(DesktopHostTest, ShareFromAWonMatchCopiesTheTextWritesThePictureAndPaysOn
 
     // The other share the same day: a picture of its own, no second reward.
     run->frames(5 * 60);
-    ASSERT_TRUE(run->press("btnWeibo_zh.png"));
+    ASSERT_TRUE(run->press("btnShareSina_zh.png"));
     run->frames(2);
     ASSERT_EQ(run->pictures.size(), 2u);
     EXPECT_NE(run->pictures[1], picture);
@@ -318,12 +318,28 @@ TEST_F(DesktopHostTest, ShareFromAWonMatchCopiesTheTextWritesThePictureAndPaysOn
     EXPECT_TRUE(messageShown("今天已经签过到了，明天再来吧！"));
 }
 
+TEST_F(DesktopHostTest, TheMainMenuOffersTheDaysShareToo) {
+    open("en", "MenuSharer", 7'000);
+    ASSERT_TRUE(run->press("btnShare.png"));
+    run->frames(2);
+    ASSERT_EQ(run->pictures.size(), 1u);
+    EXPECT_TRUE(std::filesystem::exists(run->pictures[0]));
+    const long long reward = money() - 7'000;
+    EXPECT_TRUE(
+        messageShown(formatStr("Congratulations! Today's sign-in reward: %lld chips!", reward)));
+    run->frames(5 * 60);
+    ASSERT_TRUE(run->press("btnShare.png"));
+    run->frames(2);
+    EXPECT_EQ(money(), 7'000 + reward);
+    EXPECT_TRUE(messageShown("already signed in today"));
+}
+
 TEST_F(DesktopHostTest, APictureThatCannotBeWrittenIsAFailedShareAndKeepsTheDaysReward) {
     open("en", "Unlucky", 10'000);
     showMatchResult(true, 2, 1);
     run->frames(40);
     run->picturesFail = true;
-    ASSERT_TRUE(run->press("btnShare_zh.png"));
+    ASSERT_TRUE(run->press("btnShareWindow_zh.png"));
     run->frames(2);
     EXPECT_EQ(money(), 10'000);
     EXPECT_TRUE(messageShown("Sharing failed!"));
@@ -331,7 +347,7 @@ TEST_F(DesktopHostTest, APictureThatCannotBeWrittenIsAFailedShareAndKeepsTheDays
 
     run->frames(5 * 60);
     run->picturesFail = false;
-    ASSERT_TRUE(run->press("btnShare_zh.png"));
+    ASSERT_TRUE(run->press("btnShareWindow_zh.png"));
     run->frames(2);
     EXPECT_TRUE(messageShown(
         formatStr("Congratulations! Today's sign-in reward: %lld chips!", money() - 10'000)));
@@ -342,7 +358,7 @@ TEST_F(DesktopHostTest, APhonesLateAnswerReachesTheResultOnlyWhileItIsOpen) {
     installGameHost(nullptr);  // the Java host: the answer comes later, from the phone
     showMatchResult(true, 3, 2);
     run->frames(40);
-    ASSERT_TRUE(run->press("btnWeibo_zh.png"));
+    ASSERT_TRUE(run->press("btnShareSina_zh.png"));
     run->frames(2);
     EXPECT_TRUE(run->clipboard.empty());
     EXPECT_TRUE(run->messages().empty());
@@ -365,8 +381,8 @@ TEST_F(DesktopHostTest, ALostMatchOffersNoShare) {
     showMatchResult(false, 2, -1);
     run->frames(40);
     ASSERT_NE(run->find<MatchResultShow>(), nullptr);
-    EXPECT_EQ(DesktopRun::button(run->find<MatchResultShow>(), "btnShare_zh.png"), nullptr);
-    EXPECT_EQ(DesktopRun::button(run->find<MatchResultShow>(), "btnWeibo_zh.png"), nullptr);
+    EXPECT_EQ(DesktopRun::button(run->find<MatchResultShow>(), "btnShareWindow_zh.png"), nullptr);
+    EXPECT_EQ(DesktopRun::button(run->find<MatchResultShow>(), "btnShareSina_zh.png"), nullptr);
 }
 
 }  // namespace

@@ -10,10 +10,10 @@ import cards
 import svgkit
 from sheets import Frame
 
-ICON_BUTTONS = ["home", "setup", "help", "honor", "scores", "tools", "close"]
+ICON_BUTTONS = ["home", "setup", "help", "honor", "scores", "tools", "close", "share"]
 DIALOG_BUTTONS = [("btnOk", "确定", "OK", "green"), ("btnCancel", "取消", "CANCEL", "red"),
                   ("btnContinue", "继续", "CONTINUE", "green"), ("btnReturn", "返回", "MENU", "red"),
-                  ("btnShare", "分享", "SHARE", "gold"), ("btnWeibo", "微博", "WEIBO", "gold")]
+                  ("btnShareWindow", "分享", "SHARE", "gold"), ("btnShareSina", "微博", "WEIBO", "gold")]
 HELP_TABS = [("btnHelpIntro", "介绍", "INTRO"), ("btnHelpRules", "规则", "RULES"), ("btnHelpOper", "操作", "CONTROLS")]
 TITLES = [("titleSetup", "设置", "SETTINGS"), ("titleScores", "记分表", "SCORES"),
           ("titleAchieve", "成就", "ACHIEVEMENTS"), ("titleHelp", "帮助", "HELP"),
