@@ -57,12 +57,17 @@ std::string printable(const std::string& text) {
     return kept;
 }
 
-stage::RefPtr<stage::Label> rowLabel(const std::string& text, stage::TextAlignment alignment,
-                                     float width, stage::Color3B ink) {
-    auto label = stage::Label::create(text, "", kRowFontSize, {width, kRowHeight}, alignment,
-                                      stage::VerticalTextAlignment::Center);
+// A text across a row, inside its margins.
+void addRowText(stage::Node* row, const std::string& text, stage::TextAlignment alignment,
+                stage::Color3B ink) {
+    const stage::Size size = row->getContentSize();
+    auto label =
+        stage::Label::create(text, "", kRowFontSize, {size.width - 2 * kRowMargin, kRowHeight},
+                             alignment, stage::VerticalTextAlignment::Center);
     label->setColor(ink);
-    return label;
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition({kRowMargin, size.height / 2});
+    row->addChild(label);
 }
 
 }  // namespace
@@ -106,37 +111,33 @@ void signInDialog::addPlayerRows() {
     if (!playerMenu) return;
     const std::string current = BaccaratControl::shared().readUserInfo(0).guserID;
     const stage::Size area = playerMenu->getContentSize();
-    float top = area.height;
     for (const LocalPlayer& player : localPlayers()) {
         if (static_cast<int>(rows.size()) == kShownPlayers) break;
-        auto picture = stage::Sprite::createWithSpriteFrameName(
-            player.id == current ? kCurrentRowFrame : kRowFrame);
-        if (!picture) return;
-        const std::string id = player.id;
-        auto row =
-            stage::MenuItemSprite::create(picture.get(), nullptr, nullptr, [this, id](stage::Ref*) {
-                click();
-                signInAs(id, "");
-            });
-        const float width = row->getContentSize().width;
-        auto name =
-            rowLabel(player.name, stage::TextAlignment::Left, width - 2 * kRowMargin, kRowInk);
-        name->setAnchorPoint({0, 0.5f});
-        name->setPosition({kRowMargin, row->getContentSize().height / 2});
-        row->addChild(name);
-        auto money =
-            rowLabel(formatStr("$%s", BaccaratControl::longlongToCommaStr(player.money).c_str()),
-                     stage::TextAlignment::Right, width - 2 * kRowMargin, kMoneyInk);
-        money->setAnchorPoint({0, 0.5f});
-        money->setPosition({kRowMargin, row->getContentSize().height / 2});
-        row->addChild(money);
+        stage::RefPtr<stage::MenuItemSprite> row = playerRow(player, player.id == current);
+        if (!row) return;
         row->setAnchorPoint({0.5f, 1});
-        row->setPosition({area.width / 2, top});
-        top -= kRowHeight;
+        row->setPosition({area.width / 2, area.height - kRowHeight * rows.size()});
         playerMenu->addChild(row);
         rows.push_back(row.get());
-        rowIds.push_back(id);
+        rowIds.push_back(player.id);
     }
+}
+
+stage::RefPtr<stage::MenuItemSprite> signInDialog::playerRow(const LocalPlayer& player,
+                                                             bool current) {
+    auto picture = stage::Sprite::createWithSpriteFrameName(current ? kCurrentRowFrame : kRowFrame);
+    if (!picture) return {};
+    const std::string id = player.id;
+    auto row =
+        stage::MenuItemSprite::create(picture.get(), nullptr, nullptr, [this, id](stage::Ref*) {
+            click();
+            signInAs(id, "");
+        });
+    addRowText(row.get(), player.name, stage::TextAlignment::Left, kRowInk);
+    addRowText(row.get(),
+               formatStr("$%s", BaccaratControl::longlongToCommaStr(player.money).c_str()),
+               stage::TextAlignment::Right, kMoneyInk);
+    return row;
 }
 
 void signInDialog::insertText(const std::string& text) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bridge/LocalPlayers.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
 #include "stage/Keyboard.h"
@@ -62,6 +63,8 @@ private:
     signInDialog() = default;
 
     void addPlayerRows();
+    // The row of `player` (highlighted when `current`) that signs it in; null without its picture.
+    stage::RefPtr<stage::MenuItemSprite> playerRow(const LocalPlayer& player, bool current);
     void signInAs(const std::string& id, const std::string& name);
     void close();
     void showField();
