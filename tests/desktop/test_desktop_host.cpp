@@ -72,10 +72,12 @@ protected:
         GameClock::useSystemTime();
     }
     // An empty `id` is the guest (whose identifier is read once the bundle is open).
-    void open(const std::string& language, const std::string& id, long long cash) {
+    // The smallest screen where the test looks at no picture: it draws the quickest.
+    void open(const std::string& language, const std::string& id, long long cash, int width = 480,
+              int height = 320) {
         run.reset();  // one driver at a time
-        run = std::make_unique<DesktopRun>(language,
-                                           [&] { usePlayer(id.empty() ? guestID() : id, cash); });
+        run = std::make_unique<DesktopRun>(
+            language, [&] { usePlayer(id.empty() ? guestID() : id, cash); }, width, height);
         run->frames(2);
     }
     CCmainInterface* menu() const { return run->find<CCmainInterface>(); }
@@ -146,7 +148,7 @@ TEST_F(DesktopHostTest, EmptyAndReservedNamesAreRefusedAndTheDialogStays) {
         EXPECT_TRUE(messageShown(c.message));
         EXPECT_NE(run->find<signInDialog>(), nullptr);
         EXPECT_EQ(player(), "Refusals");
-        run->frames(3 * 60);  // the message goes
+        run->frames(150);  // the message goes
     }
     // The guest's own identifier is reserved too.
     signInDialog* dialog = run->find<signInDialog>();
@@ -282,7 +284,7 @@ TEST_F(DesktopHostTest, TheAchievementsButtonOpensTheGamesOwnAchievements) {
 }
 
 TEST_F(DesktopHostTest, ShareFromAWonMatchCopiesTheTextWritesThePictureAndPaysOncePerDay) {
-    open("zh", "Sharer", 10'000);
+    open("zh", "Sharer", 10'000, 1136, 640);
     showMatchResult(true, 3, 2);
     run->frames(40);
     ASSERT_NE(run->find<MatchResultShow>(), nullptr);
@@ -308,7 +310,6 @@ TEST_F(DesktopHostTest, ShareFromAWonMatchCopiesTheTextWritesThePictureAndPaysOn
     EXPECT_TRUE(messageShown(picture));
 
     // The other share the same day: a picture of its own, no second reward.
-    run->frames(5 * 60);
     ASSERT_TRUE(run->press("btnShareSina_zh.png"));
     run->frames(2);
     ASSERT_EQ(run->pictures.size(), 2u);
@@ -327,7 +328,6 @@ TEST_F(DesktopHostTest, TheMainMenuOffersTheDaysShareToo) {
     const long long reward = money() - 7'000;
     EXPECT_TRUE(
         messageShown(formatStr("Congratulations! Today's sign-in reward: %lld chips!", reward)));
-    run->frames(5 * 60);
     ASSERT_TRUE(run->press("btnShare.png"));
     run->frames(2);
     EXPECT_EQ(money(), 7'000 + reward);
@@ -345,7 +345,6 @@ TEST_F(DesktopHostTest, APictureThatCannotBeWrittenIsAFailedShareAndKeepsTheDays
     EXPECT_TRUE(messageShown("Sharing failed!"));
     EXPECT_TRUE(messageShown("could not be saved in " + pictures));
 
-    run->frames(5 * 60);
     run->picturesFail = false;
     ASSERT_TRUE(run->press("btnShareWindow_zh.png"));
     run->frames(2);
