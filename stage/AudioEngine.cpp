@@ -66,6 +66,9 @@ bool AudioEngine::openDevice() {
     sounds = std::make_shared<Sounds>();
     Mix_Volume(-1, mixerVolume(effectsVolume));
     Mix_VolumeMusic(mixerVolume(musicVolume));
+    // What was asked for before the device opened.
+    for (const std::string& path : preloaded) sounds->chunkFor(path);
+    if (musicPlaying) startMusic();
     return true;
 }
 
@@ -98,13 +101,16 @@ bool AudioEngine::fileExists(const std::string& file, std::string& fullPath) con
 void AudioEngine::preloadEffect(const std::string& file) {
     noteFile(AudioRequest::Kind::PreloadEffect, file);
     std::string path;
-    if (fileExists(file, path) && deviceOpen) sounds->chunkFor(path);
+    if (!fileExists(file, path)) return;
+    preloaded.insert(path);
+    if (deviceOpen) sounds->chunkFor(path);
 }
 
 void AudioEngine::unloadEffect(const std::string& file) {
     noteFile(AudioRequest::Kind::UnloadEffect, file);
-    if (!deviceOpen) return;
     const std::string path = FileUtils::shared().fullPathForFilename(file);
+    preloaded.erase(path);
+    if (!deviceOpen) return;
     auto found = sounds->chunks.find(path);
     if (found == sounds->chunks.end()) return;
     for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
@@ -173,18 +179,24 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     noteFile(AudioRequest::Kind::PlayMusic, file, loop);
     std::string path;
     if (!fileExists(file, path)) return;
+    musicPath = path;
+    musicLoop = loop;
     musicPlaying = true;
     musicPaused = false;
-    if (!deviceOpen) return;
+    if (deviceOpen) startMusic();
+}
+
+void AudioEngine::startMusic() {
     Mix_HaltMusic();
     if (sounds->music) Mix_FreeMusic(sounds->music);
-    sounds->music = Mix_LoadMUS(path.c_str());
+    sounds->music = Mix_LoadMUS(musicPath.c_str());
     if (!sounds->music) {
-        log("stage: cannot read music %s: %s", path.c_str(), Mix_GetError());
+        log("stage: cannot read music %s: %s", musicPath.c_str(), Mix_GetError());
         musicPlaying = false;
         return;
     }
-    Mix_PlayMusic(sounds->music, loop ? -1 : 1);
+    Mix_PlayMusic(sounds->music, musicLoop ? -1 : 1);
+    if (musicPaused) Mix_PauseMusic();
 }
 
 void AudioEngine::stopBackgroundMusic() {

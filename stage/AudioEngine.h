@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -42,8 +43,9 @@ class AudioEngine {
 public:
     static AudioEngine& shared();
 
-    // Opens the audio device through SDL_mixer with OGG support. False, with a
-    // log line, when there is no device; the engine then plays nothing.
+    // Opens the audio device through SDL_mixer with OGG support; the effects
+    // preloaded and the music playing until then are loaded and started. False,
+    // with a log line, when there is no device; the engine then plays nothing.
     bool openDevice();
     void closeDevice();
     bool hasDevice() const { return deviceOpen; }
@@ -87,6 +89,7 @@ private:
     void noteFile(AudioRequest::Kind kind, const std::string& file, bool loop = false,
                   unsigned id = 0);
     bool fileExists(const std::string& file, std::string& fullPath) const;
+    void startMusic();
 
     bool deviceOpen = false;
     bool recording = false;
@@ -96,6 +99,9 @@ private:
     unsigned nextId = 1;
     bool musicPlaying = false;
     bool musicPaused = false;
+    std::string musicPath;  // full path of the music last asked for
+    bool musicLoop = false;
+    std::set<std::string> preloaded;  // full paths of the effects preloaded
     std::shared_ptr<Sounds> sounds;
 };
 

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "stage/Application.h"
 #include "stage/AudioEngine.h"
@@ -24,7 +27,22 @@ Color4B Picture::at(int x, int y) const {
     return {bytes[0], bytes[1], bytes[2], bytes[3]};
 }
 
+namespace {
+
+// Pictures are megabytes each and come and go with the screens. glibc raises
+// its mapping threshold after the first large free, so later pictures would
+// come from its heap and their memory stay with the process once freed; with
+// the threshold fixed, every picture is mapped on its own and given back.
+void releaseLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+}  // namespace
+
 Driver::Driver(const DriverOptions& opts) : options(opts) {
+    releaseLargeBlocksAtOnce();
     if (SDL_Init(options.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         log("stage: SDL cannot start: %s", SDL_GetError());
         return;
@@ -39,7 +57,9 @@ Driver::Driver(const DriverOptions& opts) : options(opts) {
     director.setRenderer(renderer);
     AudioEngine& audio = AudioEngine::shared();
     audio.setRecording(options.headless);
-    if (options.openAudioDevice) audio.openDevice();
+    // Opened before the second frame: looking for a sound device that is not
+    // there can take long, and the first picture should not wait for it.
+    audioDeviceWanted = options.openAudioDevice;
 }
 
 // Software rendering into a picture in memory: no display needed.
@@ -142,6 +162,10 @@ void Driver::enterForeground() {
 
 void Driver::step(float dt) {
     syncTextInput();
+    if (audioDeviceWanted && framesShown) {
+        audioDeviceWanted = false;
+        AudioEngine::shared().openDevice();
+    }
     Director& director = Director::shared();
     director.mainLoop(dt > 0 ? dt : static_cast<float>(director.getAnimationInterval()));
     if (sdlRenderer) {
@@ -151,6 +175,7 @@ void Driver::step(float dt) {
             SDL_RenderFlush(sdlRenderer);
         }
     }
+    framesShown = true;
 }
 
 void Driver::stepFrames(int frames) {

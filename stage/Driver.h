@@ -36,7 +36,7 @@ struct DriverOptions {
     int width = 1136;  // window (frame) size in pixels
     int height = 640;
     bool headless = true;          // no window: software rendering off screen
-    bool openAudioDevice = false;  // windowed runs open the sound device
+    bool openAudioDevice = false;  // windowed runs open the sound device (after the first frame)
     std::string title = "stage";
     // Windowed runs: the user may resize the window; the frame keeps its size
     // and is letterboxed into it. Headless runs ignore it.
@@ -135,6 +135,8 @@ private:
 
     DriverOptions options;
     bool open = false;
+    bool audioDeviceWanted = false;  // the sound device opens before the second frame
+    bool framesShown = false;        // a frame has been drawn
     SDL_Window* window = nullptr;
     SDL_Surface* target = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;

@@ -1,10 +1,10 @@
 #include "audio/PokerAudio.h"
 
-#include "frame/CCBMyReader.h"
 #include "stage/AudioEngine.h"
 #include "stage/reader/AnimationManager.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
+#include "storage/PictureNames.h"
 #include "storage/fileOperation.h"
 
 double settingVolume(const char* key) {
@@ -37,7 +37,7 @@ void stopEffect(unsigned int id) {
 void playVoice(std::string name) {
     const double volume = settingVolume(gamedata::Setting::kVoiceVolume);
     if (volume <= 0) return;
-    if (!isChinese()) name = CCBMyReader::replaceZhToEn(name);
+    if (!isChinese()) name = englishVariantName(name);
     stage::AudioEngine& engine = stage::AudioEngine::shared();
     engine.setEffectsVolume(static_cast<float>(volume));
     engine.playEffect(name, false);

@@ -10,6 +10,7 @@
 #include "stage/base/TextRef.h"
 #include "stage/reader/SceneReader.h"
 #include "storage/Localisation.h"
+#include "storage/PictureNames.h"
 #include "storage/fileOperation.h"
 
 namespace {
@@ -19,6 +20,20 @@ constexpr float kPopInSeconds = 0.3f;
 
 void logMissingScene(const std::string& name) {
     stage::log("scene \"%s\" is not available; the running scene stays", name.c_str());
+}
+
+CCBMyReader::UnavailableSceneHandler& unavailableSceneHandler() {
+    static CCBMyReader::UnavailableSceneHandler handler;
+    return handler;
+}
+
+// Not again while telling: the message panel itself is a file that may be missing.
+void tellUnavailable(const std::string& name) {
+    static bool telling = false;
+    if (telling || !unavailableSceneHandler()) return;
+    telling = true;
+    unavailableSceneHandler()(name);
+    telling = false;
 }
 
 void shade(stage::Node* image) {
@@ -55,15 +70,27 @@ stage::RefPtr<stage::Node> CCBMyReader::nodeFromAutoFile(const std::string& name
 
 stage::RefPtr<stage::Scene> CCBMyReader::showScence(const std::string& name) {
     stage::RefPtr<stage::Scene> scene = sceneWithAutoFile(name);
-    if (scene) stage::Director::shared().replaceScene(stage::TransitionFade::create(kSceneFadeSeconds, scene));
+    if (scene) {
+        stage::Director::shared().replaceScene(
+            stage::TransitionFade::create(kSceneFadeSeconds, scene));
+    } else {
+        tellUnavailable(name);
+    }
     return scene;
+}
+
+void CCBMyReader::setUnavailableSceneHandler(UnavailableSceneHandler handler) {
+    unavailableSceneHandler() = std::move(handler);
 }
 
 stage::Node* CCBMyReader::showLayer(const std::string& name, ActionType action) {
     stage::Scene* running = stage::Director::shared().getRunningScene();
     if (!running) return nullptr;
     stage::RefPtr<stage::Node> layer = nodeFromAutoFile(name);
-    if (!layer) return nullptr;
+    if (!layer) {
+        tellUnavailable(name);
+        return nullptr;
+    }
     running->addChild(layer, kPopUpZOrder, kPopUpTag);
     if (action == 0) {
         layer->setScale(0);
@@ -75,7 +102,10 @@ stage::Node* CCBMyReader::showLayer(const std::string& name, ActionType action) 
 stage::Node* CCBMyReader::showNode(const std::string& name, stage::Vec2 position, stage::Node* parent) {
     if (!parent) return nullptr;
     stage::RefPtr<stage::Node> node = nodeFromAutoFile(name);
-    if (!node) return nullptr;
+    if (!node) {
+        tellUnavailable(name);
+        return nullptr;
+    }
     node->setPosition(position);
     parent->addChild(node, kPopUpZOrder, kPopUpTag);
     return node;
@@ -133,8 +163,5 @@ bool CCBMyReader::checkAndRleaceZhToEn(stage::Sprite* sprite, const std::string&
 }
 
 std::string CCBMyReader::replaceZhToEn(const std::string& name) {
-    std::string result = name;
-    const auto at = result.find("_zh");
-    if (at != std::string::npos) result.replace(at, 3, "_en");
-    return result;
+    return englishVariantName(name);
 }

@@ -6,6 +6,7 @@
 // gives null and a log line naming it; the running scene is left as it is.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "stage/Node.h"
@@ -40,6 +41,12 @@ public:
     // nodeFromAutoFile placed at `position` in `parent` at z-order 100, tag 100.
     static stage::Node* showNode(const std::string& name, stage::Vec2 position, stage::Node* parent);
 
+    // Called with the scene name when showScence, showLayer or showNode cannot
+    // load a file, after the log line, so the game can tell the player (not
+    // again for a file the handler itself fails to show); empty: nothing.
+    using UnavailableSceneHandler = std::function<void(const std::string& name)>;
+    static void setUnavailableSceneHandler(UnavailableSceneHandler handler);
+
     static void autoSetProperty(stage::Node* root);
 
     // Darkens the selected and disabled images of image buttons: of one node,
@@ -55,6 +62,6 @@ public:
     // Shows the cached frame named like `frameName` with its first "_zh" as
     // "_en"; true when the sprite was changed.
     static bool checkAndRleaceZhToEn(stage::Sprite* sprite, const std::string& frameName);
-    // `name` with its first "_zh" replaced by "_en".
+    // `name` with its first "_zh" replaced by "_en" (englishVariantName).
     static std::string replaceZhToEn(const std::string& name);
 };

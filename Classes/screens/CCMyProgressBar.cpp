@@ -2,10 +2,21 @@
 
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
+#include "stage/Menu.h"
 
 bool CCMyProgressBar::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
     return target == this && bindMember(memberName, "progressSolid", node, progressSolid, CCB_BIND_SITE);
 }
+
+namespace {
+
+void enableMenus(stage::Node* node) {
+    if (!node) return;
+    if (auto* menu = dynamic_cast<stage::Menu*>(node)) menu->setEnabled(true);
+    for (const auto& child : node->getChildren()) enableMenus(child.get());
+}
+
+}  // namespace
 
 void CCMyProgressBar::afterLoadFromCCB() {
     tickTarget = nullptr;
@@ -24,5 +35,11 @@ void CCMyProgressBar::update(float) {
         return;
     }
     unscheduleUpdate();
-    CCBMyReader::showScence(targetScene);
+    if (CCBMyReader::showScence(targetScene)) return;
+    // The scene cannot be opened (the player is told): the bar goes, and the
+    // screen that switched its menus off to start it can be used again.
+    const stage::RefPtr<CCMyProgressBar> keep(this);  // alive until this call returns
+    stage::Node* screen = getParent();
+    removeFromParent(true);
+    enableMenus(screen);
 }

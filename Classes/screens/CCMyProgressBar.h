@@ -1,7 +1,8 @@
 // The loading bar between the main menu and the table ("progressBar.ccbi"):
 // it fills 4 % a frame, whatever the frame time, tells a step call-back every
 // new percentage (4, 8, ..., 100, then 104), and on the 26th frame shows its
-// target scene.
+// target scene; when that cannot be opened, it removes itself and enables the
+// menus of the screen beneath again.
 #pragma once
 
 #include <functional>

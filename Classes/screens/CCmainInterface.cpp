@@ -16,8 +16,8 @@
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/fileOperation.h"
-#include "table/CCPokerSprite.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCPokerSprite.h"
+#include "widgets/CCinfoShow.h"
 
 namespace {
 
@@ -148,10 +148,9 @@ void CCmainInterface::startGameClick(stage::Ref*) {
     const stage::Size window = stage::Director::shared().getWinSize();
     auto* bar = dynamic_cast<CCMyProgressBar*>(
         CCBMyReader::showNode("progressBar.ccbi", {window.width / 2, window.height / 2}, this));
-    if (bar) {
-        bar->setShowScence("desktop.ccbi");
-        bar->setTickCallback(this, &CCmainInterface::preloadImage);
-    }
+    if (!bar) return;  // the player has been told; the menu stays usable
+    bar->setShowScence("desktop.ccbi");
+    bar->setTickCallback(this, &CCmainInterface::preloadImage);
     if (menu) menu->setEnabled(false);
 }
 

@@ -4,44 +4,12 @@
 #include "bridge/HostCallbacks.h"
 #include "bridge/JavaBridge.h"
 #include "control/BaccaratControl.h"
-#include "control/ControlData.h"
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
 #include "stage/Director.h"
-#include "stage/IntervalActions.h"
-#include "stage/Layer.h"
 #include "storage/Localisation.h"
-#include "table/CCinfoShow.h"
-
-namespace {
-
-constexpr char kWonSound[] = "win_0.ogg";
-constexpr char kLostSound[] = "gameOver.ogg";
-constexpr char kWonScene[] = "achieveAction.ccbi";
-constexpr char kLastLevelWonScene[] = "gameWin.ccbi";
-constexpr char kLostScene[] = "gameOverAction.ccbi";
-// The dimming under the result: above the table, below the pop-up.
-constexpr int kDimZOrder = 2;
-constexpr std::uint8_t kDimOpacity = 128;
-constexpr float kDimSeconds = 2.0f;
-constexpr float kShareMessageSeconds = 4.0f;
-
-const char* resultScene(bool won, int level) {
-    if (!won) return kLostScene;
-    return level < controlData::currentMaxLevel() ? kWonScene : kLastLevelWonScene;
-}
-
-void dimRunningScene() {
-    stage::Scene* running = stage::Director::shared().getRunningScene();
-    if (!running) return;
-    auto dim = stage::LayerColor::create({0, 0, 0, kDimOpacity});
-    running->addChild(dim, kDimZOrder);
-    dim->setOpacity(0);
-    dim->runAction(stage::FadeTo::create(kDimSeconds, kDimOpacity));
-}
-
-}  // namespace
+#include "widgets/CCinfoShow.h"
 
 bool MatchResultShow::onAssignVariable(stage::Ref* target, const std::string& memberName,
                                        stage::Node* node) {
@@ -126,6 +94,13 @@ void MatchResultShow::returnClick(stage::Ref*) {
     CCBMyReader::showScence("mainInterface.ccbi");
 }
 
+void MatchResultShow::takeResult(bool won, int level, int stars) {
+    this->won = won;
+    playedLevel = level;
+    earnedStars = stars;
+    if (won) setInfo(level, stars);
+}
+
 void MatchResultShow::shareWindowClick(stage::Ref*) {
     playerEffect(kClickSound, false);
     share = shareWindow(shareCallbackOf(this, &MatchResultShow::shareFinished));
@@ -138,18 +113,4 @@ void MatchResultShow::shareSinaClick(stage::Ref*) {
 
 void MatchResultShow::shareFinished() {
     ShowMessage(this, lastShareMessage(), kShareMessageSeconds);
-}
-
-void showMatchResult(bool won, int level, int stars) {
-    playerEffect(won ? kWonSound : kLostSound, false);
-    auto* result =
-        dynamic_cast<MatchResultShow*>(CCBMyReader::showLayer(resultScene(won, level), 0));
-    if (!result) return;
-    result->won = won;
-    result->playedLevel = level;
-    result->earnedStars = stars;
-    if (won) result->setInfo(level, stars);
-    const stage::Size window = stage::Director::shared().getWinSize();
-    result->setPosition({window.width / 2, window.height / 2});
-    dimRunningScene();
 }

@@ -17,11 +17,14 @@
 #include "frame/CCBCustomLoader.h"
 #include "stage/MenuItem.h"
 #include "stage/Sprite.h"
+#include "widgets/MatchResultOpening.h"
 
-class MatchResultShow : public CCBCustomClass {
+class MatchResultShow : public CCBCustomClass, public MatchResultView {
 public:
     // How long the message of a match that cannot begin stays.
     static constexpr float kRefusedMatchSeconds = 2;
+    // How long the outcome of a share stays over the result.
+    static constexpr float kShareMessageSeconds = 4;
 
     static stage::RefPtr<MatchResultShow> create() {
         return stage::RefPtr<MatchResultShow>(new MatchResultShow());
@@ -37,6 +40,8 @@ public:
     // Claims the touch, so nothing under the result gets it.
     bool onTouchBegan(stage::Touch& touch) override;
 
+    // Keeps the outcome; a won match shows its trophy and stars.
+    void takeResult(bool won, int level, int stars) override;
     // The trophy of `level` and `stars` lit (1 to 3); nothing for no star.
     void setInfo(int level, int stars);
 
@@ -73,8 +78,3 @@ private:
 };
 
 using MatchResultShowLoader = CCBClassLoader<MatchResultShow>;
-
-// Ends a match on screen: the jingle, the result of `won` at `level` with
-// `stars` popped up over the running scene, and the scene dimmed behind it
-// over 2 s.
-void showMatchResult(bool won, int level, int stars);

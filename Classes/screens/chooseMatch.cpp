@@ -8,11 +8,11 @@
 #include "control/ControlData.h"
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
-#include "screens/RankShowSprites.h"
 #include "stage/MenuItem.h"
 #include "storage/FormatSpecifiers.h"
 #include "storage/Localisation.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
+#include "widgets/RankShowSprites.h"
 
 namespace {
 

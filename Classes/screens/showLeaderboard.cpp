@@ -4,7 +4,7 @@
 #include "control/BaccaratControl.h"
 #include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
-#include "screens/RankShowSprites.h"
+#include "widgets/RankShowSprites.h"
 #include "stage/Director.h"
 #include "storage/Localisation.h"
 

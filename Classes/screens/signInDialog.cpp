@@ -9,7 +9,7 @@
 #include "stage/Director.h"
 #include "stage/Sprite.h"
 #include "storage/Localisation.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
 
 namespace {
 

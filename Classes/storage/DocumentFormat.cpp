@@ -61,7 +61,10 @@ std::size_t sequenceLength(std::string_view text, std::size_t at) {
 
 std::optional<std::string> unwritableIn(const Json::Value& value, const std::string& place) {
     const auto below = [&place](const std::string& step) {
-        return place.empty() ? step : place + "/" + step;
+        std::string path = place;
+        if (!path.empty()) path += '/';
+        path += step;
+        return path;
     };
     if (value.isString()) {
         const char* begin = nullptr;
@@ -71,8 +74,10 @@ std::optional<std::string> unwritableIn(const Json::Value& value, const std::str
             return (place.empty() ? "the root" : place) + ": text that is not valid UTF-8";
     } else if (value.isArray()) {
         for (Json::ArrayIndex i = 0; i < value.size(); ++i) {
-            if (auto found = unwritableIn(value[i], below("[" + std::to_string(i) + "]")))
-                return found;
+            std::string index = "[";
+            index += std::to_string(i);
+            index += ']';
+            if (auto found = unwritableIn(value[i], below(index))) return found;
         }
     } else if (value.isObject()) {
         for (auto member = value.begin(); member != value.end(); ++member) {

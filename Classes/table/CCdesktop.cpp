@@ -5,11 +5,11 @@
 #include "control/BaccaratControl.h"
 #include "control/RankShow.h"
 #include "frame/BindingConvention.h"
-#include "screens/RankShowSprites.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
+#include "widgets/RankShowSprites.h"
 
 namespace {
 
@@ -25,6 +25,18 @@ constexpr int kShownSeats = 5;
 
 void shadow(stage::Label* label) {
     if (label) label->enableShadow({1, -1}, 1, 1);
+}
+
+// Room a label keeps free inside the plate it is drawn on.
+constexpr float kPlateMargin = 8;
+
+// A label wider than the plate it lies on is scaled down to fit inside it.
+void fitOnPlate(stage::Label* label) {
+    auto* plate = label ? dynamic_cast<stage::Sprite*>(label->getParent()) : nullptr;
+    if (!plate) return;
+    const float room = plate->getContentSize().width - kPlateMargin;
+    const float width = label->getContentSize().width;
+    label->setScale(width > room && width > 0 ? room / width : 1.0f);
 }
 
 }  // namespace
@@ -137,6 +149,8 @@ void CCdesktop::afterLoadFromCCB() {
     for (int area = 0; area < baccaratAreaNum; ++area) areaSprites[area] = areaBacks[area].get();
     shadowLabels();
     if (dealPoker) dealPoker->setDealCallback(this, &CCdesktop::dealCardsCallback);
+    // The panel waits off the edge out of sight until the road button shows it.
+    if (myScorePanel) myScorePanel->setVisible(false);
     showMatchInfo();
     showRoundInfo();
     runTimeline("new match");
@@ -212,7 +226,10 @@ void CCdesktop::showBetInfo(bool full) {
         if (!nameLabels[seat]) continue;
         const BaccaratUser user = control.readUserInfo(seat);
         const int64_t left = user.totalScore - control.getBetScore(seat, -1);
-        if (scoreLabels[seat]) scoreLabels[seat]->setString(dollarText(left));
+        if (scoreLabels[seat]) {
+            scoreLabels[seat]->setString(dollarText(left));
+            fitOnPlate(scoreLabels[seat].get());
+        }
         if (seat == 0 && full && playerScore)
             playerScore->setString(BaccaratControl::longlongToStr(user.matchScore));
     }

@@ -15,7 +15,7 @@
 #include "stage/base/Log.h"
 #include "storage/Localisation.h"
 #include "table/CCdesktop.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
 
 namespace {
 

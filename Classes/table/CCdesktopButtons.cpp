@@ -6,9 +6,12 @@
 #include "control/BaccaratControl.h"
 #include "control/GameCenter.h"
 #include "frame/CCBMyReader.h"
-#include "screens/quitChoose.h"
+#include "stage/CompositeActions.h"
+#include "stage/InstantActions.h"
+#include "stage/IntervalActions.h"
 #include "storage/Localisation.h"
 #include "table/CCdesktop.h"
+#include "widgets/quitChoose.h"
 
 namespace {
 
@@ -18,6 +21,8 @@ void click() {
 
 // Z-order of the score panel once it has been toggled: above the table's pop-ups.
 constexpr int kPanelZOrder = 101;
+// Longer than the panel's slide out: then it is put out of sight.
+constexpr float kPanelGoneSeconds = 0.5f;
 
 }  // namespace
 
@@ -101,7 +106,16 @@ void CCdesktop::resultClick(stage::Ref*) {
     click();
     if (!myScorePanel) return;
     reorderChild(myScorePanel.get(), kPanelZOrder);
-    myScorePanel->runTimeline(panelHidden ? "show panel" : "hide panel");
+    myScorePanel->stopAllActions();
+    if (panelHidden) {
+        myScorePanel->setVisible(true);
+        myScorePanel->runTimeline("show panel");
+    } else {
+        myScorePanel->runTimeline("hide panel");
+        // Off the edge it is not drawn, and its labels count as nothing on the screen.
+        myScorePanel->runAction(stage::Sequence::create(
+            {stage::DelayTime::create(kPanelGoneSeconds), stage::Hide::create()}));
+    }
     panelHidden = !panelHidden;
 }
 

@@ -5,13 +5,13 @@
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
 #include "control/GameCenter.h"
-#include "screens/MatchResultShow.h"
 #include "stage/CompositeActions.h"
 #include "stage/IntervalActions.h"
 #include "storage/Localisation.h"
-#include "table/CCPokerSprite.h"
 #include "table/CCdesktop.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCPokerSprite.h"
+#include "widgets/CCinfoShow.h"
+#include "widgets/MatchResultOpening.h"
 
 namespace {
 
@@ -82,6 +82,8 @@ void CCdesktop::playClick(stage::Ref*) {
     roundPrepared = false;
     hidePointsAndAreas();
     bettingOpen = false;
+    // A welcome still up would lie over the cards being dealt.
+    HideMessages();
     instantShowComputerBetAction();
     control.countBetNum();
     control.executeRound();

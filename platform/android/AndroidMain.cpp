@@ -15,10 +15,10 @@
 #include <vector>
 
 #include "BundleExtraction.h"
-#include "frame/startup/RendererEntry.h"
 #include "stage/Driver.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
+#include "startup/RendererEntry.h"
 
 namespace {
 

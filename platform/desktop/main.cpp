@@ -9,9 +9,9 @@
 #include "DesktopHost.h"
 #include "GameSetup.h"
 #include "HeadlessRun.h"
-#include "frame/startup/RendererEntry.h"
 #include "stage/Driver.h"
 #include "stage/base/FileUtils.h"
+#include "startup/RendererEntry.h"
 
 int main(int argc, char** argv) {
     // --- set-up: the command line, the files, the window (or picture), the game

@@ -107,6 +107,10 @@ EM_JS(void, webCopyToClipboard, (const char* text), {
     }
     navigator.clipboard.writeText(UTF8ToString(text)).then(() => answer(true), () => answer(false));
 });
+EM_JS(void, webShowStatus, (const char* text), {
+    if (Module.setStatus) Module.setStatus(UTF8ToString(text));
+});
+
 EM_JS(void, webNoteFirstFrame, (), {
     if (window.baccaratTest) window.baccaratTest.firstFrameTime = performance.now();
     if (Module.setStatus) Module.setStatus("");
@@ -151,6 +155,10 @@ bool pageFrameSize(int& width, int& height) {
 
 bool pageTestMode() {
     return queryValue("test").has_value();
+}
+
+void showStatus(const std::string& text) {
+    webShowStatus(text.c_str());
 }
 
 void noteFirstFrame() {

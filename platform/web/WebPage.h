@@ -20,6 +20,9 @@ bool pageFrameSize(int& width, int& height);
 // page's test hook (window.baccaratTest).
 bool pageTestMode();
 
+// Shows a line of text over the page (the loading line's place).
+void showStatus(const std::string& text);
+
 // Tells the page the game's first frame is drawn: the loading line goes and
 // the test hook notes the time.
 void noteFirstFrame();

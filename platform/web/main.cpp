@@ -7,13 +7,13 @@
 #include <algorithm>
 
 #include "WebPage.h"
-#include "frame/startup/RendererEntry.h"
 #include "stage/AudioEngine.h"
 #include "stage/Director.h"
 #include "stage/Driver.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/StorageSync.h"
+#include "startup/RendererEntry.h"
 
 namespace {
 
@@ -67,6 +67,8 @@ void frame() {
     while (SDL_PollEvent(&event)) handleEvent(*state.driver, event, state.fingerDown);
     if (stage::Director::shared().isEnded()) {
         emscripten_cancel_main_loop();
+        const bool chinese = stage::getCurrentLanguage() == stage::LanguageType::Chinese;
+        web::showStatus(chinese ? "重新载入本页即可再玩。" : "Reload the page to play again.");
         return;
     }
     const double now = emscripten_get_now();
@@ -96,7 +98,10 @@ int main() {
     options.openAudioDevice = true;
     options.title = "Baccarat";
     state.driver = new stage::Driver(options);
-    if (!state.driver->isOpen()) return 1;
+    if (!state.driver->isOpen()) {
+        web::showStatus("This browser cannot draw the game (it needs WebGL).");
+        return 1;
+    }
     stage::AudioEngine::shared().setRecording(web::pageTestMode());
 
     // --- the records: every save is copied to IndexedDB; the game starts once they are read

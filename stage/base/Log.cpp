@@ -16,7 +16,20 @@ LogSink& currentSink() {
     return sink;
 }
 
+std::vector<LogCapture*>& captures() {
+    static std::vector<LogCapture*> active;
+    return active;
+}
+
 }  // namespace
+
+LogCapture::LogCapture() {
+    captures().push_back(this);
+}
+
+LogCapture::~LogCapture() {
+    std::erase(captures(), this);
+}
 
 void log(const char* format, ...) {
     char line[kLineCapacity];
@@ -25,6 +38,7 @@ void log(const char* format, ...) {
     const int written = std::vsnprintf(line, sizeof line, format, arguments);
     va_end(arguments);
     if (written < 0) return;
+    for (LogCapture* capture : captures()) capture->lines.emplace_back(line);
     const LogSink& sink = currentSink();
     if (sink) {
         sink(line);

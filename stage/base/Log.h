@@ -3,7 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace stage {
 
@@ -16,5 +18,22 @@ using LogSink = std::function<void(std::string_view line)>;
 
 // Routes the log to `sink`; an empty sink restores standard error.
 void setLogSink(LogSink sink);
+
+// Keeps a copy of every line logged while it lives (each of several nested
+// captures does), so a caller can say what went wrong in an operation that
+// only logs; the lines still go to the sink or to standard error as before.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+
+    const std::vector<std::string>& getLines() const { return lines; }
+
+private:
+    friend void log(const char* format, ...);
+    std::vector<std::string> lines;
+};
 
 }  // namespace stage

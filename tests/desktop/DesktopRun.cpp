@@ -5,7 +5,7 @@
 #include "bridge/GameHost.h"
 #include "stage/Keyboard.h"
 #include "stage/base/TextRef.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
 
 namespace desktoptest {
 

@@ -15,7 +15,7 @@
 #include "DesktopHost.h"
 #include "GameStage.h"
 #include "TestPlayers.h"
-#include "frame/startup/AppDelegate.h"
+#include "startup/AppDelegate.h"
 #include "stage/Director.h"
 #include "stage/MenuItem.h"
 #include "stage/Scene.h"

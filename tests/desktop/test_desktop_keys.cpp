@@ -8,7 +8,7 @@
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
 #include "screens/gameSetup.h"
-#include "screens/quitChoose.h"
+#include "widgets/quitChoose.h"
 #include "table/CCdesktop.h"
 
 using namespace desktoptest;

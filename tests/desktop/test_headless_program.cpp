@@ -82,6 +82,14 @@ TEST_F(HeadlessProgram, RelativeDirectoriesAreTakenFromTheWorkingDirectory) {
     EXPECT_TRUE(std::filesystem::exists(dir + "relative/custom.dat"));
 }
 
+TEST_F(HeadlessProgram, ABrokenBundleSaysWhatIsMissingAndFails) {
+    std::filesystem::create_directories(dir + "empty");
+    EXPECT_NE(run("--frames 5 --resources " + dir + "empty"), 0);
+    EXPECT_NE(read("out.txt").find("The game's bundle is broken: missing config.dat"),
+              std::string::npos)
+        << read("out.txt");
+}
+
 TEST_F(HeadlessProgram, BadArgumentsAndHelp) {
     EXPECT_NE(run("--size 12"), 0);
     EXPECT_NE(read("out.txt").find("--size"), std::string::npos);

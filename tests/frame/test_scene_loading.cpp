@@ -173,6 +173,28 @@ TEST_P(SceneLoading, AMissingSceneLeavesTheRunningSceneAsItIs) {
     EXPECT_TRUE(named);
 }
 
+// Every way of showing a file tells the game's handler when the file cannot
+// load, so the player hears of it; a handler that fails to show its own
+// message is not called again from inside itself.
+TEST_P(SceneLoading, AFileThatCannotLoadIsToldToTheHandlerOnce) {
+    stage::RefPtr<stage::Scene> scene = CCBMyReader::sceneWithAutoFile("plain");
+    stage::Director::shared().runWithScene(scene);
+    std::vector<std::string> told;
+    CCBMyReader::setUnavailableSceneHandler([&](const std::string& name) {
+        told.push_back(name);
+        CCBMyReader::showNode("missingMessage.ccbi", {}, scene);
+    });
+    stage::setLogSink([](std::string_view) {});
+    CCBMyReader::showScence("desktop.ccbi");
+    CCBMyReader::showLayer("gameSetup.ccbi", 0);
+    CCBMyReader::showNode("progressBar.ccbi", {}, scene);
+    EXPECT_NE(CCBMyReader::showLayer("plain", 0), nullptr);
+    stage::setLogSink(nullptr);
+    CCBMyReader::setUnavailableSceneHandler(nullptr);
+    EXPECT_EQ(told,
+              (std::vector<std::string>{"desktop.ccbi", "gameSetup.ccbi", "progressBar.ccbi"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SceneLoading, ::testing::Values("zh", "en"));
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "FuzzSupport.h"
 #include "baccarat/BaccaratType.h"
@@ -89,7 +90,8 @@ bool gameStartsWith(const std::string& storedConfig) {
         documentFormat::documentText(documentFormat::bytesOf(storedConfig), gamedata::passphrase());
     const auto config = documentFormat::parseDocument(text);
     if (!config) return false;
-    const Json::Value* levels = config->find("baseScore", "baseScore" + 9);
+    const std::string_view key = gamedata::BaseScore::kSection;
+    const Json::Value* levels = config->find(key.data(), key.data() + key.size());
     return levels != nullptr && levels->isArray() && levels->size() > 1;
 }
 

@@ -18,7 +18,6 @@
 #include "RecordCheck.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
-#include "frame/startup/RendererEntry.h"
 #include "stage/Director.h"
 #include "stage/Driver.h"
 #include "stage/MenuItem.h"
@@ -26,6 +25,7 @@
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 #include "stage/base/TextRef.h"
+#include "startup/RendererEntry.h"
 #include "storage/DocumentFormat.h"
 #include "storage/GameData.h"
 

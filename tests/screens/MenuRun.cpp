@@ -10,7 +10,7 @@
 #include "stage/base/TextRef.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
 
 namespace gametest {
 

@@ -10,9 +10,9 @@
 
 #include "GameStage.h"
 #include "TestPlayers.h"
-#include "frame/startup/AppDelegate.h"
 #include "screens/CCmainInterface.h"
 #include "stage/MenuItem.h"
+#include "startup/AppDelegate.h"
 
 namespace gametest {
 

@@ -21,7 +21,7 @@
 #include "stage/MenuItem.h"
 #include "stage/SpriteFrameCache.h"
 #include "stage/reader/Pictures.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
 
 using namespace gametest;
 

@@ -5,9 +5,9 @@
 
 #include "GameStage.h"
 #include "frame/CCBMyReader.h"
-#include "screens/quitChoose.h"
 #include "stage/Director.h"
 #include "stage/Menu.h"
+#include "widgets/quitChoose.h"
 
 using namespace gametest;
 

@@ -5,6 +5,7 @@
 #include "GameStage.h"
 #include "frame/CCBMyReader.h"
 #include "screens/CCMyProgressBar.h"
+#include "screens/CCmainInterface.h"
 #include "screens/ProgressGeometry.h"
 #include "screens/UIProcess.h"
 #include "stage/Director.h"
@@ -47,6 +48,31 @@ TEST(LoadingBar, StepsOnceEachThenTheSceneOnThe26thFrame) {
     EXPECT_NE(stage::Director::shared().getRunningScene(), menu.get());
     game.frames(10);
     EXPECT_EQ(recorder->steps.size(), 26u);
+}
+
+// A target scene that cannot be opened leaves no dead screen: the bar goes,
+// the menus it was started from are on again, and the player is told.
+TEST(LoadingBar, ATargetThatCannotOpenGivesTheScreenBack) {
+    gametest::GameStage game(1136, 640, "en");
+    stage::RefPtr<stage::Scene> menu = CCBMyReader::sceneWithAutoFile("mainInterface");
+    stage::Director::shared().runWithScene(menu);
+    auto* screen = dynamic_cast<CCmainInterface*>(menu->getChildren().front().get());
+    ASSERT_NE(screen, nullptr);
+    auto* bar = dynamic_cast<CCMyProgressBar*>(
+        CCBMyReader::showNode("progressBar.ccbi", {284, 160}, screen));
+    ASSERT_NE(bar, nullptr);
+    bar->setShowScence("absent.ccbi");
+    screen->getMenu()->setEnabled(false);
+    std::vector<std::string> told;
+    CCBMyReader::setUnavailableSceneHandler([&](const std::string& name) { told.push_back(name); });
+    stage::setLogSink([](std::string_view) {});
+    game.frames(30);
+    stage::setLogSink(nullptr);
+    CCBMyReader::setUnavailableSceneHandler(nullptr);
+    EXPECT_EQ(told, std::vector<std::string>{"absent.ccbi"});
+    EXPECT_TRUE(gametest::findAll<CCMyProgressBar>(screen).empty());
+    EXPECT_TRUE(screen->getMenu()->isEnabled());
+    EXPECT_EQ(stage::Director::shared().getRunningScene(), menu.get());
 }
 
 TEST(LoadingBar, TheBusyIndicatorStartsAgainFromEmpty) {

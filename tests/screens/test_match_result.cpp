@@ -17,7 +17,7 @@
 #include "stage/Menu.h"
 #include "stage/MenuItem.h"
 #include "stage/SpriteFrameCache.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
 
 using namespace gametest;
 

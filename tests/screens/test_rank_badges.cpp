@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "GameStage.h"
-#include "screens/RankShowSprites.h"
 #include "stage/SpriteFrameCache.h"
+#include "widgets/RankShowSprites.h"
 
 using namespace gametest;
 

@@ -11,8 +11,8 @@
 #include "SceneFileCheck.h"
 #include "screens/CCMyProgressBar.h"
 #include "screens/CCmainInterface.h"
-#include "screens/quitChoose.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
+#include "widgets/quitChoose.h"
 
 namespace {
 

@@ -3,15 +3,25 @@
 // menu, scene sounds at the effect volume), a second surface changes nothing; background and foreground stop and
 // restart the frames and the sound.
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
 
 #include "GameStage.h"
-#include "frame/startup/RendererEntry.h"
-#include "frame/startup/SceneLoaders.h"
 #include "screens/CCmainInterface.h"
 #include "stage/Director.h"
 #include "stage/base/FileUtils.h"
+#include "stage/base/Log.h"
 #include "stage/reader/AnimationManager.h"
 #include "stage/reader/LoaderLibrary.h"
+#include "startup/RendererEntry.h"
+#include "startup/SceneLoaders.h"
+#include "storage/DocumentFormat.h"
+#include "storage/GameData.h"
+#include "storage/fileOperation.h"
 
 using namespace gametest;
 using Kind = stage::AudioRequest::Kind;
@@ -82,6 +92,80 @@ TEST(StartUp, TheFirstSurfaceStartsTheGameAndASecondOneChangesNothing) {
     EXPECT_TRUE(director.isAnimating());
     EXPECT_TRUE(requested(Kind::ResumeMusic));
     EXPECT_TRUE(requested(Kind::ResumeAllEffects));
+}
+
+// The build's bundle as links in a scratch folder, with `changed` files
+// replaced by the given bytes (empty: left out).
+class LinkedBundle {
+public:
+    explicit LinkedBundle(const std::map<std::string, std::string>& changed) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "baccarat-bundle-XXXXXX").string();
+        root = mkdtemp(pattern.data()) ? pattern : "";
+        link(buildBundle(), "", changed);
+    }
+    ~LinkedBundle() { std::filesystem::remove_all(root); }
+    const std::string& path() const { return root; }
+
+private:
+    void link(const std::filesystem::path& from, const std::string& at,
+              const std::map<std::string, std::string>& changed) {
+        for (const auto& entry : std::filesystem::directory_iterator(from)) {
+            const std::string name = at + entry.path().filename().string();
+            const std::filesystem::path to = std::filesystem::path(root) / name;
+            if (entry.is_directory()) {
+                std::filesystem::create_directories(to);
+                link(entry.path(), name + "/", changed);
+            } else if (auto found = changed.find(name); found == changed.end()) {
+                std::filesystem::create_symlink(std::filesystem::canonical(entry.path()), to);
+            } else if (!found->second.empty()) {
+                std::ofstream(to, std::ios::binary) << found->second;
+            }
+        }
+    }
+    std::string root;
+};
+
+std::string storedConfig(const char* json) {
+    const documentFormat::Bytes stored =
+        documentFormat::encipher(documentFormat::bytesOf(json), gamedata::passphrase());
+    return std::string(stored.begin(), stored.end());
+}
+
+// What the first screens need is checked before anything shows: a broken
+// bundle fails the launch with the missing or damaged file named.
+TEST(StartUp, ABrokenBundleFailsTheLaunchNamingWhatIsWrong) {
+    const struct {
+        const char* file;
+        std::string bytes;  // empty: the file is missing
+        const char* fault;
+    } cases[] = {
+        {"config.dat", "", "missing config.dat"},
+        {"config.dat", "damaged", "config.dat does not decode"},
+        {"config.dat", storedConfig(R"({"system": {"currentMaxLevel": 0}})"),
+         "config.dat holds no level"},
+        {"interfaceiPhone/mainInterface.ccbi", "", "mainInterface.ccbi\": not found"},
+        {"HD/common.png", "", "HD/common.png not found"},
+        {"HD/menu.plist", "junk", "menu.plist: not XML"},
+        {"interfaceiPhone/showInfo.ccbi", "", "showInfo.ccbi\": not found"},
+    };
+    for (const auto& c : cases) {
+        const LinkedBundle bundle({{c.file, c.bytes}});
+        GameStage game(800, 480, "en", bundle.path());
+        jsonAppRoot("no-such-app-file", "");  // config.dat read afresh from this bundle
+        stage::setLogSink([](std::string_view) {});
+        AppDelegate app;
+        EXPECT_FALSE(game.driver().launch(app)) << c.file;
+        stage::setLogSink(nullptr);
+        EXPECT_NE(app.getLaunchFault().find(c.fault), std::string::npos) << app.getLaunchFault();
+    }
+    const LinkedBundle whole({});
+    GameStage game(800, 480, "en", whole.path());
+    jsonAppRoot("no-such-app-file", "");
+    AppDelegate app;
+    EXPECT_TRUE(game.driver().launch(app));
+    EXPECT_EQ(app.getLaunchFault(), "");
+    jsonAppRoot("no-such-app-file", "");  // the next test reads the build's bundle again
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // The audio engine without a sound device: every request is recorded in
 // order, effect ids are distinct and never 0, a missing file is refused with
 // id 0, and volumes are clamped.
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "StageFixture.h"
@@ -94,6 +96,25 @@ TEST_F(AudioTest, FilesAreFoundAlongTheResolutionDirectories) {
     FileUtils::shared().setSearchResolutionsOrder({"androidSound"});
     EXPECT_NE(audio.playEffect("win_0.ogg"), 0u);
     EXPECT_EQ(audio.getRecord().back().file, "win_0.ogg");
+}
+
+// SDL's dummy driver stands in for a sound card. Music and effects asked for
+// before the device opens (it opens after the first frame) start when it does.
+TEST_F(AudioTest, MusicAskedForBeforeTheDeviceOpensStartsWithIt) {
+    const std::filesystem::path sounds =
+        std::filesystem::path(BACCARAT_SOURCE_DIR) / "assets/Resources/androidSound";
+    std::filesystem::copy_file(sounds / "clickButton.ogg", bundle + "/click.ogg");
+    ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+    audio.preloadEffect("click.ogg");
+    audio.playBackgroundMusic("click.ogg", true);
+    ASSERT_TRUE(audio.openDevice());
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    EXPECT_NE(audio.playEffect("click.ogg"), 0u);
+    audio.pauseBackgroundMusic();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.stopBackgroundMusic();
+    audio.closeDevice();
+    ::unsetenv("SDL_AUDIODRIVER");
 }
 
 }  // namespace

@@ -36,4 +36,21 @@ TEST(Log, WithoutSinkGoesToStandardError) {
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "wrong frame type\n");
 }
 
+TEST_F(LogTest, ACaptureKeepsTheLinesWhileTheyStillGoToTheSink) {
+    stage::log("before");
+    {
+        const stage::LogCapture outer;
+        stage::log("one %d", 1);
+        {
+            const stage::LogCapture inner;
+            stage::log("two");
+            EXPECT_EQ(inner.getLines(), std::vector<std::string>{"two"});
+        }
+        stage::log("three");
+        EXPECT_EQ(outer.getLines(), (std::vector<std::string>{"one 1", "two", "three"}));
+    }
+    stage::log("after");
+    EXPECT_EQ(lines, (std::vector<std::string>{"before", "one 1", "two", "three", "after"}));
+}
+
 }  // namespace

@@ -12,7 +12,7 @@
 #include "frame/TouchHelpers.h"
 #include "stage/AudioEngine.h"
 #include "stage/Director.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
 
 using namespace gametest;
 
@@ -81,6 +81,19 @@ TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
     EXPECT_EQ(desk->getNameLabel(1)->getString(), control().readUserInfo(1).userName);
 }
 
+// The balance is the plate's large figure; one too wide for the plate is
+// shown smaller inside it, a short one at its own size.
+TEST(TableOpening, ABalanceTooWideForItsPlateIsShownSmaller) {
+    for (long long money : {5000LL, 123456789012LL}) {
+        TableRun run("en", money);
+        stage::Label* balance = run.desk()->getScoreLabel(0);
+        stage::Node* plate = balance->getParent();
+        ASSERT_NE(plate, nullptr);
+        EXPECT_LE(balance->getBoundingBox().size.width, plate->getContentSize().width) << money;
+        EXPECT_EQ(balance->getScale() < 1, money > 1000000) << money;
+    }
+}
+
 // The welcome stays 5 s: it must hide no bet area, and a refusal meanwhile
 // takes its place instead of printing over it.
 TEST(TableOpening, TheWelcomeHidesNoBetAreaAndARefusalReplacesIt) {
@@ -98,6 +111,10 @@ TEST(TableOpening, TheWelcomeHidesNoBetAreaAndARefusalReplacesIt) {
     }
     run.press("btnDeal_zh.png");
     EXPECT_EQ(run.messages(), (std::vector<std::string>{"没有投注，不能开始！"}));
+    // A deal clears the messages off the cards it lays out.
+    run.tapArea(BaccaratPlayer);
+    run.press("btnDeal_zh.png");
+    EXPECT_TRUE(run.messages().empty());
 }
 
 // A chip tapped while the opening runs must not cut it short: betting opens

@@ -8,9 +8,9 @@
 #include "control/BaccaratControl.h"
 #include "control/GameCenter.h"
 #include "frame/TouchHelpers.h"
-#include "screens/quitChoose.h"
 #include "stage/Director.h"
 #include "stage/TransitionFade.h"
+#include "widgets/quitChoose.h"
 
 using namespace gametest;
 
@@ -49,9 +49,11 @@ TEST(TableButtons, PopUpsWaitForBettingTheRoadDoesNot) {
     EXPECT_EQ(effectsPlayed("clickButton.ogg"), 5);
 
     const float hiddenX = desk->getScorePanel()->getPositionX();
+    EXPECT_FALSE(desk->getScorePanel()->isVisible());  // out of sight off the edge
     run.press("btnRoad_zh.png");
     run.wait(0.5f);
     EXPECT_FALSE(desk->isPanelHidden());
+    EXPECT_TRUE(desk->getScorePanel()->isVisible());
     EXPECT_EQ(desk->getScorePanel()->getZOrder(), 101);
     EXPECT_FLOAT_EQ(desk->getScorePanel()->getPositionX(),
                     hiddenX - desk->getScorePanel()->getContentSize().width);
@@ -69,6 +71,7 @@ TEST(TableButtons, PopUpsWaitForBettingTheRoadDoesNot) {
     run.game().driver().tap(covered);
     EXPECT_EQ(BaccaratControl::shared().getBetJetton(0, -1, -1), 1);
     EXPECT_FLOAT_EQ(desk->getScorePanel()->getPositionX(), hiddenX);
+    EXPECT_FALSE(desk->getScorePanel()->isVisible());
 }
 
 TEST(TableButtons, ANewAchievementBlinksTheButtonUntilItIsOpened) {

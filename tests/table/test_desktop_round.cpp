@@ -15,8 +15,8 @@
 #include "stage/AudioEngine.h"
 #include "stage/Director.h"
 #include "stage/SpriteFrameCache.h"
-#include "table/CCPokerSprite.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCPokerSprite.h"
+#include "widgets/CCinfoShow.h"
 
 using namespace gametest;
 
@@ -42,6 +42,7 @@ int requests(stage::AudioRequest::Kind kind, const std::string& file = "", bool 
 }
 
 const char* const kVoices[] = {"playerWin_zh.ogg", "bankerWin_zh.ogg", "tieWin_zh.ogg"};
+const char* const kWinnerWords[] = {"闲赢", "庄赢", "和局"};
 const char* const kBeads[] = {"playerChip_zh.png", "bannkerChip_zh.png", "tieChip_zh.png"};
 
 class TableRound : public ::testing::TestWithParam<long> {};
@@ -70,7 +71,22 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
         }
     }
 
+    // Dealt face down: the first card lies with its back up, then is turned over.
+    stage::Sprite* first = desk->getDealPoker()->getCard(baccaratPlayerSeat, 0);
+    ASSERT_EQ(first->getChildrenCount(), 1u);
+    run.wait(0.25f);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(first->getChildren()[0]->isVisible());
+    run.wait(0.3f);
+    EXPECT_FALSE(first->getChildren()[0]->isVisible());
+
     ASSERT_TRUE(run.untilBettingOpens());
+    // The banner over the cards names the winner and the pairs that came.
+    std::string banner = kWinnerWords[result.winner];
+    if (result.playerPair) banner += " · 闲对";
+    if (result.bankerPair) banner += " · 庄对";
+    EXPECT_TRUE(desk->getWinnerBanner()->isVisible());
+    EXPECT_EQ(desk->getWinnerText()->getString(), banner);
     EXPECT_GE(requests(stage::AudioRequest::Kind::PlayEffect, "dealCard.ogg"), 4);
     EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, kVoices[result.winner]), 1);
     EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "jettonsMove.ogg", true), 1);
@@ -113,6 +129,7 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
     EXPECT_TRUE(desk->isRoundPrepared());
     EXPECT_EQ(desk->getLabel("roundNum")->getString(), "2");
     EXPECT_EQ(desk->getAreaSprite(result.winner)->getOpacity(), 0);
+    EXPECT_FALSE(desk->getWinnerBanner()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TableRound, ::testing::Values(7L, 11L, 2024L));

@@ -93,7 +93,7 @@ TEST(RoadsPage, FollowsTheRoundsFromTheRevealAndStartsOnTheBeadRoad) {
     CCdesktop* desk = run.desk();
     CCscorePanel* panel = desk->getScorePanel();
     EXPECT_EQ(panel->getPage(), CCscorePanel::BeadRoadPage);
-    EXPECT_TRUE(panel->getBeadRoad()->getParent()->getParent()->isVisible());
+    EXPECT_TRUE(panel->getBeadRoad()->getParent()->isVisible());
     run.open();
     run.press("btnRoad_zh.png");
     run.wait(0.5f);

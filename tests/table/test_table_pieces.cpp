@@ -7,8 +7,8 @@
 #include "stage/Director.h"
 #include "stage/SpriteFrameCache.h"
 #include "stage/base/Log.h"
-#include "table/CCPokerSprite.h"
-#include "table/CCinfoShow.h"
+#include "widgets/CCPokerSprite.h"
+#include "widgets/CCinfoShow.h"
 
 using namespace gametest;
 

@@ -20,7 +20,7 @@ AREA_COLOURS = {"player": svgkit.BLUE, "banker": svgkit.RED, "tie": "#1f8a3c",
                 "playerPair": svgkit.BLUE, "bankerPair": svgkit.RED}
 AREA_WORDS = {"player": ("闲", "PLAYER"), "banker": ("庄", "BANKER"), "tie": ("和", "TIE"),
               "playerPair": ("闲对", "P. PAIR"), "bankerPair": ("庄对", "B. PAIR")}
-PAYOUTS = {"player": "1 : 1", "banker": "0.95 : 1", "tie": "8 : 1", "playerPair": "11 : 1", "bankerPair": "11 : 1"}
+PAYOUTS = {"player": "1:1", "banker": "0.95:1", "tie": "8:1", "playerPair": "11:1", "bankerPair": "11:1"}
 # The cards lie at 0.8 of their picture (38 x 53), three a zone, 41 points apart,
 # so both zones and the points between them fit inside the portraits at 480 points.
 CARD_ZONES = {"player": (121, 58, 130, 64), "banker": (317, 58, 130, 64)}
@@ -102,7 +102,7 @@ def caption(kind):
     zh, en = AREA_WORDS[kind]
     w = AREAS[kind][2]
     s = strip_height(kind)
-    return buttons.word_plate(f"{kind}Caption", zh, en, w - 40, s, s - 3)
+    return buttons.word_plate(f"{kind}Caption", zh, en, w - 32, s, s - 3)
 
 
 def seat_plate():

@@ -3,7 +3,8 @@
 
 Serves build-web/ on a loopback port of its own, then: the page draws the main
 menu in English and in Chinese; a click on PLAY reaches the table; a bet and
-DEAL deal cards; a reload keeps the changed money; the browser's console shows
+DEAL deal cards; a reload keeps the changed money; when IndexedDB refuses a
+copy, that is logged and the saves after it fail; the browser's console shows
 no error. Screenshots go to the folder given (--shots).
 """
 import argparse
@@ -236,31 +237,46 @@ def sounds(page, name):
     return page.hook("baccaratTest.audioRecord()").split("\n").count(f"effect {name}")
 
 
-def play_a_round(run, page):
-    def to_table():
-        page.click(PLAY)
-        page.wait_for("the table after PLAY", ROUND_SECONDS,
-                      lambda: looks_like_table(page.canvas_picture("table")))
+def settled_rounds(page):
+    """Rounds whose outcome the player heard: a Tie bet is won (win_0) or lost (fail)."""
+    return sounds(page, "win_0.ogg") + sounds(page, "fail.ogg")
 
-    if not run.check("a click on PLAY reaches the table", to_table):
+
+def bet_tie_and_deal(page):
+    """At the table: a Tie bet (the money changes whatever the outcome), then DEAL."""
+    bets = sounds(page, "jettonBet.ogg")
+    # The level's welcome message takes the first clicks while it shows.
+    page.wait_for("the Tie bet taken", ROUND_SECONDS, lambda: (
+        page.click(TIE) or time.sleep(0.5) or sounds(page, "jettonBet.ogg") > bets))
+    dealt = sounds(page, "dealCard.ogg")
+    page.click(DEAL)
+    page.wait_for("a card dealt", ROUND_SECONDS, lambda: sounds(page, "dealCard.ogg") > dealt)
+
+
+def wait_until_settled(page, rounds):
+    page.wait_for("the round settled", ROUND_SECONDS, lambda: settled_rounds(page) > rounds)
+
+
+def to_table(page, shot):
+    page.click(PLAY)
+    page.wait_for("the table after PLAY", ROUND_SECONDS,
+                  lambda: looks_like_table(page.canvas_picture(shot)))
+
+
+def play_a_round(run, page):
+    if not run.check("a click on PLAY reaches the table", lambda: to_table(page, "table")):
         return
     state = {"before": page.hook("baccaratTest.playerMoney()")}
 
     def deal():
-        # The level's welcome message takes the first clicks while it shows.
-        page.wait_for("the Tie bet taken", ROUND_SECONDS, lambda: (
-            page.click(TIE) or time.sleep(0.5) or sounds(page, "jettonBet.ogg") > 0))
-        page.click(DEAL)
-        page.wait_for("a card dealt", ROUND_SECONDS, lambda: sounds(page, "dealCard.ogg") > 0)
+        bet_tie_and_deal(page)
         page.canvas_picture("round")
 
     if not run.check("a Tie bet and DEAL deal the cards", deal):
         return
 
     def reload_keeps_money():
-        # A Tie bet is won (win_0) or lost (fail): the money changes either way.
-        page.wait_for("the round settled", ROUND_SECONDS, lambda: (
-            sounds(page, "win_0.ogg") + sounds(page, "fail.ogg") > 0))
+        wait_until_settled(page, 0)
         after = page.hook("baccaratTest.playerMoney()")
         if after == state["before"]:
             fail(f"the round left the money at {after}")
@@ -274,10 +290,38 @@ def play_a_round(run, page):
         money = page.hook("baccaratTest.playerMoney()")
         if money != after:
             fail(f"the money was {after} before the reload and {money} after it")
+        # The atomic save's temporary file was renamed away before the copy.
+        records = page.driver.execute_script("return FS.readdir('/records/');")
+        if "custom.dat" not in records or any(name.endswith(".saving") for name in records):
+            fail(f"the records' folder holds {records}")
         run.figures["money before the round, after it, after the reload"] = (
             f"{state['before']:.0f}, {after:.0f}, {money:.0f}")
 
-    run.check("a reload keeps the changed money", reload_keeps_money)
+    if not run.check("a reload keeps the changed money", reload_keeps_money):
+        return
+
+    def failed_copy_fails_saves():
+        # IndexedDB refuses every copy from now on, as when the browser's quota is full.
+        page.driver.execute_script(
+            "FS.syncfs = (populate, done) => setTimeout(() => done(new Error('quota')), 0);")
+        to_table(page, "table-again")
+        refused = "the records could not be copied to IndexedDB"
+        failed = "the records could not be kept"
+
+        def logged(text):
+            return any(text in entry["message"] for entry in page.collect_console())
+
+        # The first round's save starts a copy that fails; the next round's save then fails.
+        for _ in range(2):
+            rounds = settled_rounds(page)
+            bet_tie_and_deal(page)
+            wait_until_settled(page, rounds)
+            page.wait_for("the refused copy logged", ROUND_SECONDS, lambda: logged(refused))
+        if not logged(failed):
+            fail(f"no console line says {failed!r}")
+
+    run.check("a failed copy to IndexedDB is logged and fails the saves after it",
+              failed_copy_fails_saves)
 
 
 if __name__ == "__main__":

@@ -8,8 +8,7 @@
 # Prints the install prefix (include/, lib/) on its last line.
 set -euo pipefail
 
-here="$(cd "$(dirname "$0")" && pwd)"
-cache="${BACCARAT_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/baccarat-web}"
+cache="${BACCARAT_WEB_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/baccarat-web}"
 jobs="${BACCARAT_WEB_JOBS:-$(nproc)}"
 # emcc's optimiser needs acorn, which Debian keeps here for its own node.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"

@@ -6,13 +6,13 @@
 
 #include "audio/PokerAudio.h"
 #include "frame/DeviceProfile.h"
-#include "frame/startup/SceneLoaders.h"
 #include "stage/Director.h"
 #include "stage/Scene.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
 #include "stage/reader/AnimationManager.h"
 #include "stage/reader/LoaderLibrary.h"
+#include "startup/SceneLoaders.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 

@@ -1,4 +1,4 @@
-#include "table/CCPokerSprite.h"
+#include "widgets/CCPokerSprite.h"
 
 #include "stage/SpriteFrameCache.h"
 #include "stage/base/Log.h"

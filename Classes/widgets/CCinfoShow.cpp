@@ -1,4 +1,4 @@
-#include "table/CCinfoShow.h"
+#include "widgets/CCinfoShow.h"
 
 #include <vector>
 
@@ -71,6 +71,10 @@ void CCinfoShow::show(const std::string& text) {
 
 void CCinfoShow::callBack() {
     removeFromParent(true);
+}
+
+void HideMessages() {
+    removeShownPanels(stage::Director::shared().getRunningScene());
 }
 
 void ShowMessage(stage::Node* parent, std::string text, float seconds) {

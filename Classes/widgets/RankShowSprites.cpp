@@ -1,4 +1,4 @@
-#include "screens/RankShowSprites.h"
+#include "widgets/RankShowSprites.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "screens/quitChoose.h"
+#include "widgets/quitChoose.h"
 
 #include "audio/PokerAudio.h"
 #include "frame/BindingConvention.h"

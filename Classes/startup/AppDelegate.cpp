@@ -1,13 +1,29 @@
-#include "frame/startup/AppDelegate.h"
+#include "startup/AppDelegate.h"
 
 #include "audio/PokerAudio.h"
 #include "frame/CCBMyReader.h"
 #include "frame/DeviceProfile.h"
-#include "frame/startup/BackKey.h"
-#include "frame/startup/SceneLoaders.h"
 #include "stage/AudioEngine.h"
 #include "stage/Director.h"
+#include "stage/base/Log.h"
 #include "stage/reader/LoaderLibrary.h"
+#include "startup/BackKey.h"
+#include "startup/BundleCheck.h"
+#include "startup/SceneLoaders.h"
+#include "storage/Localisation.h"
+#include "widgets/CCinfoShow.h"
+
+namespace {
+
+// How long the message of a screen that cannot be opened stays.
+constexpr float kUnavailableSceneSeconds = 3;
+
+// A screen asked for later that cannot load: the player stays where they are, told why.
+void tellSceneUnavailable(const std::string&) {
+    ShowMessage(nullptr, TRANS("这个画面无法打开，游戏文件可能已损坏。"), kUnavailableSceneSeconds);
+}
+
+}  // namespace
 
 bool AppDelegate::applicationDidFinishLaunching() {
     stage::Director& director = stage::Director::shared();
@@ -17,7 +33,14 @@ bool AppDelegate::applicationDidFinishLaunching() {
     preLoadEffect();
     installSceneSoundPlayer();
     installBackKey();
-    director.runWithScene(CCBMyReader::sceneWithAutoFile("mainInterface"));
+    fault = checkGameData();
+    stage::RefPtr<stage::Scene> menu = fault.empty() ? loadFirstScene(fault) : nullptr;
+    if (!menu) {
+        stage::log("The game's bundle is broken: %s", fault.c_str());
+        return false;
+    }
+    CCBMyReader::setUnavailableSceneHandler(tellSceneUnavailable);
+    director.runWithScene(menu);
     return true;
 }
 

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "frame/startup/AppDelegate.h"
+#include "startup/AppDelegate.h"
 
 // How the host runs a launched application (the desktop driver, or a plain call).
 using ApplicationRunner = std::function<bool(stage::Application&)>;

@@ -4,6 +4,8 @@
 // restarted in the foreground.
 #pragma once
 
+#include <string>
+
 #include "stage/Application.h"
 
 class AppDelegate : public stage::Application {
@@ -11,7 +13,15 @@ public:
     // Seconds per frame.
     static constexpr double kAnimationInterval = 1.0 / 60;
 
+    // False, with the fault logged and kept, when the bundle lacks what the
+    // first screens need.
     bool applicationDidFinishLaunching() override;
     void applicationDidEnterBackground() override;
     void applicationWillEnterForeground() override;
+
+    // Why the launch failed ("missing config.dat", ...); empty when it did not.
+    const std::string& getLaunchFault() const { return fault; }
+
+private:
+    std::string fault;
 };

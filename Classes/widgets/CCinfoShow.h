@@ -48,3 +48,5 @@ using CCinfoShowLoader = CCBClassLoader<CCinfoShow>;
 void ShowMessage(stage::Node* parent, std::string text, float seconds);
 // The same with the festive panel.
 void ShowMessageGreat(stage::Node* parent, std::string text, float seconds);
+// Removes the message showing, if any.
+void HideMessages();

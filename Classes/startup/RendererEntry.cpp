@@ -1,4 +1,4 @@
-#include "frame/startup/RendererEntry.h"
+#include "startup/RendererEntry.h"
 
 #include "stage/Director.h"
 

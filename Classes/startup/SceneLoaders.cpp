@@ -1,4 +1,4 @@
-#include "frame/startup/SceneLoaders.h"
+#include "startup/SceneLoaders.h"
 
 #include <functional>
 #include <map>
@@ -13,14 +13,14 @@
 #include "screens/helpMain.h"
 #include "screens/helpPages.h"
 #include "screens/listScoreTable.h"
-#include "screens/quitChoose.h"
 #include "screens/scoresTable.h"
 #include "screens/showAchievement.h"
 #include "table/CCdealCards.h"
 #include "table/CCdesktop.h"
-#include "table/CCinfoShow.h"
 #include "table/CClistChips.h"
 #include "table/CCscorePanel.h"
+#include "widgets/CCinfoShow.h"
+#include "widgets/quitChoose.h"
 
 namespace {
 

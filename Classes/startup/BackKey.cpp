@@ -1,4 +1,4 @@
-#include "frame/startup/BackKey.h"
+#include "startup/BackKey.h"
 
 #include "bridge/HostCallbacks.h"
 #include "frame/CCBMyReader.h"
@@ -7,7 +7,6 @@
 #include "screens/chooseMatch.h"
 #include "screens/gameSetup.h"
 #include "screens/helpMain.h"
-#include "screens/quitChoose.h"
 #include "screens/scoresTable.h"
 #include "screens/showAchievement.h"
 #include "screens/showLeaderboard.h"
@@ -16,6 +15,7 @@
 #include "stage/Keyboard.h"
 #include "storage/Localisation.h"
 #include "table/CCdesktop.h"
+#include "widgets/quitChoose.h"
 
 namespace {
 

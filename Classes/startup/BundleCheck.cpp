@@ -1,0 +1,46 @@
+#include "startup/BundleCheck.h"
+
+#include "control/ControlData.h"
+#include "frame/CCBMyReader.h"
+#include "stage/base/Log.h"
+#include "storage/GameData.h"
+#include "storage/fileOperation.h"
+
+namespace {
+
+// The scene files the first screen shows besides itself.
+constexpr const char* kMessagePanels[] = {"showInfo", "showInfoGreat"};
+
+// The first line the loader logged, which names the file; a plain fallback.
+std::string firstLine(const stage::LogCapture& capture, const std::string& otherwise) {
+    return capture.getLines().empty() ? otherwise : capture.getLines().front();
+}
+
+}  // namespace
+
+std::string checkGameData() {
+    if (!fileOperation::appFileExists(gamedata::kConfigFile))
+        return std::string("missing ") + gamedata::kConfigFile;
+    const Json::Value tree =
+        fileOperation::readAppSection("", "", gamedata::kConfigFile, gamedata::passphrase());
+    if (!tree.isObject() || tree.empty())
+        return std::string(gamedata::kConfigFile) +
+               " does not decode (damaged, or under another key)";
+    if (controlData::currentMaxLevel() < 1 || !controlData::levelSetting(1).isObject())
+        return std::string(gamedata::kConfigFile) + " holds no level";
+    return "";
+}
+
+stage::RefPtr<stage::Scene> loadFirstScene(std::string& fault) {
+    const stage::LogCapture capture;
+    for (const char* panel : kMessagePanels) {
+        if (!CCBMyReader::nodeFromAutoFile(panel)) {
+            fault =
+                firstLine(capture, std::string("the message panel ") + panel + " cannot be read");
+            return nullptr;
+        }
+    }
+    stage::RefPtr<stage::Scene> menu = CCBMyReader::sceneWithAutoFile("mainInterface");
+    if (!menu) fault = firstLine(capture, "the main menu cannot be read");
+    return menu;
+}
