@@ -15,8 +15,8 @@
 #include "bridge/ShareCallback.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/MenuItem.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/Sprite.h"
 #include "widgets/MatchResultOpening.h"
 
 class MatchResultShow : public CCBCustomClass, public MatchResultView {

@@ -8,7 +8,7 @@
 #include "control/ControlData.h"
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
-#include "stage/MenuItem.h"
+#include "stage/nodes/MenuItem.h"
 #include "storage/FormatSpecifiers.h"
 #include "storage/Localisation.h"
 #include "widgets/CCinfoShow.h"

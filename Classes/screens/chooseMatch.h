@@ -10,9 +10,9 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Label.h"
-#include "stage/Menu.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Menu.h"
+#include "stage/nodes/Sprite.h"
 
 class chooseMatch : public CCBCustomClass {
 public:

@@ -5,7 +5,7 @@
 #include "audio/PokerAudio.h"
 #include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
-#include "stage/AudioEngine.h"
+#include "stage/audio/AudioEngine.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 

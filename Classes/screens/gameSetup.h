@@ -13,7 +13,7 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Sprite.h"
 
 class gameSetup : public CCBCustomClass {
 public:

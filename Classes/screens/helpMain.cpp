@@ -6,7 +6,7 @@
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 
 bool helpMain::onAssignVariable(stage::Ref* target, const std::string& memberName,
                                 stage::Node* node) {

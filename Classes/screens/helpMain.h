@@ -9,7 +9,7 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/ScrollView.h"
+#include "stage/nodes/ScrollView.h"
 
 class helpMain : public CCBCustomClass {
 public:

@@ -4,9 +4,9 @@
 #include "control/BaccaratControl.h"
 #include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
-#include "widgets/RankShowSprites.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 #include "storage/Localisation.h"
+#include "widgets/RankShowSprites.h"
 
 namespace {
 

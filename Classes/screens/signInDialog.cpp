@@ -6,8 +6,8 @@
 #include "control/BaccaratControl.h"
 #include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
-#include "stage/Director.h"
-#include "stage/Sprite.h"
+#include "stage/application/Director.h"
+#include "stage/nodes/Sprite.h"
 #include "storage/Localisation.h"
 #include "widgets/CCinfoShow.h"
 

@@ -13,10 +13,10 @@
 #include "bridge/LocalPlayers.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Keyboard.h"
-#include "stage/Label.h"
-#include "stage/Menu.h"
-#include "stage/MenuItem.h"
+#include "stage/input/Keyboard.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Menu.h"
+#include "stage/nodes/MenuItem.h"
 
 class signInDialog : public CCBCustomClass, public stage::TextReceiver {
 public:

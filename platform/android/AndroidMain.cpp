@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "BundleExtraction.h"
-#include "stage/Driver.h"
+#include "stage/application/Driver.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 #include "startup/RendererEntry.h"

@@ -9,7 +9,7 @@
 #include "DesktopHost.h"
 #include "GameSetup.h"
 #include "HeadlessRun.h"
-#include "stage/Driver.h"
+#include "stage/application/Driver.h"
 #include "stage/base/FileUtils.h"
 #include "startup/RendererEntry.h"
 
@@ -17,7 +17,8 @@ int main(int argc, char** argv) {
     // --- set-up: the command line, the files, the window (or picture), the game
     const desktop::ParsedCommandLine parsed = desktop::parseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "baccarat: %s\n\n%s", parsed.error.c_str(), desktop::usageText().c_str());
+        std::fprintf(stderr, "baccarat: %s\n\n%s", parsed.error.c_str(),
+                     desktop::usageText().c_str());
         return 2;
     }
     const desktop::DesktopOptions& options = parsed.options;
@@ -29,16 +30,19 @@ int main(int argc, char** argv) {
     stage::Driver driver(desktop::driverOptionsFor(options));
     if (!driver.isOpen()) return 1;
     driver.setWindowIcon(desktop::windowIconFor(stage::FileUtils::shared().getBundleRoot()));
-    desktop::DesktopHost host({[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
-                               [&driver](const std::string& path) { return driver.savePng(path); }});
+    desktop::DesktopHost host(
+        {[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+         [&driver](const std::string& path) { return driver.savePng(path); }});
     desktop::installDesktopHost(host);
     const auto launch = [&driver](stage::Application& app) { return driver.launch(app); };
     if (!baccaratRendererInit(options.width, options.height, launch)) return 1;
 
     // --- update and draw: frame after frame until the window closes (or the frames run out)
-    const int exitCode = options.headless ? desktop::runHeadless(driver, options) : driver.runMainLoop();
+    const int exitCode =
+        options.headless ? desktop::runHeadless(driver, options) : driver.runMainLoop();
 
-    // --- tear-down: the host goes first, then the driver closes the window, the sound and the caches
+    // --- tear-down: the host goes first, then the driver closes the window, the sound and the
+    // caches
     installGameHost(nullptr);
     return exitCode;
 }

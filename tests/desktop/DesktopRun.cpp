@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "bridge/GameHost.h"
-#include "stage/Keyboard.h"
 #include "stage/base/TextRef.h"
+#include "stage/input/Keyboard.h"
 #include "widgets/CCinfoShow.h"
 
 namespace desktoptest {

@@ -14,11 +14,11 @@
 
 #include "DesktopHost.h"
 #include "GameStage.h"
-#include "TestPlayers.h"
+#include "PlayerRecord.h"
+#include "stage/application/Director.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/Scene.h"
 #include "startup/AppDelegate.h"
-#include "stage/Director.h"
-#include "stage/MenuItem.h"
-#include "stage/Scene.h"
 
 namespace desktoptest {
 

@@ -21,7 +21,7 @@
 #include "screens/showAchievement.h"
 #include "screens/showLeaderboard.h"
 #include "screens/signInDialog.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/drawing/SpriteFrameCache.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/fileOperation.h"

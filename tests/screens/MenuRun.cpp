@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
+#include "PlayerRecord.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 #include "stage/base/TextRef.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "GameStage.h"
-#include "TestPlayers.h"
+#include "PlayerRecord.h"
 #include "screens/CCmainInterface.h"
-#include "stage/MenuItem.h"
+#include "stage/nodes/MenuItem.h"
 #include "startup/AppDelegate.h"
 
 namespace gametest {

@@ -2,7 +2,7 @@
 
 #include "baccarat/BaccaratType.h"
 #include "control/BaccaratControl.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/drawing/SpriteFrameCache.h"
 
 namespace gametest {
 

@@ -13,9 +13,9 @@
 #include "control/GameCenter.h"
 #include "screens/AchieveList.h"
 #include "screens/showAchievement.h"
-#include "stage/SpriteFrameCache.h"
-#include "stage/TextureCache.h"
 #include "stage/base/TextRef.h"
+#include "stage/drawing/SpriteFrameCache.h"
+#include "stage/drawing/TextureCache.h"
 
 using namespace gametest;
 

@@ -18,8 +18,8 @@
 #include "control/RankShow.h"
 #include "screens/CCmainInterface.h"
 #include "screens/chooseMatch.h"
-#include "stage/MenuItem.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/drawing/SpriteFrameCache.h"
+#include "stage/nodes/MenuItem.h"
 #include "stage/reader/Pictures.h"
 #include "widgets/CCinfoShow.h"
 

@@ -10,7 +10,7 @@
 #include "audio/PokerAudio.h"
 #include "screens/helpMain.h"
 #include "screens/helpPages.h"
-#include "stage/Label.h"
+#include "stage/nodes/Label.h"
 #include "stage/reader/Pictures.h"
 
 using namespace gametest;

@@ -11,9 +11,9 @@
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
 #include "screens/CCMyProgressBar.h"
-#include "stage/Director.h"
-#include "stage/TextureCache.h"
+#include "stage/application/Director.h"
 #include "stage/base/Log.h"
+#include "stage/drawing/TextureCache.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 

@@ -10,7 +10,7 @@
 #include "audio/PokerAudio.h"
 #include "audio/PokerMusic.h"
 #include "screens/gameSetup.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/drawing/SpriteFrameCache.h"
 #include "storage/GameData.h"
 
 using namespace gametest;

@@ -12,7 +12,7 @@
 
 #include "GameStage.h"
 #include "screens/CCmainInterface.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 #include "stage/reader/AnimationManager.h"

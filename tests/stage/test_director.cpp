@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/Application.h"
-#include "stage/Layer.h"
-#include "stage/TransitionFade.h"
+#include "stage/application/Application.h"
 #include "stage/base/ExitRequest.h"
+#include "stage/nodes/Layer.h"
+#include "stage/nodes/TransitionFade.h"
 
 namespace stage::testing {
 namespace {

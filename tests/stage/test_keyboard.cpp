@@ -7,7 +7,7 @@
 #include <cstring>
 
 #include "StageFixture.h"
-#include "stage/Keyboard.h"
+#include "stage/input/Keyboard.h"
 
 namespace stage::testing {
 namespace {

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/FontCache.h"
-#include "stage/Label.h"
-#include "stage/TextLayout.h"
 #include "stage/base/Log.h"
+#include "stage/internal/FontCache.h"
+#include "stage/internal/TextLayout.h"
+#include "stage/nodes/Label.h"
 
 namespace stage::testing {
 namespace {
