@@ -12,6 +12,7 @@ packages=(
     fonts-wqy-microhei
     default-jdk-headless
     clang-19 libclang-rt-19-dev
+    time xvfb
     appstream desktop-file-utils dpkg-dev
 )
 

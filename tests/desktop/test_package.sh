@@ -20,7 +20,7 @@ dpkg -x "$deb" "$scratch/root"
 usr="$scratch/root/usr"
 id=com.vexmoor.baccarat
 for file in bin/baccarat share/baccarat/config.dat share/baccarat/language.txt \
-        share/baccarat/interfaceiPhone/mainInterface.ccbi share/baccarat/HD/common.plist \
+        share/baccarat/interfaceiPhone/mainInterface.ccbi share/baccarat/HD/buttons.plist \
         share/applications/$id.desktop share/metainfo/$id.metainfo.xml; do
     [ -f "$usr/$file" ] || { echo "missing $file"; exit 1; }
 done
