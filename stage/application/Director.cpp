@@ -50,6 +50,7 @@ void Director::applyNextScene() {
         leaving->cleanup();
     }
     runningScene = next;
+    if (!dynamic_cast<TransitionFade*>(next.get())) textureCache.removeUnusedTextures();
     next->onEnter();
 }
 

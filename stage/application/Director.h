@@ -48,7 +48,9 @@ public:
     // Runs the first scene (at once). Null scenes are ignored.
     void runWithScene(Scene* scene);
     // Replaces the running scene at the start of the next frame; the old one
-    // leaves and is cleaned up. A TransitionFade changes over time instead.
+    // leaves and is cleaned up, and the textures no node uses any more are
+    // released (removeUnusedTextures). A TransitionFade changes over time
+    // instead, and releases them when the old scene leaves at its middle.
     void replaceScene(Scene* scene);
     // The running scene (a transition while one runs), or null.
     Scene* getRunningScene() const { return runningScene.get(); }

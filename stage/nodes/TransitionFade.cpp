@@ -41,6 +41,8 @@ void TransitionFade::switchScenes() {
         leaving->onExit();
         leaving->cleanup();
     }
+    // The pictures only the old scene showed go with it.
+    Director::shared().getTextureCache().removeUnusedTextures();
     inScene->onEnter();
 }
 

@@ -90,8 +90,14 @@ TEST(TextLayout, KeepsWordsWholeAndLeavesNoOrphan) {
         // The last character comes down with one of the line before.
         {"闲和庄不能同时押。", 8, {"闲和庄不能同", "时押。"}},
         {"one two three x", 13, {"one two", "three x"}},
+        // A short word alone at the end takes the word before with it.
+        {"arrives in 25 seconds, please wait!",
+         30,
+         {"arrives in 25 seconds,", "please wait!"}},
+        // A word that fills a quarter of the line or more may stand alone.
+        {"hello big world", 9, {"hello big", "world"}},
         // A line that would end inside a kept word breaks before it.
-        {"房子按钮返回主菜单。", 8, {"房子按钮返回主", "菜单。"}},
+        {"房子按钮返回主菜单。", 8, {"房子按钮返回", "主菜单。"}},
         {"请放筹码", 3, {"请放", "筹码"}},
         // A number is not split when the line can break before it.
         {"共赢了2000元", 5, {"共赢了", "2000元"}},
