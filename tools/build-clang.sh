@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds everything (game, tools, tests, benchmarks) with clang into build-clang/,
+# Builds the game, its libraries and the tools with clang into build-clang/,
 # every warning an error, so the code keeps building with both compilers. It
-# only builds: the tests run once, in build/. clang 15 is the oldest clang the
-# code promises to build with, so it is the one that rejects the most.
+# only builds, and leaves out the tests and benchmarks (the sanitized clang
+# build compiles the tests): the suite runs once, in build/. clang 15 is the
+# oldest clang the code promises to build with, so it is the one that
+# rejects the most.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/tools/setup-deps.sh"
 CC=clang-15 CXX=clang++-15 cmake -S "$root" -B "$root/build-clang" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBACCARAT_TESTS=OFF -DBACCARAT_BENCH=OFF
 cmake --build "$root/build-clang" -j"$(nproc)"

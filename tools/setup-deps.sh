@@ -12,6 +12,7 @@ packages=(
     fonts-wqy-microhei
     default-jdk-headless
     clang-19 libclang-rt-19-dev
+    time xvfb
 )
 
 exec "$(dirname "$0")/install-debian-packages.sh" "${packages[@]}"

@@ -1,6 +1,6 @@
 #include "audio/PokerAudio.h"
 
-#include "stage/AudioEngine.h"
+#include "stage/audio/AudioEngine.h"
 #include "stage/reader/AnimationManager.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"

@@ -2,7 +2,7 @@
 
 #include "audio/PokerAudio.h"
 #include "cards/PublicRandom.h"
-#include "stage/AudioEngine.h"
+#include "stage/audio/AudioEngine.h"
 #include "storage/GameData.h"
 
 const char* const musicList[] = {"music1.ogg", "music2.ogg", "music3.ogg", "music4.ogg",

@@ -5,7 +5,7 @@
 // When the node goes with its scene the music stops.
 #pragma once
 
-#include "stage/Node.h"
+#include "stage/nodes/Node.h"
 
 // The tracks, ended by an empty name.
 extern const char* const musicList[];

@@ -93,14 +93,14 @@ void BaccaratControl::buildGuest() {
 
 void BaccaratControl::saveUserInfo() {
     const BaccaratUser& player = users[0];
-    Json::Value record = controlData::playerRecord(player.guserID);
-    record[recordKey::kUserName] = player.userName;
-    record[recordKey::kGuserID] = player.guserID;
-    record[recordKey::kTotalScore] = Json::Int64(player.totalScore);
-    record[recordKey::kLevel] = player.level;
-    record[recordKey::kPrestige] = Json::Int64(player.prestige);
-    storeStars(record[recordKey::kUserStar], player.userStar);
-    controlData::writePlayerRecord(player.guserID, std::move(record));
+    controlData::updatePlayerRecord(player.guserID, [&player](Json::Value& record) {
+        record[recordKey::kUserName] = player.userName;
+        record[recordKey::kGuserID] = player.guserID;
+        record[recordKey::kTotalScore] = Json::Int64(player.totalScore);
+        record[recordKey::kLevel] = player.level;
+        record[recordKey::kPrestige] = Json::Int64(player.prestige);
+        storeStars(record[recordKey::kUserStar], player.userStar);
+    });
     controlData::writeUserInfo(markerKey::kLastUserID, player.guserID);
 }
 

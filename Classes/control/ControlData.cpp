@@ -1,5 +1,7 @@
 #include "control/ControlData.h"
 
+#include "stage/base/Log.h"
+#include "storage/DocumentMember.h"
 #include "storage/GameData.h"
 #include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
@@ -126,6 +128,18 @@ Json::Value playerRecord(const std::string& id) {
 void writePlayerRecord(const std::string& id, Json::Value record) {
     fileOperation::writeDocConfig(gamedata::UserInfo::kSection, id, std::move(record),
                                   gamedata::kCustomFile, gamedata::passphrase());
+}
+
+void updatePlayerRecord(const std::string& id, const std::function<void(Json::Value&)>& change) {
+    Json::Value& root = *jsonDocRoot(gamedata::kCustomFile, gamedata::passphrase());
+    Json::Value* record = documentMember::slot(root, gamedata::UserInfo::kSection, id);
+    if (record == nullptr) {
+        stage::log("Cannot save the record of %s: the section is not an object", id.c_str());
+        return;
+    }
+    if (!record->isObject()) *record = Json::Value(Json::objectValue);
+    change(*record);
+    saveDocument();
 }
 
 void saveDocument() {

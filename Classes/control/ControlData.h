@@ -7,6 +7,7 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace controlData {
@@ -55,6 +56,11 @@ void writeUserInfo(const char* key, const std::string& value);
 Json::Value playerRecord(const std::string& id);
 // A record handed over (moved) is stored without a copy.
 void writePlayerRecord(const std::string& id, Json::Value record);
+// Changes the stored record of player `id` where it lies in the document (an
+// empty object when absent or not an object), then saves the document: a save
+// of a record without copying it. Nothing is changed or saved, and a line is
+// logged, when the "userInfo" section holds something other than an object.
+void updatePlayerRecord(const std::string& id, const std::function<void(Json::Value&)>& change);
 
 // Writes the in-memory custom.dat as it is.
 void saveDocument();

@@ -9,9 +9,9 @@
 #include <string>
 #include <utility>
 
-#include "stage/Node.h"
 #include "stage/base/Log.h"
 #include "stage/base/Ref.h"
+#include "stage/nodes/Node.h"
 #include "stage/reader/CustomClassInterfaces.h"
 
 // Where a binding is written, for the assertion log line.

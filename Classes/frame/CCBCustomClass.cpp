@@ -1,6 +1,6 @@
 #include "frame/CCBCustomClass.h"
 
-#include "stage/Label.h"
+#include "stage/nodes/Label.h"
 #include "storage/Localisation.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <set>
 #include <string>
 
-#include "stage/Layer.h"
+#include "stage/nodes/Layer.h"
 #include "stage/reader/CustomClassInterfaces.h"
 #include "stage/reader/SceneReader.h"
 

@@ -9,9 +9,9 @@
 #include <functional>
 #include <string>
 
-#include "stage/Node.h"
-#include "stage/Scene.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Node.h"
+#include "stage/nodes/Scene.h"
+#include "stage/nodes/Sprite.h"
 
 // How a pop-up layer appears: 0 grows it from nothing in 0.3 s, anything
 // else shows it at once.

@@ -1,7 +1,7 @@
 #include "frame/DeviceProfile.h"
 
 #include "cards/RandomDraws.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 #include "stage/base/FileUtils.h"
 #include "storage/fileOperation.h"
 

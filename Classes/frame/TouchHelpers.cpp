@@ -1,9 +1,9 @@
 #include "frame/TouchHelpers.h"
 
 #include "frame/CCBCustomClass.h"
-#include "stage/Director.h"
-#include "stage/Menu.h"
-#include "stage/ScrollView.h"
+#include "stage/application/Director.h"
+#include "stage/nodes/Menu.h"
+#include "stage/nodes/ScrollView.h"
 
 namespace {
 

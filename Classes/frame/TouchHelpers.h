@@ -6,8 +6,8 @@
 // user data; restoreTouchMenu switches them back and clears both.
 #pragma once
 
-#include "stage/Geometry.h"
-#include "stage/Node.h"
+#include "stage/drawing/Geometry.h"
+#include "stage/nodes/Node.h"
 
 // The touch priority of modal pop-ups: asked before the scene beneath (whose
 // layers take touches at 0), and, registered after them, before its menus too.

@@ -15,8 +15,8 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/ParticleSystem.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/ParticleSystem.h"
+#include "stage/nodes/Sprite.h"
 #include "storage/GameData.h"
 
 class AchieveList : public CCBCustomClass {

@@ -2,7 +2,7 @@
 
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
-#include "stage/Menu.h"
+#include "stage/nodes/Menu.h"
 
 bool CCMyProgressBar::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
     return target == this && bindMember(memberName, "progressSolid", node, progressSolid, CCB_BIND_SITE);

@@ -11,7 +11,7 @@
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
 #include "screens/CCMyProgressTimer.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Sprite.h"
 
 // Percent added every frame.
 inline constexpr float kProgressStep = 4;

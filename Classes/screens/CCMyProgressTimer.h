@@ -4,8 +4,8 @@
 // width, over its full height.
 #pragma once
 
-#include "stage/Layer.h"
-#include "stage/ProgressTimer.h"
+#include "stage/nodes/Layer.h"
+#include "stage/nodes/ProgressTimer.h"
 
 class CCMyProgressTimer : public stage::ProgressTimer {
 public:

@@ -9,9 +9,10 @@
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "screens/CCMyProgressBar.h"
-#include "stage/CompositeActions.h"
-#include "stage/Director.h"
-#include "stage/IntervalActions.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/application/Director.h"
+#include "storage/EnglishPlurals.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/fileOperation.h"
@@ -97,7 +98,9 @@ void CCmainInterface::showRecordsKeptAside() {
 void CCmainInterface::showGiftInfo(int secondsLeft, float seconds) {
     const int gift = giftEach();
     if (secondsLeft > 0) {
-        const std::string text = formatStr(TRANS("赌场赠送的%d还有%d秒到账，请耐心等待！").c_str(), gift, secondsLeft);
+        std::string text =
+            formatStr(TRANS("赌场赠送的%d还有%d秒到账，请耐心等待！").c_str(), gift, secondsLeft);
+        if (!isChinese()) text = singularForOne(text);
         ShowMessageGreat(this, text, seconds != 0 ? seconds : kShortCountdownSeconds);
     } else if (secondsLeft == 0) {
         ShowMessageGreat(this, formatStr(TRANS("赌场赠送的$%d,已经到账请查收！").c_str(), gift), kArrivalSeconds);

@@ -11,9 +11,9 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Menu.h"
-#include "stage/MenuItem.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Menu.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/Sprite.h"
 
 class CCmainInterface : public CCBCustomClass {
 public:

@@ -4,7 +4,7 @@
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 #include "storage/Localisation.h"
 #include "widgets/CCinfoShow.h"
 

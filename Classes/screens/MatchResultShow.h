@@ -11,8 +11,8 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/MenuItem.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/Sprite.h"
 #include "widgets/MatchResultOpening.h"
 
 class MatchResultShow : public CCBCustomClass, public MatchResultView {

@@ -4,7 +4,7 @@
 // left edge to the percentage of its width, over its full height.
 #pragma once
 
-#include "stage/Geometry.h"
+#include "stage/drawing/Geometry.h"
 
 // The shown part of the unit square, lower-left (minX, minY) to upper-right.
 struct BarRanges {

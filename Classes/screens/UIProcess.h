@@ -6,7 +6,7 @@
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
 #include "screens/CCMyProgressTimer.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Sprite.h"
 
 class UIProcess : public CCBCustomClass {
 public:

@@ -6,7 +6,7 @@
 #include "control/BaccaratControl.h"
 #include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
-#include "stage/ScrollView.h"
+#include "stage/nodes/ScrollView.h"
 #include "storage/Localisation.h"
 
 namespace {

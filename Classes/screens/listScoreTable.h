@@ -11,8 +11,8 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Label.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Sprite.h"
 
 class listScoreTable : public CCBCustomClass {
 public:

@@ -4,7 +4,7 @@
 #include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
 #include "screens/listScoreTable.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 
 bool scoresTable::onAssignVariable(stage::Ref* target, const std::string& memberName,
                                    stage::Node* node) {

@@ -8,7 +8,7 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/ScrollView.h"
+#include "stage/nodes/ScrollView.h"
 
 class listScoreTable;
 

@@ -4,9 +4,9 @@
 #include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
 #include "screens/AchieveList.h"
-#include "stage/CompositeActions.h"
-#include "stage/Director.h"
-#include "stage/IntervalActions.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/application/Director.h"
 #include "stage/base/TextRef.h"
 #include "storage/Localisation.h"
 

@@ -10,8 +10,8 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Label.h"
-#include "stage/ScrollView.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/ScrollView.h"
 
 class AchieveList;
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "stage/Application.h"
+#include "stage/application/Application.h"
 
 class AppDelegate : public stage::Application {
 public:

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "stage/Scene.h"
+#include "stage/nodes/Scene.h"
 
 // config.dat is there, decodes, and holds at least one level. The fault
 // ("missing config.dat", ...), or empty.

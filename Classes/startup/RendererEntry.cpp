@@ -1,6 +1,6 @@
 #include "startup/RendererEntry.h"
 
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "startup/SceneLoaders.h"
 
-#include <functional>
-#include <map>
+#include <string>
+#include <vector>
 
 #include "screens/AchieveList.h"
 #include "screens/CCMyProgressBar.h"
@@ -24,58 +24,59 @@
 
 namespace {
 
-using LoaderFactory = std::function<stage::RefPtr<stage::NodeLoader>()>;
+using LoaderFactory = stage::RefPtr<stage::NodeLoader> (*)();
 
 template <typename Loader>
-LoaderFactory factory() {
-    return [] { return stage::RefPtr<stage::NodeLoader>(Loader::loader()); };
+stage::RefPtr<stage::NodeLoader> makeLoader() {
+    return stage::RefPtr<stage::NodeLoader>(Loader::loader());
 }
 
-const std::map<std::string, LoaderFactory>& loaderFactories() {
-    static const std::map<std::string, LoaderFactory> factories = {
-        {"CCmainInterface", factory<CCmainInterfaceLoader>()},
-        {"CCdesktop", factory<CCdesktopLoader>()},
-        {"CCscorePanel", factory<CCscorePanelLoader>()},
-        {"CClistChips", factory<CClistChipsLoader>()},
-        {"CCMyProgressBar", factory<CCMyProgressBarLoader>()},
-        {"CCdealCards", factory<CCdealCardsLoader>()},
-        {"CCinfoShow", factory<CCinfoShowLoader>()},
-        {"MatchResultShow", factory<MatchResultShowLoader>()},
-        {"chooseMatch", factory<chooseMatchLoader>()},
-        {"quitChoose", factory<quitChooseLoader>()},
-        {"chooseMatchAlert", factory<chooseMatchAlertLoader>()},
-        {"matchRetry", factory<matchRetryLoader>()},
-        {"infoMessage", factory<infoMessageLoader>()},
-        {"gameWin", factory<gameWinLoader>()},
-        {"gameSetup", factory<gameSetupLoader>()},
-        {"scoresTable", factory<scoresTableLoader>()},
-        {"listScoreTable", factory<listScoreTableLoader>()},
-        {"showAchievement", factory<showAchievementLoader>()},
-        {"AchieveList", factory<AchieveListLoader>()},
-        {"helpMain", factory<helpMainLoader>()},
-        {"helpIntro", factory<helpIntroLoader>()},
-        {"helpRules", factory<helpRulesLoader>()},
-        {"helpOper", factory<helpOperLoader>()},
-        {"UIProcess", factory<UIProcessLoader>()},
-    };
-    return factories;
-}
+struct SceneClass {
+    const char* name;
+    LoaderFactory factory;
+};
+
+// Every class a scene file may use, in registration order.
+constexpr SceneClass kSceneClasses[] = {
+    {"CCmainInterface", makeLoader<CCmainInterfaceLoader>},
+    {"CCdesktop", makeLoader<CCdesktopLoader>},
+    {"CCscorePanel", makeLoader<CCscorePanelLoader>},
+    {"CClistChips", makeLoader<CClistChipsLoader>},
+    {"CCMyProgressBar", makeLoader<CCMyProgressBarLoader>},
+    {"CCdealCards", makeLoader<CCdealCardsLoader>},
+    {"CCinfoShow", makeLoader<CCinfoShowLoader>},
+    {"MatchResultShow", makeLoader<MatchResultShowLoader>},
+    {"chooseMatch", makeLoader<chooseMatchLoader>},
+    {"quitChoose", makeLoader<quitChooseLoader>},
+    {"chooseMatchAlert", makeLoader<chooseMatchAlertLoader>},
+    {"matchRetry", makeLoader<matchRetryLoader>},
+    {"infoMessage", makeLoader<infoMessageLoader>},
+    {"gameWin", makeLoader<gameWinLoader>},
+    {"gameSetup", makeLoader<gameSetupLoader>},
+    {"scoresTable", makeLoader<scoresTableLoader>},
+    {"listScoreTable", makeLoader<listScoreTableLoader>},
+    {"showAchievement", makeLoader<showAchievementLoader>},
+    {"AchieveList", makeLoader<AchieveListLoader>},
+    {"helpMain", makeLoader<helpMainLoader>},
+    {"helpIntro", makeLoader<helpIntroLoader>},
+    {"helpRules", makeLoader<helpRulesLoader>},
+    {"helpOper", makeLoader<helpOperLoader>},
+    {"UIProcess", makeLoader<UIProcessLoader>},
+};
 
 }  // namespace
 
 const std::vector<std::string>& sceneClassNames() {
-    static const std::vector<std::string> names = {
-        "CCmainInterface", "CCdesktop",   "CCscorePanel",     "CClistChips",    "CCMyProgressBar", "CCdealCards",
-        "CCinfoShow",      "MatchResultShow", "chooseMatch",  "quitChoose",     "chooseMatchAlert", "matchRetry",
-        "infoMessage",     "gameWin",     "gameSetup",        "scoresTable",    "listScoreTable",  "showAchievement",
-        "AchieveList",     "helpMain",    "helpIntro",        "helpRules",      "helpOper",        "UIProcess"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (const SceneClass& sceneClass : kSceneClasses) all.emplace_back(sceneClass.name);
+        return all;
+    }();
     return names;
 }
 
 void registerSceneLoaders(stage::LoaderLibrary& library) {
-    const auto& factories = loaderFactories();
-    for (const std::string& name : sceneClassNames()) {
-        const auto found = factories.find(name);
-        if (found != factories.end()) library.registerLoader(name, found->second());
+    for (const SceneClass& sceneClass : kSceneClasses) {
+        library.registerLoader(sceneClass.name, sceneClass.factory());
     }
 }

@@ -1,8 +1,7 @@
 // The custom classes scene files may use, registered by name in the loader
-// library in the game's fixed order. Classes of screens still to come (the
-// table, match selection, match result, settings, score table, achievements,
-// help) are not registered yet; a file naming one fails to load, and a scene
-// asked for by name that cannot load leaves the running scene as it is.
+// library in the game's fixed order. A file naming any other class fails to
+// load, and a scene asked for by name that cannot load leaves the running
+// scene as it is.
 #pragma once
 
 #include <string>
@@ -13,5 +12,5 @@
 // Every class name of the game, in registration order.
 const std::vector<std::string>& sceneClassNames();
 
-// Registers a loader under every name of sceneClassNames() that has a class.
+// Registers a loader under every name of sceneClassNames(), in that order.
 void registerSceneLoaders(stage::LoaderLibrary& library);

@@ -12,7 +12,7 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Sprite.h"
 
 class CCdealCards : public CCBCustomClass {
 public:

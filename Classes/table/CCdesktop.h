@@ -14,9 +14,9 @@
 #include "control/MatchRecords.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Label.h"
-#include "stage/MenuItem.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/Sprite.h"
 #include "table/CCdealCards.h"
 #include "table/CCscorePanel.h"
 

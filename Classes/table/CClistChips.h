@@ -11,8 +11,8 @@
 #include "baccarat/BaccaratType.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Label.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Sprite.h"
 
 class CClistChips : public CCBCustomClass {
 public:

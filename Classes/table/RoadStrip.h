@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "roads/RoadGrid.h"
-#include "stage/ScrollView.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/ScrollView.h"
+#include "stage/nodes/Sprite.h"
 
 class RoadStrip {
 public:

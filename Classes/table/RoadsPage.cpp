@@ -1,9 +1,9 @@
 #include "table/RoadsPage.h"
 
 #include "frame/BindingConvention.h"
-#include "stage/CompositeActions.h"
-#include "stage/InstantActions.h"
-#include "stage/IntervalActions.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/InstantActions.h"
+#include "stage/actions/IntervalActions.h"
 #include "storage/Localisation.h"
 
 namespace {

@@ -10,8 +10,8 @@
 
 #include "baccarat/BaccaratType.h"
 #include "roads/ShoeRoads.h"
-#include "stage/Label.h"
-#include "stage/Node.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Node.h"
 #include "table/RoadStrip.h"
 
 class RoadsPage {

@@ -1,7 +1,7 @@
 #include "widgets/CCPokerSprite.h"
 
-#include "stage/SpriteFrameCache.h"
 #include "stage/base/Log.h"
+#include "stage/drawing/SpriteFrameCache.h"
 #include "storage/Localisation.h"
 
 std::string CCPokerSprite::pokerFileName() { return "iphonePoker.png"; }

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "cards/TPokerCard.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Sprite.h"
 
 class CCPokerSprite {
 public:

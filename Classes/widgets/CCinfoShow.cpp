@@ -4,10 +4,10 @@
 
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
-#include "stage/CompositeActions.h"
-#include "stage/Director.h"
-#include "stage/InstantActions.h"
-#include "stage/IntervalActions.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/InstantActions.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/application/Director.h"
 
 namespace {
 

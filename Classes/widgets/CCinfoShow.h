@@ -9,7 +9,7 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Label.h"
+#include "stage/nodes/Label.h"
 
 class CCinfoShow : public CCBCustomClass {
 public:

@@ -5,9 +5,9 @@
 #include "audio/PokerAudio.h"
 #include "control/ControlData.h"
 #include "frame/CCBMyReader.h"
-#include "stage/Director.h"
-#include "stage/IntervalActions.h"
-#include "stage/Layer.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/application/Director.h"
+#include "stage/nodes/Layer.h"
 
 namespace {
 

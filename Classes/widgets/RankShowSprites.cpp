@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "stage/SpriteFrameCache.h"
+#include "stage/drawing/SpriteFrameCache.h"
 #include "storage/Localisation.h"
 
 namespace {

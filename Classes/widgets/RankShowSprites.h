@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "control/RankShow.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Sprite.h"
 
 class RankShowSprites : public RankShow {
 public:

@@ -12,7 +12,7 @@
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Label.h"
+#include "stage/nodes/Label.h"
 
 class quitChoose : public CCBCustomClass {
 public:

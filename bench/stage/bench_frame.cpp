@@ -15,15 +15,15 @@
 #include <string>
 #include <vector>
 
-#include "stage/CompositeActions.h"
-#include "stage/Director.h"
-#include "stage/Driver.h"
-#include "stage/IntervalActions.h"
-#include "stage/Label.h"
-#include "stage/Renderer.h"
-#include "stage/Sprite.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/application/Director.h"
+#include "stage/application/Driver.h"
 #include "stage/base/FileUtils.h"
+#include "stage/drawing/SpriteFrameCache.h"
+#include "stage/internal/Renderer.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Sprite.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include "GameSetup.h"
 #include "StartClock.h"
+#include "stage/application/Driver.h"
 #include "startup/RendererEntry.h"
-#include "stage/Driver.h"
 
 int main(int argc, char** argv) {
     desktop::DesktopOptions options;

@@ -6,7 +6,7 @@
 #include <SDL.h>
 #include <SDL_main.h>
 
-#include "stage/Driver.h"
+#include "stage/application/Driver.h"
 #include "startup/RendererEntry.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "CommandLine.h"
-#include "stage/Driver.h"
+#include "stage/application/Driver.h"
 
 namespace desktop {
 

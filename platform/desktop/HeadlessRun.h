@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "CommandLine.h"
-#include "stage/AudioEngine.h"
-#include "stage/Driver.h"
+#include "stage/application/Driver.h"
+#include "stage/audio/AudioEngine.h"
 
 namespace desktop {
 

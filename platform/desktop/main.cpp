@@ -5,7 +5,7 @@
 #include "CommandLine.h"
 #include "GameSetup.h"
 #include "HeadlessRun.h"
-#include "stage/Driver.h"
+#include "stage/application/Driver.h"
 #include "startup/RendererEntry.h"
 
 int main(int argc, char** argv) {

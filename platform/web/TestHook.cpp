@@ -6,7 +6,7 @@
 #include <string>
 
 #include "control/BaccaratControl.h"
-#include "stage/AudioEngine.h"
+#include "stage/audio/AudioEngine.h"
 
 // One line per sound played: "effect dealCard.ogg", "music music5.ogg".
 extern "C" EMSCRIPTEN_KEEPALIVE const char* webAudioRecord() {

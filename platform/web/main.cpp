@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "WebPage.h"
-#include "stage/AudioEngine.h"
-#include "stage/Director.h"
-#include "stage/Driver.h"
+#include "stage/application/Director.h"
+#include "stage/application/Driver.h"
+#include "stage/audio/AudioEngine.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/StorageSync.h"

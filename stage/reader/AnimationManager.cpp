@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "stage/AudioEngine.h"
+#include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
 #include "stage/reader/TrackApplier.h"
 

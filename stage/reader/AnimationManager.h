@@ -20,8 +20,8 @@
 #include <string>
 #include <vector>
 
-#include "stage/Node.h"
 #include "stage/base/Ref.h"
+#include "stage/nodes/Node.h"
 #include "stage/reader/CustomClassInterfaces.h"
 #include "stage/reader/TrackSampling.h"
 

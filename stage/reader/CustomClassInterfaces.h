@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "stage/MenuItem.h"
+#include "stage/nodes/MenuItem.h"
 
 namespace stage {
 

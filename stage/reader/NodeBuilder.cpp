@@ -1,7 +1,7 @@
 #include "stage/reader/NodeBuilder.h"
 
-#include "stage/MenuItem.h"
-#include "stage/ScrollView.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/ScrollView.h"
 #include "stage/reader/NodeKinds.h"
 #include "stage/reader/NodeParser.h"
 

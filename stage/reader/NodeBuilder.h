@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "stage/Geometry.h"
-#include "stage/Node.h"
+#include "stage/drawing/Geometry.h"
+#include "stage/nodes/Node.h"
 #include "stage/reader/OwnerBinding.h"
 #include "stage/reader/SceneDescription.h"
 #include "stage/reader/SceneReader.h"

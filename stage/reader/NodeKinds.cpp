@@ -1,13 +1,13 @@
 #include "stage/reader/NodeKinds.h"
 
-#include "stage/Label.h"
-#include "stage/Layer.h"
-#include "stage/Menu.h"
-#include "stage/MenuItem.h"
-#include "stage/ParticleSystem.h"
-#include "stage/ScrollView.h"
-#include "stage/Sprite.h"
 #include "stage/base/TextRef.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Layer.h"
+#include "stage/nodes/Menu.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/ParticleSystem.h"
+#include "stage/nodes/ScrollView.h"
+#include "stage/nodes/Sprite.h"
 #include "stage/reader/Pictures.h"
 
 namespace stage {

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "stage/Geometry.h"
-#include "stage/Node.h"
+#include "stage/drawing/Geometry.h"
+#include "stage/nodes/Node.h"
 #include "stage/reader/SceneDescription.h"
 
 namespace stage {

@@ -3,8 +3,8 @@
 // reader asks it for a node wherever a file says "class": "<name>".
 #pragma once
 
-#include "stage/Node.h"
 #include "stage/base/Ref.h"
+#include "stage/nodes/Node.h"
 
 namespace stage {
 

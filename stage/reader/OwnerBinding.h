@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "stage/Node.h"
+#include "stage/nodes/Node.h"
 #include "stage/reader/CustomClassInterfaces.h"
 #include "stage/reader/SceneReader.h"
 

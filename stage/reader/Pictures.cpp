@@ -1,8 +1,8 @@
 #include "stage/reader/Pictures.h"
 
-#include "stage/SpriteFrameCache.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/TextRef.h"
+#include "stage/drawing/SpriteFrameCache.h"
 
 namespace stage {
 namespace {

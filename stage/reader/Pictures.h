@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "stage/Sprite.h"
+#include "stage/nodes/Sprite.h"
 
 namespace stage {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "stage/Director.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/application/Director.h"
 #include "stage/base/Log.h"
+#include "stage/drawing/SpriteFrameCache.h"
 #include "stage/reader/NodeBuilder.h"
 #include "stage/reader/SceneFile.h"
 #include "stage/reader/TimelineBuilder.h"

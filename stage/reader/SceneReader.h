@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "stage/Geometry.h"
-#include "stage/Node.h"
-#include "stage/Scene.h"
 #include "stage/base/Ref.h"
+#include "stage/drawing/Geometry.h"
+#include "stage/nodes/Node.h"
+#include "stage/nodes/Scene.h"
 #include "stage/reader/AnimationManager.h"
 #include "stage/reader/LoaderLibrary.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stage/Sprite.h"
+#include "stage/nodes/Sprite.h"
 #include "stage/reader/Pictures.h"
 
 namespace stage {

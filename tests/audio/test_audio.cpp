@@ -8,9 +8,9 @@
 #include "audio/PokerAudio.h"
 #include "audio/PokerMusic.h"
 #include "cards/PublicRandom.h"
-#include "stage/Director.h"
-#include "stage/Scene.h"
+#include "stage/application/Director.h"
 #include "stage/base/DeviceLanguage.h"
+#include "stage/nodes/Scene.h"
 
 using namespace gametest;
 using Kind = stage::AudioRequest::Kind;

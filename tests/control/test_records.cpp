@@ -157,6 +157,18 @@ TEST_F(RecordsTest, SavingStoresExactlyTheStarsWhateverShapeWasStored) {
     }
 }
 
+// A "userInfo" that turned into something else than an object in the middle
+// of a run is left as it is: the record is not saved into it.
+TEST_F(RecordsTest, SavingIntoAUserInfoThatIsNoObjectChangesNothing) {
+    auto control = startController();
+    fileOperation::writeDocConfig("userInfo", "", Json::Value("text"), gamedata::kCustomFile,
+                                  gamedata::passphrase());
+    stage::setLogSink([](std::string_view) {});
+    control->addMoney(5);
+    stage::setLogSink(nullptr);
+    EXPECT_EQ(customDocument()["userInfo"], Json::Value("text"));
+}
+
 TEST_F(RecordsTest, AddMoneyForgivesADebtFirst) {
     auto control = startController();
     loadPlayer(*control, "debtor", -500, 0);

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "HeadlessRun.h"
-#include "stage/Director.h"
-#include "stage/Layer.h"
-#include "stage/Scene.h"
+#include "stage/application/Director.h"
+#include "stage/nodes/Layer.h"
+#include "stage/nodes/Scene.h"
 
 namespace {
 

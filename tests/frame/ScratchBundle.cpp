@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "stage/SpriteFrameCache.h"
-#include "stage/Texture.h"
+#include "stage/drawing/SpriteFrameCache.h"
+#include "stage/drawing/Texture.h"
 #include "stage/reader/LoaderLibrary.h"
 
 namespace {

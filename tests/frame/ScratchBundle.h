@@ -9,9 +9,9 @@
 #include "frame/BindingConvention.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
-#include "stage/Label.h"
-#include "stage/Menu.h"
-#include "stage/SpriteFrame.h"
+#include "stage/drawing/SpriteFrame.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Menu.h"
 
 // The scratch bundle's root (made once per process).
 const std::string& scratchBundle();

@@ -7,11 +7,11 @@
 #include "GameStage.h"
 #include "ScratchBundle.h"
 #include "frame/CCBMyReader.h"
-#include "stage/Director.h"
-#include "stage/MenuItem.h"
-#include "stage/Sprite.h"
-#include "stage/TransitionFade.h"
+#include "stage/application/Director.h"
 #include "stage/base/Log.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/Sprite.h"
+#include "stage/nodes/TransitionFade.h"
 
 namespace {
 

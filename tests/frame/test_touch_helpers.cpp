@@ -7,9 +7,9 @@
 #include "GameStage.h"
 #include "ScratchBundle.h"
 #include "frame/TouchHelpers.h"
-#include "stage/Director.h"
-#include "stage/Scene.h"
-#include "stage/ScrollView.h"
+#include "stage/application/Director.h"
+#include "stage/nodes/Scene.h"
+#include "stage/nodes/ScrollView.h"
 
 namespace {
 

@@ -8,13 +8,13 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "stage/Director.h"
-#include "stage/Driver.h"
-#include "stage/FrameList.h"
-#include "stage/Scene.h"
-#include "stage/Sprite.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/application/Director.h"
+#include "stage/application/Driver.h"
 #include "stage/base/FileUtils.h"
+#include "stage/drawing/SpriteFrameCache.h"
+#include "stage/internal/FrameList.h"
+#include "stage/nodes/Scene.h"
+#include "stage/nodes/Sprite.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "stage/Director.h"
-#include "stage/Driver.h"
-#include "stage/Layer.h"
-#include "stage/Scene.h"
+#include "stage/application/Director.h"
+#include "stage/application/Driver.h"
 #include "stage/base/FileUtils.h"
+#include "stage/nodes/Layer.h"
+#include "stage/nodes/Scene.h"
 #include "stage/reader/CustomClassInterfaces.h"
 #include "stage/reader/LoaderLibrary.h"
 #include "stage/reader/SceneReader.h"

@@ -1,7 +1,7 @@
 # Checks that the game's folders depend one way only: every quoted include and
 # every library a folder links must be allowed by the table below (directly or
-# through the folders it may use), the table itself must have no cycle, and SDL
-# is included by the stage alone.
+# through the folders it may use), the table itself must have no cycle, SDL is
+# included by the stage alone, and the stage's internals by nothing outside it.
 #   cmake -DROOT=<source tree> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -11,8 +11,7 @@ endif()
 # Folder: the folders it may include and link directly (the design's arrows).
 set(layers
     "stage/base:"
-    "stage/internal:stage/base"
-    "stage:stage/internal stage/base"
+    "stage:stage/base"
     "stage/reader:stage"
     "cards:"
     "baccarat:cards"
@@ -87,8 +86,9 @@ foreach(name IN LISTS names)
 endforeach()
 
 # The folder of a source file, or of an include path; empty outside the game.
+# The stage's internals are part of the stage.
 function(folder_of path out)
-    if(path MATCHES "^stage/(base|reader|internal)/")
+    if(path MATCHES "^stage/(base|reader)/")
         set(${out} "stage/${CMAKE_MATCH_1}" PARENT_SCOPE)
     elseif(path MATCHES "^stage/")
         set(${out} stage PARENT_SCOPE)
@@ -113,13 +113,16 @@ foreach(source IN LISTS sources)
     endif()
     file(STRINGS ${ROOT}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*[\"<]")
     foreach(line IN LISTS lines)
-        if(line MATCHES "<SDL" AND NOT from STREQUAL "stage" AND NOT from STREQUAL "stage/internal")
+        if(line MATCHES "<SDL" AND NOT from STREQUAL "stage")
             list(APPEND faults "${source}: ${from} includes SDL, which only the stage may")
         endif()
         if(NOT line MATCHES "\"([^\"]+)\"")
             continue()
         endif()
         set(included ${CMAKE_MATCH_1})
+        if(included MATCHES "^stage/internal/" AND NOT from STREQUAL "stage")
+            list(APPEND faults "${source}: ${from} includes the stage's internal \"${included}\"")
+        endif()
         folder_of(${included} to)
         if(to STREQUAL "" OR to STREQUAL from)
             continue()

@@ -4,9 +4,10 @@
 
 #include <algorithm>
 
+#include "PlayerRecord.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 #include "stage/base/TextRef.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
@@ -20,17 +21,12 @@ std::string guestID() {
 }
 
 void usePlayer(const std::string& id, long long money) {
-    BaccaratControl& control = BaccaratControl::shared();  // a first run writes the guest first
-    Json::Value record;
-    record[gamedata::PlayerRecord::kUserName] = id;
-    record[gamedata::PlayerRecord::kTotalScore] = Json::Int64(money);
-    record[gamedata::PlayerRecord::kLevel] = 1;
-    record[gamedata::PlayerRecord::kPrestige] = 0;
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, id, record, gamedata::kCustomFile,
-                                  gamedata::passphrase());
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, gamedata::UserInfo::kGiftTime, int64_t{0},
-                                  gamedata::kCustomFile, gamedata::passphrase());
-    control.readSavedUser(id, "");
+    PlayerSetup player;
+    player.id = player.name = id;
+    player.money = money;
+    player.level = 1;
+    player.writeStars = false;
+    usePlayerRecord(player);
 }
 
 void startGiftCountdown(int secondsLeft) {

@@ -10,7 +10,7 @@
 
 #include "GameStage.h"
 #include "screens/CCmainInterface.h"
-#include "stage/MenuItem.h"
+#include "stage/nodes/MenuItem.h"
 #include "startup/AppDelegate.h"
 
 namespace gametest {

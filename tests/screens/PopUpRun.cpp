@@ -2,7 +2,7 @@
 
 #include "baccarat/BaccaratType.h"
 #include "control/BaccaratControl.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/drawing/SpriteFrameCache.h"
 
 namespace gametest {
 
@@ -20,7 +20,7 @@ stage::RefPtr<Underneath> Underneath::create() {
 PopUpRun::PopUpRun(int width, int height, const std::string& language)
     : stage(std::make_unique<GameStage>(width, height, language)) {
     setVolume("effectVolume", 0.75);
-    stage::SpriteFrameCache::shared().addSpriteFramesWithFile("common.plist");
+    stage::SpriteFrameCache::shared().addSpriteFramesWithFile("buttons.plist");
     runningScene = stage::Scene::create();
     underneath = Underneath::create();
     runningScene->addChild(underneath);

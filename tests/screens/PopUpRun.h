@@ -11,10 +11,10 @@
 #include "GameStage.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBMyReader.h"
-#include "stage/Director.h"
-#include "stage/Menu.h"
-#include "stage/MenuItem.h"
-#include "stage/Scene.h"
+#include "stage/application/Director.h"
+#include "stage/nodes/Menu.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/Scene.h"
 
 namespace gametest {
 

@@ -4,33 +4,13 @@
 
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
-#include "stage/Director.h"
-#include "stage/TransitionFade.h"
+#include "stage/application/Director.h"
 #include "stage/base/Log.h"
+#include "stage/nodes/TransitionFade.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 
 namespace gametest {
-
-void usePlayerRecord(const PlayerSetup& player) {
-    BaccaratControl& control = BaccaratControl::shared();
-    Json::Value record;
-    record[gamedata::PlayerRecord::kUserName] = player.name;
-    record[gamedata::PlayerRecord::kTotalScore] = Json::Int64(player.money);
-    record[gamedata::PlayerRecord::kLevel] = player.level;
-    record[gamedata::PlayerRecord::kPrestige] = Json::Int64(player.days);
-    Json::Value stars(Json::arrayValue);
-    for (int level = 0; level < gamedata::PlayerRecord::kUserStarCount; ++level) {
-        const auto found = player.stars.find(level);
-        stars.append(found == player.stars.end() ? -1 : found->second);
-    }
-    record[gamedata::PlayerRecord::kUserStar] = stars;
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, player.id, record,
-                                  gamedata::kCustomFile, gamedata::passphrase());
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, gamedata::UserInfo::kGiftTime,
-                                  int64_t{0}, gamedata::kCustomFile, gamedata::passphrase());
-    control.readSavedUser(player.id, "");
-}
 
 LogWatch::LogWatch() {
     stage::setLogSink([this](std::string_view line) { lines.emplace_back(line); });

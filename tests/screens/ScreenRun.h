@@ -1,6 +1,5 @@
-// Helpers for the match screens' tests: a player record set up with money,
-// level, days and stars; the log watched; and whether a scene was asked for
-// (shown through the fade, or logged as not yet in the bundle).
+// Helpers for the match screens' tests: the log watched, and whether a scene
+// was asked for (shown through the fade, or logged as not yet in the bundle).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,23 +10,12 @@
 #include <vector>
 
 #include "GameStage.h"
+#include "PlayerRecord.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBMyReader.h"
-#include "stage/Scene.h"
+#include "stage/nodes/Scene.h"
 
 namespace gametest {
-
-struct PlayerSetup {
-    std::string id = "tester";
-    std::string name = "Tester";
-    long long money = 100000;
-    int level = 0;             // highest level cleared
-    long long days = 0;        // days played
-    std::map<int, int> stars;  // level -> best stars; others -1
-};
-
-// Seat 0 becomes the record of `player`; no gift is counting down.
-void usePlayerRecord(const PlayerSetup& player);
 
 // The log lines written while it lives.
 class LogWatch {

@@ -5,8 +5,8 @@
 
 #include "GameStage.h"
 #include "frame/CCBMyReader.h"
-#include "stage/Director.h"
-#include "stage/Menu.h"
+#include "stage/application/Director.h"
+#include "stage/nodes/Menu.h"
 #include "widgets/quitChoose.h"
 
 using namespace gametest;

@@ -8,7 +8,7 @@
 #include "screens/CCmainInterface.h"
 #include "screens/ProgressGeometry.h"
 #include "screens/UIProcess.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 #include "stage/base/Log.h"
 
 namespace {

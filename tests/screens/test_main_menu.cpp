@@ -11,9 +11,12 @@
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
 #include "screens/CCMyProgressBar.h"
-#include "stage/Director.h"
-#include "stage/TextureCache.h"
+#include "stage/application/Director.h"
 #include "stage/base/Log.h"
+#include "stage/base/TextRef.h"
+#include "stage/drawing/TextureCache.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/TransitionFade.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 
@@ -85,10 +88,16 @@ TEST_F(MainMenu, GiftNoticeInEnglishAndTheShortestLastWait) {
     run->frames(3 * kFps);       // the last one comes 3 s later, not 2
     const std::vector<Notice>& n = run->notices();
     ASSERT_EQ(n.size(), 3u);
-    EXPECT_EQ(n[0].text, "The casino's gift of 2000 arrives in 12 seconds, please wait!");
-    EXPECT_EQ(n[1].text, "The casino's gift of 2000 arrives in 2 seconds, please wait!");
+    EXPECT_EQ(n[0].text, "The casino's gift of $2000 arrives in 12 seconds, please wait!");
+    EXPECT_EQ(n[1].text, "The casino's gift of $2000 arrives in 2 seconds, please wait!");
     EXPECT_NEAR(n[2].shownAt, 13 * kFps, 2);
     EXPECT_EQ(n[2].text, "The casino's gift of $2000 has arrived!");
+    // One second is a second.
+    run->menu()->showGiftInfo(1, 1.0f);
+    run->frames(2);
+    ASSERT_EQ(run->notices().size(), 4u);
+    EXPECT_EQ(run->notices()[3].text,
+              "The casino's gift of $2000 arrives in 1 second, please wait!");
 }
 
 TEST_F(MainMenu, NoGiftDueMeansNoNoticeAndNoCheck) {
@@ -188,6 +197,39 @@ TEST_F(MainMenu, TheLoadingBarStepsPreloadTheTablePicturesAt40And60Only) {
     EXPECT_EQ(textures.textureForKey("iphonePoker.png"), nullptr);
     run->menu()->preloadImage(60);
     EXPECT_NE(textures.textureForKey("iphonePoker.png"), nullptr);
+}
+
+// The shown scene's button whose normal picture is `frameName`, seen through a fade.
+stage::MenuItemSprite* shownButton(const std::string& frameName) {
+    stage::Scene* scene = stage::Director::shared().getRunningScene();
+    if (auto* fade = dynamic_cast<stage::TransitionFade*>(scene)) scene = fade->getShownScene();
+    for (stage::MenuItemSprite* item : findAll<stage::MenuItemSprite>(scene)) {
+        auto* name = dynamic_cast<stage::TextRef*>(item->getNormalImage()->getUserObject());
+        if (name && name->getText() == frameName) return item;
+    }
+    return nullptr;
+}
+
+// Back on the menu from a match, the table's pictures go; the menu's stay.
+TEST_F(MainMenu, BackFromTheTableOnlyTheMenusPicturesStay) {
+    open("en", "tester", 500000);
+    if (!sceneInBundle("desktop")) GTEST_SKIP() << "no table scene in the bundle";
+    stage::TextureCache& textures = stage::Director::shared().getTextureCache();
+    run->press("btnStart_zh.png");
+    run->frames(26 + 40 + 60);
+    ASSERT_NE(textures.textureForKey("table.png"), nullptr);
+    stage::MenuItemSprite* home = shownButton("btnHome.png");
+    ASSERT_NE(home, nullptr);
+    run->game().tapNode(home);
+    run->frames(30);
+    stage::MenuItemSprite* ok = shownButton("btnOk_zh.png");
+    ASSERT_NE(ok, nullptr);
+    run->game().tapNode(ok);
+    run->frames(60);
+    for (const char* gone : {"table.png", "desktop.png", "iphonePoker.png", "rank.png"})
+        EXPECT_EQ(textures.textureForKey(gone), nullptr) << gone;
+    for (const char* kept : {"menu.png", "buttons.png", "mainBackground.png"})
+        EXPECT_NE(textures.textureForKey(kept), nullptr) << kept;
 }
 
 TEST_F(MainMenu, SignInHintWobblesForAGuestOnly) {

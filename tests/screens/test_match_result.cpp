@@ -13,10 +13,10 @@
 #include "control/BaccaratControl.h"
 #include "screens/CCmainInterface.h"
 #include "screens/MatchResultShow.h"
-#include "stage/Director.h"
-#include "stage/Menu.h"
-#include "stage/MenuItem.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/application/Director.h"
+#include "stage/drawing/SpriteFrameCache.h"
+#include "stage/nodes/Menu.h"
+#include "stage/nodes/MenuItem.h"
 #include "widgets/CCinfoShow.h"
 
 using namespace gametest;

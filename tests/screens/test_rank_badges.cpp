@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "GameStage.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/drawing/SpriteFrameCache.h"
 #include "widgets/RankShowSprites.h"
 
 using namespace gametest;

@@ -11,7 +11,7 @@
 #include "control/BaccaratControl.h"
 #include "screens/listScoreTable.h"
 #include "screens/scoresTable.h"
-#include "stage/Label.h"
+#include "stage/nodes/Label.h"
 
 using namespace gametest;
 

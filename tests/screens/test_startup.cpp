@@ -12,7 +12,7 @@
 
 #include "GameStage.h"
 #include "screens/CCmainInterface.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 #include "stage/reader/AnimationManager.h"
@@ -145,7 +145,7 @@ TEST(StartUp, ABrokenBundleFailsTheLaunchNamingWhatIsWrong) {
         {"config.dat", storedConfig(R"({"system": {"currentMaxLevel": 0}})"),
          "config.dat holds no level"},
         {"interfaceiPhone/mainInterface.ccbi", "", "mainInterface.ccbi\": not found"},
-        {"HD/common.png", "", "HD/common.png not found"},
+        {"HD/buttons.png", "", "HD/buttons.png not found"},
         {"HD/menu.plist", "junk", "menu.plist: not XML"},
         {"interfaceiPhone/showInfo.ccbi", "", "showInfo.ccbi\": not found"},
     };

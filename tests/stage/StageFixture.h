@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "stage/Director.h"
-#include "stage/Driver.h"
-#include "stage/Scene.h"
+#include "stage/application/Director.h"
+#include "stage/application/Driver.h"
 #include "stage/base/FileUtils.h"
+#include "stage/nodes/Scene.h"
 
 namespace stage::testing {
 

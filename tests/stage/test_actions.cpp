@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/CompositeActions.h"
-#include "stage/InstantActions.h"
-#include "stage/IntervalActions.h"
-#include "stage/Node.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/InstantActions.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/nodes/Node.h"
 
 namespace stage::testing {
 namespace {

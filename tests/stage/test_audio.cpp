@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/AudioEngine.h"
+#include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
 
 namespace stage::testing {

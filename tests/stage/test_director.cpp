@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/Application.h"
-#include "stage/Layer.h"
-#include "stage/TransitionFade.h"
+#include "stage/application/Application.h"
 #include "stage/base/ExitRequest.h"
+#include "stage/drawing/TextureCache.h"
+#include "stage/nodes/Layer.h"
+#include "stage/nodes/Sprite.h"
+#include "stage/nodes/TransitionFade.h"
 
 namespace stage::testing {
 namespace {
@@ -67,6 +69,34 @@ TEST_F(DirectorTest, TheFadeSwapsScenesAtItsMiddleAndEndsAfterHalfASecond) {
     EXPECT_EQ(director.getRunningScene(), second.get());
     EXPECT_GT(secondTicks, 0);
     EXPECT_LT(secondTicks, 17);
+}
+
+// Once the old scene has gone, the pictures only it showed go too; those the
+// new scene shows stay. With a fade that happens at its middle.
+TEST_F(DirectorTest, PicturesOnlyTheLeavingSceneShowedGoWithIt) {
+    for (const char* file : {"menu.png", "table.png", "shared.png"})
+        writeSolidPicture(file, 4, 4, {255, 0, 0, 255});
+    const auto sceneShowing = [](std::initializer_list<const char*> files) {
+        RefPtr<Scene> made = Scene::create();
+        for (const char* file : files) made->addChild(Sprite::create(file));
+        return made;
+    };
+    TextureCache& textures = director.getTextureCache();
+    director.replaceScene(sceneShowing({"menu.png", "shared.png"}));
+    driver->step();
+    director.replaceScene(sceneShowing({"table.png", "shared.png"}));
+    driver->step();
+    EXPECT_EQ(textures.textureForKey("menu.png"), nullptr);
+    EXPECT_NE(textures.textureForKey("table.png"), nullptr);
+    EXPECT_NE(textures.textureForKey("shared.png"), nullptr);
+
+    director.replaceScene(TransitionFade::create(0.5f, sceneShowing({"menu.png"})));
+    driver->stepFrames(5);
+    EXPECT_NE(textures.textureForKey("table.png"), nullptr);  // still shown
+    driver->stepFrames(25);
+    EXPECT_EQ(textures.textureForKey("table.png"), nullptr);
+    EXPECT_EQ(textures.textureForKey("shared.png"), nullptr);
+    EXPECT_NE(textures.textureForKey("menu.png"), nullptr);
 }
 
 TEST_F(DirectorTest, TheFadeGoesThroughBlack) {

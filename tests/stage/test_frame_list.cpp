@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/FrameList.h"
-#include "stage/ProgressTimer.h"
-#include "stage/Sprite.h"
-#include "stage/SpriteFrameCache.h"
 #include "stage/base/Log.h"
+#include "stage/drawing/SpriteFrameCache.h"
+#include "stage/internal/FrameList.h"
+#include "stage/nodes/ProgressTimer.h"
+#include "stage/nodes/Sprite.h"
 
 namespace stage::testing {
 namespace {

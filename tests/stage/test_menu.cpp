@@ -2,9 +2,9 @@
 // on the item activates it once; disabled items and menus; image states; a
 // modal layer at -128 that claims everything still lets its own menu work.
 #include "StageFixture.h"
-#include "stage/Layer.h"
-#include "stage/Menu.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Layer.h"
+#include "stage/nodes/Menu.h"
+#include "stage/nodes/Sprite.h"
 
 namespace stage::testing {
 namespace {

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/Node.h"
 #include "stage/base/TextRef.h"
+#include "stage/nodes/Node.h"
 
 namespace stage::testing {
 namespace {

@@ -4,13 +4,13 @@
 #include <SDL_image.h>
 
 #include "StageFixture.h"
-#include "stage/Layer.h"
-#include "stage/ParticleSystem.h"
-#include "stage/ProgressTimer.h"
-#include "stage/Renderer.h"
-#include "stage/ScrollView.h"
-#include "stage/Sprite.h"
-#include "stage/TextureCache.h"
+#include "stage/drawing/TextureCache.h"
+#include "stage/internal/Renderer.h"
+#include "stage/nodes/Layer.h"
+#include "stage/nodes/ParticleSystem.h"
+#include "stage/nodes/ProgressTimer.h"
+#include "stage/nodes/ScrollView.h"
+#include "stage/nodes/Sprite.h"
 
 namespace stage::testing {
 namespace {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/Node.h"
+#include "stage/nodes/Node.h"
 
 namespace stage::testing {
 namespace {

@@ -1,7 +1,7 @@
 // The scroll view: dragging moves the content within its bounds, directions,
 // offsets set by code, touches outside the view, and a menu above it.
 #include "StageFixture.h"
-#include "stage/ScrollView.h"
+#include "stage/nodes/ScrollView.h"
 
 namespace stage::testing {
 namespace {

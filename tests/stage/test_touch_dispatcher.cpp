@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "StageFixture.h"
-#include "stage/Layer.h"
-#include "stage/TouchDispatcher.h"
+#include "stage/input/TouchDispatcher.h"
+#include "stage/nodes/Layer.h"
 
 namespace stage::testing {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "StageFixture.h"
-#include "stage/Layer.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Layer.h"
+#include "stage/nodes/Sprite.h"
 
 namespace stage::testing {
 namespace {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "stage/AudioEngine.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
+#include "stage/audio/AudioEngine.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "stage/Driver.h"
-#include "stage/Layer.h"
+#include "stage/application/Driver.h"
+#include "stage/nodes/Layer.h"
 #include "stage/reader/CustomClassInterfaces.h"
 #include "stage/reader/LoaderLibrary.h"
 #include "stage/reader/SceneReader.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ReaderTestSupport.h"
-#include "stage/Sprite.h"
+#include "stage/nodes/Sprite.h"
 
 namespace stage {
 namespace {

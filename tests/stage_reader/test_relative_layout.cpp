@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "ReaderTestSupport.h"
-#include "stage/Label.h"
-#include "stage/ScrollView.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/ScrollView.h"
 
 namespace stage {
 namespace {

@@ -6,12 +6,12 @@
 #include <algorithm>
 
 #include "ReaderTestSupport.h"
-#include "stage/Director.h"
-#include "stage/Label.h"
-#include "stage/Menu.h"
-#include "stage/MenuItem.h"
-#include "stage/Sprite.h"
+#include "stage/application/Director.h"
 #include "stage/base/TextRef.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/Menu.h"
+#include "stage/nodes/MenuItem.h"
+#include "stage/nodes/Sprite.h"
 #include "stage/reader/Pictures.h"
 
 namespace stage {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ReaderTestSupport.h"
-#include "stage/AudioEngine.h"
+#include "stage/audio/AudioEngine.h"
 #include "stage/reader/Pictures.h"
 
 namespace stage {

@@ -3,41 +3,36 @@
 #include <gtest/gtest.h>
 #include <json/value.h>
 
+#include "PlayerRecord.h"
 #include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
-#include "stage/Director.h"
-#include "stage/MenuItem.h"
+#include "stage/application/Director.h"
 #include "stage/base/TextRef.h"
+#include "stage/nodes/MenuItem.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 #include "widgets/CCinfoShow.h"
 
 namespace gametest {
 
-namespace {
-
-void usePlayer(const std::string& id, long long money) {
-    BaccaratControl& control = BaccaratControl::shared();
-    Json::Value record;
-    record[gamedata::PlayerRecord::kUserName] = id;
-    record[gamedata::PlayerRecord::kTotalScore] = Json::Int64(money);
-    record[gamedata::PlayerRecord::kLevel] = 10;
-    record[gamedata::PlayerRecord::kPrestige] = 0;
-    fileOperation::writeDocConfig(gamedata::UserInfo::kSection, id, record, gamedata::kCustomFile,
-                                  gamedata::passphrase());
-    control.readSavedUser(id, "");
-}
-
-}  // namespace
-
 TableRun::TableRun(const std::string& language, long long money, int level, long seed,
                    const std::string& player)
-    : stage(std::make_unique<GameStage>(1136, 640, language)) {
+    : TableRun(1136, 640, language, money, level, seed, player) {}
+
+TableRun::TableRun(int width, int height, const std::string& language, long long money, int level,
+                   long seed, const std::string& player)
+    : stage(std::make_unique<GameStage>(width, height, language)) {
     setVolume("effectVolume", 0.75);
     setVolume("voiceVolume", 0.75);
-    usePlayer(player, money);
+    PlayerSetup record;
+    record.id = record.name = player;
+    record.money = money;
+    record.level = 10;
+    record.writeStars = false;
+    record.stopGift = false;
+    usePlayerRecord(record);
     myPublicRandomize(seed);
     BaccaratControl::shared().beginNewMatch(level);
     stage::RefPtr<stage::Scene> scene = CCBMyReader::sceneWithAutoFile("desktop.ccbi");

@@ -5,7 +5,7 @@
 
 #include "GameStage.h"
 #include "frame/CCBMyReader.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/drawing/SpriteFrameCache.h"
 #include "table/CCscorePanel.h"
 
 using namespace gametest;

@@ -10,8 +10,8 @@
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
 #include "frame/TouchHelpers.h"
-#include "stage/AudioEngine.h"
-#include "stage/Director.h"
+#include "stage/application/Director.h"
+#include "stage/audio/AudioEngine.h"
 #include "widgets/CCinfoShow.h"
 
 using namespace gametest;

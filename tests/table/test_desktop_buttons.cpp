@@ -8,8 +8,8 @@
 #include "control/BaccaratControl.h"
 #include "control/GameCenter.h"
 #include "frame/TouchHelpers.h"
-#include "stage/Director.h"
-#include "stage/TransitionFade.h"
+#include "stage/application/Director.h"
+#include "stage/nodes/TransitionFade.h"
 #include "widgets/quitChoose.h"
 
 using namespace gametest;

@@ -12,9 +12,9 @@
 #include "control/BaccaratControl.h"
 #include "frame/TouchHelpers.h"
 #include "screens/MatchResultShow.h"
-#include "stage/AudioEngine.h"
-#include "stage/Director.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/application/Director.h"
+#include "stage/audio/AudioEngine.h"
+#include "stage/drawing/SpriteFrameCache.h"
 #include "widgets/CCPokerSprite.h"
 #include "widgets/CCinfoShow.h"
 

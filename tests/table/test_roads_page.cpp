@@ -14,8 +14,8 @@
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
 #include "roads/RoundSequence.h"
-#include "stage/Director.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/application/Director.h"
+#include "stage/drawing/SpriteFrameCache.h"
 #include "table/CCscorePanel.h"
 
 using namespace gametest;

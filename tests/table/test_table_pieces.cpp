@@ -4,9 +4,9 @@
 
 #include "GameStage.h"
 #include "frame/CCBMyReader.h"
-#include "stage/Director.h"
-#include "stage/SpriteFrameCache.h"
+#include "stage/application/Director.h"
 #include "stage/base/Log.h"
+#include "stage/drawing/SpriteFrameCache.h"
 #include "widgets/CCPokerSprite.h"
 #include "widgets/CCinfoShow.h"
 

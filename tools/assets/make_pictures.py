@@ -28,8 +28,12 @@ def main():
         "table": table.frames(),
         "roads": roads.frames(),
         "match": levels.match_frames(),
-        "common": screens.common_frames(),
+        "buttons": screens.button_frames(),
         "menu": screens.menu_frames(),
+        "dialogs": screens.dialog_frames(),
+        "popups": screens.popup_frames(),
+        "help": screens.help_frames(),
+        "result": screens.result_sheet_frames(),
     }
     for name, frames in sheet_list.items():
         sheets.write_sheet(ROOT, name, frames)

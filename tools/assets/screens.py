@@ -1,7 +1,10 @@
-"""Menus, pop-ups and dialogs: the sheets "common.plist" (buttons, panels,
-settings, score table, achievements, help, result, loading bar) and
-"menu.plist" (main menu, and the gold line round it and round the match
-selection), and the full-screen backgrounds."""
+"""Menus, pop-ups and dialogs, in sheets by the screens that show them, so a
+screen decodes little more than it shows: "buttons.plist" (the round icon
+buttons of the menu and the table), "menu.plist" (main menu, and the gold line
+round it and round the match selection), "dialogs.plist" (messages, questions,
+the loading bar), "popups.plist" (settings, score table, achievements, the help
+frame), "help.plist" (the help pages) and "result.plist" (a match's result);
+and the full-screen backgrounds."""
 
 from math import cos, radians, sin
 
@@ -11,12 +14,13 @@ import svgkit
 from sheets import Frame
 
 ICON_BUTTONS = ["home", "setup", "help", "honor", "scores", "tools", "close"]
-DIALOG_BUTTONS = [("btnOk", "确定", "OK", "green"), ("btnCancel", "取消", "CANCEL", "red"),
-                  ("btnContinue", "继续", "CONTINUE", "green"), ("btnReturn", "返回", "MENU", "red")]
+DIALOG_BUTTONS = [("btnOk", "确定", "OK", "green"), ("btnCancel", "取消", "CANCEL", "red")]
+RESULT_BUTTONS = [("btnContinue", "继续", "CONTINUE", "green"), ("btnReturn", "返回", "MENU", "red")]
 HELP_TABS = [("btnHelpIntro", "介绍", "INTRO"), ("btnHelpRules", "规则", "RULES"), ("btnHelpOper", "操作", "CONTROLS")]
-TITLES = [("titleSetup", "设置", "SETTINGS"), ("titleScores", "记分表", "SCORES"),
-          ("titleAchieve", "成就", "ACHIEVEMENTS"), ("titleHelp", "帮助", "HELP"),
-          ("titleChooseMatch", "选择赛场", "CHOOSE A TABLE"), ("titleLoading", "正在进入赌桌…", "ENTERING THE TABLE…")]
+POPUP_TITLES = [("titleSetup", "设置", "SETTINGS"), ("titleScores", "记分表", "SCORES"),
+                ("titleAchieve", "成就", "ACHIEVEMENTS"), ("titleHelp", "帮助", "HELP")]
+MATCH_TITLE = ("titleChooseMatch", "选择赛场", "CHOOSE A TABLE")
+LOADING_TITLE = ("titleLoading", "正在进入赌桌…", "ENTERING THE TABLE…")
 BANNERS = [("resultWin", "胜利", "VICTORY"), ("resultAllClear", "全部通关", "ALL CLEAR"), ("resultLose", "失败", "DEFEAT")]
 MENU_BUTTONS = [("btnStart", "开始游戏", "PLAY", "play"), ("btnChooseMatch", "选择赛场", "TABLES", "chip"),
                 ("btnLeaderboard", "排行榜", "LEADERBOARD", "leaderboard"),
@@ -99,16 +103,35 @@ def help_page():
                  + svgkit.rounded(6, 6, w - 12, h - 12, 5, "none", svgkit.GOLD, 0.6))
 
 
-def common_frames():
-    out = [buttons.icon_button(k) for k in ICON_BUTTONS]
-    out += [f for name, zh, en, style in DIALOG_BUTTONS for f in buttons.word_button(name, zh, en, 100, 36, style)]
-    out += [f for name, zh, en in HELP_TABS for f in buttons.word_button(name, zh, en, 96, 30, "gold", 15)]
-    out += [f for name, zh, en in TITLES for f in buttons.word_plate(name, zh, en, 220, 36, 24)]
-    out += [plain("infoPanel.png", 280, 72), festive_panel(), plain("dialogPanel.png", 300, 180, r=12, border=3.5),
-            plain("popupPanel.png", 450, 290, r=14, border=4), help_page()]
-    out += [check_box(True), check_box(False)] + slider_frames() + setting_icons()
-    out += table_rows() + [achieve_empty()] + result_frames() + progress_frames()
-    return out
+def title_frames(name, zh, en):
+    return buttons.word_plate(name, zh, en, 220, 36, 24)
+
+
+def dialog_buttons(names):
+    return [f for name, zh, en, style in names for f in buttons.word_button(name, zh, en, 100, 36, style)]
+
+
+def button_frames():
+    return [buttons.icon_button(k) for k in ICON_BUTTONS]
+
+
+def dialog_frames():
+    return (dialog_buttons(DIALOG_BUTTONS) + title_frames(*LOADING_TITLE) + progress_frames()
+            + [plain("infoPanel.png", 280, 72), festive_panel(), plain("dialogPanel.png", 300, 180, r=12, border=3.5)])
+
+
+def popup_frames():
+    out = [f for name, zh, en in HELP_TABS for f in buttons.word_button(name, zh, en, 96, 30, "gold", 15)]
+    out += [f for t in POPUP_TITLES for f in title_frames(*t)] + [plain("popupPanel.png", 450, 290, r=14, border=4)]
+    return out + [check_box(True), check_box(False)] + slider_frames() + setting_icons() + table_rows() + [achieve_empty()]
+
+
+def help_frames():
+    return [help_page()]
+
+
+def result_sheet_frames():
+    return dialog_buttons(RESULT_BUTTONS) + result_frames()
 
 
 def sign_in_hint():
@@ -135,7 +158,7 @@ def logo():
 def menu_frames():
     out = [f for name, zh, en, glyph in MENU_BUTTONS
            for f in buttons.word_button(name, zh, en, 168, 42, "red", 20, glyph)]
-    return out + sign_in_hint() + logo() + menu_frame()
+    return out + sign_in_hint() + logo() + menu_frame() + title_frames(*MATCH_TITLE)
 
 
 def fan_of_cards(cx, cy):

@@ -8,7 +8,7 @@ from dataclasses import dataclass
 import svgkit
 
 PAD = 2  # points between frames, so filtered edges never bleed into a neighbour
-MAX_WIDTH = 1000  # points; keeps HD sheets within 2048 pixels
+MAX_WIDTH = 1000  # points, either side; keeps HD sheets within 2048 pixels
 
 
 @dataclass
@@ -24,17 +24,27 @@ def place(body, x, y, w, h):
     return f'<svg x="{x}" y="{y}" width="{w}" height="{h}" viewBox="0 0 {w} {h}" overflow="hidden">{body}</svg>'
 
 
-def pack(frames):
-    """Shelf packing, tallest first. Returns ({name: (x, y)}, width, height) in points."""
+def shelves(frames, limit):
+    """Shelf packing, tallest first, in rows at most `limit` points wide.
+    Returns ({name: (x, y)}, width, height) in points."""
     spots, x, y, shelf, width = {}, PAD, PAD, 0, 0
     for f in sorted(frames, key=lambda f: (-f.h, -f.w, f.name)):
-        if x + f.w + PAD > MAX_WIDTH:
+        if x + f.w + PAD > limit:
             x, y, shelf = PAD, y + shelf + PAD, 0
         spots[f.name] = (x, y)
         x += f.w + PAD
         shelf = max(shelf, f.h)
         width = max(width, x)
     return spots, width, y + shelf + PAD
+
+
+def pack(frames):
+    """The shelf packing of the smallest sheet over the row widths the widest
+    frame allows, up to MAX_WIDTH: every byte of a sheet is decoded on loading."""
+    widest = max(f.w for f in frames) + 2 * PAD
+    packings = [shelves(frames, limit) for limit in range(widest, max(widest, MAX_WIDTH) + 1, 4)]
+    fitting = [p for p in packings if p[2] <= MAX_WIDTH] or packings[-1:]
+    return min(fitting, key=lambda p: (p[1] * p[2], max(p[1], p[2])))
 
 
 def plist(frames, spots, texture, size, scale):

@@ -16,7 +16,7 @@ binary_stanzas() {
     for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
         [ -f "$file" ] || continue
         awk '$1 == "deb" {
-                 i = 2; opts = "";
+                 i = 2;
                  if ($2 ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
                  printf "Types: deb\nURIs: %s\nSuites: %s\nComponents:", $i, $(i + 1);
                  for (j = i + 2; j <= NF; j++) printf " %s", $j;

@@ -40,7 +40,6 @@ class Page:
         options.binary_location = "/usr/bin/chromium"
         for argument in ("--headless=new", "--no-sandbox", "--use-gl=swiftshader",
                          "--enable-unsafe-swiftshader", "--window-size=1136,700",
-                         "--autoplay-policy=user-gesture-required",
                          f"--user-data-dir={profile}"):
             options.add_argument(argument)
         # Headless Chromium takes navigator.language from this, not from --lang.
@@ -91,8 +90,8 @@ class Page:
         raise AssertionError(f"{what}: not within {seconds} s")
 
 
-def share(picture, region, colour):
-    """The share of the region's pixels (fractions left, top, right, bottom) of a colour."""
+def portion(picture, region, colour):
+    """The portion of the region's pixels (fractions left, top, right, bottom) of a colour."""
     width, height = picture.size
     part = picture.crop((int(region[0] * width), int(region[1] * height),
                          int(region[2] * width), int(region[3] * height))).resize((160, 90))
@@ -114,17 +113,17 @@ def colours(picture):
 
 def looks_like_menu(picture):
     """The main menu: a red room over a green table, and more than a few colours."""
-    return (colours(picture) > 200 and share(picture, (0, 0, 1, 0.5), red) > 0.5
-            and share(picture, (0.3, 0.9, 0.7, 1), green) > 0.3)
+    return (colours(picture) > 200 and portion(picture, (0, 0, 1, 0.5), red) > 0.5
+            and portion(picture, (0.3, 0.9, 0.7, 1), green) > 0.3)
 
 
 def looks_like_table(picture):
     """The table: green felt over most of the top half."""
-    return colours(picture) > 200 and share(picture, (0, 0.1, 1, 0.5), green) > 0.5
+    return colours(picture) > 200 and portion(picture, (0, 0.1, 1, 0.5), green) > 0.5
 
 
 def difference(first, second, region):
-    """The share of the region's pixels that differ between two pictures."""
+    """The portion of the region's pixels that differ between two pictures."""
     size = (320, 180)
     a = first.resize(size)
     b = second.resize(size)
@@ -143,10 +142,17 @@ def same_words(picture, menus):
     return difference(picture, menus["zh"], BUTTONS) < 0.01 < difference(picture, menus["en"], BUTTONS)
 
 
+def menu_drawn(page, name):
+    """The main menu's picture once the game has drawn it, else None."""
+    if not page.hook("baccaratTest.firstFrameTime"):
+        return None
+    picture = page.canvas_picture(f"menu-{name}")
+    return picture if looks_like_menu(picture) else None
+
+
 class Run:
-    def __init__(self, base, shots):
+    def __init__(self, base):
         self.base = base
-        self.shots = shots
         self.passed = 0
         self.failed = 0
         self.figures = {}
@@ -164,10 +170,7 @@ class Run:
 
     def menu(self, page, query, name):
         page.open(f"{self.base}?{query}")
-        shot = page.wait_for(f"the main menu ({name})", LOAD_SECONDS, lambda: (
-            page.hook("window.baccaratTest.firstFrameTime") and
-            looks_like_menu(page.canvas_picture(f"menu-{name}")) and
-            page.canvas_picture(f"menu-{name}")))
+        shot = page.wait_for(f"the main menu ({name})", LOAD_SECONDS, lambda: menu_drawn(page, name))
         self.figures[f"first frame ({name}), ms"] = round(page.hook("baccaratTest.firstFrameTime"))
         return shot
 
@@ -192,7 +195,7 @@ def main():
     args = parser.parse_args()
     args.shots.mkdir(parents=True, exist_ok=True)
     server = serve(args.site)
-    run = Run(f"http://127.0.0.1:{server.server_address[1]}/baccarat.html", args.shots)
+    run = Run(f"http://127.0.0.1:{server.server_address[1]}/baccarat.html")
 
     with tempfile.TemporaryDirectory() as profiles:
         menus = {}
@@ -203,7 +206,7 @@ def main():
                     menus[lang] = run.menu(page, f"lang={lang}&test", lang)
                 run.check(f"the page draws the main menu ({lang})", draw_menu)
                 if lang == "en":
-                    play_a_round(run, page)
+                    play_at_the_table(run, page)
                 errors = [entry for entry in page.collect_console() if entry["level"] == "SEVERE"]
                 run.check(f"no error in the browser console ({lang})", lambda errors=errors: (
                     not errors or fail("; ".join(entry["message"] for entry in errors))))
@@ -263,7 +266,7 @@ def to_table(page, shot):
                   lambda: looks_like_table(page.canvas_picture(shot)))
 
 
-def play_a_round(run, page):
+def play_at_the_table(run, page):
     if not run.check("a click on PLAY reaches the table", lambda: to_table(page, "table")):
         return
     state = {"before": page.hook("baccaratTest.playerMoney()")}
@@ -284,9 +287,8 @@ def play_a_round(run, page):
                       lambda: not page.hook("baccaratTest.syncing()"))
         page.canvas_picture("settled")
         page.driver.refresh()
-        page.wait_for("the menu after the reload", LOAD_SECONDS, lambda: (
-            page.hook("baccaratTest.firstFrameTime") and
-            looks_like_menu(page.canvas_picture("menu-reloaded"))))
+        page.wait_for("the menu after the reload", LOAD_SECONDS,
+                      lambda: menu_drawn(page, "reloaded"))
         money = page.hook("baccaratTest.playerMoney()")
         if money != after:
             fail(f"the money was {after} before the reload and {money} after it")

@@ -1,0 +1,102 @@
+#include "stage/application/Director.h"
+
+#include "stage/base/ExitRequest.h"
+#include "stage/drawing/SpriteFrameCache.h"
+#include "stage/internal/Renderer.h"
+#include "stage/nodes/TransitionFade.h"
+
+namespace stage {
+
+Director& Director::shared() {
+    static Director* director = new Director();
+    return *director;
+}
+
+Director::Director() {
+    // The host's exit request (and any request made before we existed) ends the loop.
+    setExitHandler([this] { end(); });
+}
+
+void Director::setContentScaleFactor(float factor) {
+    if (factor > 0) contentScaleFactor = factor;
+}
+
+void Director::setAnimationInterval(double seconds) {
+    if (seconds > 0) animationInterval = seconds;
+}
+
+void Director::runWithScene(Scene* scene) {
+    if (!scene) return;
+    if (runningScene) {
+        replaceScene(scene);
+        return;
+    }
+    runningScene = scene;
+    scene->onEnter();
+}
+
+void Director::replaceScene(Scene* scene) {
+    if (scene) nextScene = scene;
+}
+
+void Director::applyNextScene() {
+    if (!nextScene) return;
+    RefPtr<Scene> next = std::move(nextScene);
+    if (auto* fading = dynamic_cast<TransitionFade*>(runningScene.get())) fading->finish();
+    if (auto* transition = dynamic_cast<TransitionFade*>(next.get())) {
+        transition->setOutScene(runningScene);
+    } else if (RefPtr<Scene> leaving = runningScene) {
+        leaving->onExit();
+        leaving->cleanup();
+    }
+    runningScene = next;
+    if (!dynamic_cast<TransitionFade*>(next.get())) textureCache.removeUnusedTextures();
+    next->onEnter();
+}
+
+void Director::finishTransition(Scene* scene) {
+    RefPtr<Scene> transition = runningScene;
+    runningScene = scene;
+    if (transition && transition.get() != scene) {
+        transition->onExit();
+        transition->cleanup();
+    }
+}
+
+void Director::mainLoop(float dt) {
+    if (!animating) return;
+    applyNextScene();
+    if (!paused) {
+        actionManager.update(dt, scheduler);
+        scheduler.update(dt);
+    }
+    drawScene();
+    ++totalFrames;
+}
+
+void Director::drawScene() {
+    if (!renderer) return;
+    renderer->beginFrame(clearColor, view.getViewportRect());
+    if (runningScene) runningScene->visit(*renderer, view.getDesignToPixelTransform(), {});
+}
+
+void Director::reset() {
+    nextScene.reset();
+    if (auto* fading = dynamic_cast<TransitionFade*>(runningScene.get())) fading->finish();
+    if (RefPtr<Scene> leaving = std::move(runningScene)) {
+        leaving->onExit();
+        leaving->cleanup();
+    }
+    actionManager.removeAllActions();
+    scheduler.unscheduleEverything();
+    touchDispatcher.removeAllDelegates();
+    touchDispatcher.setDispatchEvents(true);
+    SpriteFrameCache::shared().removeSpriteFrames();
+    textureCache.removeAllTextures();
+    animating = true;
+    paused = false;
+    ended = false;
+    totalFrames = 0;
+}
+
+}  // namespace stage

@@ -1,0 +1,115 @@
+// The director: the process-wide owner of the running scene, the scheduler,
+// the action manager, the touch dispatcher, the texture cache and the view
+// (window to design mapping), and the frame loop that ties them together.
+// Everything runs on the main thread. The driver (Driver.h) calls mainLoop
+// once per frame; the director itself never sleeps or reads events.
+#pragma once
+
+#include <cstdint>
+
+#include "stage/actions/ActionManager.h"
+#include "stage/actions/Scheduler.h"
+#include "stage/application/View.h"
+#include "stage/drawing/Color.h"
+#include "stage/drawing/TextureCache.h"
+#include "stage/input/TouchDispatcher.h"
+#include "stage/nodes/Scene.h"
+
+namespace stage {
+
+class Renderer;
+
+class Director {
+public:
+    // The one director, created on first use and never destroyed.
+    static Director& shared();
+
+    View& getView() { return view; }
+    Scheduler& getScheduler() { return scheduler; }
+    ActionManager& getActionManager() { return actionManager; }
+    TouchDispatcher& getTouchDispatcher() { return touchDispatcher; }
+    TextureCache& getTextureCache() { return textureCache; }
+
+    // The window size in points: the design resolution.
+    Size getWinSize() const { return view.getDesignResolutionSize(); }
+    Size getWinSizeInPixels() const { return getWinSize() * contentScaleFactor; }
+    // With show-all the whole design area is visible.
+    Size getVisibleSize() const { return getWinSize(); }
+    Vec2 getVisibleOrigin() const { return {}; }
+
+    // Pixels of the source pictures per design point (2 for HD pictures).
+    void setContentScaleFactor(float factor);
+    float getContentScaleFactor() const { return contentScaleFactor; }
+
+    // The renderer frames are drawn with (not owned); null: frames are not drawn.
+    void setRenderer(Renderer* renderer) { this->renderer = renderer; }
+    Renderer* getRenderer() const { return renderer; }
+
+    // Runs the first scene (at once). Null scenes are ignored.
+    void runWithScene(Scene* scene);
+    // Replaces the running scene at the start of the next frame; the old one
+    // leaves and is cleaned up, and the textures no node uses any more are
+    // released (removeUnusedTextures). A TransitionFade changes over time
+    // instead, and releases them when the old scene leaves at its middle.
+    void replaceScene(Scene* scene);
+    // The running scene (a transition while one runs), or null.
+    Scene* getRunningScene() const { return runningScene.get(); }
+
+    // Seconds per frame the driver aims at (1/60 by default).
+    void setAnimationInterval(double seconds);
+    double getAnimationInterval() const { return animationInterval; }
+    // Stops / restarts the frame loop: no updates and no drawing while stopped.
+    void stopAnimation() { animating = false; }
+    void startAnimation() { animating = true; }
+    bool isAnimating() const { return animating; }
+
+    // Holds call-backs and actions (frames are still drawn).
+    void pause() { paused = true; }
+    void resume() { paused = false; }
+    bool isPaused() const { return paused; }
+
+    // Asks the frame loop to end; the driver stops at the end of the frame.
+    void end() { ended = true; }
+    bool isEnded() const { return ended; }
+
+    // One frame: pending scene change, call-backs and actions advanced by
+    // `dt` seconds (unless paused), then the scene drawn. Nothing while stopped.
+    void mainLoop(float dt);
+    // Draws the running scene with the renderer, if any.
+    void drawScene();
+    // Frames run since the last reset.
+    std::uint64_t getTotalFrames() const { return totalFrames; }
+
+    // Colour of the borders and of the background.
+    void setClearColor(Color4B color) { clearColor = color; }
+
+    // Leaves the running scene and forgets every scene, call-back, action,
+    // touch handler, texture and sprite frame: a fresh director for the next
+    // run (tests, driver shutdown). The view and the scale factor stay.
+    void reset();
+
+    // Called by a finishing transition: `scene` becomes the running scene.
+    void finishTransition(Scene* scene);
+
+private:
+    Director();
+    void applyNextScene();
+
+    View view;
+    Scheduler scheduler;
+    ActionManager actionManager;
+    TouchDispatcher touchDispatcher;
+    TextureCache textureCache;
+    Renderer* renderer = nullptr;
+    RefPtr<Scene> runningScene;
+    RefPtr<Scene> nextScene;
+    float contentScaleFactor = 1;
+    double animationInterval = 1.0 / 60;
+    bool animating = true;
+    bool paused = false;
+    bool ended = false;
+    std::uint64_t totalFrames = 0;
+    Color4B clearColor{0, 0, 0, 255};
+};
+
+}  // namespace stage

@@ -1,0 +1,303 @@
+#include "stage/application/Driver.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstring>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+#include "stage/application/Application.h"
+#include "stage/application/Director.h"
+#include "stage/audio/AudioEngine.h"
+#include "stage/base/Log.h"
+#include "stage/internal/FontCache.h"
+#include "stage/internal/Renderer.h"
+
+namespace stage {
+
+Color4B Picture::at(int x, int y) const {
+    if (x < 0 || y < 0 || x >= width || y >= height) return {0, 0, 0, 0};
+    const auto* bytes =
+        reinterpret_cast<const std::uint8_t*>(&pixels[static_cast<std::size_t>(y) * width + x]);
+    return {bytes[0], bytes[1], bytes[2], bytes[3]};
+}
+
+namespace {
+
+// Pictures are megabytes each and come and go with the screens. glibc raises
+// its mapping threshold after the first large free, so later pictures would
+// come from its heap and their memory stay with the process once freed; with
+// the threshold fixed, every picture is mapped on its own and given back.
+void releaseLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
+}
+
+}  // namespace
+
+Driver::Driver(const DriverOptions& opts) : options(opts) {
+    releaseLargeBlocksAtOnce();
+    if (SDL_Init(options.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        log("stage: SDL cannot start: %s", SDL_GetError());
+        return;
+    }
+    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    open = options.headless ? openHeadless() : openWindow();
+    if (!open) return;
+    renderer = new Renderer(sdlRenderer);
+    Director& director = Director::shared();
+    director.getView().setFrameSize(static_cast<float>(options.width),
+                                    static_cast<float>(options.height));
+    director.setRenderer(renderer);
+    AudioEngine& audio = AudioEngine::shared();
+    audio.setRecording(options.headless);
+    // Opened before the second frame: looking for a sound device that is not
+    // there can take long, and the first picture should not wait for it.
+    audioDeviceWanted = options.openAudioDevice;
+}
+
+// Software rendering into a picture in memory: no display needed.
+bool Driver::openHeadless() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    target = SDL_CreateRGBSurfaceWithFormat(0, options.width, options.height, 32,
+                                            SDL_PIXELFORMAT_RGBA32);
+    sdlRenderer = target ? SDL_CreateSoftwareRenderer(target) : nullptr;
+    if (!sdlRenderer) log("stage: cannot make the off-screen picture: %s", SDL_GetError());
+    return sdlRenderer != nullptr;
+}
+
+bool Driver::openWindow() {
+    const Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              options.width, options.height, flags);
+    if (!window) {
+        log("stage: cannot open a window: %s", SDL_GetError());
+        return false;
+    }
+    // Smooth scaling on screen; off-screen pictures keep exact pixels for tests.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    sdlRenderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    if (!sdlRenderer) {
+        log("stage: cannot draw in the window: %s", SDL_GetError());
+        return false;
+    }
+    return !options.resizable || openLetterboxedFrame();
+}
+
+// SDL's logical size scales the frame into the window with borders and maps
+// mouse events back to frame pixels; drawing into a texture of the frame's
+// size keeps pictures read back at that size whatever the window's.
+bool Driver::openLetterboxedFrame() {
+    frame = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                              options.width, options.height);
+    const bool ready = frame && SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE) == 0 &&
+                       SDL_RenderSetLogicalSize(sdlRenderer, options.width, options.height) == 0 &&
+                       SDL_SetRenderTarget(sdlRenderer, frame) == 0;
+    if (!ready) log("stage: cannot letterbox the window: %s", SDL_GetError());
+    return ready;
+}
+
+void Driver::present() {
+    if (frame) {
+        SDL_SetRenderTarget(sdlRenderer, nullptr);
+        SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
+        SDL_RenderClear(sdlRenderer);
+        SDL_RenderCopy(sdlRenderer, frame, nullptr, nullptr);
+    }
+    SDL_RenderPresent(sdlRenderer);
+    if (frame) SDL_SetRenderTarget(sdlRenderer, frame);
+}
+
+Driver::~Driver() {
+    Director& director = Director::shared();
+    director.reset();
+    director.setRenderer(nullptr);
+    AudioEngine::shared().end();
+    AudioEngine::shared().closeDevice();
+    FontCache::shared().clear();
+    if (TTF_WasInit()) TTF_Quit();
+    delete renderer;
+    if (frame) SDL_DestroyTexture(frame);
+    if (sdlRenderer) SDL_DestroyRenderer(sdlRenderer);
+    if (target) SDL_FreeSurface(target);
+    if (window) SDL_DestroyWindow(window);
+    IMG_Quit();
+    SDL_Quit();
+}
+
+bool Driver::launch(Application& app) {
+    application = &app;
+    return app.applicationDidFinishLaunching();
+}
+
+void Driver::enterBackground() {
+    if (application) application->applicationDidEnterBackground();
+}
+
+void Driver::enterForeground() {
+    if (application) application->applicationWillEnterForeground();
+}
+
+void Driver::step(float dt) {
+    if (audioDeviceWanted && framesShown) {
+        audioDeviceWanted = false;
+        AudioEngine::shared().openDevice();
+    }
+    Director& director = Director::shared();
+    director.mainLoop(dt > 0 ? dt : static_cast<float>(director.getAnimationInterval()));
+    if (sdlRenderer) {
+        if (window) {
+            present();
+        } else {
+            SDL_RenderFlush(sdlRenderer);
+        }
+    }
+    framesShown = true;
+}
+
+void Driver::stepFrames(int frames) {
+    for (int i = 0; i < frames; ++i) step();
+}
+
+void Driver::stepSeconds(float seconds) {
+    const double interval = Director::shared().getAnimationInterval();
+    const auto frames = static_cast<int>(seconds / interval + 0.5);
+    stepFrames(frames);
+}
+
+void Driver::touchDown(Vec2 point, int id) {
+    Director::shared().getTouchDispatcher().touchBegan(id, point);
+}
+void Driver::touchMove(Vec2 point, int id) {
+    Director::shared().getTouchDispatcher().touchMoved(id, point);
+}
+void Driver::touchUp(Vec2 point, int id) {
+    Director::shared().getTouchDispatcher().touchEnded(id, point);
+}
+
+void Driver::tap(Vec2 point, int id) {
+    touchDown(point, id);
+    touchUp(point, id);
+}
+
+Vec2 Driver::pixelToDesign(int x, int y) const {
+    return Director::shared().getView().pixelToDesign(
+        {static_cast<float>(x), static_cast<float>(y)});
+}
+
+std::uint32_t Driver::getWindowId() const {
+    return window ? SDL_GetWindowID(window) : 0;
+}
+
+void Driver::setWindowSize(int width, int height) {
+    if (window && options.resizable) SDL_SetWindowSize(window, width, height);
+}
+
+void Driver::touchDownAtPixel(int x, int y, int id) {
+    touchDown(pixelToDesign(x, y), id);
+}
+void Driver::touchMoveAtPixel(int x, int y, int id) {
+    touchMove(pixelToDesign(x, y), id);
+}
+void Driver::touchUpAtPixel(int x, int y, int id) {
+    touchUp(pixelToDesign(x, y), id);
+}
+
+Picture Driver::readPicture() const {
+    Picture picture;
+    if (!sdlRenderer) return picture;
+    picture.width = options.width;
+    picture.height = options.height;
+    picture.pixels.resize(static_cast<std::size_t>(options.width) * options.height);
+    if (target) {
+        SDL_RenderFlush(sdlRenderer);
+        for (int y = 0; y < target->h; ++y) {
+            std::memcpy(&picture.pixels[static_cast<std::size_t>(y) * options.width],
+                        static_cast<const std::uint8_t*>(target->pixels) +
+                            static_cast<std::size_t>(y) * target->pitch,
+                        static_cast<std::size_t>(options.width) * 4);
+        }
+    } else {
+        // Never more than the frame, whatever the window's size.
+        const SDL_Rect whole{0, 0, options.width, options.height};
+        SDL_RenderReadPixels(sdlRenderer, &whole, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                             options.width * 4);
+    }
+    return picture;
+}
+
+bool Driver::savePng(const std::string& path) const {
+    Picture picture = readPicture();
+    if (picture.pixels.empty()) return false;
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                           picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
+    if (!saved) log("stage: cannot save %s: %s", path.c_str(), IMG_GetError());
+    SDL_FreeSurface(surface);
+    return saved;
+}
+
+// Turns window events into touches and life-cycle calls; false when the window closes.
+bool Driver::handleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (event.type) {
+            case SDL_QUIT:
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (event.button.button == SDL_BUTTON_LEFT) {
+                    mouseDown = true;
+                    touchDownAtPixel(event.button.x, event.button.y);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (mouseDown) touchMoveAtPixel(event.motion.x, event.motion.y);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                    mouseDown = false;
+                    touchUpAtPixel(event.button.x, event.button.y);
+                }
+                break;
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
+                if (event.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
+                break;
+            default:
+                break;
+        }
+    }
+    return true;
+}
+
+int Driver::runMainLoop(long maxFrames) {
+    if (!open) return 1;
+    Director& director = Director::shared();
+    if (!window) {
+        for (long frame = 0; (maxFrames < 0 || frame < maxFrames) && !director.isEnded(); ++frame)
+            step();
+        return 0;
+    }
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!director.isEnded() && handleEvents()) {
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::clamp((now - last) / frequency, 0.0, 0.1);
+        last = now;
+        step(static_cast<float>(dt > 0 ? dt : director.getAnimationInterval()));
+        const double spent = (SDL_GetPerformanceCounter() - now) / frequency;
+        const double wait = director.getAnimationInterval() - spent;
+        if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
+    }
+    return 0;
+}
+
+}  // namespace stage

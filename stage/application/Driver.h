@@ -1,0 +1,125 @@
+// The driver runs the stage: it opens SDL (a window, or headless with no
+// window and software rendering into an off-screen picture), hands the frame
+// size to the director's view, runs the application and steps the frame
+// loop, and turns input into touches. Tests and the desktop program share it.
+//
+// A resizable window keeps the frame's size in pixels: scenes are drawn into
+// a picture of that size, scaled into the window with borders, and the mouse
+// is mapped back onto it.
+//
+// Headless runs step the loop with fixed time steps, inject touches at design
+// points or at window pixels (through the show-all mapping), read or save the
+// rendered picture, and use an audio engine that records every request
+// without opening a sound device. One driver exists at a time; closing it
+// resets the director and frees every texture.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "stage/drawing/Color.h"
+#include "stage/drawing/Geometry.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace stage {
+
+class Application;
+class Renderer;
+
+struct DriverOptions {
+    int width = 1136;  // window (frame) size in pixels
+    int height = 640;
+    bool headless = true;          // no window: software rendering off screen
+    bool openAudioDevice = false;  // windowed runs open the sound device (after the first frame)
+    std::string title = "stage";
+    // Windowed runs: the user may resize the window; the frame keeps its size
+    // and is letterboxed into it. Headless runs ignore it.
+    bool resizable = false;
+};
+
+// A copy of the rendered picture.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> pixels;  // RGBA8888 in memory order r, g, b, a per pixel
+
+    // The pixel at (x, y), origin top left; transparent black outside.
+    Color4B at(int x, int y) const;
+};
+
+class Driver {
+public:
+    // Opens SDL as `options` say. Check isOpen; the reason is logged on failure.
+    explicit Driver(const DriverOptions& options = {});
+    ~Driver();
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    bool isOpen() const { return open; }
+    bool isHeadless() const { return options.headless; }
+
+    // Calls the application's launch; false when it refuses.
+    bool launch(Application& application);
+    void enterBackground();
+    void enterForeground();
+
+    // Runs one frame of `dt` seconds (the director's animation interval when 0 or less).
+    void step(float dt = 0);
+    // Runs `frames` frames of the animation interval.
+    void stepFrames(int frames);
+    // Runs frames of the animation interval until `seconds` have passed.
+    void stepSeconds(float seconds);
+
+    // Touches at design points (origin lower left).
+    void touchDown(Vec2 point, int id = 0);
+    void touchMove(Vec2 point, int id = 0);
+    void touchUp(Vec2 point, int id = 0);
+    // Down and up at one point, with no frame between.
+    void tap(Vec2 point, int id = 0);
+    // Touches at window pixels (origin top left), mapped by show-all.
+    void touchDownAtPixel(int x, int y, int id = 0);
+    void touchMoveAtPixel(int x, int y, int id = 0);
+    void touchUpAtPixel(int x, int y, int id = 0);
+    Vec2 pixelToDesign(int x, int y) const;
+
+    // SDL's id of the window, for events meant for it; 0 when headless.
+    std::uint32_t getWindowId() const;
+    // Resizes a resizable window as its user would; nothing otherwise.
+    void setWindowSize(int width, int height);
+
+    // The last drawn frame.
+    Picture readPicture() const;
+    // Saves the last drawn frame as PNG; false, logged, on failure.
+    bool savePng(const std::string& path) const;
+
+    // Windowed: runs in real time, the mouse acting as one finger, until the
+    // director ends or the window is closed; headless: steps until the director
+    // ends or `maxFrames` frames have run. Returns the process exit code.
+    int runMainLoop(long maxFrames = -1);
+
+private:
+    bool openHeadless();
+    bool openWindow();
+    bool openLetterboxedFrame();
+    void present();
+    bool handleEvents();
+
+    DriverOptions options;
+    bool open = false;
+    bool audioDeviceWanted = false;  // the sound device opens before the second frame
+    bool framesShown = false;        // a frame has been drawn
+    SDL_Window* window = nullptr;
+    SDL_Surface* target = nullptr;
+    SDL_Renderer* sdlRenderer = nullptr;
+    SDL_Texture* frame = nullptr;  // resizable windows: what scenes are drawn into
+    Renderer* renderer = nullptr;
+    Application* application = nullptr;
+    bool mouseDown = false;
+};
+
+}  // namespace stage

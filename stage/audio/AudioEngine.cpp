@@ -1,0 +1,238 @@
+#include "stage/audio/AudioEngine.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "stage/base/FileUtils.h"
+#include "stage/base/Log.h"
+
+namespace stage {
+
+// What SDL_mixer holds while the device is open.
+struct AudioEngine::Sounds {
+    std::map<std::string, Mix_Chunk*> chunks;  // by full path
+    std::map<int, unsigned> idOnChannel;
+    Mix_Music* music = nullptr;
+
+    ~Sounds() {
+        Mix_HaltChannel(-1);
+        Mix_HaltMusic();
+        for (auto& [path, chunk] : chunks) Mix_FreeChunk(chunk);
+        if (music) Mix_FreeMusic(music);
+    }
+
+    Mix_Chunk* chunkFor(const std::string& path) {
+        if (auto found = chunks.find(path); found != chunks.end()) return found->second;
+        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        if (!chunk) {
+            log("stage: cannot read sound %s: %s", path.c_str(), Mix_GetError());
+            return nullptr;
+        }
+        chunks[path] = chunk;
+        return chunk;
+    }
+};
+
+namespace {
+
+int mixerVolume(float volume) {
+    return static_cast<int>(volume * MIX_MAX_VOLUME);
+}
+
+}  // namespace
+
+AudioEngine& AudioEngine::shared() {
+    static AudioEngine* engine = new AudioEngine();
+    return *engine;
+}
+
+bool AudioEngine::openDevice() {
+    if (deviceOpen) return true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        log("stage: no sound device (%s); sound is off", SDL_GetError());
+        return false;
+    }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0 ||
+        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        log("stage: cannot open the sound device (%s); sound is off", Mix_GetError());
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(32);
+    deviceOpen = true;
+    sounds = std::make_shared<Sounds>();
+    Mix_Volume(-1, mixerVolume(effectsVolume));
+    Mix_VolumeMusic(mixerVolume(musicVolume));
+    // What was asked for before the device opened.
+    for (const std::string& path : preloaded) sounds->chunkFor(path);
+    if (musicPlaying) startMusic();
+    return true;
+}
+
+void AudioEngine::closeDevice() {
+    if (!deviceOpen) return;
+    sounds.reset();
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    deviceOpen = false;
+    musicPlaying = false;
+}
+
+void AudioEngine::note(AudioRequest request) {
+    if (recording) record.push_back(std::move(request));
+}
+
+void AudioEngine::noteFile(AudioRequest::Kind kind, const std::string& file, bool loop,
+                           unsigned id) {
+    note({kind, file, loop, id, 0});
+}
+
+bool AudioEngine::fileExists(const std::string& file, std::string& fullPath) const {
+    fullPath = FileUtils::shared().fullPathForFilename(file);
+    if (!file.empty() && FileUtils::isFileExist(fullPath)) return true;
+    log("stage: sound %s not found", file.c_str());
+    return false;
+}
+
+void AudioEngine::preloadEffect(const std::string& file) {
+    noteFile(AudioRequest::Kind::PreloadEffect, file);
+    std::string path;
+    if (!fileExists(file, path)) return;
+    preloaded.insert(path);
+    if (deviceOpen) sounds->chunkFor(path);
+}
+
+void AudioEngine::unloadEffect(const std::string& file) {
+    noteFile(AudioRequest::Kind::UnloadEffect, file);
+    const std::string path = FileUtils::shared().fullPathForFilename(file);
+    preloaded.erase(path);
+    if (!deviceOpen) return;
+    auto found = sounds->chunks.find(path);
+    if (found == sounds->chunks.end()) return;
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
+        if (Mix_GetChunk(channel) == found->second) Mix_HaltChannel(channel);
+    }
+    Mix_FreeChunk(found->second);
+    sounds->chunks.erase(found);
+}
+
+unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
+    std::string path;
+    unsigned id = 0;
+    if (fileExists(file, path)) {
+        id = nextId++;
+        if (deviceOpen) {
+            Mix_Chunk* chunk = sounds->chunkFor(path);
+            const int channel = chunk ? Mix_PlayChannel(-1, chunk, loop ? -1 : 0) : -1;
+            if (channel >= 0) {
+                Mix_Volume(channel, mixerVolume(effectsVolume));
+                sounds->idOnChannel[channel] = id;
+            } else if (!chunk) {
+                id = 0;
+            }
+        }
+    }
+    noteFile(AudioRequest::Kind::PlayEffect, file, loop, id);
+    return id;
+}
+
+void AudioEngine::stopEffect(unsigned id) {
+    noteFile(AudioRequest::Kind::StopEffect, "", false, id);
+    if (!deviceOpen || id == 0) return;
+    for (const auto& [channel, playing] : sounds->idOnChannel) {
+        if (playing == id) {
+            Mix_HaltChannel(channel);
+            sounds->idOnChannel.erase(channel);
+            return;
+        }
+    }
+}
+
+void AudioEngine::stopAllEffects() {
+    note({AudioRequest::Kind::StopAllEffects, "", false, 0, 0});
+    if (!deviceOpen) return;
+    Mix_HaltChannel(-1);
+    sounds->idOnChannel.clear();
+}
+
+void AudioEngine::pauseAllEffects() {
+    note({AudioRequest::Kind::PauseAllEffects, "", false, 0, 0});
+    if (deviceOpen) Mix_Pause(-1);
+}
+
+void AudioEngine::resumeAllEffects() {
+    note({AudioRequest::Kind::ResumeAllEffects, "", false, 0, 0});
+    if (deviceOpen) Mix_Resume(-1);
+}
+
+void AudioEngine::setEffectsVolume(float volume) {
+    effectsVolume = std::clamp(volume, 0.0f, 1.0f);
+    note({AudioRequest::Kind::EffectsVolume, "", false, 0, effectsVolume});
+    if (deviceOpen) Mix_Volume(-1, mixerVolume(effectsVolume));
+}
+
+void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
+    noteFile(AudioRequest::Kind::PlayMusic, file, loop);
+    std::string path;
+    if (!fileExists(file, path)) return;
+    musicPath = path;
+    musicLoop = loop;
+    musicPlaying = true;
+    musicPaused = false;
+    if (deviceOpen) startMusic();
+}
+
+void AudioEngine::startMusic() {
+    Mix_HaltMusic();
+    if (sounds->music) Mix_FreeMusic(sounds->music);
+    sounds->music = Mix_LoadMUS(musicPath.c_str());
+    if (!sounds->music) {
+        log("stage: cannot read music %s: %s", musicPath.c_str(), Mix_GetError());
+        musicPlaying = false;
+        return;
+    }
+    Mix_PlayMusic(sounds->music, musicLoop ? -1 : 1);
+    if (musicPaused) Mix_PauseMusic();
+}
+
+void AudioEngine::stopBackgroundMusic() {
+    note({AudioRequest::Kind::StopMusic, "", false, 0, 0});
+    musicPlaying = false;
+    musicPaused = false;
+    if (deviceOpen) Mix_HaltMusic();
+}
+
+void AudioEngine::pauseBackgroundMusic() {
+    note({AudioRequest::Kind::PauseMusic, "", false, 0, 0});
+    musicPaused = true;
+    if (deviceOpen) Mix_PauseMusic();
+}
+
+void AudioEngine::resumeBackgroundMusic() {
+    note({AudioRequest::Kind::ResumeMusic, "", false, 0, 0});
+    musicPaused = false;
+    if (deviceOpen) Mix_ResumeMusic();
+}
+
+bool AudioEngine::isBackgroundMusicPlaying() const {
+    if (deviceOpen) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    return musicPlaying && !musicPaused;
+}
+
+void AudioEngine::setBackgroundMusicVolume(float volume) {
+    musicVolume = std::clamp(volume, 0.0f, 1.0f);
+    note({AudioRequest::Kind::MusicVolume, "", false, 0, musicVolume});
+    if (deviceOpen) Mix_VolumeMusic(mixerVolume(musicVolume));
+}
+
+void AudioEngine::end() {
+    musicPlaying = false;
+    musicPaused = false;
+    if (deviceOpen) sounds = std::make_shared<Sounds>();
+}
+
+}  // namespace stage

@@ -1,0 +1,42 @@
+// The sprite-frame cache: frames by name, fed by the frame lists of sprite
+// sheets (FrameList.h) whose textures come from the texture cache.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "stage/drawing/SpriteFrame.h"
+
+namespace stage {
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache& shared();
+
+    // Adds every frame of the frame list `plist` (resolved through the file
+    // utilities); the texture is the one its metadata names (beside the list),
+    // else the list's name ending in ".png". A list read before is not read
+    // again. False, with a log line naming the file and the fault, on failure.
+    bool addSpriteFramesWithFile(const std::string& plist);
+    // The same with the texture given.
+    bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+    bool isFrameListLoaded(const std::string& plist) const;
+
+    // Adds or replaces one frame.
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    // The frame called `name`, or null (no log: callers decide).
+    SpriteFrame* spriteFrameByName(const std::string& name) const;
+
+    void removeSpriteFrameByName(const std::string& name);
+    // Drops frames nothing but the cache holds.
+    void removeUnusedSpriteFrames();
+    void removeSpriteFrames();
+
+private:
+    SpriteFrameCache() = default;
+    std::map<std::string, RefPtr<SpriteFrame>> frames;
+    std::set<std::string> loadedLists;  // full paths
+};
+
+}  // namespace stage

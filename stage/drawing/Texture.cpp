@@ -1,0 +1,82 @@
+#include "stage/drawing/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "stage/base/Log.h"
+#include "stage/internal/Renderer.h"
+
+namespace stage {
+
+namespace {
+
+// `surface` in RGBA32 (taken over: freed when converted); null, logged, when
+// it cannot be converted.
+SDL_Surface* asRgba(SDL_Surface* surface, const std::string& what) {
+    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) return surface;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(surface);
+    if (!rgba) log("stage: cannot convert %s: %s", what.c_str(), SDL_GetError());
+    return rgba;
+}
+
+}  // namespace
+
+SDL_Surface* Texture2D::decode(const std::string& fullPath) {
+    SDL_Surface* loaded = IMG_Load(fullPath.c_str());
+    if (!loaded) {
+        log("stage: cannot read picture %s: %s", fullPath.c_str(), IMG_GetError());
+        return nullptr;
+    }
+    return asRgba(loaded, "picture " + fullPath);
+}
+
+RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath, float contentScale) {
+    SDL_Surface* pixels = decode(fullPath);
+    if (!pixels) return nullptr;
+    RefPtr<Texture2D> texture(new Texture2D(pixels, contentScale > 0 ? contentScale : 1));
+    texture->sourcePath = fullPath;
+    return texture;
+}
+
+RefPtr<Texture2D> Texture2D::createFromSurface(SDL_Surface* surface, float contentScale) {
+    if (!surface) return nullptr;
+    SDL_Surface* rgba = asRgba(surface, "a picture");
+    if (!rgba) return nullptr;
+    return RefPtr<Texture2D>(new Texture2D(rgba, contentScale > 0 ? contentScale : 1));
+}
+
+Texture2D::Texture2D(SDL_Surface* surface, float contentScale)
+    : surface(surface),
+      pixelsWide(surface->w),
+      pixelsHigh(surface->h),
+      contentScale(contentScale) {}
+
+Texture2D::~Texture2D() {
+    // A copy made by a renderer that has gone was freed with it.
+    if (sdlTexture && rendererGeneration == Renderer::currentGeneration())
+        SDL_DestroyTexture(sdlTexture);
+    SDL_FreeSurface(surface);
+}
+
+SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) {
+    if (sdlTexture && rendererGeneration == Renderer::currentGeneration()) return sdlTexture;
+    sdlTexture = nullptr;
+    if (!surface) surface = decode(sourcePath);
+    if (!surface) return nullptr;
+    sdlTexture = SDL_CreateTextureFromSurface(renderer, surface);
+    rendererGeneration = Renderer::currentGeneration();
+    if (!sdlTexture) {
+        log("stage: cannot make a texture: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    // The renderer holds the picture now; the file can give it again.
+    if (!sourcePath.empty()) {
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    return sdlTexture;
+}
+
+}  // namespace stage

@@ -1,0 +1,93 @@
+// Text labels drawn with SDL_ttf: font name and size (points), dimensions
+// that wrap the text (0 on an axis: as large as the text), horizontal and
+// vertical alignment inside them, the node's colour, and an optional shadow.
+// The text is rendered into a texture when it (or its font, size, dimensions
+// or alignment) changes, and only then; colour, opacity and shadow are applied
+// when drawing.
+#pragma once
+
+#include <string>
+
+#include "stage/drawing/Texture.h"
+#include "stage/nodes/Node.h"
+
+namespace stage {
+
+enum class TextAlignment { Left, Center, Right };
+enum class VerticalTextAlignment { Top, Center, Bottom };
+
+class Label : public Node {
+public:
+    static RefPtr<Label> create(const std::string& text, const std::string& fontName,
+                                float fontSize);
+    static RefPtr<Label> create(
+        const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+        TextAlignment alignment,
+        VerticalTextAlignment verticalAlignment = VerticalTextAlignment::Top);
+
+    void setString(const std::string& text);
+    const std::string& getString() const { return text; }
+    void setFontName(const std::string& name);
+    const std::string& getFontName() const { return fontName; }
+    void setFontSize(float size);
+    float getFontSize() const { return fontSize; }
+    void setDimensions(Size dimensions);
+    Size getDimensions() const { return dimensions; }
+    void setHorizontalAlignment(TextAlignment alignment);
+    TextAlignment getHorizontalAlignment() const { return alignment; }
+    void setVerticalAlignment(VerticalTextAlignment alignment);
+    VerticalTextAlignment getVerticalAlignment() const { return verticalAlignment; }
+
+    // A black shadow `offset` points away (y up), at `opacity` (0 to 1) of the
+    // label's. The blur is kept but drawn sharp.
+    void enableShadow(Size offset, float opacity, float blur);
+    void disableShadow() { shadowEnabled = false; }
+    bool isShadowEnabled() const { return shadowEnabled; }
+    Size getShadowOffset() const { return shadowOffset; }
+
+    // An outline `width` points wide round every glyph, in `color` at the
+    // label's opacity, drawn under the shadow and the text.
+    void enableOutline(Color3B color, float width);
+    void disableOutline() { outlineWidth = 0; }
+    bool isOutlineEnabled() const { return outlineWidth > 0; }
+    float getOutlineWidth() const { return outlineWidth; }
+
+    // Lines of the current layout.
+    int getLineCount() const { return lineCount; }
+    // How often the text texture has been rendered (it is not redone for
+    // colour or opacity changes).
+    int getRenderCount() const { return renderCount; }
+    Texture2D* getTexture() const { return texture.get(); }
+
+    void draw(Renderer& renderer, const AffineTransform& toPixels, DrawState state) override;
+
+protected:
+    Label(const std::string& text, const std::string& fontName, float fontSize, Size dimensions,
+          TextAlignment alignment, VerticalTextAlignment verticalAlignment);
+
+private:
+    void renderText();
+    // Whether a font and a box of these pixel sizes can be painted; logs why not.
+    bool fitsAPicture(float fontPixels, float boxWidth, float boxHeight) const;
+    void drawOutline(Renderer& renderer, const AffineTransform& toPixels, const Rect& source,
+                     std::uint8_t opacity);
+
+    std::string text;
+    std::string fontName;
+    float fontSize;
+    Size dimensions;
+    TextAlignment alignment;
+    VerticalTextAlignment verticalAlignment;
+    bool shadowEnabled = false;
+    Size shadowOffset;
+    float shadowOpacity = 0;
+    float shadowBlur = 0;
+    Color3B outlineColor = Color3B::black();
+    float outlineWidth = 0;  // points; 0: no outline
+    RefPtr<Texture2D> texture;
+    Rect textRect;  // where the texture goes in the content, points
+    int lineCount = 0;
+    int renderCount = 0;
+};
+
+}  // namespace stage
