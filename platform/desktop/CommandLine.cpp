@@ -158,7 +158,9 @@ stage::CommandLine declaredCommandLine() {
     line.addOption("lang", "zh|en",
                    "language of the texts (default: from LC_ALL, LC_MESSAGES, LANG)");
     line.addOption("data-dir", "DIR", "where the player's records are kept");
-    line.addOption("resources", "DIR", "the game's bundle (default: the build's Resources folder)");
+    line.addOption("resources", "DIR",
+                   "the game's bundle (default: the installed one, else the build's)");
+    line.addFlag("mute", "no sound");
     line.addSection("Headless (no window, fixed 1/60 s frames, software drawing)");
     line.addFlag("headless", "run without a window");
     line.addOption("frames", "N", "frames to run");
@@ -203,6 +205,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
             options.help = true;
         } else if (given.name == "headless") {
             options.headless = true;
+        } else if (given.name == "mute") {
+            options.mute = true;
         } else if (!applyValueOption(name, given.value, options, result.error, seconds) &&
                    result.error.empty()) {
             result.error = "bad value for " + name + ": " + given.value;
