@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "GameSetup.h"
+#include "DesktopSetup.h"
 #include "control/BaccaratControl.h"
 #include "frame/TouchHelpers.h"
 #include "stage/application/Director.h"

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "GameSetup.h"
+#include "DesktopSetup.h"
 #include "StartClock.h"
 #include "stage/application/Driver.h"
 #include "startup/RendererEntry.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
+#include "DesktopOptions.h"
 #include "stage/application/Driver.h"
 #include "stage/audio/AudioEngine.h"
 

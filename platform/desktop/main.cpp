@@ -5,9 +5,9 @@
 
 #include <cstdio>
 
-#include "CommandLine.h"
 #include "DesktopHost.h"
-#include "GameSetup.h"
+#include "DesktopOptions.h"
+#include "DesktopSetup.h"
 #include "HeadlessRun.h"
 #include "stage/application/Driver.h"
 #include "stage/base/FileUtils.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "CommandLine.h"
+#include "DesktopOptions.h"
 #include "scratch/ScratchDirectory.h"
 
 using namespace desktop;

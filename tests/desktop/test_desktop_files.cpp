@@ -9,7 +9,7 @@
 
 #include "../stage_base/ScopedEnvironment.h"
 #include "DesktopHost.h"
-#include "GameSetup.h"
+#include "DesktopSetup.h"
 #include "scratch/ScratchDirectory.h"
 
 namespace {

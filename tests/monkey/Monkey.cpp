@@ -12,8 +12,8 @@
 #include <set>
 #include <typeinfo>
 
-#include "CommandLine.h"
-#include "GameSetup.h"
+#include "DesktopOptions.h"
+#include "DesktopSetup.h"
 #include "HeadlessRun.h"
 #include "RecordCheck.h"
 #include "cards/PublicRandom.h"

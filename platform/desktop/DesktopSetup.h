@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "CommandLine.h"
+#include "DesktopOptions.h"
 #include "stage/application/Driver.h"
 
 namespace desktop {

@@ -1,4 +1,4 @@
-#include "GameSetup.h"
+#include "DesktopSetup.h"
 
 #include <filesystem>
 

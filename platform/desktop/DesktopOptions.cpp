@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "DesktopOptions.h"
 
 #include <algorithm>
 #include <charconv>
