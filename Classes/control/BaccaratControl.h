@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <string>
 
-#include "control/MatchRecords.h"
+#include "control/BaccaratBet.h"
+#include "control/BaccaratUser.h"
 
 class TBaccaratDestop;
 struct roundResult;

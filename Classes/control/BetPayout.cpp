@@ -1,7 +1,6 @@
 #include "control/BetPayout.h"
 
 #include "baccarat/TBaccaratDestop.h"
-#include "control/MatchRecords.h"
 
 int64_t betPayBack(int area, int64_t stake, const roundResult& round) {
     const bool wins = area == round.winner || (area == BaccaratPlayerPair && round.playerPair) ||

@@ -1,10 +1,15 @@
-// What a stake brings back after a round at the payout table. Settlement and
-// the designers' tools share this one rule.
+// The payout table, and what a stake brings back after a round at it.
+// Settlement and the designers' tools share this one rule.
 #pragma once
 
 #include <cstdint>
 
+#include "baccarat/BaccaratType.h"
+
 struct roundResult;
+
+// Profit in percent of a winning stake per area: a win of b returns b x (rate + 100) / 100.
+constexpr int32_t betPayRate[baccaratAreaNum] = {100, 95, 800, 1100, 1100};
 
 // The money a stake on `area` brings back after the round, stake included:
 // stake x (rate + 100) / 100 truncated when it wins, the stake itself for

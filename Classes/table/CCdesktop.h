@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "control/MatchRecords.h"
+#include "control/MatchConstants.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
 #include "stage/nodes/Label.h"

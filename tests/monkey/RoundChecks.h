@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "control/MatchRecords.h"
+#include "control/MatchConstants.h"
 
 class BaccaratControl;
 

@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "baccarat/TBaccaratDestop.h"
-#include "control/MatchRecords.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "baccarat/TBaccaratDestop.h"
-#include "control/MatchRecords.h"
+#include "control/MatchConstants.h"
 
 struct RoundRecord {
     int match = 0;                      // index of the match in the run, from 0
