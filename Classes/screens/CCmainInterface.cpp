@@ -4,6 +4,7 @@
 
 #include "audio/PokerAudio.h"
 #include "audio/PokerMusic.h"
+#include "bridge/HostCallbacks.h"
 #include "bridge/JavaBridge.h"
 #include "control/BaccaratControl.h"
 #include "frame/BindingConvention.h"
@@ -25,6 +26,7 @@ namespace {
 constexpr int64_t kBrokeMoney = 99;
 constexpr float kArrivalSeconds = 5;
 constexpr float kShortCountdownSeconds = 1;
+constexpr float kShareNoticeSeconds = 4;
 
 int giftEach() {
     int gift = 0;
@@ -54,7 +56,8 @@ stage::MenuHandler CCmainInterface::onResolveMenuItemSelector(stage::Ref* target
                                           {"setupClick:", &CCmainInterface::setupClick},
                                           {"honorClick:", &CCmainInterface::honorClick},
                                           {"toolsClick:", &CCmainInterface::toolsClick},
-                                          {"loginClick:", &CCmainInterface::loginClick}});
+                                          {"loginClick:", &CCmainInterface::loginClick},
+                                          {"shareClick:", &CCmainInterface::shareClick}});
 }
 
 void CCmainInterface::afterLoadFromCCB() {
@@ -64,6 +67,22 @@ void CCmainInterface::afterLoadFromCCB() {
     showRecordsKeptAside();
     playMusic(this);
     if (!mainInfo || !login) return;
+    hintPosition = mainInfo->getPosition();
+    showSignInState();
+    setPlayerListener(this, [this] { showSignInState(); });
+}
+
+void CCmainInterface::onExit() {
+    clearPlayerListener(this);
+    CCBCustomClass::onExit();
+}
+
+bool CCmainInterface::onTouchBegan(stage::Touch&) { return false; }
+
+void CCmainInterface::showSignInState() {
+    mainInfo->stopAllActions();
+    mainInfo->setPosition(hintPosition);
+    mainInfo->setOpacity(255);
     mainInfo->setVisible(false);
     login->setVisible(true);
     if (BaccaratControl::shared().isUserLogin()) return;
@@ -75,10 +94,8 @@ void CCmainInterface::onEnter() {
     stage::Director::shared().getTextureCache().removeUnusedTextures();
 }
 
-bool CCmainInterface::onTouchBegan(stage::Touch&) { return false; }
-
 void CCmainInterface::wobbleSignInHint() {
-    const stage::Vec2 p = mainInfo->getPosition();
+    const stage::Vec2 p = hintPosition;
     mainInfo->setVisible(true);
     auto wobble = stage::Sequence::create({stage::MoveTo::create(0.2f, p), stage::MoveTo::create(0.4f, p + stage::Vec2(10, 0))});
     mainInfo->runAction(stage::Sequence::create({stage::DelayTime::create(1.0f), stage::Repeat::create(wobble, 4),
@@ -171,6 +188,13 @@ void CCmainInterface::loginClick(stage::Ref*) {
     click();
     userLogin();
 }
+
+void CCmainInterface::shareClick(stage::Ref*) {
+    click();
+    share = shareWindow(shareCallbackOf(this, &CCmainInterface::shareFinished));
+}
+
+void CCmainInterface::shareFinished() { ShowMessageGreat(this, lastShareMessage(), kShareNoticeSeconds); }
 
 void CCmainInterface::preloadImage(float percent) {
     stage::TextureCache& textures = stage::Director::shared().getTextureCache();

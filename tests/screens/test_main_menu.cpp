@@ -259,6 +259,7 @@ TEST_F(MainMenu, EveryButtonClicksAndTheHostButtonsCallTheHost) {
         {"btnLeaderboard_zh.png", "jniOpenKit.showLeadboard()V"},
         {"btnAchievement_zh.png", "jniOpenKit.showAchievement()V"},
         {"btnLogin_zh.png", "jniOpenKit.login()V"},  // an English device signs in with the host's own login
+        {"btnShare.png", "jniInterface.shareContent(Ljava/lang/String;Ljava/lang/String;)V"},
         {"btnTools.png", nullptr},
         {"btnChooseMatch_zh.png", nullptr},
         {"btnSetup.png", nullptr},
