@@ -197,7 +197,8 @@ GameStage& ScreenOnStage::game() {
 }
 
 TableRun& ScreenOnStage::tableRun(int level) {
-    if (!table) table = std::make_unique<TableRun>(size.width, size.height, language, 100000, level);
+    if (!table)
+        table = std::make_unique<TableRun>(size.width, size.height, language, 100000, level);
     return *table;
 }
 
