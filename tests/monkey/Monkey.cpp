@@ -13,6 +13,7 @@
 #include <typeinfo>
 
 #include "CommandLine.h"
+#include "DesktopHost.h"
 #include "GameSetup.h"
 #include "HeadlessRun.h"
 #include "RecordCheck.h"
@@ -260,6 +261,9 @@ MonkeySummary runMonkey(const MonkeyOptions& options) {
     game.headless = true;
     desktop::configureFiles(game);
     stage::Driver driver(desktop::driverOptionsFor(game));
+    // The desktop program's host, with a clipboard and a picture folder that keep nothing.
+    desktop::DesktopHost host({[](const std::string&) {}, [](const std::string&) { return true; }});
+    desktop::installDesktopHost(host);
     const auto launch = [&driver](stage::Application& app) { return driver.launch(app); };
     if (!driver.isOpen() || !baccaratRendererInit(options.width, options.height, launch)) {
         summary.faults.push_back("the game did not start");
