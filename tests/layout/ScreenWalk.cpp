@@ -157,8 +157,21 @@ const std::vector<Screen> kTableScreens = {
     {"tableSettled", tableSettled, 10},
 };
 
+// The panel's second page, the casino roads, with its tabs and ask buttons.
+// Only the panel is read: the table's labels it covers are out of sight, and
+// the table's own states check them.
+stage::Node* scorePanelRoads(ScreenOnStage& on) {
+    if (!scorePanel(on)) return nullptr;
+    TableRun& run = on.tableRun();
+    CCscorePanel* panel = run.desk()->getScorePanel();
+    run.tap(panel->getTab(CCscorePanel::RoadsPageShown));
+    run.wait(0.5f);
+    return panel;
+}
+
 const std::vector<Screen> kScorePanelScreens = {
     {"scorePanel", scorePanel, 10},
+    {"scorePanelRoads", scorePanelRoads, 7},
 };
 
 }  // namespace
