@@ -1,9 +1,17 @@
-// The controller's life: the singleton, start-up, the seats and their readers.
+// The controller's life (the singleton, start-up, the seats and their
+// readers) and the calls it hands to its parts: the bet book, the match
+// rating, the reward clock and the money formats.
 #include "control/BaccaratControl.h"
 
 #include "baccarat/TBaccaratAI.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "cards/PublicRandom.h"
+#include "control/BetBook.h"
+#include "control/ControlData.h"
+#include "control/MatchRating.h"
+#include "control/MoneyFormat.h"
+#include "control/RewardClock.h"
+#include "storage/GameData.h"
 
 namespace {
 
@@ -76,4 +84,105 @@ int64_t BaccaratControl::getUserTotalScore(int seat) {
 
 int64_t BaccaratControl::getUserMatchScore(int seat) {
     return users[seat].matchScore;
+}
+
+// --- Bets ---
+
+void BaccaratControl::computerBet() {
+    for (int seat = 1; seat < baccaratSeatNum; ++seat) {
+        if (users[seat].isComputer && users[seat].ai != nullptr) users[seat].ai->executeBet();
+    }
+}
+
+void BaccaratControl::setComputerBetStatus(int seat, int index) {
+    if (users[seat].ai != nullptr) users[seat].ai->setBet(index);
+}
+
+void BaccaratControl::betJetton(int area, int chip) {
+    betJetton(0, area, chip);
+}
+
+void BaccaratControl::betJetton(int seat, int area, int chip) {
+    BetBook(bet).place(seat, area, chip);
+}
+
+void BaccaratControl::countBetNum() {
+    BetBook(bet).recount();
+}
+
+int32_t BaccaratControl::getBetJetton(int seat, int area, int chip) {
+    return BetBook(bet).chips(seat, area, chip);
+}
+
+int64_t BaccaratControl::getBetJettonScore(int chip) {
+    return bet.jetton[chip];
+}
+
+int32_t BaccaratControl::getBetScore(int seat, int area) {
+    return BetBook(bet).money(seat, area);
+}
+
+int32_t BaccaratControl::getPrevBetJetton(int seat, int area, int chip) {
+    return BetBook::countedChips(prevBet, seat, area, chip);
+}
+
+void BaccaratControl::clearBet(bool humanOnly) {
+    BetBook(bet).clear(humanOnly ? 1 : baccaratSeatNum);
+}
+
+// --- Match rating ---
+
+int64_t BaccaratControl::readBankerScore() {
+    return MatchRating(users, bet.highestPay).bankerScore();
+}
+
+int32_t BaccaratControl::getStar() {
+    return MatchRating(users, bet.highestPay).stars(isMatchEnd());
+}
+
+bool BaccaratControl::isSuperFail() {
+    return MatchRating(users, bet.highestPay).isSuperFail();
+}
+
+int32_t BaccaratControl::getContinueWinNum() {
+    return shared().continueWinNum();
+}
+
+int32_t BaccaratControl::continueWinNum() {
+    return MatchRating::winningStreak(*desktop);
+}
+
+int32_t BaccaratControl::getPlayerNum() {
+    return static_cast<int32_t>(controlData::systemInt(gamedata::System::kPlayerNum));
+}
+
+// --- Rewards ---
+
+int32_t BaccaratControl::giftTimeLeft() {
+    bool paid = false;
+    const int32_t left = rewardClock::giftTimeLeft(users[0], paid);
+    if (paid) saveUserInfo();
+    return left;
+}
+
+void BaccaratControl::judgeUserDays() {
+    if (rewardClock::countDayPlayed(users[0])) saveUserInfo();
+}
+
+bool BaccaratControl::signIn() {
+    return rewardClock::signIn();
+}
+
+// --- Money formatting ---
+
+std::string BaccaratControl::longlongToCommaStr(long long value) {
+    return moneyFormat::grouped(value);
+}
+
+std::string BaccaratControl::longlongToStr(long long value) {
+    return moneyFormat::shortened(value);
+}
+
+std::string BaccaratControl::intToShort(int value) {
+    return moneyFormat::chipValue(value);
 }

@@ -2,7 +2,10 @@
 // table and the six seats with their computer bettors, begins matches from the
 // level table of config.dat, records the chips every seat places, executes and
 // settles rounds, keeps the human player's record in custom.dat (stars, casino
-// gift, days played, daily sign-in) and formats money for display.
+// gift, days played, daily sign-in) and formats money for display. This is its
+// whole interface; parts of the work live in types of their own: the bet book
+// (BetBook.h), the match rating (MatchRating.h), the reward clock
+// (RewardClock.h) and the money formats (MoneyFormat.h).
 #pragma once
 
 #include <cstdint>
@@ -151,7 +154,6 @@ private:
     int64_t levelSmallestChip(int level);
     void placeWinnings(roundResult& result);
     void rateRound();
-    int64_t threeStarScore();
     void buildGuest();
     void loadRecord(const std::string& id, const Json::Value& record, const std::string& name);
     void startRecord();

@@ -1,9 +1,8 @@
-// The three money formats of the controller; pure functions of their argument.
+#include "control/MoneyFormat.h"
+
 #include <cstdio>
-#include <string>
 
-#include "control/BaccaratControl.h"
-
+namespace moneyFormat {
 namespace {
 
 constexpr long long thousand = 1000;
@@ -19,7 +18,7 @@ unsigned long long magnitude(long long value) {
 
 }  // namespace
 
-std::string BaccaratControl::longlongToCommaStr(long long value) {
+std::string grouped(long long value) {
     unsigned long long rest = magnitude(value);
     std::string groups;
     while (rest > 999) {
@@ -34,15 +33,15 @@ std::string BaccaratControl::longlongToCommaStr(long long value) {
     return text;
 }
 
-std::string BaccaratControl::longlongToStr(long long value) {
+std::string shortened(long long value) {
     const unsigned long long a = magnitude(value);
-    if (a > billion - 1) return longlongToCommaStr(value / milliard) + "G";
-    if (a > milliard - 1) return longlongToCommaStr(value / million) + "M";
-    if (a > million - 1) return longlongToCommaStr(value / thousand) + "K";
-    return longlongToCommaStr(value);
+    if (a > billion - 1) return grouped(value / milliard) + "G";
+    if (a > milliard - 1) return grouped(value / million) + "M";
+    if (a > million - 1) return grouped(value / thousand) + "K";
+    return grouped(value);
 }
 
-std::string BaccaratControl::intToShort(int value) {
+std::string chipValue(int value) {
     char text[16];
     if (value > milliard - 1) {
         std::snprintf(text, sizeof text, "%dG", static_cast<int>(value / milliard));
@@ -55,3 +54,5 @@ std::string BaccaratControl::intToShort(int value) {
     }
     return text;
 }
+
+}  // namespace moneyFormat
