@@ -2,10 +2,15 @@
 # The whole test suite under AddressSanitizer and UndefinedBehaviorSanitizer:
 # a clang build of its own in build-asan/, then ctest there. The JVM bridge
 # test is left out: a JVM cannot load a library built with the sanitizers.
+# The tests of a real window run without the leak check: Mesa's software GL
+# driver, which SDL loads for an offscreen window and unloads at its end,
+# leaks a few allocations of its own that cannot be told apart.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-asan"
 "$root/tools/setup-deps.sh"
 "$root/tools/configure-sanitized.sh" "$build"
 cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -E '^java_bridge$' "$@"
+window_tests='^(WindowedDriverTest|Sizes/ResizedWindowTest)\.'
+ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -E "^java_bridge\$|$window_tests" "$@"
+ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -R "$window_tests" "$@"

@@ -13,6 +13,7 @@ packages=(
     default-jdk-headless
     clang-19 libclang-rt-19-dev
     time xvfb
+    appstream desktop-file-utils dpkg-dev
 )
 
 exec "$(dirname "$0")/install-debian-packages.sh" "${packages[@]}"

@@ -1,5 +1,7 @@
 #include "bridge/HostCallbacks.h"
 
+#include <utility>
+
 #include "bridge/ShareCallback.h"
 #include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
@@ -22,20 +24,52 @@ std::string shareOutcomeMessage(bool success) {
     return formatStr(TRANS("祝贺！今天签到获得筹码：%d！").c_str(), reward);
 }
 
+std::string& lastMessage() {
+    static std::string message;
+    return message;
+}
+
+struct PlayerListener {
+    const void* owner = nullptr;
+    std::function<void()> listener;
+};
+
+PlayerListener& playerListener() {
+    static PlayerListener slot;
+    return slot;
+}
+
 }  // namespace
 
 std::string hostTranslate(const std::string& text) {
     return TRANS(text);
 }
 
-std::string shareCallback(bool success) {
-    const std::string message = shareOutcomeMessage(success);
+std::string shareCallback(bool success, const std::string& note) {
+    std::string message = shareOutcomeMessage(success);
+    if (!note.empty()) message += "\n" + note;
+    lastMessage() = message;
     ShareRegistration::callRegistered();
     return message;
 }
 
+const std::string& lastShareMessage() {
+    return lastMessage();
+}
+
 void loadUser(const std::string& id, const std::string& name) {
     BaccaratControl::shared().readSavedUser(id, name);
+    // A copy: the listener may replace itself while it runs.
+    const std::function<void()> listener = playerListener().listener;
+    if (listener) listener();
+}
+
+void setPlayerListener(const void* owner, std::function<void()> listener) {
+    playerListener() = {owner, std::move(listener)};
+}
+
+void clearPlayerListener(const void* owner) {
+    if (playerListener().owner == owner) playerListener() = {};
 }
 
 void setPackageName(const std::string& name) {

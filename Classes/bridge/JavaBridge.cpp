@@ -3,9 +3,6 @@
 #include <utility>
 
 #include "control/BaccaratControl.h"
-#include "control/GameCenter.h"
-#include "control/LeaderboardHost.h"
-#include "stage/base/JniHelper.h"
 #include "storage/Localisation.h"
 
 namespace {
@@ -18,13 +15,7 @@ constexpr const char* shareMessageFormat = "我正在玩的这款app游戏，银
 // clang-format on
 constexpr const char* downloadAddress = BACCARAT_DOWNLOAD_ADDRESS;
 
-class JavaLeaderboard : public LeaderboardHost {
-public:
-    void submitScore(const std::string& id, long long score) override { ::submitScore(id, score); }
-    void reportAchivement(const std::string& id, bool flag) override {
-        ::reportAchivement(id, flag);
-    }
-};
+}  // namespace
 
 std::string shareMessage() {
     const BaccaratUser player = BaccaratControl::shared().readUserInfo(0);
@@ -32,8 +23,6 @@ std::string shareMessage() {
                      static_cast<long long>(player.totalScore)) +
            downloadAddress;
 }
-
-}  // namespace
 
 ShareRegistration shareWindow(std::function<void()> callback) {
     return shareContent(std::move(callback), isChinese() ? "TencentWeibo" : "Facebook");
@@ -45,36 +34,26 @@ ShareRegistration shareSina(std::function<void()> callback) {
 
 ShareRegistration shareContent(std::function<void()> callback, const std::string& platform) {
     ShareRegistration registration = ShareRegistration::registerCallback(std::move(callback));
-    stage::JniHelper::callStaticVoidMethod(jniInterfaceClass, "shareContent",
-                                           "(Ljava/lang/String;Ljava/lang/String;)V",
-                                           shareMessage(), platform);
+    gameHost().shareContent(shareMessage(), platform);
     return registration;
 }
 
 void leadboard() {
-    stage::JniHelper::callStaticVoidMethod(jniOpenKitClass, "showLeadboard", "()V");
+    gameHost().showLeadboard();
 }
 
 void achievement() {
-    stage::JniHelper::callStaticVoidMethod(jniOpenKitClass, "showAchievement", "()V");
+    gameHost().showAchievement();
 }
 
 void userLogin() {
-    stage::JniHelper::callStaticVoidMethod(jniOpenKitClass, isChinese() ? "authorizeQQ" : "login",
-                                           "()V");
+    gameHost().userLogin();
 }
 
 void submitScore(const std::string& id, long long score) {
-    stage::JniHelper::callStaticVoidMethod(jniOpenKitClass, "submitScore", "(Ljava/lang/String;J)V",
-                                           id, score);
+    gameHost().submitScore(id, score);
 }
 
 void reportAchivement(const std::string& id, bool flag) {
-    stage::JniHelper::callStaticVoidMethod(jniOpenKitClass, "reportAchivement",
-                                           "(Ljava/lang/String;Z)V", id, flag);
-}
-
-void installJavaLeaderboard() {
-    static JavaLeaderboard host;
-    GameCenter::setLeaderboardHost(&host);
+    gameHost().reportAchivement(id, flag);
 }

@@ -1,16 +1,14 @@
-// The game's calls into the Java host: sharing, the leaderboard and
-// achievement screens, sign-in, and score and achievement reports. Each call
-// is skipped (and logged) when the host lacks the class or method.
+// The game's calls into its host: sharing, the leaderboard and achievement
+// screens, sign-in, and score and achievement reports. Each goes to the
+// installed host (GameHost.h): the Java host on a phone, the desktop host on
+// the desktop.
 #pragma once
 
 #include <functional>
 #include <string>
 
+#include "bridge/GameHost.h"
 #include "bridge/ShareCallback.h"
-
-// Host classes, as the look-ups name them.
-constexpr const char* jniInterfaceClass = "com/Vexmoor/baccarat/jniInterface";
-constexpr const char* jniOpenKitClass = "com/Vexmoor/baccarat/jniOpenKit";
 
 // Shares the player's progress on "TencentWeibo" on a Chinese device, else on
 // "Facebook". `callback` runs when the host reports the outcome, as long as the
@@ -21,17 +19,16 @@ constexpr const char* jniOpenKitClass = "com/Vexmoor/baccarat/jniOpenKit";
 // Registers `callback`, then asks the host to share the progress message on `platform`.
 [[nodiscard]] ShareRegistration shareContent(std::function<void()> callback,
                                              const std::string& platform);
+// The progress message a share sends: level cleared, money, download address.
+std::string shareMessage();
 
 // The host's leaderboard screen.
 void leadboard();
 // The host's achievements screen.
 void achievement();
-// The host's sign-in: QQ on a Chinese device, the host's own login elsewhere.
+// The host's sign-in: QQ on a Chinese phone, the host's own login elsewhere.
 void userLogin();
 // Submits a score (64-bit) to the leaderboard `id`.
 void submitScore(const std::string& id, long long score);
 // Reports the achievement `id` with `flag`.
 void reportAchivement(const std::string& id, bool flag);
-
-// Hands GameCenter's reports to the host from now on.
-void installJavaLeaderboard();

@@ -28,7 +28,7 @@ void TPokerMachine::init(const TPokerSetting& s) {
 void TPokerMachine::shuffle() {
     const int perDeck = setting.hasJoker ? 54 : 52;
     int decks = setting.deckNum;
-    if (decks * perDeck > pokerBoxCapacity) decks = pokerBoxCapacity / perDeck;
+    if (decks > pokerBoxCapacity / perDeck) decks = pokerBoxCapacity / perDeck;
     if (decks < 0) decks = 0;
     remain = total = box.remain = decks * perDeck;
     counter.full();

@@ -155,3 +155,7 @@ private:
     void loadRecord(const std::string& id, const Json::Value& record, const std::string& name);
     void startRecord();
 };
+
+// Whether `id` can name a player record: not empty and not one of the
+// device-wide markers that share the record's section.
+bool isPlayerIdentifier(const std::string& id);

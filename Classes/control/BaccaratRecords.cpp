@@ -19,19 +19,6 @@ namespace systemKey = gamedata::System;
 
 constexpr int32_t guestNoStar = -1;
 
-// A player record lives beside the device-wide markers of "userInfo": an
-// identifier that is empty or names a marker would overwrite one of them.
-bool isPlayerIdentifier(const std::string& id) {
-    static constexpr const char* markers[] = {markerKey::kLastUserID, markerKey::kGiftTime,
-                                              markerKey::kPlayDate, markerKey::kSignInDate};
-    // A NUL would cut the record's member name short when it is saved.
-    if (id.empty() || id.find('\0') != std::string::npos) return false;
-    for (const char* marker : markers) {
-        if (id == marker) return false;
-    }
-    return true;
-}
-
 bool isObjectOrAbsent(const Json::Value& value) {
     return value.isNull() || value.isObject();
 }
@@ -62,6 +49,17 @@ void storeStars(Json::Value& array, const int32_t (&stars)[baccaratStarLevels]) 
 }
 
 }  // namespace
+
+bool isPlayerIdentifier(const std::string& id) {
+    static constexpr const char* markers[] = {markerKey::kLastUserID, markerKey::kGiftTime,
+                                              markerKey::kPlayDate, markerKey::kSignInDate};
+    // A NUL would cut the record's member name short when it is saved.
+    if (id.empty() || id.find('\0') != std::string::npos) return false;
+    for (const char* marker : markers) {
+        if (id == marker) return false;
+    }
+    return true;
+}
 
 void BaccaratControl::readConfig() {
     // Loaded before the test, so that a damaged file, kept aside on loading,

@@ -23,6 +23,8 @@ std::string badgeText(const Json::Value& achievement, bool earned) {
     std::string locked = "(";
     locked += TRANS("未解锁");
     locked += ")";
+    // English puts a space between the mark and the words; Chinese does not.
+    if (!isChinese() && !text.empty()) locked += " ";
     return locked + text;
 }
 

@@ -4,6 +4,7 @@
 
 #include "audio/PokerAudio.h"
 #include "audio/PokerMusic.h"
+#include "bridge/HostCallbacks.h"
 #include "bridge/JavaBridge.h"
 #include "control/BaccaratControl.h"
 #include "frame/BindingConvention.h"
@@ -12,6 +13,7 @@
 #include "stage/actions/CompositeActions.h"
 #include "stage/actions/IntervalActions.h"
 #include "stage/application/Director.h"
+#include "storage/EnglishPlurals.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/fileOperation.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr int64_t kBrokeMoney = 99;
 constexpr float kArrivalSeconds = 5;
 constexpr float kShortCountdownSeconds = 1;
+constexpr float kShareNoticeSeconds = 4;
 
 int giftEach() {
     int gift = 0;
@@ -53,7 +56,8 @@ stage::MenuHandler CCmainInterface::onResolveMenuItemSelector(stage::Ref* target
                                           {"setupClick:", &CCmainInterface::setupClick},
                                           {"honorClick:", &CCmainInterface::honorClick},
                                           {"toolsClick:", &CCmainInterface::toolsClick},
-                                          {"loginClick:", &CCmainInterface::loginClick}});
+                                          {"loginClick:", &CCmainInterface::loginClick},
+                                          {"shareClick:", &CCmainInterface::shareClick}});
 }
 
 void CCmainInterface::afterLoadFromCCB() {
@@ -63,6 +67,22 @@ void CCmainInterface::afterLoadFromCCB() {
     showRecordsKeptAside();
     playMusic(this);
     if (!mainInfo || !login) return;
+    hintPosition = mainInfo->getPosition();
+    showSignInState();
+    setPlayerListener(this, [this] { showSignInState(); });
+}
+
+void CCmainInterface::onExit() {
+    clearPlayerListener(this);
+    CCBCustomClass::onExit();
+}
+
+bool CCmainInterface::onTouchBegan(stage::Touch&) { return false; }
+
+void CCmainInterface::showSignInState() {
+    mainInfo->stopAllActions();
+    mainInfo->setPosition(hintPosition);
+    mainInfo->setOpacity(255);
     mainInfo->setVisible(false);
     login->setVisible(true);
     if (BaccaratControl::shared().isUserLogin()) return;
@@ -74,10 +94,8 @@ void CCmainInterface::onEnter() {
     stage::Director::shared().getTextureCache().removeUnusedTextures();
 }
 
-bool CCmainInterface::onTouchBegan(stage::Touch&) { return false; }
-
 void CCmainInterface::wobbleSignInHint() {
-    const stage::Vec2 p = mainInfo->getPosition();
+    const stage::Vec2 p = hintPosition;
     mainInfo->setVisible(true);
     auto wobble = stage::Sequence::create({stage::MoveTo::create(0.2f, p), stage::MoveTo::create(0.4f, p + stage::Vec2(10, 0))});
     mainInfo->runAction(stage::Sequence::create({stage::DelayTime::create(1.0f), stage::Repeat::create(wobble, 4),
@@ -97,7 +115,9 @@ void CCmainInterface::showRecordsKeptAside() {
 void CCmainInterface::showGiftInfo(int secondsLeft, float seconds) {
     const int gift = giftEach();
     if (secondsLeft > 0) {
-        const std::string text = formatStr(TRANS("赌场赠送的%d还有%d秒到账，请耐心等待！").c_str(), gift, secondsLeft);
+        std::string text =
+            formatStr(TRANS("赌场赠送的%d还有%d秒到账，请耐心等待！").c_str(), gift, secondsLeft);
+        if (!isChinese()) text = singularForOne(text);
         ShowMessageGreat(this, text, seconds != 0 ? seconds : kShortCountdownSeconds);
     } else if (secondsLeft == 0) {
         ShowMessageGreat(this, formatStr(TRANS("赌场赠送的$%d,已经到账请查收！").c_str(), gift), kArrivalSeconds);
@@ -168,6 +188,13 @@ void CCmainInterface::loginClick(stage::Ref*) {
     click();
     userLogin();
 }
+
+void CCmainInterface::shareClick(stage::Ref*) {
+    click();
+    share = shareWindow(shareCallbackOf(this, &CCmainInterface::shareFinished));
+}
+
+void CCmainInterface::shareFinished() { ShowMessageGreat(this, lastShareMessage(), kShareNoticeSeconds); }
 
 void CCmainInterface::preloadImage(float percent) {
     stage::TextureCache& textures = stage::Director::shared().getTextureCache();

@@ -3,12 +3,14 @@
 // the achievements and settings pop-ups, the host's leaderboard, achievements
 // and sign-in. It shows the casino gift's state (a countdown every 10 s, once
 // more near its end, then the arrival), wobbles a sign-in hint for a player
-// who is not signed in, and starts the background music. Every button plays
-// the click first.
+// who is not signed in (again after the host switches back to the guest),
+// offers the day's share, and starts the background music. Every button
+// plays the click first.
 #pragma once
 
 #include <string>
 
+#include "bridge/ShareCallback.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
 #include "stage/nodes/Menu.h"
@@ -39,6 +41,11 @@ public:
     void onEnter() override;
     // Takes no touches of its own.
     bool onTouchBegan(stage::Touch& touch) override;
+    void onExit() override;
+
+    // The sign-in hint for the player now in seat 0: wobbling for the guest,
+    // gone for a signed-in player. Runs again whenever the host loads a player.
+    void showSignInState();
 
     void startGameClick(stage::Ref* sender);
     void chooseMatchClick(stage::Ref* sender);
@@ -48,6 +55,11 @@ public:
     void honorClick(stage::Ref* sender);
     void toolsClick(stage::Ref* sender);
     void loginClick(stage::Ref* sender);
+    // Shares the progress on the window's platform: the day's sign-in reward
+    // without waiting for a won match.
+    void shareClick(stage::Ref* sender);
+    // The share call-back: the outcome's message over the menu.
+    void shareFinished();
 
     // The gift notice for `secondsLeft` (> 0: countdown, shown `seconds`, 1 s
     // when 0; 0: the arrival, 5 s; < 0: nothing).
@@ -72,6 +84,8 @@ private:
     stage::RefPtr<stage::Menu> menu;              // "menu": the buttons, off while the table loads
     stage::RefPtr<stage::Sprite> mainInfo;        // "mainInfo": the sign-in hint
     stage::RefPtr<stage::MenuItemImage> login;    // "login": the sign-in button
+    stage::Vec2 hintPosition;                     // where the file puts the hint
+    ShareRegistration share;                      // the last share's call-back, while open
 };
 
 using CCmainInterfaceLoader = CCBClassLoader<CCmainInterface>;

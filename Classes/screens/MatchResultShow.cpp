@@ -1,5 +1,8 @@
 #include "screens/MatchResultShow.h"
 
+#include "audio/PokerAudio.h"
+#include "bridge/HostCallbacks.h"
+#include "bridge/JavaBridge.h"
 #include "control/BaccaratControl.h"
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
@@ -24,7 +27,9 @@ stage::MenuHandler MatchResultShow::onResolveMenuItemSelector(stage::Ref* target
     if (target != this) return {};
     return findSelector<MatchResultShow>(this, selectorName,
                                          {{"continueClick:", &MatchResultShow::continueClick},
-                                          {"returnClick:", &MatchResultShow::returnClick}});
+                                          {"returnClick:", &MatchResultShow::returnClick},
+                                          {"shareWindowClick:", &MatchResultShow::shareWindowClick},
+                                          {"shareSinaClick:", &MatchResultShow::shareSinaClick}});
 }
 
 void MatchResultShow::afterLoadFromCCB() {
@@ -94,4 +99,18 @@ void MatchResultShow::takeResult(bool won, int level, int stars) {
     playedLevel = level;
     earnedStars = stars;
     if (won) setInfo(level, stars);
+}
+
+void MatchResultShow::shareWindowClick(stage::Ref*) {
+    playerEffect(kClickSound, false);
+    share = shareWindow(shareCallbackOf(this, &MatchResultShow::shareFinished));
+}
+
+void MatchResultShow::shareSinaClick(stage::Ref*) {
+    playerEffect(kClickSound, false);
+    share = shareSina(shareCallbackOf(this, &MatchResultShow::shareFinished));
+}
+
+void MatchResultShow::shareFinished() {
+    ShowMessage(this, lastShareMessage(), kShareMessageSeconds);
 }

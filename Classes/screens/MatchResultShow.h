@@ -5,10 +5,14 @@
 // level after a won one first and then lower ones; Return goes back to the
 // main menu. Neither button clicks. The result is modal: it claims every
 // touch its buttons do not take.
+// A won result also offers the two shares (the window's platform and Sina
+// Weibo); the share's call-back stays registered while the result is open and
+// shows the outcome (the daily reward) over it.
 #pragma once
 
 #include <string>
 
+#include "bridge/ShareCallback.h"
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
 #include "stage/nodes/MenuItem.h"
@@ -19,6 +23,8 @@ class MatchResultShow : public CCBCustomClass, public MatchResultView {
 public:
     // How long the message of a match that cannot begin stays.
     static constexpr float kRefusedMatchSeconds = 2;
+    // How long the outcome of a share stays over the result.
+    static constexpr float kShareMessageSeconds = 4;
 
     static stage::RefPtr<MatchResultShow> create() {
         return stage::RefPtr<MatchResultShow>(new MatchResultShow());
@@ -43,6 +49,11 @@ public:
     // that can begin; when none can, the pop-up stays and says why.
     void continueClick(stage::Ref* sender);
     void returnClick(stage::Ref* sender);
+    // Click; shares the progress on the window's platform / on Sina Weibo.
+    void shareWindowClick(stage::Ref* sender);
+    void shareSinaClick(stage::Ref* sender);
+    // The share call-back: the outcome's message over the result.
+    void shareFinished();
 
     bool won = false;     // the match was won
     int playedLevel = 0;  // the level just played
@@ -63,6 +74,7 @@ private:
     stage::RefPtr<stage::Sprite> star3;          // "star3": unlit in the file, same texture
     stage::RefPtr<stage::MenuItem> continueBtn;  // "continueBtn": the next match
     stage::RefPtr<stage::MenuItem> returnBtn;    // "returnBtn": the main menu
+    ShareRegistration share;                     // the last share's call-back, while open
 };
 
 using MatchResultShowLoader = CCBClassLoader<MatchResultShow>;

@@ -8,8 +8,11 @@
 #include "control/ControlData.h"
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
+#include "frame/TouchHelpers.h"
 #include "stage/nodes/MenuItem.h"
+#include "storage/EnglishPlurals.h"
 #include "storage/FormatSpecifiers.h"
+#include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "widgets/CCinfoShow.h"
 #include "widgets/RankShowSprites.h"
@@ -63,10 +66,58 @@ stage::MenuHandler chooseMatch::onResolveMenuItemSelector(stage::Ref* target,
 
 void chooseMatch::afterLoadFromCCB() {
     showAllInfo();
+    setTouchEnabled(true);
 }
 
-bool chooseMatch::onTouchBegan(stage::Touch&) {
+bool chooseMatch::onTouchBegan(stage::Touch& touch) {
+    const stage::Vec2 point = getTruePositon(this, convertTouchToNodeSpace(touch));
+    for (int level = 1; level <= kLevelPlaces; ++level) {
+        stage::Sprite* lock = getLock(level);
+        if (lock && CCRectContainsPoint(point, lock)) {
+            refuseLocked(level);
+            return true;
+        }
+    }
     return false;
+}
+
+stage::Sprite* chooseMatch::getLock(int level) const {
+    if (level < 1 || level > kLevelPlaces) return nullptr;
+    return locks[static_cast<size_t>(level - 1)].get();
+}
+
+stage::Label* chooseMatch::getCaption(int level) const {
+    if (level < 1 || level > kLevelPlaces) return nullptr;
+    return captions[static_cast<size_t>(level - 1)].get();
+}
+
+void chooseMatch::refuseLocked(int level) {
+    playerEffect(kRefusalSound, false);
+    // Levels open one after another: the one before must be cleared first.
+    ShowMessage(this, formatStr(TRANS("请先通过第%d关！").c_str(), level - 1), kLockedSeconds);
+}
+
+void chooseMatch::showCaption(int level) {
+    stage::Sprite* place = getPlaceholder(level);
+    if (!place) return;
+    const Json::Value setting = controlData::levelSetting(level);
+    std::string money = "$";
+    money += BaccaratControl::longlongToStr(
+        controlData::intOf(setting, gamedata::BaseScore::kHighestPay));
+    const std::string limit = formatStr(TRANS("上限 %s").c_str(), money.c_str());
+    std::string decks =
+        formatStr(TRANS("%d 副牌").c_str(),
+                  static_cast<int>(controlData::intOf(setting, gamedata::BaseScore::kSuitNum)));
+    if (!isChinese()) decks = singularForOne(decks);
+    stage::RefPtr<stage::Label> caption =
+        stage::Label::create(limit + '\n' + decks, "", kCaptionSize);
+    caption->setColor({255, 236, 190});
+    caption->setAnchorPoint({0.5f, 1});
+    const float below =
+        place->getContentSize().height * place->getScaleY() * place->getAnchorPoint().y;
+    caption->setPosition(place->getPositionX(), place->getPositionY() - below);
+    addChild(caption);
+    captions[static_cast<size_t>(level - 1)] = caption;
 }
 
 stage::Sprite* chooseMatch::getPlaceholder(int level) const {
@@ -94,8 +145,10 @@ void chooseMatch::showAllInfo() {
         if (badge) badge->setVisible(true);
     }
     RankShowSprites::show(rank, days, rank0.get(), {days0slot2.get(), days0slot1.get()});
-    if (readsAtMost(levelText.get(), {"d", "d"}))
-        levelText->setString(formatStr(levelText->getString().c_str(), rank, days));
+    if (readsAtMost(levelText.get(), {"d", "d"})) {
+        const std::string text = formatStr(levelText->getString().c_str(), rank, days);
+        levelText->setString(isChinese() ? text : singularForOne(text));
+    }
     if (readsAtMost(infoText.get(), {"s", "s"})) {
         infoText->setString(
             formatStr(infoText->getString().c_str(), missing.c_str(), missing.c_str()));
@@ -117,7 +170,9 @@ void chooseMatch::showLockMatch(int level) {
     if (lock) {
         takePlace(lock.get(), place);
         addChild(lock);
+        locks[static_cast<size_t>(level - 1)] = lock;
     }
+    showCaption(level);
     place->setVisible(false);
 }
 
@@ -136,6 +191,7 @@ void chooseMatch::showMatchNumber(int level, int stars) {
     selected->setColor({kPressedShade, kPressedShade, kPressedShade});
     item->setTag(level);
     matchMenu->addChild(item);
+    showCaption(level);
     place->setVisible(false);
 }
 

@@ -20,6 +20,10 @@ public:
     static constexpr int kLevelPlaces = 10;
     // How long the short-money notice stays.
     static constexpr float kShortMoneySeconds = 1.0f;
+    // A tap on a lock: the refusal sound and, this long, the level to clear first.
+    static constexpr char kRefusalSound[] = "block.ogg";
+    static constexpr float kLockedSeconds = 1.5f;
+    static constexpr float kCaptionSize = 11;
 
     static stage::RefPtr<chooseMatch> create() {
         return stage::RefPtr<chooseMatch>(new chooseMatch());
@@ -31,7 +35,8 @@ public:
                                                  const std::string& selectorName) override;
     // Lays out the levels and the player's details.
     void afterLoadFromCCB() override;
-    // Takes no touches of its own.
+    // Claims the touches on a lock, which answer with the refusal sound and
+    // the level to clear first; leaves every other touch to the buttons.
     bool onTouchBegan(stage::Touch& touch) override;
 
     // Levels as buttons or locks, the player's name, money, badges and texts.
@@ -62,6 +67,10 @@ public:
     stage::Sprite* getDayBadge(int slot) const {
         return slot == 1 ? days0slot1.get() : days0slot2.get();
     }
+    // The lock shown for `level`, or null when the level is a button.
+    stage::Sprite* getLock(int level) const;
+    // The caption under the place of `level` (its table limit and decks), or null.
+    stage::Label* getCaption(int level) const;
 
 private:
     chooseMatch() = default;
@@ -70,6 +79,10 @@ private:
     void clickButton(const std::string& name);
     // Copies anchor point, position and scales of `from` onto `to`.
     static void takePlace(stage::Node* to, const stage::Node* from);
+    // The table limit and the decks of `level` under its place.
+    void showCaption(int level);
+    // The refusal of a tap on the lock of `level`.
+    void refuseLocked(int level);
 
     std::array<stage::RefPtr<stage::Sprite>, kLevelPlaces>
         matchPlaces;                         // "match1".."match10": level placeholders
@@ -86,6 +99,9 @@ private:
     stage::RefPtr<stage::Sprite> days0slot2;  // "days0slot2": the first days badge
     stage::RefPtr<stage::Menu> matchMenu;     // "matchMenu": receives the level buttons
     int selectedLevel = 0;                    // level of the last pressed button
+    std::array<stage::RefPtr<stage::Sprite>, kLevelPlaces> locks;  // lock of each locked level
+    std::array<stage::RefPtr<stage::Label>, kLevelPlaces>
+        captions;  // limit and decks of each level
 };
 
 using chooseMatchLoader = CCBClassLoader<chooseMatch>;

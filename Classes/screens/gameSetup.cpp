@@ -72,14 +72,28 @@ bool gameSetup::onTouchBegan(stage::Touch& touch) {
     } else if (CCRectContainsPoint(p, voiceCheck)) {
         voiceValue = voiceValue == 1.0 ? 0.0 : 1.0;
         showVoice();
+    } else if (stage::Sprite* knob = knobOfTrackAt(p)) {
+        // A tap on a track drags its knob from there, with no grab offset.
+        dragged = knob;
+        dragTo(p);
+        return true;
     }
     if (dragged) grabOffset = static_cast<int>(p.x - dragged->getPositionX());
     return true;
 }
 
+stage::Sprite* gameSetup::knobOfTrackAt(stage::Vec2 p) const {
+    if (musicBack && CCRectContainsPoint(p, musicBack)) return musicBar.get();
+    if (soundBack && CCRectContainsPoint(p, soundBack)) return soundBar.get();
+    return nullptr;
+}
+
 void gameSetup::onTouchMoved(stage::Touch& touch) {
+    dragTo(touchPoint(touch));
+}
+
+void gameSetup::dragTo(stage::Vec2 p) {
     if (!dragged || !hasSliders() || baseScale == 0) return;
-    const stage::Vec2 p = touchPoint(touch);
     const double knobHalf = musicBar->getTextureRect().size.width / 2;
     const double v = std::clamp(
         (p.x - musicSolid->getPositionX() - knobHalf - grabOffset) / (travel * baseScale), 0.0,

@@ -29,7 +29,8 @@ public:
                                                  const std::string& selectorName) override;
     // Measures the slider travel, shows the stored values, takes touches.
     void afterLoadFromCCB() override;
-    // Starts a knob drag or toggles the voice box; claims every touch.
+    // Starts a knob drag, moves a knob to a tap on its track, or toggles the
+    // voice box; claims every touch.
     bool onTouchBegan(stage::Touch& touch) override;
     // Drags the knob taken at the touch's beginning.
     void onTouchMoved(stage::Touch& touch) override;
@@ -47,6 +48,8 @@ public:
     double getEffectValue() const { return effectValue; }
     double getVoiceValue() const { return voiceValue; }
     int getTravel() const { return travel; }
+    stage::Sprite* getMusicBack() const { return musicBack.get(); }
+    stage::Sprite* getSoundBack() const { return soundBack.get(); }
     stage::Sprite* getMusicSolid() const { return musicSolid.get(); }
     stage::Sprite* getMusicBar() const { return musicBar.get(); }
     stage::Sprite* getSoundSolid() const { return soundSolid.get(); }
@@ -57,6 +60,10 @@ private:
     gameSetup() = default;
 
     bool hasSliders() const;
+    // The knob of the slider whose track holds `p`, or null.
+    stage::Sprite* knobOfTrackAt(stage::Vec2 p) const;
+    // Moves the dragged knob for the touch at `p` (and the music volume with it).
+    void dragTo(stage::Vec2 p);
     // The touch in scene coordinates.
     stage::Vec2 touchPoint(const stage::Touch& touch);
     // A slider's value as drawn, from its filled part's width.

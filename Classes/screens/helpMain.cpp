@@ -6,12 +6,25 @@
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
+#include "screens/HelpPageFlow.h"
 #include "stage/application/Director.h"
+
+namespace {
+
+// Tabs of the pages not shown are dimmed to this grey.
+constexpr unsigned char kOtherTabShade = 150;
+constexpr float kShownTabScale = 1.08f;
+
+}  // namespace
 
 bool helpMain::onAssignVariable(stage::Ref* target, const std::string& memberName,
                                 stage::Node* node) {
     if (target != this) return false;
-    return bindMember(memberName, "content", node, content, CCB_BIND_SITE);
+    return bindMember(memberName, "content", node, content, CCB_BIND_SITE) ||
+           bindMember(memberName, "introTab", node, introTab, CCB_BIND_SITE) ||
+           bindMember(memberName, "rulesTab", node, rulesTab, CCB_BIND_SITE) ||
+           bindMember(memberName, "operTab", node, operTab, CCB_BIND_SITE) ||
+           bindMember(memberName, "scrollHint_localize", node, scrollHint, CCB_BIND_SITE);
 }
 
 stage::MenuHandler helpMain::onResolveMenuItemSelector(stage::Ref* target,
@@ -29,6 +42,11 @@ void helpMain::afterLoadFromCCB() {
     setSwallowsTouches(true);
     setTouchEnabled(true);
     disableTouchMenu(this, stage::Director::shared().getRunningScene());
+    if (content) {
+        fullView = stage::Rect(content->getPositionX(), content->getPositionY(),
+                               content->getViewSize().width, content->getViewSize().height);
+        content->setScrollHandler([this](stage::ScrollView&) { showScrollHint(); });
+    }
     setcontent(kIntroPage);
 }
 
@@ -60,15 +78,49 @@ void helpMain::close(stage::Ref*) {
     removeFromParent(true);
 }
 
+stage::MenuItem* helpMain::getTab(const std::string& fileName) const {
+    if (fileName == kIntroPage) return introTab.get();
+    if (fileName == kRulesPage) return rulesTab.get();
+    if (fileName == kOperPage) return operTab.get();
+    return nullptr;
+}
+
+void helpMain::markTab(const std::string& fileName) {
+    for (stage::MenuItem* tab : {introTab.get(), rulesTab.get(), operTab.get()}) {
+        if (!tab) continue;
+        const bool shown = tab == getTab(fileName);
+        const unsigned char shade = shown ? 255 : kOtherTabShade;
+        tab->setColor({shade, shade, shade});
+        tab->setScale(shown ? kShownTabScale : 1.0f);
+    }
+}
+
+void helpMain::fitViewToLines(stage::Node* page) {
+    if (fullView.size.height <= 0) return;
+    stage::Node* sheet = page->getChildren().empty() ? nullptr : page->getChildren()[0].get();
+    helpflow::flowPage(sheet);
+    const float height = helpflow::wholeLinesHeight(sheet, fullView.size.height);
+    content->setViewSize({fullView.size.width, height});
+    content->setPosition(fullView.origin.x, fullView.getMaxY() - height);
+}
+
+void helpMain::showScrollHint() {
+    if (!scrollHint || !content) return;
+    scrollHint->setVisible(content->getContentOffset().y < -1);
+}
+
 void helpMain::setcontent(const std::string& fileName) {
     if (!content) return;
-    const stage::Size view = content->getViewSize();
+    markTab(fileName);
     stage::RefPtr<stage::Node> page = CCBMyReader::nodeFromAutoFile(fileName);
     if (!page) page = stage::Node::create();
+    fitViewToLines(page.get());
+    const stage::Size view = content->getViewSize();
     content->setContainer(page);
     stage::Size size =
         page->getChildren().empty() ? stage::Size{} : page->getChildren()[0]->getContentSize();
     size.height = std::max(size.height, view.height);
     content->setContentSize(size);
     content->setContentOffset({0, view.height - size.height}, false);
+    showScrollHint();
 }

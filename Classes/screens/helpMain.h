@@ -2,13 +2,16 @@
 // button and a scroll view showing one page at a time, each page a scene
 // file of its own loaded afresh at its top. While the help is open every menu
 // and touch-enabled custom layer beneath it is switched off; closing switches
-// them back on.
+// them back on. The tab of the shown page stands out; a hint under the view
+// says when the page goes on below it, and the view ends between two lines.
 #pragma once
 
 #include <string>
 
 #include "frame/CCBCustomClass.h"
 #include "frame/CCBCustomLoader.h"
+#include "stage/nodes/Label.h"
+#include "stage/nodes/MenuItem.h"
 #include "stage/nodes/ScrollView.h"
 
 class helpMain : public CCBCustomClass {
@@ -40,13 +43,25 @@ public:
     void setcontent(const std::string& fileName);
 
     stage::ScrollView* getContent() const { return content.get(); }
+    // The tab of `fileName`, null for another name.
+    stage::MenuItem* getTab(const std::string& fileName) const;
+    stage::Label* getScrollHint() const { return scrollHint.get(); }
 
 private:
     helpMain() = default;
 
     void showPage(const char* fileName);
+    void markTab(const std::string& fileName);
+    // Ends the view between two lines of the page that starts at its top.
+    void fitViewToLines(stage::Node* page);
+    void showScrollHint();
 
     stage::RefPtr<stage::ScrollView> content;  // "content": the view the pages scroll in
+    stage::RefPtr<stage::MenuItem> introTab;   // "introTab", "rulesTab", "operTab": the tabs
+    stage::RefPtr<stage::MenuItem> rulesTab;
+    stage::RefPtr<stage::MenuItem> operTab;
+    stage::RefPtr<stage::Label> scrollHint;  // "scrollHint_localize": more of the page below
+    stage::Rect fullView;                    // the view as the file places it
 };
 
 using helpMainLoader = CCBClassLoader<helpMain>;

@@ -7,6 +7,7 @@
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
 #include "stage/reader/LoaderLibrary.h"
+#include "startup/BackKey.h"
 #include "startup/BundleCheck.h"
 #include "startup/SceneLoaders.h"
 #include "storage/Localisation.h"
@@ -31,6 +32,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     registerSceneLoaders(stage::LoaderLibrary::shared());
     preLoadEffect();
     installSceneSoundPlayer();
+    installBackKey();
     fault = checkGameData();
     stage::RefPtr<stage::Scene> menu = fault.empty() ? loadFirstScene(fault) : nullptr;
     if (!menu) {

@@ -1,6 +1,6 @@
 // The game's application: start-up (director, device profile, the scene
-// loaders, the click sound, scene sounds at the effect volume, the main menu
-// as the first scene), and drawing and sound stopped in the background and
+// loaders, the click sound, scene sounds at the effect volume, the back key,
+// the main menu as the first scene), and drawing and sound stopped in the background and
 // restarted in the foreground.
 #pragma once
 

@@ -171,6 +171,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
             options.help = true;
         } else if (name == "--headless") {
             options.headless = true;
+        } else if (name == "--mute") {
+            options.mute = true;
         } else if (name.rfind("--", 0) != 0) {
             result.error = "unknown option " + name;
         } else if (i + 1 >= argc) {
@@ -190,8 +192,11 @@ std::string usageText() {
            "  --size WxH          window size in pixels (default 1136x640), any device's screen\n"
            "  --lang zh|en        language of the texts (default: from LC_ALL, LC_MESSAGES, LANG)\n"
            "  --data-dir DIR      where the player's records are kept\n"
-           "  --resources DIR     the game's bundle (default: the build's Resources folder)\n"
+           "  --resources DIR     the game's bundle (default: the installed one, else the build's)\n"
+           "  --mute              no sound\n"
            "  --help              this text\n"
+           "Keys: Esc goes back (closes a pop-up, asks before leaving), F11 or Alt+Enter\n"
+           "toggles full screen.\n"
            "Headless (no window, fixed 1/60 s frames, software drawing):\n"
            "  --headless          run without a window\n"
            "  --frames N          frames to run (or --seconds T)\n"

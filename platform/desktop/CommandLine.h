@@ -43,6 +43,7 @@ struct DesktopOptions {
     std::string resourcesDir;  // empty: the Resources folder beside the build
     bool help = false;
     bool headless = false;
+    bool mute = false;            // no sound device opened
     int frames = 0;               // headless: frames to run; 0 with --seconds unset: 1
     std::vector<TapAt> taps;      // headless: taps in time order
     std::vector<DragAt> drags;    // headless: drags and holds in time order

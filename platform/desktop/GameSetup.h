@@ -9,14 +9,22 @@
 
 namespace desktop {
 
-// The build's Resources folder beside the program: <program dir>/../../Resources.
+// The bundle beside the program: installed, <program dir>/../share/baccarat;
+// in the build tree, <program dir>/../../Resources.
 std::string defaultResourcesDir();
+// The bundle found from `program` (the program file's path) as above.
+std::string resourcesDirFor(const std::string& program);
+
+// The window's icon for the bundle at `bundleRoot`: the hicolor theme's
+// 64-pixel picture in <bundle>/../icons (share/icons when installed).
+std::string windowIconFor(const std::string& bundleRoot);
 
 // Bundle root, writable directory and language from the options.
 void configureFiles(const DesktopOptions& options);
 
 // Driver options for a window or a headless run of the options' size; the
-// window may be resized, the game's picture letterboxed into it.
+// window may be resized, the game's picture letterboxed into it, and has the
+// game's name in the device language (configureFiles first).
 stage::DriverOptions driverOptionsFor(const DesktopOptions& options);
 
 }  // namespace desktop

@@ -1,18 +1,24 @@
 // The Baccarat game on the desktop: in a window with the mouse as the finger,
-// or headless for tests and screenshots (see --help).
+// or headless for tests and screenshots (see --help), with the desktop host
+// answering the game's sign-in, leaderboard and share.
+#include <SDL.h>
+
 #include <cstdio>
 
 #include "CommandLine.h"
+#include "DesktopHost.h"
 #include "GameSetup.h"
 #include "HeadlessRun.h"
 #include "stage/application/Driver.h"
+#include "stage/base/FileUtils.h"
 #include "startup/RendererEntry.h"
 
 int main(int argc, char** argv) {
     // --- set-up: the command line, the files, the window (or picture), the game
     const desktop::ParsedCommandLine parsed = desktop::parseCommandLine(argc, argv);
     if (!parsed.error.empty()) {
-        std::fprintf(stderr, "baccarat: %s\n\n%s", parsed.error.c_str(), desktop::usageText().c_str());
+        std::fprintf(stderr, "baccarat: %s\n\n%s", parsed.error.c_str(),
+                     desktop::usageText().c_str());
         return 2;
     }
     const desktop::DesktopOptions& options = parsed.options;
@@ -23,12 +29,20 @@ int main(int argc, char** argv) {
     desktop::configureFiles(options);
     stage::Driver driver(desktop::driverOptionsFor(options));
     if (!driver.isOpen()) return 1;
+    driver.setWindowIcon(desktop::windowIconFor(stage::FileUtils::shared().getBundleRoot()));
+    desktop::DesktopHost host(
+        {[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
+         [&driver](const std::string& path) { return driver.savePng(path); }});
+    desktop::installDesktopHost(host);
     const auto launch = [&driver](stage::Application& app) { return driver.launch(app); };
     if (!baccaratRendererInit(options.width, options.height, launch)) return 1;
 
     // --- update and draw: frame after frame until the window closes (or the frames run out)
-    const int exitCode = options.headless ? desktop::runHeadless(driver, options) : driver.runMainLoop();
+    const int exitCode =
+        options.headless ? desktop::runHeadless(driver, options) : driver.runMainLoop();
 
-    // --- tear-down: the driver closes the window, the sound and the caches
+    // --- tear-down: the host goes first, then the driver closes the window, the sound and the
+    // caches
+    installGameHost(nullptr);
     return exitCode;
 }

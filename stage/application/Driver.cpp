@@ -14,6 +14,7 @@
 #include "stage/application/Director.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
+#include "stage/input/Keyboard.h"
 #include "stage/internal/FontCache.h"
 #include "stage/internal/Renderer.h"
 
@@ -79,6 +80,8 @@ bool Driver::openWindow() {
         log("stage: cannot open a window: %s", SDL_GetError());
         return false;
     }
+    // Nothing is typed until a text field takes the focus.
+    SDL_StopTextInput();
     // Smooth scaling on screen; off-screen pictures keep exact pixels for tests.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     sdlRenderer =
@@ -102,6 +105,18 @@ bool Driver::openLetterboxedFrame() {
                        SDL_SetRenderTarget(sdlRenderer, frame) == 0;
     if (!ready) log("stage: cannot letterbox the window: %s", SDL_GetError());
     return ready;
+}
+
+bool Driver::setWindowIcon(const std::string& file) {
+    if (!window) return true;
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        log("stage: no window icon: %s", IMG_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void Driver::present() {
@@ -146,6 +161,7 @@ void Driver::enterForeground() {
 }
 
 void Driver::step(float dt) {
+    syncTextInput();
     if (audioDeviceWanted && framesShown) {
         audioDeviceWanted = false;
         AudioEngine::shared().openDevice();
@@ -245,37 +261,116 @@ bool Driver::savePng(const std::string& path) const {
     return saved;
 }
 
-// Turns window events into touches and life-cycle calls; false when the window closes.
 bool Driver::handleEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        switch (event.type) {
-            case SDL_QUIT:
-                return false;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    mouseDown = true;
-                    touchDownAtPixel(event.button.x, event.button.y);
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                if (mouseDown) touchMoveAtPixel(event.motion.x, event.motion.y);
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
-                    mouseDown = false;
-                    touchUpAtPixel(event.button.x, event.button.y);
-                }
-                break;
-            case SDL_WINDOWEVENT:
-                if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) enterBackground();
-                if (event.window.event == SDL_WINDOWEVENT_RESTORED) enterForeground();
-                break;
-            default:
-                break;
-        }
+        if (!handleEvent(event)) return false;
     }
     return true;
+}
+
+bool Driver::handleEvent(const SDL_Event& event) {
+    Keyboard& keyboard = Keyboard::shared();
+    switch (event.type) {
+        case SDL_QUIT:
+            return false;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) {
+                mouseDown = true;
+                touchDownAtPixel(event.button.x, event.button.y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (mouseDown) touchMoveAtPixel(event.motion.x, event.motion.y);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
+                mouseDown = false;
+                touchUpAtPixel(event.button.x, event.button.y);
+            }
+            break;
+        case SDL_KEYDOWN:
+            handleKey(event);
+            break;
+        case SDL_TEXTINPUT:
+            keyboard.typeText(event.text.text);
+            break;
+        case SDL_TEXTEDITING:
+            keyboard.composeText(event.edit.text);
+            break;
+        case SDL_WINDOWEVENT:
+            handleWindowEvent(event);
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void Driver::handleKey(const SDL_Event& event) {
+    Keyboard& keyboard = Keyboard::shared();
+    const SDL_Keycode key = event.key.keysym.sym;
+    const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
+    const bool enter = key == SDLK_RETURN || key == SDLK_KP_ENTER;
+    if (key == SDLK_F11 || (enter && alt)) {
+        if (!event.key.repeat) toggleFullScreen();
+    } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
+        if (!event.key.repeat) keyboard.back();
+    } else if (key == SDLK_BACKSPACE) {
+        keyboard.deleteBackward();
+    } else if (enter) {
+        if (!event.key.repeat) keyboard.submitText();
+    }
+}
+
+void Driver::handleWindowEvent(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            setBackground(true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            setBackground(false);
+            break;
+        default:
+            break;
+    }
+}
+
+void Driver::setBackground(bool background) {
+    if (background == inBackground) return;
+    inBackground = background;
+    if (background) {
+        enterBackground();
+    } else {
+        enterForeground();
+    }
+}
+
+void Driver::toggleFullScreen() {
+    fullScreen = !fullScreen;
+    if (!window) return;
+    if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        log("stage: cannot change to full screen: %s", SDL_GetError());
+        fullScreen = !fullScreen;
+        return;
+    }
+    // Without a frame of its own, the renderer letterboxes the frame's size.
+    if (!frame) SDL_RenderSetLogicalSize(sdlRenderer, options.width, options.height);
+}
+
+// Asks for text input (an input method, an on-screen keyboard) while a field has the focus.
+void Driver::syncTextInput() {
+    if (!window) return;
+    const bool wanted = Keyboard::shared().focus() != nullptr;
+    if (wanted == textInputOn) return;
+    textInputOn = wanted;
+    if (wanted) {
+        SDL_StartTextInput();
+    } else {
+        SDL_StopTextInput();
+    }
 }
 
 int Driver::runMainLoop(long maxFrames) {

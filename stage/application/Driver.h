@@ -25,6 +25,7 @@ struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
+union SDL_Event;
 
 namespace stage {
 
@@ -92,6 +93,25 @@ public:
     // Resizes a resizable window as its user would; nothing otherwise.
     void setWindowSize(int width, int height);
 
+    // One event as the window gets it: mouse buttons and motion become touches;
+    // Esc (or a phone's back button) is the keyboard's back key; F11 and
+    // Alt+Enter toggle full screen; typed text, Backspace and Enter go to the
+    // text field with the focus; losing the focus or being minimised sends the
+    // application to the background once, getting it back or being restored
+    // brings it to the foreground. False when the window is to close.
+    bool handleEvent(const SDL_Event& event);
+
+    // Windowed runs: gives the window the picture in the PNG `file` as its
+    // icon; false (logged) when it cannot be read, true and nothing done headless.
+    bool setWindowIcon(const std::string& file);
+
+    // Full screen on the window's display, the frame letterboxed as in a
+    // resized window; back to the window. Headless runs only note it.
+    void toggleFullScreen();
+    bool isFullScreen() const { return fullScreen; }
+    // Whether the application is in the background (minimised, or not focused).
+    bool isInBackground() const { return inBackground; }
+
     // The last drawn frame.
     Picture readPicture() const;
     // Saves the last drawn frame as PNG; false, logged, on failure.
@@ -108,6 +128,10 @@ private:
     bool openLetterboxedFrame();
     void present();
     bool handleEvents();
+    void handleKey(const SDL_Event& event);
+    void handleWindowEvent(const SDL_Event& event);
+    void setBackground(bool background);
+    void syncTextInput();
 
     DriverOptions options;
     bool open = false;
@@ -120,6 +144,9 @@ private:
     Renderer* renderer = nullptr;
     Application* application = nullptr;
     bool mouseDown = false;
+    bool fullScreen = false;
+    bool inBackground = false;
+    bool textInputOn = false;
 };
 
 }  // namespace stage

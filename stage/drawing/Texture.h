@@ -38,6 +38,8 @@ public:
     // Whether the decoded pixels are still held (until the renderer's copy of a
     // picture read from a file exists).
     bool holdsPixels() const { return surface != nullptr; }
+    // Those pixels (RGBA32), to read; null when not held.
+    const SDL_Surface* getSurface() const { return surface; }
 
     // The renderer's copy for `renderer` (made when missing); null when SDL refuses.
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer);

@@ -44,9 +44,10 @@ bool isWordByte(char c) {
 }
 
 // Chinese words of the game's texts that read wrongly when split over two lines.
-constexpr std::array<std::string_view, 22> kWholeWords{
-    "菜单", "筹码", "庄家", "闲家", "庄对", "闲对", "和局", "赛场", "余额", "上限", "投注",
-    "按钮", "成就", "设置", "帮助", "记分表", "签到", "奖励", "金币", "百家乐", "电脑", "分享"};
+constexpr std::array<std::string_view, 23> kWholeWords{
+    "主菜单", "菜单", "筹码", "庄家", "闲家",   "庄对", "闲对", "和局",
+    "赛场",   "余额", "上限", "投注", "按钮",   "成就", "设置", "帮助",
+    "记分表", "签到", "奖励", "金币", "百家乐", "电脑", "分享"};
 
 bool punctuationSplit(std::string_view text, std::size_t cut) {
     return isClosing(characterAt(text, cut)) ||
@@ -107,21 +108,30 @@ std::string_view trimSpaces(std::string_view text) {
     return text;
 }
 
-// A last line of one character (closing marks aside) reads as an orphan.
-bool isOrphan(std::string_view line) {
+// A word alone at the end of a paragraph of words is an orphan when it fills
+// less than this share of the width.
+constexpr float kLoneWordShare = 0.25f;
+
+// A last line of one character (closing marks aside) reads as an orphan, and
+// so does one short word alone at the end of a paragraph of words.
+bool isOrphan(std::string_view line, std::string_view paragraph, float maxWidth,
+              const TextMeasure& measure) {
     int characters = 0;
+    bool oneLatinWord = !line.empty();
     for (std::size_t i = 0; i < line.size(); i += characterLength(line, i)) {
         if (!isClosing(characterAt(line, i))) ++characters;
+        if (!isWordByte(line[i])) oneLatinWord = false;
     }
-    return characters < 2;
+    const bool words = paragraph.find(' ') != std::string_view::npos;
+    return characters < 2 || (words && oneLatinWord && measure(line) < maxWidth * kLoneWordShare);
 }
 
-// Takes a character (or a word that stays whole) from the line before an
-// orphaned last line, when the two still fit. `starts` holds where each line
-// begins in `paragraph`.
+// Takes a character (or a word that stays whole, or a Latin word) from the
+// line before an orphaned last line, when the two still fit. `starts` holds
+// where each line begins in `paragraph`.
 void adoptOrphan(std::string_view paragraph, float maxWidth, const TextMeasure& measure,
                  const std::vector<std::size_t>& starts, std::vector<std::string>& lines) {
-    if (starts.size() < 2 || !isOrphan(lines.back())) return;
+    if (starts.size() < 2 || !isOrphan(lines.back(), paragraph, maxWidth, measure)) return;
     const std::size_t lastStart = starts.back();
     const std::size_t previousStart = starts[starts.size() - 2];
     std::size_t end = lastStart;
@@ -131,7 +141,8 @@ void adoptOrphan(std::string_view paragraph, float maxWidth, const TextMeasure& 
         legalBreakAtOrBefore(paragraph, previousCharacter(paragraph, end), previousStart);
     if (cut == std::string_view::npos) return;
     const std::string_view last = trimSpaces(paragraph.substr(cut));
-    const std::string_view before = trimSpaces(paragraph.substr(previousStart, cut - previousStart));
+    const std::string_view before =
+        trimSpaces(paragraph.substr(previousStart, cut - previousStart));
     if (before.empty() || measure(last) > maxWidth) return;
     lines[lines.size() - 2] = std::string(before);
     lines.back() = std::string(last);

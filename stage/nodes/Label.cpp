@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "stage/application/Director.h"
+#include "stage/base/Log.h"
 #include "stage/internal/FontCache.h"
 #include "stage/internal/Renderer.h"
 #include "stage/internal/TextLayout.h"
@@ -28,6 +29,10 @@ int textWidth(TTF_Font* font, std::string_view text) {
 int alignedOffset(int space, int used, int alignment) {
     return alignment == 0 ? 0 : alignment == 1 ? (space - used) / 2 : space - used;
 }
+
+// The largest picture a label paints, in pixels a side: a box or a font
+// beyond it comes from a bad file, never from a screen.
+constexpr float kLargestPicture = 8192;
 
 // The lines in white on a transparent picture of the box's size, aligned in it
 // (0, 1, 2: left / centre / right, top / centre / bottom).
@@ -129,11 +134,26 @@ void Label::enableOutline(Color3B color, float width) {
     outlineWidth = std::max(width, 0.0f);
 }
 
+bool Label::fitsAPicture(float fontPixels, float boxWidth, float boxHeight) const {
+    // Written so that NaN fails too.
+    if (fontPixels <= kLargestPicture && boxWidth <= kLargestPicture &&
+        boxHeight <= kLargestPicture)
+        return true;
+    log("stage: label \"%.40s\": font %g and box %g x %g pixels are too large to paint",
+        text.c_str(), fontPixels, boxWidth, boxHeight);
+    return false;
+}
+
 // Lays the text out in lines and sizes the label around them.
 void Label::renderText() {
     ++renderCount;
     texture.reset();
     const float scale = Director::shared().getContentScaleFactor();
+    if (!fitsAPicture(fontSize * scale, dimensions.width * scale, dimensions.height * scale)) {
+        lineCount = 0;
+        setContentSize(dimensions);
+        return;
+    }
     TTF_Font* font =
         FontCache::shared().getFont(fontName, static_cast<int>(std::lround(fontSize * scale)));
     if (!font || text.empty()) {
@@ -147,6 +167,11 @@ void Label::renderText() {
     lineCount = static_cast<int>(lines.size());
     int widest = 0;
     for (const auto& line : lines) widest = std::max(widest, textWidth(font, line));
+    if (!fitsAPicture(0, static_cast<float>(widest), 0)) {
+        lineCount = 0;
+        setContentSize(dimensions);
+        return;
+    }
     const int boxWidth =
         dimensions.width > 0 ? static_cast<int>(std::ceil(dimensions.width * scale)) : widest;
     const int boxHeight = dimensions.height > 0

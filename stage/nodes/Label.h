@@ -67,6 +67,8 @@ protected:
 
 private:
     void renderText();
+    // Whether a font and a box of these pixel sizes can be painted; logs why not.
+    bool fitsAPicture(float fontPixels, float boxWidth, float boxHeight) const;
     void drawOutline(Renderer& renderer, const AffineTransform& toPixels, const Rect& source,
                      std::uint8_t opacity);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <numeric>
 #include <utility>
 #include <vector>
@@ -157,9 +158,12 @@ TEST(Shoe, LoadingCountsTheCardsInside) {
 }
 
 TEST(Shoe, SettingBeyondEightDecksStaysInsideTheShoe) {
-    TPokerSetting s = pokerDefaultSetting();
-    s.deckNum = 9;
-    TPokerMachine shoe;
-    shoe.init(s);
-    EXPECT_EQ(shoe.remain, 8 * 54);
+    // A deck count from game data can be anything; the largest would overflow a multiplication.
+    for (int decks : {9, 1 << 26, std::numeric_limits<int>::max()}) {
+        TPokerSetting s = pokerDefaultSetting();
+        s.deckNum = decks;
+        TPokerMachine shoe;
+        shoe.init(s);
+        EXPECT_EQ(shoe.remain, 8 * 54) << decks << " decks";
+    }
 }

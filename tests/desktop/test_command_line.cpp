@@ -25,6 +25,7 @@ TEST(CommandLine, DefaultsAreAWindowOf1136x640) {
     EXPECT_EQ(r.options.width, 1136);
     EXPECT_EQ(r.options.height, 640);
     EXPECT_FALSE(r.options.headless);
+    EXPECT_FALSE(r.options.mute);
     EXPECT_TRUE(r.options.language.empty());
 }
 
@@ -33,7 +34,7 @@ TEST(CommandLine, EveryOption) {
         {"--size",      "800x480",        "--lang",       "en",       "--data-dir",  "/tmp/d",
          "--resources", "/tmp/r",         "--headless",   "--frames", "90",          "--screenshot",
          "last.png",    "--shot",         "30:early.png", "--tap",    "1.5,240,160", "--tap",
-         "0.5,10,20",   "--audio-record", "sounds.txt"});
+         "0.5,10,20",   "--audio-record", "sounds.txt",   "--mute"});
     ASSERT_TRUE(r.error.empty()) << r.error;
     const DesktopOptions& o = r.options;
     EXPECT_EQ(o.width, 800);
@@ -42,6 +43,7 @@ TEST(CommandLine, EveryOption) {
     EXPECT_EQ(o.dataDir, "/tmp/d");
     EXPECT_EQ(o.resourcesDir, "/tmp/r");
     EXPECT_TRUE(o.headless);
+    EXPECT_TRUE(o.mute);
     EXPECT_EQ(o.frames, 90);
     ASSERT_EQ(o.shots.size(), 2u);
     EXPECT_EQ(o.shots[0].frame, 90);

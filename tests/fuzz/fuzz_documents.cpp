@@ -15,7 +15,6 @@
 #include <iterator>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "FuzzSupport.h"
 #include "baccarat/BaccaratType.h"
@@ -24,7 +23,7 @@
 #include "control/GameClock.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
-#include "storage/DocumentFormat.h"
+#include "startup/BundleCheck.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 
@@ -83,18 +82,6 @@ void playRounds(BaccaratControl& control) {
     control.signIn();
 }
 
-// The start-up check of the bundle: config.dat decodes and has a level.
-// With any other game data the game does not start, so nothing is played.
-bool gameStartsWith(const std::string& storedConfig) {
-    const auto text =
-        documentFormat::documentText(documentFormat::bytesOf(storedConfig), gamedata::passphrase());
-    const auto config = documentFormat::parseDocument(text);
-    if (!config) return false;
-    const std::string_view key = gamedata::BaseScore::kSection;
-    const Json::Value* levels = config->find(key.data(), key.data() + key.size());
-    return levels != nullptr && levels->isArray() && levels->size() > 1;
-}
-
 // What a save keeps and a load must give back.
 bool sameRecord(const BaccaratUser& saved, const BaccaratUser& loaded) {
     return saved.guserID == loaded.guserID && saved.userName == loaded.userName &&
@@ -111,9 +98,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string stored = fuzz::storedFromInput(data, size);
     std::filesystem::remove_all(places.home);
     std::filesystem::create_directories(places.home);
-    if (config && !gameStartsWith(stored)) return 0;
     fuzz::writeFile(places.bundle + gamedata::kConfigFile, config ? stored : places.realConfig);
     if (!config) fuzz::writeFile(places.home + gamedata::kCustomFile, stored);
+    // With game data that fails the start-up check the game does not start.
+    forgetCachedDocuments();
+    if (!checkGameData().empty()) return 0;
     stage::setDeviceLanguage((data[0] & 4) != 0 ? "en" : "zh");
     GameClock::set(kStartTime);
 
@@ -125,8 +114,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const BaccaratUser saved = control->readUserInfo(0);
 
     auto again = startController();
-    if (!sameRecord(saved, again->readUserInfo(0))) {
-        std::fprintf(stderr, "the record read back differs from the one saved\n");
+    const BaccaratUser loaded = again->readUserInfo(0);
+    if (!sameRecord(saved, loaded)) {
+        std::fprintf(stderr,
+                     "the record read back differs from the one saved:\n"
+                     "  saved  \"%s\" \"%s\" money %lld level %d prestige %lld\n"
+                     "  loaded \"%s\" \"%s\" money %lld level %d prestige %lld\n",
+                     saved.guserID.c_str(), saved.userName.c_str(),
+                     static_cast<long long>(saved.totalScore), saved.level,
+                     static_cast<long long>(saved.prestige), loaded.guserID.c_str(),
+                     loaded.userName.c_str(), static_cast<long long>(loaded.totalScore),
+                     loaded.level, static_cast<long long>(loaded.prestige));
         std::abort();
     }
     return 0;

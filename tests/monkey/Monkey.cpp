@@ -16,6 +16,7 @@
 #include "GameSetup.h"
 #include "HeadlessRun.h"
 #include "RecordCheck.h"
+#include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
 #include "stage/application/Director.h"
@@ -57,13 +58,14 @@ float uniform(Random& random, float low, float high) {
     return std::uniform_real_distribution<float>(low, high)(random);
 }
 
-// A record with money and nine levels cleared, so later matches open.
-void writeRichRecord(const std::string& dataDir) {
+// A record with money and nine levels cleared, so later matches open; or,
+// broke, one with nearly no money, so the casino's gift is asked for.
+void writeRecord(const std::string& dataDir, StartRecord kind) {
     Json::Value record;
     record["userName"] = "Guest";
     record["guserID"] = "Guest";
-    record["totalScore"] = Json::Int64{400'000'000};
-    record["level"] = 9;
+    record["totalScore"] = Json::Int64{kind == StartRecord::Rich ? 400'000'000 : 50};
+    record["level"] = kind == StartRecord::Rich ? 9 : 2;
     record["prestige"] = 30;
     Json::Value& stars = record["userStar"] = Json::Value(Json::arrayValue);
     for (int level = 0; level < 40; ++level)
@@ -232,9 +234,21 @@ void logRecord(const char* when) {
 
 }  // namespace
 
+const char* recordName(StartRecord record) {
+    switch (record) {
+        case StartRecord::Fresh:
+            return "fresh";
+        case StartRecord::Rich:
+            return "rich";
+        case StartRecord::Broke:
+            return "broke";
+    }
+    return "fresh";
+}
+
 MonkeySummary runMonkey(const MonkeyOptions& options) {
     MonkeySummary summary;
-    if (options.richRecord) writeRichRecord(options.dataDir);
+    if (options.record != StartRecord::Fresh) writeRecord(options.dataDir, options.record);
     stage::setLogSink([](std::string_view) {});
     GameClock::set(options.clockStart != 0 ? options.clockStart : kStartTime);
 
@@ -251,6 +265,8 @@ MonkeySummary runMonkey(const MonkeyOptions& options) {
         summary.faults.push_back("the game did not start");
         return summary;
     }
+    // The game seeds its random source from the time; the run's seed makes it repeatable.
+    myPublicRandomize(static_cast<long>(options.seed));
 
     if (options.logRounds) logRecord("loaded");
     stage::Renderer* renderer = stage::Director::shared().getRenderer();

@@ -13,13 +13,20 @@
 
 namespace monkey {
 
+// The record a run starts with: none (a first run), one with money and nine
+// levels cleared, or one with nearly no money (the casino's gift comes).
+enum class StartRecord { Fresh, Rich, Broke };
+
+// "fresh", "rich" or "broke".
+const char* recordName(StartRecord record);
+
 struct MonkeyOptions {
     unsigned seed = 1;
     int gestures = 200;  // taps, drags and holds to make
     std::string language = "en";
     int width = 480;  // the picture's pixels
     int height = 320;
-    bool richRecord = false;   // start with a record that has money and levels cleared
+    StartRecord record = StartRecord::Fresh;  // unless the run continues the one in dataDir
     std::string dataDir;       // the player's records; must be empty or absent at the start
     std::string replayScript;  // where the gestures go as a headless script; empty: nowhere
     long long clockStart = 0;  // the game clock's first time (seconds since 1970); 0: a fixed one

@@ -1,7 +1,7 @@
 // baccarat-monkey: one monkey run of the game (Monkey.h), one line of figures
 // on standard output, and the faults found, if any, on standard error (exit 1).
 //
-//   baccarat-monkey --seed N --gestures N --lang en|zh --size WxH [--rich]
+//   baccarat-monkey --seed N --gestures N --lang en|zh --size WxH [--record fresh|rich|broke]
 //                   --data-dir DIR [--replay FILE] [--keep-record] [--clock SECONDS]
 //                   [--day-per-round] [--log-rounds]
 //
@@ -25,12 +25,21 @@ bool parseNumber(const char* text, Number& out) {
     return ec == std::errc() && ptr == end && out >= 0;
 }
 
+bool recordKind(const std::string& name, monkey::StartRecord& kind) {
+    for (const auto k :
+         {monkey::StartRecord::Fresh, monkey::StartRecord::Rich, monkey::StartRecord::Broke}) {
+        if (name == monkey::recordName(k)) {
+            kind = k;
+            return true;
+        }
+    }
+    return false;
+}
+
 bool parseArguments(int argc, char** argv, monkey::MonkeyOptions& o, bool& keepRecord) {
     for (int i = 1; i < argc; ++i) {
         const std::string name = argv[i];
-        if (name == "--rich" || name == "--keep-record" || name == "--day-per-round" ||
-            name == "--log-rounds") {
-            o.richRecord = o.richRecord || name == "--rich";
+        if (name == "--keep-record" || name == "--day-per-round" || name == "--log-rounds") {
             keepRecord = keepRecord || name == "--keep-record";
             o.dayPerRound = o.dayPerRound || name == "--day-per-round";
             o.logRounds = o.logRounds || name == "--log-rounds";
@@ -48,6 +57,7 @@ bool parseArguments(int argc, char** argv, monkey::MonkeyOptions& o, bool& keepR
             o.language = value;
         } else if (name == "--size" && std::sscanf(value, "%dx%d", &o.width, &o.height) == 2) {
         } else if (name == "--clock" && parseNumber(value, o.clockStart)) {
+        } else if (name == "--record" && recordKind(value, o.record)) {
         } else if (name == "--data-dir") {
             o.dataDir = value;
         } else if (name == "--replay") {
@@ -88,7 +98,8 @@ int main(int argc, char** argv) {
     bool keepRecord = false;
     if (!parseArguments(argc, argv, options, keepRecord)) {
         std::fputs(
-            "usage: baccarat-monkey --seed N --gestures N --lang en|zh --size WxH [--rich] "
+            "usage: baccarat-monkey --seed N --gestures N --lang en|zh --size WxH [--record "
+            "fresh|rich|broke] "
             "--data-dir DIR [--replay FILE] [--keep-record] [--clock SECONDS] [--day-per-round] "
             "[--log-rounds]\n",
             stderr);
@@ -102,11 +113,11 @@ int main(int argc, char** argv) {
     const monkey::MonkeySummary s = monkey::runMonkey(options);
     const monkey::Reached& r = s.reached;
     std::printf(
-        "seed %u %s %dx%d%s: taps %d drags %d holds %d frames %d clock-jumps %d rounds %d "
+        "seed %u %s %dx%d %s: taps %d drags %d holds %d frames %d clock-jumps %d rounds %d "
         "matches %d highest-level %d gifts %d days %d highest-stake %lld quit %d faults %zu "
         "screens %s\n",
         options.seed, options.language.c_str(), options.width, options.height,
-        options.richRecord ? " rich" : "", s.taps, s.drags, s.holds, s.frames, s.clockJumps,
+        monkey::recordName(options.record), s.taps, s.drags, s.holds, s.frames, s.clockJumps,
         r.rounds, r.matches, r.highestLevel, r.moneyGifts, r.daysCounted,
         static_cast<long long>(r.highestStake), s.quit ? 1 : 0, s.faults.size(),
         joined(s.screens).c_str());

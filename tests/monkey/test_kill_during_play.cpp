@@ -60,7 +60,10 @@ protected:
             "600",           "--lang",          "zh",          "--size",
             "480x320",       "--data-dir",      dir,           "--clock",
             clock,           "--day-per-round", "--log-rounds"};
-        args.push_back(run == 0 ? "--rich" : "--keep-record");
+        if (run == 0)
+            args.insert(args.end(), {"--record", "rich"});
+        else
+            args.push_back("--keep-record");
         int pipeEnds[2];
         if (pipe(pipeEnds) != 0) return -1;
         const pid_t child = fork();

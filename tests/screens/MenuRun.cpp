@@ -15,20 +15,6 @@
 
 namespace gametest {
 
-std::string guestID() {
-    return fileOperation::readAppConfig(gamedata::System::kSection, gamedata::System::kDefaultUserID,
-                                        gamedata::kConfigFile, gamedata::passphrase());
-}
-
-void usePlayer(const std::string& id, long long money) {
-    PlayerSetup player;
-    player.id = player.name = id;
-    player.money = money;
-    player.level = 1;
-    player.writeStars = false;
-    usePlayerRecord(player);
-}
-
 void startGiftCountdown(int secondsLeft) {
     int wait = 0;
     fileOperation::readAppConfig(gamedata::System::kSection, gamedata::System::kGiftWait, &wait,

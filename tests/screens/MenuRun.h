@@ -9,17 +9,13 @@
 #include <vector>
 
 #include "GameStage.h"
+#include "PlayerRecord.h"
 #include "screens/CCmainInterface.h"
 #include "stage/nodes/MenuItem.h"
 #include "startup/AppDelegate.h"
 
 namespace gametest {
 
-// Seat 0 becomes the record `id` with `money` (the guest when `id` is the
-// guest's identifier); no gift is counting down.
-void usePlayer(const std::string& id, long long money);
-// The guest's identifier in config.dat.
-std::string guestID();
 // Makes the gift countdown end `secondsLeft` from the clock's now.
 void startGiftCountdown(int secondsLeft);
 

@@ -16,6 +16,7 @@
 #include "stage/base/TextRef.h"
 #include "stage/drawing/SpriteFrameCache.h"
 #include "stage/drawing/TextureCache.h"
+#include "stage/nodes/Layer.h"
 
 using namespace gametest;
 
@@ -91,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Badge{21, "en", 1, "badge-Fail.png",
                             "Crushing defeat: lose more than 4 times the table limit in one level"},
                       Badge{1, "zh", 0, "achieveEmpty.png", "(未解锁)押中和局"},
-                      Badge{1, "en", 0, "achieveEmpty.png", "(Locked)Win a bet on Tie"},
+                      Badge{1, "en", 0, "achieveEmpty.png", "(Locked) Win a bet on Tie"},
                       Badge{9, "zh", 0, "achieveEmpty.png", "神秘成就，等待你去探索..."},
                       Badge{9, "en", 0, "achieveEmpty.png",
                             "A mystery achievement, waiting for you to discover it..."}));
@@ -154,7 +155,7 @@ TEST_F(Achievements, ATouchedBadgeShowsItsTextForTwoSecondsAndEarnedOnesSparkle)
 
     run->game().driver().stepSeconds(1.5f);
     run->game().driver().tap(centreOf(list->getBadge(1)));
-    EXPECT_EQ(info->getString(), "(Locked)Win a bet on Tie");
+    EXPECT_EQ(info->getString(), "(Locked) Win a bet on Tie");
     EXPECT_FALSE(sparkle->isVisible()) << "no sparkle over an empty badge";
     run->game().driver().stepSeconds(1.9f);
     EXPECT_EQ(info->getOpacity(), 255) << "the two seconds start again with each touch";
@@ -162,7 +163,7 @@ TEST_F(Achievements, ATouchedBadgeShowsItsTextForTwoSecondsAndEarnedOnesSparkle)
     EXPECT_EQ(info->getOpacity(), 0);
 
     run->game().driver().tap({20, 300});
-    EXPECT_EQ(info->getString(), "(Locked)Win a bet on Tie")
+    EXPECT_EQ(info->getString(), "(Locked) Win a bet on Tie")
         << "a touch beside every badge changes nothing";
     EXPECT_EQ(info->getOpacity(), 0);
     EXPECT_EQ(effectsPlayed(showAchievement::kBadgeSound), 2);
@@ -196,6 +197,11 @@ TEST_F(Achievements, TheSceneBeneathIsDimmedAndOffUntilOk) {
     EXPECT_EQ(dim->getParent(), run->scene());
     EXPECT_EQ(dim->getZOrder(), showAchievement::kDimZOrder);
     EXPECT_LT(dim->getOpacity(), 40) << "fading in";
+    // Meanwhile the pop-up's own layer dims the scene at once, as under the other pop-ups.
+    const auto layers = findAll<stage::LayerColor>(popUp);
+    ASSERT_FALSE(layers.empty());
+    EXPECT_GE(layers.front()->getOpacity(), 128);
+    EXPECT_TRUE(layers.front()->isVisible());
     run->game().driver().stepSeconds(2);
     EXPECT_EQ(dim->getOpacity(), showAchievement::kDimOpacity);
 

@@ -1,6 +1,7 @@
 // Match selection headless: every level's button with its stars or its lock
 // for set-up player records, the rank and days badges and the texts, a
-// locked level that cannot be pressed, an unaffordable level's notice, an
+// locked level that answers with the refusal and the level to clear first,
+// the table limit and decks under every level, an unaffordable level's notice, an
 // allowed level beginning its match and asking for the table, and the close
 // button.
 #include <gtest/gtest.h>
@@ -143,7 +144,12 @@ const Badges kBadges[] = {
     {"zh", 1999, 0, "rank0.png", nullptr, nullptr, "等级 0   已玩 0 天",
      "还差 %s 晋级下一等级，赢取 %s 吧！"},
     {"en", 54000, 15, "rank3.png", "year10.png", "year5.png", "Rank 3   Played 15 days",
-     "%s more to the next rank: go and win %s!"},
+     "$%s more to the next rank: go and win $%s!"},
+    // One day is a day, in English.
+    {"en", 1999, 1, "rank0.png", nullptr, "year1.png", "Rank 0   Played 1 day",
+     "$%s more to the next rank: go and win $%s!"},
+    {"en", 1999, 11, "rank0.png", "year10.png", "year1.png", "Rank 0   Played 11 days",
+     "$%s more to the next rank: go and win $%s!"},
     {"zh", 128'000'000, 75, "rank31.png", "year60.png", "year10.png", "等级 40   已玩 75 天",
      "还差 %s 晋级下一等级，赢取 %s 吧！"},
 };
@@ -224,18 +230,52 @@ TEST_F(ChooseMatch, AnUnaffordableLevelSaysSoForASecondAndStays) {
     }
 }
 
-TEST_F(ChooseMatch, ALockedLevelCannotBePressed) {
-    PlayerSetup player;
-    player.level = 0;
-    player.money = 500000;
-    open(player);
-    LogWatch log;
-    game->tapNode(screen->getPlaceholder(5));
-    EXPECT_EQ(effectsPlayed("clickButton.ogg"), 0);
-    EXPECT_EQ(screen->getSelectedLevel(), 0);
-    EXPECT_EQ(tableLevel(), 1);
-    EXPECT_TRUE(notices().empty());
-    EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log, *game));
+TEST_F(ChooseMatch, ALockedLevelAnswersWithTheRefusalAndTheLevelToClearFirst) {
+    for (const char* language : {"zh", "en"}) {
+        PlayerSetup player;
+        player.level = 0;
+        player.money = 500000;
+        open(player, language);
+        LogWatch log;
+        ASSERT_NE(screen->getLock(5), nullptr);
+        EXPECT_EQ(screen->getLock(1), nullptr);
+        game->tapNode(screen->getLock(5));
+        EXPECT_EQ(effectsPlayed(chooseMatch::kRefusalSound), 1);
+        EXPECT_EQ(effectsPlayed("clickButton.ogg"), 0);
+        EXPECT_EQ(screen->getSelectedLevel(), 0);
+        EXPECT_EQ(tableLevel(), 1);
+        ASSERT_EQ(notices().size(), 1u);
+        EXPECT_EQ(notices()[0]->getInfo()->getString(),
+                  std::string(language) == "zh" ? "请先通过第4关！" : "Clear level 4 first!");
+        EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log, *game));
+        // A tap beside the locks is nobody's.
+        game->driver().tap({5, 5});
+        EXPECT_EQ(effectsPlayed(chooseMatch::kRefusalSound), 1);
+    }
+}
+
+TEST_F(ChooseMatch, EveryLevelNamesItsTableLimitAndDecks) {
+    const struct {
+        const char* language;
+        int level;
+        const char* caption;
+    } cases[] = {
+        {"zh", 1, "上限 $5,000\n2 副牌"},
+        {"zh", 8, "上限 $1,000K\n6 副牌"},
+        {"en", 1, "Limit $5,000\n2 decks"},
+        {"en", 10, "Limit $1,500K\n8 decks"},
+    };
+    for (const auto& c : cases) {
+        PlayerSetup player;
+        player.level = 3;  // buttons and locks both
+        open(player, c.language);
+        ASSERT_NE(screen->getCaption(c.level), nullptr) << c.level;
+        EXPECT_EQ(screen->getCaption(c.level)->getString(), c.caption);
+        // Under its level's place.
+        const stage::Sprite* place = screen->getPlaceholder(c.level);
+        EXPECT_FLOAT_EQ(screen->getCaption(c.level)->getPositionX(), place->getPositionX());
+        EXPECT_LT(screen->getCaption(c.level)->getPositionY(), place->getPositionY());
+    }
 }
 
 // A scene text is a format only when it reads no more than what is given,

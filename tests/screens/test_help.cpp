@@ -1,13 +1,16 @@
 // The help pop-up: it opens on the introduction at its top, the tabs load
 // their pages afresh at their tops, a short page fills the view, the pages
 // drag in the scroll view and are English on English devices, and nothing
-// beneath reacts until the help is closed.
+// beneath reacts until the help is closed. The shown page's tab stands out,
+// a hint shows while the page goes on below the view, and a page's texts
+// stand one even gap apart.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "PopUpRun.h"
 #include "audio/PokerAudio.h"
+#include "screens/HelpPageFlow.h"
 #include "screens/helpMain.h"
 #include "screens/helpPages.h"
 #include "stage/nodes/Label.h"
@@ -82,6 +85,42 @@ TEST_P(Help, EachTabClicksAndShowsItsPageAfreshAtItsTop) {
         EXPECT_TRUE(atTop());
         EXPECT_GE(help->getContent()->getContentSize().height,
                   help->getContent()->getViewSize().height);
+    }
+}
+
+TEST_P(Help, TheShownPagesTabStandsOutAndAHintShowsWhileThePageGoesOn) {
+    for (const char* file : {helpMain::kRulesPage, helpMain::kOperPage, helpMain::kIntroPage}) {
+        SCOPED_TRACE(file);
+        help->setcontent(file);
+        for (const char* other :
+             {helpMain::kRulesPage, helpMain::kOperPage, helpMain::kIntroPage}) {
+            ASSERT_NE(help->getTab(other), nullptr);
+            EXPECT_EQ(help->getTab(other)->getColor().r, other == file ? 255 : 150) << other;
+        }
+        ASSERT_NE(help->getScrollHint(), nullptr);
+        EXPECT_TRUE(help->getScrollHint()->isVisible());
+        help->getContent()->setContentOffset({0, 0});  // scrolled to its end
+        EXPECT_FALSE(help->getScrollHint()->isVisible());
+    }
+    help->setcontent("showInfo.ccbi");  // shorter than the view
+    EXPECT_FALSE(help->getScrollHint()->isVisible());
+}
+
+TEST_P(Help, APagesTextsStandOneEvenGapApart) {
+    for (const char* file : {helpMain::kRulesPage, helpMain::kOperPage, helpMain::kIntroPage}) {
+        SCOPED_TRACE(file);
+        help->setcontent(file);
+        const stage::Node* sheet = page()->getChildren().front().get();
+        std::vector<stage::Rect> boxes;
+        for (const auto& child : sheet->getChildren()) {
+            if (dynamic_cast<stage::Label*>(child.get())) boxes.push_back(child->getBoundingBox());
+        }
+        ASSERT_GE(boxes.size(), 3u);
+        for (size_t i = 1; i < boxes.size(); ++i)
+            EXPECT_NEAR(boxes[i - 1].getMinY() - boxes[i].getMaxY(), helpflow::kParagraphGap, 0.01);
+        // The page ends as far below its last text as it starts above its first.
+        EXPECT_NEAR(boxes.back().getMinY(),
+                    sheet->getContentSize().height - boxes.front().getMaxY(), 0.01);
     }
 }
 

@@ -88,10 +88,16 @@ TEST_F(MainMenu, GiftNoticeInEnglishAndTheShortestLastWait) {
     run->frames(3 * kFps);       // the last one comes 3 s later, not 2
     const std::vector<Notice>& n = run->notices();
     ASSERT_EQ(n.size(), 3u);
-    EXPECT_EQ(n[0].text, "The casino's gift of 2000 arrives in 12 seconds, please wait!");
-    EXPECT_EQ(n[1].text, "The casino's gift of 2000 arrives in 2 seconds, please wait!");
+    EXPECT_EQ(n[0].text, "The casino's gift of $2000 arrives in 12 seconds, please wait!");
+    EXPECT_EQ(n[1].text, "The casino's gift of $2000 arrives in 2 seconds, please wait!");
     EXPECT_NEAR(n[2].shownAt, 13 * kFps, 2);
     EXPECT_EQ(n[2].text, "The casino's gift of $2000 has arrived!");
+    // One second is a second.
+    run->menu()->showGiftInfo(1, 1.0f);
+    run->frames(2);
+    ASSERT_EQ(run->notices().size(), 4u);
+    EXPECT_EQ(run->notices()[3].text,
+              "The casino's gift of $2000 arrives in 1 second, please wait!");
 }
 
 TEST_F(MainMenu, NoGiftDueMeansNoNoticeAndNoCheck) {
@@ -253,6 +259,7 @@ TEST_F(MainMenu, EveryButtonClicksAndTheHostButtonsCallTheHost) {
         {"btnLeaderboard_zh.png", "jniOpenKit.showLeadboard()V"},
         {"btnAchievement_zh.png", "jniOpenKit.showAchievement()V"},
         {"btnLogin_zh.png", "jniOpenKit.login()V"},  // an English device signs in with the host's own login
+        {"btnShare.png", "jniInterface.shareContent(Ljava/lang/String;Ljava/lang/String;)V"},
         {"btnTools.png", nullptr},
         {"btnChooseMatch_zh.png", nullptr},
         {"btnSetup.png", nullptr},

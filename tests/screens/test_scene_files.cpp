@@ -25,7 +25,7 @@ struct SceneFile {
 const SceneFile kSceneFiles[] = {
     {"mainInterface.ccbi", [](stage::Node* n) { return dynamic_cast<CCmainInterface*>(n) != nullptr; },
      {"menu", "mainInfo", "login", "startGameClick:", "chooseMatchClick:", "leadboardClick:", "achievementClick:",
-      "setupClick:", "honorClick:", "toolsClick:", "loginClick:"}},
+      "setupClick:", "honorClick:", "toolsClick:", "loginClick:", "shareClick:"}},
     {"progressBar.ccbi", [](stage::Node* n) { return dynamic_cast<CCMyProgressBar*>(n) != nullptr; }, {"progressSolid"}},
     {"showInfo.ccbi", [](stage::Node* n) { return dynamic_cast<CCinfoShow*>(n) != nullptr; }, {"info"}},
     {"showInfoGreat.ccbi", [](stage::Node* n) { return dynamic_cast<CCinfoShow*>(n) != nullptr; }, {"info"}},

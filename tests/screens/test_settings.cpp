@@ -1,7 +1,7 @@
 // The settings pop-up: the stored volumes shown on the sliders and the check
-// box, knobs dragged within their ends, the music volume heard while dragging,
-// all three values stored on closing and heard by the next effect and the
-// next music track, and nothing beneath reacting while it is open.
+// box, knobs dragged within their ends or moved to a tap on their track, the music volume heard
+// while dragging, all three values stored on closing and heard by the next effect and the next
+// music track, and nothing beneath reacting while it is open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -135,6 +135,40 @@ TEST_F(Settings, TheMusicKnobIsHeardWhileDraggedAndStoredOnClose) {
     setup->closeClick(nullptr);
     EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kMusicVolume), valueOfFill(width));
     EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kEffectVolume), valueOfFill(fillWidth(0.75)));
+}
+
+// The point of `track` a fraction `along` of its width from its left end.
+stage::Vec2 alongTrack(stage::Sprite* track, float along) {
+    const stage::Rect box = track->getBoundingBox();
+    return track->getParent()->convertToWorldSpace(
+        {box.getMinX() + box.size.width * along, box.getMidY()});
+}
+
+TEST_F(Settings, ATapOnATrackMovesItsKnobThereAndADragGoesOnFromIt) {
+    openWith(0.5, 0.75, 1.0);
+    stage::Driver& driver = run->game().driver();
+    driver.tap(alongTrack(setup->getMusicBack(), 0.15f));
+    EXPECT_LT(widthOf(setup->getMusicSolid()), fillWidth(0.2));
+    EXPECT_GT(widthOf(setup->getMusicSolid()), fillWidth(0.0));
+    ASSERT_FALSE(musicVolumesAsked().empty());
+    EXPECT_FLOAT_EQ(musicVolumesAsked().back(),
+                    static_cast<float>(valueOfFill(widthOf(setup->getMusicSolid()))));
+    // The knob stands under the tap, within its half width.
+    EXPECT_NEAR(centreOf(setup->getMusicBar()).x, alongTrack(setup->getMusicBack(), 0.15f).x,
+                kKnobHalf);
+    EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(0.75)) << "the other slider stays";
+
+    driver.tap(alongTrack(setup->getSoundBack(), 0.98f));
+    EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(1.0));
+    const size_t musicAsks = musicVolumesAsked().size();
+
+    const stage::Vec2 start = alongTrack(setup->getSoundBack(), 0.3f);
+    driver.touchDown(start);
+    const int tapped = widthOf(setup->getSoundSolid());
+    driver.touchMove(start + stage::Vec2(40, 0));
+    driver.touchUp(start + stage::Vec2(40, 0));
+    EXPECT_GT(widthOf(setup->getSoundSolid()), tapped);
+    EXPECT_EQ(musicVolumesAsked().size(), musicAsks) << "the effect slider leaves the music alone";
 }
 
 TEST_F(Settings, TheEffectSliderIsHeardAtTheNextSound) {

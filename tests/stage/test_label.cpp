@@ -1,7 +1,9 @@
 // Text labels: line breaking (spaces, long words, Chinese text, line feeds,
 // punctuation kept with its text),
 // real labels that wrap inside their dimensions, textures rendered once per
-// change, and the fallback font when WenQuanYi Micro Hei is missing.
+// change, boxes too large to paint refused, and the fallback font when
+// WenQuanYi Micro Hei is missing.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -88,8 +90,14 @@ TEST(TextLayout, KeepsWordsWholeAndLeavesNoOrphan) {
         // The last character comes down with one of the line before.
         {"闲和庄不能同时押。", 8, {"闲和庄不能同", "时押。"}},
         {"one two three x", 13, {"one two", "three x"}},
+        // A short word alone at the end takes the word before with it.
+        {"arrives in 25 seconds, please wait!",
+         30,
+         {"arrives in 25 seconds,", "please wait!"}},
+        // A word that fills a quarter of the line or more may stand alone.
+        {"hello big world", 9, {"hello big", "world"}},
         // A line that would end inside a kept word breaks before it.
-        {"房子按钮返回主菜单。", 8, {"房子按钮返回主", "菜单。"}},
+        {"房子按钮返回主菜单。", 8, {"房子按钮返回", "主菜单。"}},
         {"请放筹码", 3, {"请放", "筹码"}},
         // A number is not split when the line can break before it.
         {"共赢了2000元", 5, {"共赢了", "2000元"}},
@@ -203,6 +211,37 @@ TEST_F(LabelTest, AlignmentPlacesTheTextInsideTheBox) {
                 << "column " << column << " alignment " << c.inkColumn;
         }
     }
+}
+
+// A box or a font that no screen needs (it comes from a bad scene file) is
+// refused with a log line, instead of a picture of many gigabytes.
+TEST_F(LabelTest, ABoxOrFontTooLargeToPaintIsRefused) {
+    struct Case {
+        float fontSize;
+        Size dimensions;
+    };
+    const float nan = std::nanf("");
+    const Case cases[] = {{16, {40, 833'333'330.0f}},
+                          {16, {1e30f, 0}},
+                          {16, {0, nan}},
+                          {1e7f, {0, 0}},
+                          {nan, {20, 20}}};
+    for (const Case& c : cases) {
+        std::vector<std::string> lines;
+        setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+        RefPtr<Label> label = Label::create("The match is not over yet.", "Helvetica", c.fontSize,
+                                            c.dimensions, TextAlignment::Center);
+        setLogSink({});
+        EXPECT_EQ(label->getTexture(), nullptr) << c.fontSize << " " << c.dimensions.height;
+        ASSERT_EQ(lines.size(), 1u) << c.fontSize << " " << c.dimensions.height;
+        EXPECT_NE(lines[0].find("too large to paint"), std::string::npos) << lines[0];
+    }
+    // A line wider than any picture, with no box given.
+    RefPtr<Label> wide = Label::create(std::string(3000, 'W'), "Helvetica", 40);
+    EXPECT_EQ(wide->getTexture(), nullptr);
+    // The largest a screen asks for still paints.
+    RefPtr<Label> large = Label::create("9", "Helvetica", 200, {1136, 640}, TextAlignment::Left);
+    EXPECT_NE(large->getTexture(), nullptr);
 }
 
 TEST_F(LabelTest, AMissingDefaultFontIsLoggedOnceAndAFallbackUsed) {

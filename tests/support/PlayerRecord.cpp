@@ -38,4 +38,18 @@ void usePlayerRecord(const PlayerSetup& player) {
     control.readSavedUser(player.id, "");
 }
 
+std::string guestID() {
+    return fileOperation::readAppConfig(gamedata::System::kSection, gamedata::System::kDefaultUserID,
+                                        gamedata::kConfigFile, gamedata::passphrase());
+}
+
+void usePlayer(const std::string& id, long long money) {
+    PlayerSetup player;
+    player.id = player.name = id;
+    player.money = money;
+    player.level = 1;
+    player.writeStars = false;
+    usePlayerRecord(player);
+}
+
 }  // namespace gametest

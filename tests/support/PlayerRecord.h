@@ -21,4 +21,10 @@ struct PlayerSetup {
 // Seat 0 becomes the record of `player`.
 void usePlayerRecord(const PlayerSetup& player);
 
+// Seat 0 becomes the record `id` (named `id`, level 1, no stars) with `money`
+// (the guest when `id` is the guest's identifier); no gift is counting down.
+void usePlayer(const std::string& id, long long money);
+// The guest's identifier in config.dat.
+std::string guestID();
+
 }  // namespace gametest

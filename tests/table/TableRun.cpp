@@ -19,7 +19,11 @@ namespace gametest {
 
 TableRun::TableRun(const std::string& language, long long money, int level, long seed,
                    const std::string& player)
-    : stage(std::make_unique<GameStage>(1136, 640, language)) {
+    : TableRun(1136, 640, language, money, level, seed, player) {}
+
+TableRun::TableRun(int width, int height, const std::string& language, long long money, int level,
+                   long seed, const std::string& player)
+    : stage(std::make_unique<GameStage>(width, height, language)) {
     setVolume("effectVolume", 0.75);
     setVolume("voiceVolume", 0.75);
     PlayerSetup record;

@@ -20,6 +20,9 @@ public:
     // table scene runs (its opening timeline not yet played).
     TableRun(const std::string& language, long long money, int level = 1, long seed = 7,
              const std::string& player = "tester");
+    // The same on a screen of `width` x `height` pixels.
+    TableRun(int width, int height, const std::string& language, long long money, int level = 1,
+             long seed = 7, const std::string& player = "tester");
 
     CCdesktop* desk() const { return table; }
     GameStage& game() { return *stage; }

@@ -89,6 +89,8 @@ ICONS = {  # glyphs drawn in a 20 x 20 box
     "play": f'<path d="M6,3.5 L16.5,10 L6,16.5Z" fill="{G}" stroke="{G}" stroke-width="1.5" stroke-linejoin="round"/>',
     "chip": f'<circle cx="10" cy="10" r="7.5" fill="none" stroke="{G}" stroke-width="2.6" stroke-dasharray="3 2.9"/>'
             f'<circle cx="10" cy="10" r="4" fill="{G}"/>',
+    "share": "".join(f'<circle cx="{x}" cy="{y}" r="2.8" fill="{G}"/>' for x, y in ((14.5, 4.5), (5.5, 10), (14.5, 15.5)))
+             + f'<path d="M14.5,4.5 L5.5,10 L14.5,15.5" fill="none" stroke="{G}" stroke-width="1.8"/>',
     "login": f'<circle cx="10" cy="6.5" r="3.5" fill="{G}"/><path d="M3.5,17 Q4,10.5 10,10.5 Q16,10.5 16.5,17Z" fill="{G}"/>',
 }
 

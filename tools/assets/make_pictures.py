@@ -6,6 +6,7 @@ import shutil
 
 import cards
 import chips
+import desktop_icon
 import gamedata
 import levels
 import portraits
@@ -15,7 +16,8 @@ import screens
 import sheets
 import table
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Resources")
+ASSETS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets")
+ROOT = os.path.join(ASSETS, "Resources")
 
 
 def main():
@@ -43,6 +45,7 @@ def main():
                 + levels.badges(gamedata.achievement_pics(config)) + screens.pictures())
     for frame in pictures:
         sheets.write_picture(ROOT, frame)
+    desktop_icon.write(os.path.join(ASSETS, "desktop", "icons"))
 
 
 if __name__ == "__main__":

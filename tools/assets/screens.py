@@ -13,9 +13,10 @@ import cards
 import svgkit
 from sheets import Frame
 
-ICON_BUTTONS = ["home", "setup", "help", "honor", "scores", "tools", "close"]
+ICON_BUTTONS = ["home", "setup", "help", "honor", "scores", "tools", "close", "share"]
 DIALOG_BUTTONS = [("btnOk", "确定", "OK", "green"), ("btnCancel", "取消", "CANCEL", "red")]
-RESULT_BUTTONS = [("btnContinue", "继续", "CONTINUE", "green"), ("btnReturn", "返回", "MENU", "red")]
+RESULT_BUTTONS = [("btnContinue", "继续", "CONTINUE", "green"), ("btnReturn", "返回", "MENU", "red"),
+                  ("btnShareWindow", "分享", "SHARE", "gold"), ("btnShareSina", "微博", "WEIBO", "gold")]
 HELP_TABS = [("btnHelpIntro", "介绍", "INTRO"), ("btnHelpRules", "规则", "RULES"), ("btnHelpOper", "操作", "CONTROLS")]
 POPUP_TITLES = [("titleSetup", "设置", "SETTINGS"), ("titleScores", "记分表", "SCORES"),
                 ("titleAchieve", "成就", "ACHIEVEMENTS"), ("titleHelp", "帮助", "HELP")]
@@ -127,7 +128,8 @@ def notice_frames():
 def popup_frames():
     out = [f for name, zh, en in HELP_TABS for f in buttons.word_button(name, zh, en, 96, 30, "gold", 15)]
     out += [f for t in POPUP_TITLES for f in title_frames(*t)] + [plain("popupPanel.png", 450, 290, r=14, border=4)]
-    return out + [check_box(True), check_box(False)] + slider_frames() + setting_icons() + table_rows() + [achieve_empty()]
+    out += [check_box(True), check_box(False)] + slider_frames() + setting_icons() + table_rows() + [achieve_empty()]
+    return out + [text_field()]
 
 
 def help_frames():
@@ -136,6 +138,12 @@ def help_frames():
 
 def result_sheet_frames():
     return dialog_buttons(RESULT_BUTTONS) + result_frames()
+
+
+def text_field():
+    """The box a name is typed into."""
+    w, h = 220, 30
+    return Frame("textField.png", w, h, svgkit.rounded(1, 1, w - 2, h - 2, 6, svgkit.CREAM, "url(#gold)", 2))
 
 
 def sign_in_hint():

@@ -3,7 +3,7 @@
 #include <jni.h>
 
 #include "bridge/HostCallbacks.h"
-#include "bridge/JavaBridge.h"
+#include "bridge/JavaHost.h"
 #include "stage/base/JniHelper.h"
 
 namespace {
@@ -18,7 +18,7 @@ extern "C" {
 
 JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     stage::JniHelper::setJavaVM(vm);
-    installJavaLeaderboard();
+    installGameHost(&JavaHost::shared());
     return JNI_VERSION_1_4;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bridge/JavaBridge.h"
+#include "bridge/JavaHost.h"
 #include "bridge/ShareCallback.h"
 #include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"

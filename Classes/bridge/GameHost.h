@@ -1,0 +1,30 @@
+// The host's services as the game calls them: sharing, the leaderboard and
+// achievement screens, sign-in, and the score and achievement reports. On a
+// phone the Java host answers (JavaHost.h); the desktop program installs its
+// own. Either answers through the same call-backs (HostCallbacks.h), so the
+// game's side of every flow is one piece of code.
+#pragma once
+
+#include <string>
+
+#include "control/LeaderboardHost.h"
+
+class GameHost : public LeaderboardHost {
+public:
+    // Shares `message` on `platform` ("TencentWeibo", "Facebook", "SinaWeibo");
+    // the outcome comes back through shareCallback.
+    virtual void shareContent(const std::string& message, const std::string& platform) = 0;
+    // Shows the host's leaderboard.
+    virtual void showLeadboard() = 0;
+    // Shows the host's achievements.
+    virtual void showAchievement() = 0;
+    // Lets the player sign in; the player chosen comes back through loadUser.
+    virtual void userLogin() = 0;
+};
+
+// The installed host; the Java host while no other is installed.
+GameHost& gameHost();
+
+// Makes `host` (not owned, alive while installed) answer the game's calls and
+// GameCenter's reports; null goes back to the Java host.
+void installGameHost(GameHost* host);

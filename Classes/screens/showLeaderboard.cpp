@@ -1,0 +1,127 @@
+#include "screens/showLeaderboard.h"
+
+#include "audio/PokerAudio.h"
+#include "control/BaccaratControl.h"
+#include "frame/BindingConvention.h"
+#include "frame/TouchHelpers.h"
+#include "stage/application/Director.h"
+#include "storage/Localisation.h"
+#include "widgets/RankShowSprites.h"
+
+namespace {
+
+constexpr char kRowFrame[] = "tableRow.png";
+constexpr char kCurrentRowFrame[] = "tableRowHighlight.png";
+constexpr float kRowHeight = 22;
+constexpr float kFontSize = 12;
+constexpr float kBadgeScale = 0.5f;
+constexpr stage::Color3B kInk{255, 236, 190};
+constexpr stage::Color3B kMoneyInk{230, 200, 120};
+
+// Columns (centre x on the 420-point row; the scene file's header uses the same).
+constexpr float kPlaceX = 22;
+constexpr float kBadgeX = 56;
+constexpr float kNameX = 80;  // left edge
+constexpr float kNameWidth = 130;
+constexpr float kMoneyX = 262;
+constexpr float kMatchX = 337;
+constexpr float kAchievementsX = 395;
+constexpr float kNumberWidth = 74;
+
+void addText(stage::Node* row, const std::string& text, float x, float width,
+             stage::TextAlignment alignment, stage::Color3B ink) {
+    auto label = stage::Label::create(text, "", kFontSize, {width, kRowHeight}, alignment,
+                                      stage::VerticalTextAlignment::Center);
+    label->setColor(ink);
+    label->setAnchorPoint({alignment == stage::TextAlignment::Left ? 0.0f : 0.5f, 0.5f});
+    label->setPosition({x, kRowHeight / 2});
+    row->addChild(label);
+}
+
+}  // namespace
+
+bool showLeaderboard::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                       stage::Node* node) {
+    if (target != this) return false;
+    return bindMember(memberName, "rows", node, rows, CCB_BIND_SITE) ||
+           bindMember(memberName, "emptyText", node, emptyText, CCB_BIND_SITE);
+}
+
+stage::MenuHandler showLeaderboard::onResolveMenuItemSelector(stage::Ref* target,
+                                                              const std::string& selectorName) {
+    if (target != this) return {};
+    return findSelector<showLeaderboard>(this, selectorName,
+                                         {{"closeClick:", &showLeaderboard::closeClick}});
+}
+
+std::vector<showLeaderboard::ShownRow> showLeaderboard::rowsToShow(
+    const std::vector<BoardEntry>& ranking, const std::string& currentId) {
+    std::vector<ShownRow> out;
+    for (size_t i = 0; i < ranking.size(); ++i) {
+        const bool current = ranking[i].id == currentId;
+        if (static_cast<int>(out.size()) < kShownRows) {
+            out.push_back({static_cast<int>(i) + 1, ranking[i], current});
+        } else if (current) {
+            out.back() = {static_cast<int>(i) + 1, ranking[i], true};
+            break;
+        }
+    }
+    return out;
+}
+
+void showLeaderboard::afterLoadFromCCB() {
+    disableTouchMenu(this, stage::Director::shared().getRunningScene());
+    setTouchPriority(kModalPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    shown = rowsToShow(boardRanking(), BaccaratControl::shared().readUserInfo(0).guserID);
+    if (emptyText) {
+        emptyText->setString(TRANS("还没有成绩，先玩一局吧！"));
+        emptyText->setVisible(shown.empty());
+    }
+    if (!rows) return;
+    float top = rows->getContentSize().height;
+    for (const ShownRow& row : shown) {
+        addRow(row, top);
+        top -= kRowHeight;
+    }
+}
+
+void showLeaderboard::addRow(const ShownRow& row, float top) {
+    auto picture =
+        stage::Sprite::createWithSpriteFrameName(row.current ? kCurrentRowFrame : kRowFrame);
+    if (!picture) return;
+    picture->setAnchorPoint({0.5f, 1});
+    picture->setPosition({rows->getContentSize().width / 2, top});
+    rows->addChild(picture);
+    rowSprites.push_back(picture.get());
+
+    const BoardEntry& e = row.entry;
+    addText(picture.get(), formatStr("%d", row.place), kPlaceX, kNumberWidth / 2,
+            stage::TextAlignment::Center, kInk);
+    auto badge = stage::Sprite::create();
+    RankShowSprites::show(RankShow::getRank(e.maxScore), 0, badge.get(), {});
+    badge->setScale(kBadgeScale);
+    badge->setPosition({kBadgeX, kRowHeight / 2});
+    picture->addChild(badge);
+    badges.push_back(badge.get());
+    addText(picture.get(), e.name, kNameX, kNameWidth, stage::TextAlignment::Left, kInk);
+    addText(picture.get(),
+            formatStr("$%s", BaccaratControl::longlongToCommaStr(e.maxScore).c_str()), kMoneyX,
+            kNumberWidth, stage::TextAlignment::Center, kMoneyInk);
+    addText(picture.get(), BaccaratControl::longlongToCommaStr(e.matchScore), kMatchX, kNumberWidth,
+            stage::TextAlignment::Center, kInk);
+    addText(picture.get(), formatStr("%d", e.achievements), kAchievementsX, kNumberWidth / 2,
+            stage::TextAlignment::Center, kInk);
+}
+
+bool showLeaderboard::onTouchBegan(stage::Touch&) {
+    return true;
+}
+
+void showLeaderboard::closeClick(stage::Ref*) {
+    stage::RefPtr<showLeaderboard> keep(this);
+    playerEffect(kClickSound, false);
+    restoreTouchMenu(this, stage::Director::shared().getRunningScene());
+    removeFromParent(true);
+}

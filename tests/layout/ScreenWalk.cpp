@@ -1,0 +1,210 @@
+#include "ScreenWalk.h"
+
+#include "PopUpRun.h"
+#include "ScreenRun.h"
+#include "baccarat/BaccaratType.h"
+#include "control/BaccaratControl.h"
+#include "frame/CCBMyReader.h"
+#include "screens/AchieveList.h"
+#include "screens/CCMyProgressBar.h"
+#include "screens/CCmainInterface.h"
+#include "screens/MatchResultShow.h"
+#include "screens/helpMain.h"
+#include "screens/showAchievement.h"
+#include "stage/application/Director.h"
+#include "stage/audio/AudioEngine.h"
+
+namespace gametest {
+
+const ScreenSize kSizes[3] = {{480, 320}, {800, 480}, {1136, 640}};
+const char* const kLanguages[2] = {"en", "zh"};
+
+namespace {
+
+// A player with a few levels behind them, so every screen has something to say.
+PlayerSetup seasonedPlayer() {
+    PlayerSetup player;
+    player.name = "Tester";
+    player.money = 123456;
+    player.level = 3;
+    player.days = 1;
+    player.stars = {{1, 3}, {2, 1}, {3, 0}};
+    return player;
+}
+
+stage::Node* helpPage(ScreenOnStage& on, void (helpMain::*tab)(stage::Ref*)) {
+    auto* help = dynamic_cast<helpMain*>(on.popUp("helpMain.ccbi"));
+    if (!help) return nullptr;
+    (help->*tab)(nullptr);
+    on.game().frames(10);
+    return help;
+}
+
+stage::Node* matchResult(ScreenOnStage& on, bool won, int level, int stars) {
+    on.runScene("mainInterface.ccbi");
+    if (!BaccaratControl::shared().beginNewMatch(level)) return nullptr;
+    showMatchResult(won, level, stars);
+    on.game().frames(40);
+    auto results = findAll<MatchResultShow>(on.running());
+    return results.size() == 1 ? results[0] : nullptr;
+}
+
+const std::vector<Screen> kScreens = {
+    {"menu", [](ScreenOnStage& on) { return on.runScene("mainInterface.ccbi"); }, 0},
+    {"menuGiftNotice",
+     [](ScreenOnStage& on) -> stage::Node* {
+         stage::Node* scene = on.runScene("mainInterface.ccbi");
+         if (!scene) return nullptr;
+         const std::vector<CCmainInterface*> menu = findAll<CCmainInterface>(scene);
+         if (menu.size() != 1) return nullptr;
+         // The countdown of a gift on its way, as a broke player sees it.
+         menu[0]->showGiftInfo(25, 5.0f);
+         on.game().frames(30);
+         return scene;
+     },
+     1},
+    {"loadingBar",
+     [](ScreenOnStage& on) -> stage::Node* {
+         stage::Node* menu = on.runScene("mainInterface.ccbi");
+         if (!menu) return nullptr;
+         const stage::Size screen = stage::Director::shared().getWinSize();
+         auto* bar = dynamic_cast<CCMyProgressBar*>(CCBMyReader::showNode(
+             "progressBar.ccbi", {screen.width / 2, screen.height / 2}, menu));
+         if (!bar) return nullptr;
+         bar->setShowScence("mainInterface.ccbi");
+         on.game().frames(12);
+         return on.running();
+     },
+     0},
+    {"matchSelection", [](ScreenOnStage& on) { return on.runScene("chooseMatch.ccbi"); }, 6},
+    {"settings", [](ScreenOnStage& on) { return on.popUp("gameSetup.ccbi"); }, 0},
+    {"helpIntro", [](ScreenOnStage& on) { return helpPage(on, &helpMain::helpIntroClick); }, 2},
+    {"helpRules", [](ScreenOnStage& on) { return helpPage(on, &helpMain::helpRulesClick); }, 2},
+    {"helpOper", [](ScreenOnStage& on) { return helpPage(on, &helpMain::helpOperClick); }, 2},
+    {"scoreTable",
+     [](ScreenOnStage& on) -> stage::Node* {
+         on.game();
+         if (!BaccaratControl::shared().beginNewMatch(1)) return nullptr;
+         playRounds(12);
+         return on.popUp("scoresTable.ccbi");
+     },
+     20},
+    {"achievements",
+     [](ScreenOnStage& on) -> stage::Node* {
+         auto* shown = dynamic_cast<showAchievement*>(on.popUp("showAchievement.ccbi"));
+         if (!shown || !shown->getList() || !shown->getList()->getBadge(0)) return nullptr;
+         // A touched badge shows its description.
+         on.game().tapNode(shown->getList()->getBadge(0));
+         on.game().frames(5);
+         return shown;
+     },
+     2},
+    {"quitDialog", [](ScreenOnStage& on) { return on.popUp("quitChoose.ccbi"); }, 1},
+    {"resultWon", [](ScreenOnStage& on) { return matchResult(on, true, 3, 2); }, 0},
+    {"resultLastLevel", [](ScreenOnStage& on) { return matchResult(on, true, 10, 3); }, 0},
+    {"resultLost", [](ScreenOnStage& on) { return matchResult(on, false, 3, 0); }, 0},
+};
+
+// The table while the player bets, at the reveal of the winner, once the
+// round is settled, and with the score panel out.
+stage::Node* tableBetting(ScreenOnStage& on) {
+    TableRun& run = on.tableRun();
+    if (!run.desk()) return nullptr;
+    run.open();
+    run.tapArea(BaccaratBanker);
+    run.tapArea(BaccaratBanker);
+    run.tapArea(BaccaratTie);
+    run.wait(0.5f);
+    return on.running();
+}
+
+stage::Node* tableReveal(ScreenOnStage& on) {
+    if (!tableBetting(on)) return nullptr;
+    TableRun& run = on.tableRun();
+    stage::AudioEngine::shared().clearRecord();
+    run.press("btnDeal_zh.png");
+    // The dealer's voice names the winner at the reveal.
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        if (effectsPlayed("playerWin_zh.ogg") + effectsPlayed("bankerWin_zh.ogg") +
+                effectsPlayed("tieWin_zh.ogg") + effectsPlayed("playerWin_en.ogg") +
+                effectsPlayed("bankerWin_en.ogg") + effectsPlayed("tieWin_en.ogg") >
+            0)
+            break;
+        run.game().frames(1);
+    }
+    run.wait(0.3f);
+    return on.running();
+}
+
+stage::Node* tableSettled(ScreenOnStage& on) {
+    if (!tableReveal(on)) return nullptr;
+    TableRun& run = on.tableRun();
+    if (!run.untilBettingOpens()) return nullptr;
+    run.wait(0.5f);
+    return on.running();
+}
+
+stage::Node* scorePanel(ScreenOnStage& on) {
+    if (!tableSettled(on)) return nullptr;
+    on.tableRun().press("btnRoad_zh.png");
+    on.tableRun().wait(1);
+    return on.running();
+}
+
+const std::vector<Screen> kTableScreens = {
+    {"tableBetting", tableBetting, 10},
+    {"tableReveal", tableReveal, 10},
+    {"tableSettled", tableSettled, 10},
+};
+
+const std::vector<Screen> kScorePanelScreens = {
+    {"scorePanel", scorePanel, 10},
+};
+
+}  // namespace
+
+GameStage& ScreenOnStage::game() {
+    if (table) return table->game();
+    if (!stage) {
+        stage = std::make_unique<GameStage>(size.width, size.height, language);
+        usePlayerRecord(seasonedPlayer());
+    }
+    return *stage;
+}
+
+TableRun& ScreenOnStage::tableRun() {
+    if (!table) table = std::make_unique<TableRun>(size.width, size.height, language, 100000);
+    return *table;
+}
+
+stage::Scene* ScreenOnStage::running() {
+    return stage::Director::shared().getRunningScene();
+}
+
+stage::Node* ScreenOnStage::runScene(const std::string& file) {
+    game();
+    stage::Node* root = runSceneFile(file);
+    game().frames(30);
+    return root ? running() : nullptr;
+}
+
+stage::Node* ScreenOnStage::popUp(const std::string& file) {
+    runScene("mainInterface.ccbi");
+    stage::Node* layer = CCBMyReader::showLayer(file, 0);
+    game().frames(30);
+    return layer;
+}
+
+const std::vector<Screen>& menuScreens() {
+    return kScreens;
+}
+
+const std::vector<Screen>& tableScreens() {
+    return kTableScreens;
+}
+
+const std::vector<Screen>& scorePanelScreens() {
+    return kScorePanelScreens;
+}
+
+}  // namespace gametest

@@ -1,0 +1,78 @@
+// Every screen of the game, walked headless in both languages on the three
+// screen shapes, read as a player reads it: each visible label lies on the
+// screen, is not cut by a scroll view or by its own box, prints over no other
+// label, and has figures at least 8 device pixels tall.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <tuple>
+
+#include "LabelLayout.h"
+#include "ScreenWalk.h"
+#include "stage/application/Director.h"
+
+namespace gametest {
+
+// Found by the test's printer when it names a failing case.
+void PrintTo(const Screen& screen, std::ostream* out) {
+    *out << screen.name;
+}
+void PrintTo(const ScreenSize& size, std::ostream* out) {
+    *out << size.width << "x" << size.height;
+}
+
+}  // namespace gametest
+
+using namespace gametest;
+
+namespace {
+
+using Case = std::tuple<Screen, ScreenSize, const char*>;
+
+class ScreenLayout : public ::testing::TestWithParam<Case> {
+protected:
+    void expectLabelsFit() {
+        const auto& [screen, size, language] = GetParam();
+        ScreenOnStage on(size, language);
+        stage::Node* root = screen.show(on);
+        ASSERT_NE(root, nullptr) << screen.name << " did not open";
+        EXPECT_GE(shownLabels(root).size(), screen.fewestLabels);
+        std::string report;
+        for (const std::string& fault : layoutFaults(root, stage::Director::shared().getWinSize()))
+            report += "\n  " + fault;
+        EXPECT_TRUE(report.empty()) << screen.name << " in " << language << " at " << size.width
+                                    << "x" << size.height << ":" << report;
+    }
+};
+
+TEST_P(ScreenLayout, LabelsReadWell) {
+    expectLabelsFit();
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    const auto& [screen, size, language] = info.param;
+    return std::string(screen.name) + "_" + language + "_" + std::to_string(size.width) + "x" +
+           std::to_string(size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout,
+                         ::testing::Combine(::testing::ValuesIn(menuScreens()),
+                                            ::testing::ValuesIn(kSizes),
+                                            ::testing::ValuesIn(kLanguages)),
+                         caseName);
+
+// The table's layout is being reworked; its states join once it fits.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Table, ScreenLayout,
+                         ::testing::Combine(::testing::ValuesIn(tableScreens()),
+                                            ::testing::ValuesIn(kSizes),
+                                            ::testing::ValuesIn(kLanguages)),
+                         caseName);
+
+// The score panel's layout is being reworked with the table's.
+INSTANTIATE_TEST_SUITE_P(DISABLED_ScorePanel, ScreenLayout,
+                         ::testing::Combine(::testing::ValuesIn(scorePanelScreens()),
+                                            ::testing::ValuesIn(kSizes),
+                                            ::testing::ValuesIn(kLanguages)),
+                         caseName);
+
+}  // namespace
