@@ -31,6 +31,3 @@ baccarat_web_library(TARGET PkgConfig::SDL2 LIBRARIES libSDL2.a SDL)
 baccarat_web_library(TARGET PkgConfig::SDL2_IMAGE LIBRARIES libSDL2_image.a SDL)
 baccarat_web_library(TARGET PkgConfig::SDL2_TTF LIBRARIES libSDL2_ttf.a libfreetype.a SDL)
 baccarat_web_library(TARGET PkgConfig::SDL2_MIXER LIBRARIES libSDL2_mixer.a SDL)
-# For now the bridge still reaches its host through the JNI helper, compiled
-# here against the JDK's headers; with no Java VM in a page every call is skipped.
-set(JNI_INCLUDE_DIRS /usr/lib/jvm/default-java/include /usr/lib/jvm/default-java/include/linux)

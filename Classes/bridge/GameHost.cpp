@@ -1,6 +1,5 @@
 #include "bridge/GameHost.h"
 
-#include "bridge/JavaHost.h"
 #include "control/GameCenter.h"
 
 namespace {
@@ -14,7 +13,7 @@ GameHost*& installedHost() {
 
 GameHost& gameHost() {
     GameHost* host = installedHost();
-    return host ? *host : JavaHost::shared();
+    return host ? *host : platformGameHost();
 }
 
 void installGameHost(GameHost* host) {

@@ -22,9 +22,13 @@ public:
     virtual void userLogin() = 0;
 };
 
-// The installed host; the Java host while no other is installed.
+// The installed host; the platform's own while no other is installed.
 GameHost& gameHost();
 
+// The platform's own host, from the platform's build: the Java host
+// (JavaHost.cpp) where the game is a JNI library, the page's in a browser.
+GameHost& platformGameHost();
+
 // Makes `host` (not owned, alive while installed) answer the game's calls and
-// GameCenter's reports; null goes back to the Java host.
+// GameCenter's reports; null goes back to the platform's own host.
 void installGameHost(GameHost* host);

@@ -8,6 +8,10 @@ JavaHost& JavaHost::shared() {
     return host;
 }
 
+GameHost& platformGameHost() {
+    return JavaHost::shared();
+}
+
 void JavaHost::shareContent(const std::string& message, const std::string& platform) {
     stage::JniHelper::callStaticVoidMethod(jniInterfaceClass, "shareContent",
                                            "(Ljava/lang/String;Ljava/lang/String;)V", message,

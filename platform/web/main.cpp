@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "WebHost.h"
 #include "WebPage.h"
 #include "stage/application/Director.h"
 #include "stage/application/Driver.h"
@@ -26,7 +27,6 @@ struct WebGame {
     int width = 1136;
     int height = 640;
     bool launched = false;
-    bool fingerDown = false;
     bool drawn = false;  // the first frame is on the canvas
     double lastFrame = 0;
 };
@@ -44,27 +44,15 @@ void launch() {
     state.lastFrame = emscripten_get_now();
 }
 
-// The left button (a touch arrives as one too) is the finger.
-void handleEvent(stage::Driver& driver, const SDL_Event& event, bool& fingerDown) {
-    if (event.type == SDL_MOUSEBUTTONDOWN && event.button.button == SDL_BUTTON_LEFT) {
-        fingerDown = true;
-        driver.touchDownAtPixel(event.button.x, event.button.y);
-    } else if (event.type == SDL_MOUSEMOTION && fingerDown) {
-        driver.touchMoveAtPixel(event.motion.x, event.motion.y);
-    } else if (event.type == SDL_MOUSEBUTTONUP && event.button.button == SDL_BUTTON_LEFT &&
-               fingerDown) {
-        fingerDown = false;
-        driver.touchUpAtPixel(event.button.x, event.button.y);
-    }
-}
-
-// One animation frame: the page's events, then the game's frame of the time
+// One animation frame: the page's events as the desktop window takes them
+// (the mouse, and touches as SDL turns them into the mouse, are the finger;
+// keys and typed text as on the desktop), then the game's frame of the time
 // that passed (at most 0.1 s, as after a hidden tab).
 void frame() {
     WebGame& state = game();
     if (!state.launched) return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) handleEvent(*state.driver, event, state.fingerDown);
+    while (SDL_PollEvent(&event)) state.driver->handleEvent(event);
     if (stage::Director::shared().isEnded()) {
         emscripten_cancel_main_loop();
         const bool chinese = stage::getCurrentLanguage() == stage::LanguageType::Chinese;
@@ -103,6 +91,7 @@ int main() {
         return 1;
     }
     stage::AudioEngine::shared().setRecording(web::pageTestMode());
+    desktop::installDesktopHost(web::WebHost::shared());
 
     // --- the records: every save is copied to IndexedDB; the game starts once they are read
     stage::setStorageSync(web::syncRecords);

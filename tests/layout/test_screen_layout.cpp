@@ -61,15 +61,13 @@ INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout,
                                             ::testing::ValuesIn(kLanguages)),
                          caseName);
 
-// The table's layout is being reworked; its states join once it fits.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Table, ScreenLayout,
+INSTANTIATE_TEST_SUITE_P(Table, ScreenLayout,
                          ::testing::Combine(::testing::ValuesIn(tableScreens()),
                                             ::testing::ValuesIn(kSizes),
                                             ::testing::ValuesIn(kLanguages)),
                          caseName);
 
-// The score panel's layout is being reworked with the table's.
-INSTANTIATE_TEST_SUITE_P(DISABLED_ScorePanel, ScreenLayout,
+INSTANTIATE_TEST_SUITE_P(ScorePanel, ScreenLayout,
                          ::testing::Combine(::testing::ValuesIn(scorePanelScreens()),
                                             ::testing::ValuesIn(kSizes),
                                             ::testing::ValuesIn(kLanguages)),

@@ -19,7 +19,7 @@ AREAS = [((0, 0, PAGE, ROWS * BIG), "大路", "Big Road"),
          ((0, 74, PAGE, ROWS * SMALL), "大眼仔", "Big Eye Boy"),
          ((0, 112, PAGE // 2, ROWS * SMALL), "小路", "Small Road"),
          ((PAGE // 2, 112, PAGE // 2, ROWS * SMALL), "曱甴路", "Cockroach Pig")]
-TAB = (82, 13)
+TAB = (82, 18)
 ASK = (78, 17)
 
 

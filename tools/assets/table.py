@@ -191,7 +191,7 @@ def score_panel():
     road = svgkit.rounded(14, 50, 8 * BEAD + 8, h - 64, 4, svgkit.CREAM, svgkit.GOLD_DARK, 1)
     grid = "".join(f'<line x1="{18 + i * BEAD}" y1="54" x2="{18 + i * BEAD}" y2="{h - 18}" stroke="#d8ccb0" '
                    f'stroke-width="0.5"/>' for i in range(9))
-    counts = "".join(f'<circle cx="{30 + i * 56}" cy="27" r="9" fill="{c}" stroke="#ffffff" stroke-width="1"/>'
+    counts = "".join(f'<circle cx="{30 + i * 56}" cy="22" r="9" fill="{c}" stroke="#ffffff" stroke-width="1"/>'
                      for i, c in enumerate((svgkit.BLUE, svgkit.RED, "#1f8a3c")))
     return Frame("scorePanel.png", w, h, svgkit.panel(w, h, r=10) + counts + road + grid)
 

@@ -3,7 +3,8 @@
 
 Serves build-web/ on a loopback port of its own, then: the page draws the main
 menu in English and in Chinese; a click on PLAY reaches the table; a bet and
-DEAL deal cards; a reload keeps the changed money; when IndexedDB refuses a
+DEAL deal cards; a reload keeps the changed money; a share puts its text on
+the clipboard; when IndexedDB refuses a
 copy, that is logged and the saves after it fail; the browser's console shows
 no error. Screenshots go to the folder given (--shots).
 """
@@ -321,6 +322,23 @@ def play_at_the_table(run, page):
             page.wait_for("the refused copy logged", ROUND_SECONDS, lambda: logged(refused))
         if not logged(failed):
             fail(f"no console line says {failed!r}")
+
+    def share_to_clipboard():
+        origin = page.driver.current_url.split("/baccarat.html")[0]
+        page.driver.execute_cdp_cmd("Browser.grantPermissions", {
+            "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+        text = "Baccarat share, 100 chips"
+        page.hook(f"baccaratTest.share({text!r})")
+        message = page.wait_for("the share's outcome", ROUND_SECONDS,
+                                lambda: page.hook("baccaratTest.lastShareMessage()"))
+        if "The share text is in the clipboard." not in message:
+            fail(f"the player was told: {message!r}")
+        copied = page.driver.execute_async_script(
+            "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null));")
+        if copied != text:
+            fail(f"the clipboard holds {copied!r}")
+
+    run.check("a share puts the text on the clipboard and says so", share_to_clipboard)
 
     run.check("a failed copy to IndexedDB is logged and fails the saves after it",
               failed_copy_fails_saves)

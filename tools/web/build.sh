@@ -13,9 +13,7 @@ prefix="$("$here/libraries.sh" | tail -n 1)"
 
 # emcc's optimiser needs acorn, which Debian keeps here for its own node.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
-# The data packer runs under node while building: plain node, no flags.
 emcmake cmake -S "$root" -B "$root/build-web" -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node)" \
     -DBACCARAT_TESTS=OFF -DBACCARAT_BENCH=OFF -DBACCARAT_WEB_PREFIX="$prefix" >/dev/null
 cmake --build "$root/build-web" -j"${BACCARAT_WEB_JOBS:-$(nproc)}"
 echo "Built $root/build-web/baccarat.html"
