@@ -1,11 +1,15 @@
 #include "startup/AppDelegate.h"
 
+#include <string>
+#include <vector>
+
 #include "audio/PokerAudio.h"
 #include "frame/CCBMyReader.h"
 #include "frame/DeviceProfile.h"
 #include "stage/application/Director.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
+#include "stage/drawing/TextureCache.h"
 #include "stage/reader/LoaderLibrary.h"
 #include "startup/BackKey.h"
 #include "startup/BundleCheck.h"
@@ -14,6 +18,12 @@
 #include "widgets/CCinfoShow.h"
 
 namespace {
+
+// The pictures of the main menu and of the messages checked before it shows:
+// decoded side by side while the rest starts, so the first frame waits for the
+// largest of them only.
+const std::vector<std::string> kFirstScreenPictures = {"mainBackground.png", "menu.png",
+                                                       "buttons.png", "notices.png"};
 
 // How long the message of a screen that cannot be opened stays.
 constexpr float kUnavailableSceneSeconds = 3;
@@ -29,6 +39,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     stage::Director& director = stage::Director::shared();
     director.setAnimationInterval(kAnimationInterval);
     setPlayformResolution();
+    director.getTextureCache().decodeAhead(kFirstScreenPictures);
     registerSceneLoaders(stage::LoaderLibrary::shared());
     preLoadEffect();
     installSceneSoundPlayer();

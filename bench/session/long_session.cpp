@@ -19,6 +19,7 @@
 #include "control/BaccaratControl.h"
 #include "frame/TouchHelpers.h"
 #include "stage/application/Director.h"
+#include "stage/audio/AudioEngine.h"
 #include "stage/base/TextRef.h"
 #include "stage/drawing/TextureCache.h"
 #include "stage/nodes/MenuItem.h"
@@ -182,6 +183,9 @@ bool playRound(Session& s) {
 }
 
 void report(int round) {
+    // A headless run records every sound request for tests; the game in a
+    // window keeps none, so the record is not let grow over the session.
+    stage::AudioEngine::shared().clearRecord();
     const auto [resident, peak] = residentMegabytes();
     std::printf("round %3d: resident %.1f MB, peak %.1f MB, %zu textures cached\n", round, resident,
                 peak, stage::Director::shared().getTextureCache().getTextureCount());

@@ -22,17 +22,23 @@ SDL_Surface* asRgba(SDL_Surface* surface, const std::string& what) {
 
 }  // namespace
 
-SDL_Surface* Texture2D::decode(const std::string& fullPath) {
+SDL_Surface* Texture2D::decodeQuietly(const std::string& fullPath) {
     SDL_Surface* loaded = IMG_Load(fullPath.c_str());
-    if (!loaded) {
-        log("stage: cannot read picture %s: %s", fullPath.c_str(), IMG_GetError());
-        return nullptr;
-    }
-    return asRgba(loaded, "picture " + fullPath);
+    if (!loaded || loaded->format->format == SDL_PIXELFORMAT_RGBA32) return loaded;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
 }
 
-RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath, float contentScale) {
-    SDL_Surface* pixels = decode(fullPath);
+SDL_Surface* Texture2D::decode(const std::string& fullPath) {
+    SDL_Surface* pixels = decodeQuietly(fullPath);
+    if (!pixels) log("stage: cannot read picture %s: %s", fullPath.c_str(), IMG_GetError());
+    return pixels;
+}
+
+RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath, float contentScale,
+                                            SDL_Surface* decoded) {
+    SDL_Surface* pixels = decoded ? decoded : decode(fullPath);
     if (!pixels) return nullptr;
     RefPtr<Texture2D> texture(new Texture2D(pixels, contentScale > 0 ? contentScale : 1));
     texture->sourcePath = fullPath;

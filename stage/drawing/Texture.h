@@ -21,7 +21,13 @@ public:
     // Reads a picture file (PNG, JPEG, ... through SDL_image) at a full path.
     // `contentScale` is the number of pixels per point (2 for HD pictures).
     // Returns null and logs the path and SDL's reason when it cannot be read.
-    static RefPtr<Texture2D> createFromFile(const std::string& fullPath, float contentScale);
+    // `decoded`, when given, is that file's pixels decoded already (taken over).
+    static RefPtr<Texture2D> createFromFile(const std::string& fullPath, float contentScale,
+                                            SDL_Surface* decoded = nullptr);
+
+    // The picture file decoded to RGBA32, owned by the caller; null when it
+    // cannot be read. Logs nothing, so it may run on a worker thread.
+    static SDL_Surface* decodeQuietly(const std::string& fullPath);
 
     // Takes ownership of `surface` (converted to 32-bit RGBA). Null surface: null.
     static RefPtr<Texture2D> createFromSurface(SDL_Surface* surface, float contentScale);

@@ -1,5 +1,7 @@
 #include "stage/drawing/TextureCache.h"
 
+#include <SDL.h>
+
 #include <vector>
 
 #include "stage/application/Director.h"
@@ -8,6 +10,35 @@
 #include "stage/drawing/SpriteFrameCache.h"
 
 namespace stage {
+
+TextureCache::~TextureCache() {
+    dropDecoded();
+}
+
+void TextureCache::decodeAhead(const std::vector<std::string>& files) {
+#if !defined(__EMSCRIPTEN__)
+    for (const std::string& file : files) {
+        const std::string path = keyFor(file);
+        if (textures.count(path) || decoding.count(path) || !FileUtils::isFileExist(path)) continue;
+        decoding[path] = std::async(std::launch::async, Texture2D::decodeQuietly, path);
+    }
+#else
+    (void)files;
+#endif
+}
+
+SDL_Surface* TextureCache::takeDecoded(const std::string& path) {
+    auto found = decoding.find(path);
+    if (found == decoding.end()) return nullptr;
+    SDL_Surface* pixels = found->second.get();
+    decoding.erase(found);
+    return pixels;
+}
+
+void TextureCache::dropDecoded() {
+    for (auto& [path, pending] : decoding) SDL_FreeSurface(pending.get());
+    decoding.clear();
+}
 
 std::string TextureCache::keyFor(const std::string& file) const {
     return FileUtils::shared().fullPathForFilename(file);
@@ -21,8 +52,8 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         log("stage: picture %s not found", file.c_str());
         return nullptr;
     }
-    RefPtr<Texture2D> texture =
-        Texture2D::createFromFile(path, Director::shared().getContentScaleFactor());
+    RefPtr<Texture2D> texture = Texture2D::createFromFile(
+        path, Director::shared().getContentScaleFactor(), takeDecoded(path));
     if (!texture) return nullptr;
     textures[path] = texture;
     return texture.get();
@@ -52,6 +83,7 @@ void TextureCache::removeUnusedTextures() {
 }
 
 void TextureCache::removeAllTextures() {
+    dropDecoded();
     std::map<std::string, RefPtr<Texture2D>> released;
     released.swap(textures);
 }

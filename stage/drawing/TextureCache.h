@@ -3,8 +3,10 @@
 // (resolution directories, then the bundle root).
 #pragma once
 
+#include <future>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "stage/drawing/Texture.h"
 
@@ -30,9 +32,26 @@ public:
     void removeAllTextures();
     std::size_t getTextureCount() const { return textures.size(); }
 
+    // Starts decoding the pictures `files` (names as addImage takes them) side
+    // by side on worker threads; addImage of one of them then takes its pixels
+    // instead of decoding. For the pictures of a screen about to load. Files
+    // cached, asked for already or missing are left out; where there are no
+    // threads (a browser) nothing is started.
+    void decodeAhead(const std::vector<std::string>& files);
+
+    TextureCache() = default;
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+    ~TextureCache();
+
 private:
     std::string keyFor(const std::string& file) const;
+    // The pixels decoded ahead for `path`, waited for; null when none were asked for.
+    SDL_Surface* takeDecoded(const std::string& path);
+    void dropDecoded();
+
     std::map<std::string, RefPtr<Texture2D>> textures;  // by full path
+    std::map<std::string, std::future<SDL_Surface*>> decoding;  // by full path
 };
 
 }  // namespace stage

@@ -1,8 +1,9 @@
 // The shipped sprite sheets and pictures are sound: frame lists that read,
-// frames inside their texture, HD exactly twice SD, and an English
+// frames inside their texture and apart from each other, HD exactly twice SD, and an English
 // counterpart for every Chinese-worded frame.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -37,6 +38,24 @@ TEST(Sheets, FramesLieInsideTheirTexture) {
                 EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= texture->width &&
                             r.y + r.height <= texture->height)
                     << res << "/" << sheet.listFile << " " << name;
+            }
+        }
+    }
+}
+
+// The packer lays frames side by side: one drawn over another would show a
+// piece of its neighbour.
+TEST(Sheets, FramesDoNotOverlap) {
+    for (const char* res : {"HD", "SD"}) {
+        for (const Sheet& sheet : bundle().sheets(res)) {
+            for (auto a = sheet.frames.begin(); a != sheet.frames.end(); ++a) {
+                for (auto b = std::next(a); b != sheet.frames.end(); ++b) {
+                    const PixelRect& p = a->second;
+                    const PixelRect& q = b->second;
+                    const bool apart = p.x + p.width <= q.x || q.x + q.width <= p.x ||
+                                       p.y + p.height <= q.y || q.y + q.height <= p.y;
+                    EXPECT_TRUE(apart) << res << "/" << sheet.listFile << ": " << a->first << " and " << b->first;
+                }
             }
         }
     }

@@ -88,6 +88,28 @@ TEST_F(RenderTest, DrawnFilePicturesKeepOnlyTheRenderersCopy) {
     EXPECT_FALSE(picture->holdsPixels());
 }
 
+// Pictures decoded ahead on worker threads are the same pictures; a missing
+// one is left out, and one never asked for is freed with the cache.
+TEST_F(RenderTest, PicturesDecodedAheadDrawAsTheFilesDo) {
+    TextureCache& textures = Director::shared().getTextureCache();
+    textures.removeAllTextures();
+    writeSolidPicture("ahead.png", 16, 8, kWhite);
+    textures.decodeAhead({"red.png", "ahead.png", "missing.png", "white.png"});
+    Texture2D* red = textures.addImage("red.png");
+    Texture2D* ahead = textures.addImage("ahead.png");
+    ASSERT_TRUE(red && ahead);
+    EXPECT_EQ(ahead->getPixelsWide(), 16);
+    EXPECT_EQ(ahead->getPixelsHigh(), 8);
+    EXPECT_EQ(textures.getTextureCount(), 2u);
+    add("red.png", {100, 100});
+    add("ahead.png", {200, 100});
+    driver->step();
+    const Picture p = driver->readPicture();
+    EXPECT_TRUE(near(at(p, 100, 100), kRed));
+    EXPECT_TRUE(near(at(p, 200, 100), kWhite));
+    textures.removeAllTextures();  // white.png's pixels were never taken
+}
+
 TEST_F(RenderTest, TintsMultiplyAndOpacityCascadesToChildren) {
     RefPtr<Sprite> tinted = add("white.png", {50, 50});
     tinted->setColor({0, 200, 0});

@@ -32,6 +32,7 @@ def main():
         "match": levels.match_frames(),
         "buttons": screens.button_frames(),
         "menu": screens.menu_frames(),
+        "notices": screens.notice_frames(),
         "dialogs": screens.dialog_frames(),
         "popups": screens.popup_frames(),
         "help": screens.help_frames(),

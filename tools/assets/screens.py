@@ -1,8 +1,8 @@
 """Menus, pop-ups and dialogs, in sheets by the screens that show them, so a
 screen decodes little more than it shows: "buttons.plist" (the round icon
 buttons of the menu and the table), "menu.plist" (main menu, and the gold line
-round it and round the match selection), "dialogs.plist" (messages, questions,
-the loading bar), "popups.plist" (settings, score table, achievements, the help
+round it and round the match selection), "notices.plist" (the pop-up messages,
+which the start-up checks), "dialogs.plist" (questions, the loading bar), "popups.plist" (settings, score table, achievements, the help
 frame), "help.plist" (the help pages) and "result.plist" (a match's result);
 and the full-screen backgrounds."""
 
@@ -118,7 +118,11 @@ def button_frames():
 
 def dialog_frames():
     return (dialog_buttons(DIALOG_BUTTONS) + title_frames(*LOADING_TITLE) + progress_frames()
-            + [plain("infoPanel.png", 280, 72), festive_panel(), plain("dialogPanel.png", 300, 180, r=12, border=3.5)])
+            + [plain("dialogPanel.png", 300, 180, r=12, border=3.5)])
+
+
+def notice_frames():
+    return [plain("infoPanel.png", 280, 72), festive_panel()]
 
 
 def popup_frames():

@@ -1,4 +1,4 @@
-"""Frames, sprite sheets and single pictures: packs frames on shelves, draws a
+"""Frames, sprite sheets and single pictures: packs frames on a skyline, draws a
 whole sheet as one SVG (so both resolutions are rendered from vectors), and
 writes the frame list as an XML property list (format 2) for each resolution."""
 
@@ -24,25 +24,57 @@ def place(body, x, y, w, h):
     return f'<svg x="{x}" y="{y}" width="{w}" height="{h}" viewBox="0 0 {w} {h}" overflow="hidden">{body}</svg>'
 
 
-def shelves(frames, limit):
-    """Shelf packing, tallest first, in rows at most `limit` points wide.
-    Returns ({name: (x, y)}, width, height) in points."""
-    spots, x, y, shelf, width = {}, PAD, PAD, 0, 0
+def skyline(frames, limit):
+    """Skyline packing, tallest first, in a sheet at most `limit` points wide:
+    each frame goes where its top lies lowest (then leftmost) on the outline of
+    the frames placed so far. Returns ({name: (x, y)}, width, height) in points."""
+    outline = [(PAD, limit - PAD, PAD)]  # (x, width, y): the lowest free height along x
+    spots, width, height = {}, 0, 0
     for f in sorted(frames, key=lambda f: (-f.h, -f.w, f.name)):
-        if x + f.w + PAD > limit:
-            x, y, shelf = PAD, y + shelf + PAD, 0
+        best = None
+        for i, (x, _, _) in enumerate(outline):
+            if x + f.w + PAD > limit:
+                break
+            top, covered, j = 0, 0, i
+            while covered < f.w + PAD and j < len(outline):
+                top, covered, j = max(top, outline[j][2]), covered + outline[j][1], j + 1
+            if covered >= f.w + PAD and (best is None or (top, x) < best[:2]):
+                best = (top, x)
+        y, x = best
         spots[f.name] = (x, y)
-        x += f.w + PAD
-        shelf = max(shelf, f.h)
-        width = max(width, x)
-    return spots, width, y + shelf + PAD
+        width, height = max(width, x + f.w + PAD), max(height, y + f.h + PAD)
+        outline = raise_outline(outline, x, f.w + PAD, y + f.h + PAD)
+    return spots, width, height
+
+
+def raise_outline(outline, x, w, y):
+    """The outline with the span x .. x + w raised to height y."""
+    out = []
+    for sx, sw, sy in outline:
+        if sx + sw <= x or sx >= x + w:
+            out.append((sx, sw, sy))
+            continue
+        if sx < x:
+            out.append((sx, x - sx, sy))
+        if sx + sw > x + w:
+            out.append((x + w, sx + sw - x - w, sy))
+    out.append((x, w, y))
+    out.sort()
+    merged = [out[0]]
+    for sx, sw, sy in out[1:]:
+        px, pw, py = merged[-1]
+        if py == sy and px + pw == sx:
+            merged[-1] = (px, pw + sw, py)
+        else:
+            merged.append((sx, sw, sy))
+    return merged
 
 
 def pack(frames):
-    """The shelf packing of the smallest sheet over the row widths the widest
+    """The skyline packing of the smallest sheet over the widths the widest
     frame allows, up to MAX_WIDTH: every byte of a sheet is decoded on loading."""
     widest = max(f.w for f in frames) + 2 * PAD
-    packings = [shelves(frames, limit) for limit in range(widest, max(widest, MAX_WIDTH) + 1, 4)]
+    packings = [skyline(frames, limit) for limit in range(widest, max(widest, MAX_WIDTH) + 1, 4)]
     fitting = [p for p in packings if p[2] <= MAX_WIDTH] or packings[-1:]
     return min(fitting, key=lambda p: (p[1] * p[2], max(p[1], p[2])))
 
