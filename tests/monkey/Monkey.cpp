@@ -13,6 +13,7 @@
 #include <typeinfo>
 
 #include "CommandLine.h"
+#include "DesktopHost.h"
 #include "GameSetup.h"
 #include "HeadlessRun.h"
 #include "RecordCheck.h"
@@ -225,12 +226,23 @@ void forgetFinished(desktop::DesktopOptions& pending, int frame) {
                   [&](const desktop::DragAt& d) { return over(d.seconds + d.duration); });
 }
 
-void logRecord(const char* when) {
-    const BaccaratUser player = BaccaratControl::shared().readUserInfo(0);
-    std::printf("%s prestige %lld money %lld\n", when, static_cast<long long>(player.prestige),
-                static_cast<long long>(player.totalScore));
-    std::fflush(stdout);
-}
+// Prints seat 0's record when it changed since the last print (or always).
+class RecordLog {
+public:
+    void print(const char* when, bool always) {
+        const BaccaratUser player = BaccaratControl::shared().readUserInfo(0);
+        if (!always && player.prestige == prestige && player.totalScore == money) return;
+        prestige = player.prestige;
+        money = player.totalScore;
+        std::printf("%s prestige %lld money %lld\n", when, static_cast<long long>(prestige),
+                    static_cast<long long>(money));
+        std::fflush(stdout);
+    }
+
+private:
+    std::int64_t prestige = -1;
+    std::int64_t money = -1;
+};
 
 }  // namespace
 
@@ -260,6 +272,9 @@ MonkeySummary runMonkey(const MonkeyOptions& options) {
     game.headless = true;
     desktop::configureFiles(game);
     stage::Driver driver(desktop::driverOptionsFor(game));
+    // The desktop program's host, with a clipboard and a picture folder that keep nothing.
+    desktop::DesktopHost host({[](const std::string&) {}, [](const std::string&) { return true; }});
+    desktop::installDesktopHost(host);
     const auto launch = [&driver](stage::Application& app) { return driver.launch(app); };
     if (!driver.isOpen() || !baccaratRendererInit(options.width, options.height, launch)) {
         summary.faults.push_back("the game did not start");
@@ -268,7 +283,8 @@ MonkeySummary runMonkey(const MonkeyOptions& options) {
     // The game seeds its random source from the time; the run's seed makes it repeatable.
     myPublicRandomize(static_cast<long>(options.seed));
 
-    if (options.logRounds) logRecord("loaded");
+    RecordLog recordLog;
+    if (options.logRounds) recordLog.print("loaded", true);
     stage::Renderer* renderer = stage::Director::shared().getRenderer();
     Player player(options, summary);
     RoundChecks checks;
@@ -288,10 +304,10 @@ MonkeySummary runMonkey(const MonkeyOptions& options) {
         if (frame % kFramesPerSecond == 0) GameClock::advance(1);
         const int roundsBefore = checks.reached().rounds;
         checks.afterFrame(BaccaratControl::shared(), frame);
-        if (checks.reached().rounds != roundsBefore) {
-            if (options.dayPerRound) GameClock::advance(86'400);
-            if (options.logRounds) logRecord("round");
-        }
+        const bool settled = checks.reached().rounds != roundsBefore;
+        if (settled && options.dayPerRound) GameClock::advance(86'400);
+        // A gift, a sign-in or a share's reward changes the record between rounds.
+        if (options.logRounds) recordLog.print(settled ? "round" : "changed", settled);
         if (frame % 30 == 0) noteScreens(summary.screens);
         summary.frames = frame;
         if (frame % 600 == 0) forgetFinished(pending, frame);

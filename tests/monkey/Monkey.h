@@ -35,7 +35,8 @@ struct MonkeyOptions {
     // with them.
     bool dayPerRound = false;
     // Standard output gets "loaded prestige P money M" once the game has
-    // started and "round prestige P money M" after every settled round.
+    // started, "round prestige P money M" after every settled round and
+    // "changed prestige P money M" after any other change of seat 0's record.
     bool logRounds = false;
 };
 

@@ -11,6 +11,7 @@ namespace monkey {
 struct SavedRecord {
     long long prestige = 0;
     long long money = 0;
+    bool operator==(const SavedRecord&) const = default;
 };
 
 // The record of the last player in `dataDir`'s custom.dat, or nothing with

@@ -21,11 +21,13 @@
 
 namespace {
 
+using monkey::SavedRecord;
+
 constexpr int kKills = 16;
 constexpr long long kFirstClock = 1'750'000'000;
 constexpr long long kDaysBetweenRuns = 100;
 
-// One line the game printed: "loaded" or "round", and the record then.
+// One line the game printed: "loaded", "round" or "changed", and the record then.
 struct Reported {
     std::string when;
     monkey::SavedRecord record;
@@ -98,6 +100,7 @@ TEST_F(KillDuringPlay, TheRecordLoadsWholeAndKeepsEverySettledRound) {
     std::mt19937 random(20261224);
     std::optional<monkey::SavedRecord> onDisk;
     int roundsSeen = 0;
+    int unreported = 0;  // kills that fell between a save and its report
     for (int run = 0; run < kKills; ++run) {
         FILE* out = nullptr;
         const pid_t game = start(run, out);
@@ -105,6 +108,7 @@ TEST_F(KillDuringPlay, TheRecordLoadsWholeAndKeepsEverySettledRound) {
         ASSERT_NE(out, nullptr);
         // Killed after 0 to 2 settled rounds, then 0 to 400 ms more.
         const int roundsToWait = std::uniform_int_distribution<int>(0, 2)(random);
+        std::vector<monkey::SavedRecord> reportedRecords;
         std::optional<Reported> last;
         int rounds = 0;
         char line[256];
@@ -116,6 +120,7 @@ TEST_F(KillDuringPlay, TheRecordLoadsWholeAndKeepsEverySettledRound) {
                 EXPECT_EQ(reported->record.money, onDisk->money) << "run " << run;
             }
             rounds += reported->when == "round";
+            reportedRecords.push_back(reported->record);
             last = reported;
         }
         usleep(std::uniform_int_distribution<useconds_t>(0, 400'000)(random));
@@ -124,6 +129,7 @@ TEST_F(KillDuringPlay, TheRecordLoadsWholeAndKeepsEverySettledRound) {
         while (std::fgets(line, sizeof line, out) != nullptr) {
             if (const auto reported = parseLine(line)) {
                 rounds += reported->when == "round";
+                reportedRecords.push_back(reported->record);
                 last = reported;
             }
         }
@@ -137,14 +143,21 @@ TEST_F(KillDuringPlay, TheRecordLoadsWholeAndKeepsEverySettledRound) {
         ASSERT_TRUE(onDisk) << "run " << run << ": " << fault;
         EXPECT_TRUE(damagedFiles().empty()) << "run " << run << ": " << damagedFiles().front();
         if (!last) continue;  // killed before the game had loaded the record
-        // At most the one round settled and saved between its last line and the kill.
-        EXPECT_GE(onDisk->prestige, last->record.prestige) << "run " << run;
-        EXPECT_LE(onDisk->prestige, last->record.prestige + 1) << "run " << run;
-        if (onDisk->prestige == last->record.prestige) {
-            EXPECT_EQ(onDisk->money, last->record.money) << "run " << run;
+        // The record the game reported last, or one change newer: the game saves
+        // a change (a round, a gift, a reward) in the frame it makes it and
+        // reports it at the end of that frame, so a kill can fall in between.
+        const SavedRecord& reported = last->record;
+        EXPECT_GE(onDisk->prestige, reported.prestige) << "run " << run;
+        EXPECT_LE(onDisk->prestige, reported.prestige + 1) << "run " << run;
+        if (*onDisk == reported) continue;
+        ++unreported;
+        for (std::size_t i = 0; i + 1 < reportedRecords.size(); ++i) {
+            EXPECT_FALSE(*onDisk == reportedRecords[i] && !(reportedRecords[i] == reported))
+                << "run " << run << ": the record went back to an older state";
         }
     }
-    std::printf("%d kills, %d rounds settled\n", kKills, roundsSeen);
+    std::printf("%d kills, %d rounds settled, %d kills between a save and its report\n", kKills,
+                roundsSeen, unreported);
 }
 
 }  // namespace
