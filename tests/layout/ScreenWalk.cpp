@@ -118,6 +118,16 @@ stage::Node* tableBetting(ScreenOnStage& on) {
     return on.running();
 }
 
+// The last level: the widest ceiling, an eight-deck shoe, the largest chips.
+stage::Node* tableTopLevel(ScreenOnStage& on) {
+    TableRun& run = on.tableRun(10);
+    if (!run.desk()) return nullptr;
+    run.open();
+    run.tapArea(BaccaratPlayer);
+    run.wait(0.5f);
+    return on.running();
+}
+
 stage::Node* tableReveal(ScreenOnStage& on) {
     if (!tableBetting(on)) return nullptr;
     TableRun& run = on.tableRun();
@@ -153,6 +163,7 @@ stage::Node* scorePanel(ScreenOnStage& on) {
 
 const std::vector<Screen> kTableScreens = {
     {"tableBetting", tableBetting, 10},
+    {"tableTopLevel", tableTopLevel, 10},
     {"tableReveal", tableReveal, 10},
     {"tableSettled", tableSettled, 10},
 };
@@ -185,8 +196,9 @@ GameStage& ScreenOnStage::game() {
     return *stage;
 }
 
-TableRun& ScreenOnStage::tableRun() {
-    if (!table) table = std::make_unique<TableRun>(size.width, size.height, language, 100000);
+TableRun& ScreenOnStage::tableRun(int level) {
+    if (!table)
+        table = std::make_unique<TableRun>(size.width, size.height, language, 100000, level);
     return *table;
 }
 

@@ -32,7 +32,8 @@ public:
     ScreenOnStage(ScreenSize size, const std::string& language) : size(size), language(language) {}
 
     GameStage& game();
-    TableRun& tableRun();
+    // The table at `level` (the first call decides it).
+    TableRun& tableRun(int level = 1);
     stage::Scene* running();
     // Runs the scene file `file` and lets it settle; its running scene, or null.
     stage::Node* runScene(const std::string& file);

@@ -201,6 +201,23 @@ TEST(RoadsPage, ALongShoeIsDrawnWhereTheLibraryPlacesIt) {
     }
 }
 
+// Entering the table is a scene change, which drops every frame no sprite
+// shows yet: the marks of both pages must still be drawn afterwards.
+TEST(RoadsPage, MarksAreDrawnAfterASceneChangeDroppedTheUnshownFrames) {
+    TableRun run("en", 100000000, 10, 5);
+    CCscorePanel* panel = run.desk()->getScorePanel();
+    stage::Director::shared().getTextureCache().removeUnusedTextures();
+    std::string error;
+    const std::vector<RoadRound> shoe = parseRoundSequence("PBTpbBBPPTPbB", error).value();
+    for (const RoadRound& round : shoe) {
+        panel->addRound(static_cast<BaccaratType>(round.winner), round.playerPair,
+                        round.bankerPair);
+    }
+    const std::vector<stage::Sprite*> beads = childrenOf<stage::Sprite>(panel->getBeadRoad());
+    EXPECT_EQ(beads.size(), shoe.size() + 1);  // and the hidden template
+    expectDrawnAsPlaced(panel->getRoadsPage());
+}
+
 TEST(RoadsPage, AskButtonsBlinkTheNextMarksForThreeSeconds) {
     TableRun run("zh", 100000000, 10, 5);
     CCscorePanel* panel = run.desk()->getScorePanel();
