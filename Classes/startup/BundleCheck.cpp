@@ -1,5 +1,6 @@
 #include "startup/BundleCheck.h"
 
+#include "control/BaccaratControl.h"
 #include "control/ControlData.h"
 #include "frame/CCBMyReader.h"
 #include "stage/base/Log.h"
@@ -28,6 +29,9 @@ std::string checkGameData() {
                " does not decode (damaged, or under another key)";
     if (controlData::currentMaxLevel() < 1 || !controlData::levelSetting(1).isObject())
         return std::string(gamedata::kConfigFile) + " holds no level";
+    // Without a guest identifier every save would go under a name the next run refuses.
+    if (!isPlayerIdentifier(controlData::systemString(gamedata::System::kDefaultUserID)))
+        return std::string(gamedata::kConfigFile) + " names no guest player";
     return "";
 }
 
