@@ -88,6 +88,10 @@ stage::Node* CClistChips::addRowNumber(int row) {
     return number.get();
 }
 
+float CClistChips::rowHeight() const {
+    return exampleChips ? exampleChips->getContentSize().height : 0;
+}
+
 float CClistChips::newestRowBottom() const {
     if (!exampleChips) return 0;
     const stage::Size cell = exampleChips->getContentSize();

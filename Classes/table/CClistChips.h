@@ -35,6 +35,8 @@ public:
     int getRoundCount() const { return roundCount; }
     // The lower edge of the row of the newest bead, in the road's coordinates.
     float newestRowBottom() const;
+    // The height of a row of beads (the template's cell).
+    float rowHeight() const;
     stage::Sprite* getExampleChips() const { return exampleChips.get(); }
     stage::Label* getLineNum() const { return lineNum.get(); }
 

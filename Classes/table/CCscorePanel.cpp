@@ -1,6 +1,7 @@
 #include "table/CCscorePanel.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/PokerAudio.h"
 #include "frame/BindingConvention.h"
@@ -110,8 +111,12 @@ void CCscorePanel::askPlayer(stage::Ref*) {
 void CCscorePanel::showLatestRow() {
     if (!listView || !beadRoad) return;
     const float top = listView->minContainerOffset().y;
+    // The view's upper edge on the top of a row, so no row shows cut through
+    // its beads and number; what the view holds beyond whole rows goes below.
+    const float row = beadRoad->rowHeight();
+    const float spare = row > 0 ? std::fmod(listView->getViewSize().height, row) : 0;
     const float offset = beadRoad->getRoundCount() > 0
-                             ? std::max(top, std::min(0.0f, -beadRoad->newestRowBottom()))
+                             ? std::max(top, std::min(0.0f, spare - beadRoad->newestRowBottom()))
                              : top;
     listView->setContentOffset({listView->getContentOffset().x, offset});
 }

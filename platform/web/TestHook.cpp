@@ -1,11 +1,10 @@
 // The page's test hook, for a scripted browser: what the game asked the audio
 // engine to play (pages opened with ?test keep the record), the player's
-// money, and a share through the host with the message it gave.
+// money, and the message the last share's outcome gave the player.
 #include <emscripten.h>
 
 #include <string>
 
-#include "bridge/GameHost.h"
 #include "bridge/HostCallbacks.h"
 #include "control/BaccaratControl.h"
 #include "stage/audio/AudioEngine.h"
@@ -29,11 +28,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* webAudioRecord() {
 // The money of the player's seat.
 extern "C" EMSCRIPTEN_KEEPALIVE double webPlayerMoney() {
     return static_cast<double>(BaccaratControl::shared().readUserInfo(0).totalScore);
-}
-
-// Shares `text` through the installed host, as the match result's buttons do.
-extern "C" EMSCRIPTEN_KEEPALIVE void webShare(const char* text) {
-    gameHost().shareContent(text, "Facebook");
 }
 
 // The message the last share's outcome gave the player; empty before the first.

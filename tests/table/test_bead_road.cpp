@@ -3,9 +3,12 @@
 // winner outside the three placing nothing.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "GameStage.h"
 #include "frame/CCBMyReader.h"
 #include "stage/drawing/SpriteFrameCache.h"
+#include "stage/nodes/ScrollView.h"
 #include "table/CCscorePanel.h"
 
 using namespace gametest;
@@ -87,6 +90,32 @@ TEST(BeadRoad, RowsOfEightWithNumbersMarksAndCounts) {
     EXPECT_EQ(road->getRoundCount(), 0);
     EXPECT_EQ(road->getChildrenCount(), 2u);
     EXPECT_EQ(panel->getLabel(BaccaratBanker)->getString(), "0");
+}
+
+// However far the road has grown, the view shows its newest row whole and
+// stops on the top of a row, so no row is cut through its beads and number.
+TEST(BeadRoad, TheViewShowsTheNewestRowAndWholeRowsAtItsTop) {
+    GameStage game(480, 320, "en");
+    stage::RefPtr<CCscorePanel> panel = loadPanel();
+    ASSERT_NE(panel, nullptr);
+    CClistChips* road = panel->getBeadRoad();
+    auto* view = dynamic_cast<stage::ScrollView*>(road->getParent());
+    ASSERT_NE(view, nullptr);
+    const float cell = road->getExampleChips()->getContentSize().height;
+    const float firstRowTop = road->getExampleChips()->getPositionY() + cell / 2;
+    int rounds = 0;
+    for (int wanted : {1, 8, 57, 64, 65, 72, 81, 100}) {  // rows 1, 1, 8, 8, 9, 9, 11, 13
+        for (; rounds < wanted; ++rounds) panel->addRound(BaccaratBanker, false, false);
+        const float shownBottom = -view->getContentOffset().y;
+        const float shownTop = shownBottom + view->getViewSize().height;
+        const float newestBottom = road->newestRowBottom();
+        EXPECT_GE(newestBottom, shownBottom - 0.01f) << rounds;
+        EXPECT_LE(newestBottom + cell, shownTop + 0.01f) << rounds;
+        const float cut = std::fmod(firstRowTop - shownTop, cell);
+        EXPECT_TRUE(shownTop >= firstRowTop || std::fabs(cut) < 0.01f ||
+                    std::fabs(cut - cell) < 0.01f)
+            << rounds << " rounds: the view's top at " << shownTop;
+    }
 }
 
 TEST(BeadRoad, EnglishBeads) {

@@ -3,8 +3,8 @@
 
 Serves build-web/ on a loopback port of its own, then: the page draws the main
 menu in English and in Chinese; a click on PLAY reaches the table; a bet and
-DEAL deal cards; a reload keeps the changed money; a share puts its text on
-the clipboard; when IndexedDB refuses a
+DEAL deal cards; a reload keeps the changed money; the menu's share puts the
+game's message on the clipboard; when IndexedDB refuses a
 copy, that is logged and the saves after it fail; the browser's console shows
 no error. Screenshots go to the folder given (--shots).
 """
@@ -26,6 +26,7 @@ from selenium.webdriver.common.by import By
 # Where the game's buttons are, as fractions of the frame (x from the left,
 # y from the top), read off the 1136x640 frame.
 PLAY = (567 / 1136, 238 / 640)
+SHARE = (139 / 1136, 55 / 640)  # the main menu's share button
 TIE = (567 / 1136, 342 / 640)
 DEAL = (1047 / 1136, 598 / 640)
 
@@ -208,6 +209,9 @@ def main():
                 run.check(f"the page draws the main menu ({lang})", draw_menu)
                 if lang == "en":
                     play_at_the_table(run, page)
+                else:
+                    run.check("the menu's share puts the message on the clipboard and says so",
+                              lambda page=page: share_to_clipboard(page))
                 errors = [entry for entry in page.collect_console() if entry["level"] == "SEVERE"]
                 run.check(f"no error in the browser console ({lang})", lambda errors=errors: (
                     not errors or fail("; ".join(entry["message"] for entry in errors))))
@@ -267,6 +271,24 @@ def to_table(page, shot):
                   lambda: looks_like_table(page.canvas_picture(shot)))
 
 
+def share_to_clipboard(page):
+    """The main menu's share button: the game's share message on the clipboard (its
+    download address ends it), and the player told so in Chinese."""
+    origin = page.driver.current_url.split("/baccarat.html")[0]
+    page.driver.execute_cdp_cmd("Browser.grantPermissions", {
+        "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
+    page.click(SHARE)
+    message = page.wait_for("the share's outcome", ROUND_SECONDS,
+                            lambda: page.hook("baccaratTest.lastShareMessage()"))
+    if "分享的文字已复制到剪贴板。" not in message:
+        fail(f"the player was told: {message!r}")
+    copied = page.driver.execute_async_script(
+        "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null));")
+    if not copied or "http" not in copied:
+        fail(f"the clipboard holds {copied!r}")
+    page.canvas_picture("shared")
+
+
 def play_at_the_table(run, page):
     if not run.check("a click on PLAY reaches the table", lambda: to_table(page, "table")):
         return
@@ -322,23 +344,6 @@ def play_at_the_table(run, page):
             page.wait_for("the refused copy logged", ROUND_SECONDS, lambda: logged(refused))
         if not logged(failed):
             fail(f"no console line says {failed!r}")
-
-    def share_to_clipboard():
-        origin = page.driver.current_url.split("/baccarat.html")[0]
-        page.driver.execute_cdp_cmd("Browser.grantPermissions", {
-            "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
-        text = "Baccarat share, 100 chips"
-        page.hook(f"baccaratTest.share({text!r})")
-        message = page.wait_for("the share's outcome", ROUND_SECONDS,
-                                lambda: page.hook("baccaratTest.lastShareMessage()"))
-        if "The share text is in the clipboard." not in message:
-            fail(f"the player was told: {message!r}")
-        copied = page.driver.execute_async_script(
-            "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null));")
-        if copied != text:
-            fail(f"the clipboard holds {copied!r}")
-
-    run.check("a share puts the text on the clipboard and says so", share_to_clipboard)
 
     run.check("a failed copy to IndexedDB is logged and fails the saves after it",
               failed_copy_fails_saves)
