@@ -2,13 +2,13 @@
 
 namespace {
 
-constexpr TPokerRoundConvert baccaratConverts[] = {
+constexpr TPokerRoundConvert kBaccaratConverts[] = {
     {statusStart, operStart, statusDeal, 1, false, false},
     {statusDeal, operDeal, statusDeal, 2, false, true},
     {statusDeal, operDeal, statusEnd, 2, false, false},
 };
 
-constexpr TPokerCandidateRule baccaratCandidates[] = {
+constexpr TPokerCandidateRule kBaccaratCandidates[] = {
     {statusStart, true, false, operDeal, true},
     {statusStart, false, false, operDeal, true},
     {statusDeal, true, true, operDeal, true},
@@ -32,8 +32,8 @@ TPokerSetting makeBaccaratSetting() {
     s.dealerCards = 3;
     s.strictCompare = false;
     s.sortByCategory = false;
-    appendRoundConverts(s, baccaratConverts);
-    appendCandidateRules(s, baccaratCandidates);
+    appendRoundConverts(s, kBaccaratConverts);
+    appendCandidateRules(s, kBaccaratCandidates);
     appendFourSuits(s, pointValue);
     s.deck.cards[s.deck.size++] = pokerEmptyCard();
     s.deck.cards[s.deck.size++] = pokerEmptyCard();

@@ -10,7 +10,7 @@ enum BaccaratType : int {
 };
 
 // Number of bet areas.
-constexpr int baccaratAreaNum = 5;
+constexpr int kBaccaratAreaNum = 5;
 
 // The main-side value that stands for "no main bet".
-constexpr int baccaratNoMainSide = 3;
+constexpr int kBaccaratNoMainSide = 3;

@@ -8,9 +8,9 @@
 
 namespace {
 
-constexpr int waveWeights[3] = {600, 300, 100};
-constexpr int waveStartRange = 19;    // whole seconds
-constexpr int chipSpreadRange = 400;  // milliseconds
+constexpr int kWaveWeights[3] = {600, 300, 100};
+constexpr int kWaveStartRange = 19;    // whole seconds
+constexpr int kChipSpreadRange = 400;  // milliseconds
 
 bool validConfig(const BacAIConfig& c) {
     return c.minBet > 0 && c.jetton[0] > 0 && c.jetton[1] > 0 && c.jetton[2] > 0;
@@ -34,12 +34,12 @@ void TBaccaratAI::clear() {
 }
 
 BacAIBet TBaccaratAI::getBet(int i) const {
-    if (i < 0 || i >= bacAIBetCapacity) return BacAIBet{0, BaccaratPlayer, 0.0f, false};
+    if (i < 0 || i >= kBacAIBetCapacity) return BacAIBet{0, BaccaratPlayer, 0.0f, false};
     return bets[i];
 }
 
 void TBaccaratAI::setBet(int i) {
-    if (i >= 0 && i < bacAIBetCapacity) bets[i].placed = true;
+    if (i >= 0 && i < kBacAIBetCapacity) bets[i].placed = true;
 }
 
 void TBaccaratAI::executeBet() {
@@ -72,27 +72,27 @@ void TBaccaratAI::planChips(int64_t stake) {
         const int64_t value = config.jetton[kind];
         const int64_t chips = stake / value;
         stake %= value;
-        for (int64_t i = 0; i < chips && planNum < bacAIBetCapacity; ++i)
+        for (int64_t i = 0; i < chips && planNum < kBacAIBetCapacity; ++i)
             bets[planNum++].chip = kind;
     }
 }
 
 void TBaccaratAI::drawAreas() {
-    const float factor[baccaratAreaNum] = {config.playerValue, config.bankerValue, config.tieValue,
-                                           config.playerPairValue, config.bankerPairValue};
-    int weights[baccaratAreaNum];
-    for (int a = 0; a < baccaratAreaNum; ++a)
+    const float factor[kBaccaratAreaNum] = {config.playerValue, config.bankerValue, config.tieValue,
+                                            config.playerPairValue, config.bankerPairValue};
+    int weights[kBaccaratAreaNum];
+    for (int a = 0; a < kBaccaratAreaNum; ++a)
         weights[a] = static_cast<int>(areaBase[a] * 1000.0f * factor[a]);
-    for (int i = 0; i < planNum; ++i) bets[i].area = PublicRoulette(baccaratAreaNum, weights);
+    for (int i = 0; i < planNum; ++i) bets[i].area = PublicRoulette(kBaccaratAreaNum, weights);
 }
 
 void TBaccaratAI::drawDelays() {
-    const int waves = planNum > 3 ? PublicRoulette(3, waveWeights) : 1;
+    const int waves = planNum > 3 ? PublicRoulette(3, kWaveWeights) : 1;
     float starts[3] = {0.0f, 0.0f, 0.0f};
-    for (int w = 0; w < waves; ++w) starts[w] = static_cast<float>(myPublicRandom(waveStartRange));
+    for (int w = 0; w < waves; ++w) starts[w] = static_cast<float>(myPublicRandom(kWaveStartRange));
     for (int i = 0; i < planNum; ++i) {
         const int g = myPublicRandom(waves);
         const float base = waves == 0 ? 0.0f : starts[g];
-        bets[i].delay = static_cast<float>(base + myPublicRandom(chipSpreadRange) / 1000.0);
+        bets[i].delay = static_cast<float>(base + myPublicRandom(kChipSpreadRange) / 1000.0);
     }
 }

@@ -27,16 +27,16 @@ struct BacAIBet {
     bool placed;   // booked through setBet
 };
 
-constexpr int bacAIBetCapacity = 30;
+constexpr int kBacAIBetCapacity = 30;
 
 class TBaccaratAI {
 public:
     // Base percentages of the areas, in BaccaratType order.
     static constexpr float areaBase[5] = {44.6279f, 45.8653f, 9.5069f, 4.2f, 4.2f};
 
-    BacAIConfig config;               // the bettor's character
-    int32_t planNum;                  // chips planned, at most bacAIBetCapacity
-    BacAIBet bets[bacAIBetCapacity];  // the plan: all chips of kind 2, then 1, then 0
+    BacAIConfig config;                // the bettor's character
+    int32_t planNum;                   // chips planned, at most kBacAIBetCapacity
+    BacAIBet bets[kBacAIBetCapacity];  // the plan: all chips of kind 2, then 1, then 0
 
     explicit TBaccaratAI(BacAIConfig c);
 

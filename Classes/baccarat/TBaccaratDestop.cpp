@@ -8,16 +8,16 @@
 namespace {
 
 // Log entries of a round: 0 the start, then the deals in turn.
-constexpr int logPlayerFirst = 1;
-constexpr int logBankerFirst = 2;
-constexpr int logPlayerSecond = 3;
-constexpr int logBankerSecond = 4;
-constexpr int logPlayerThird = 5;
-constexpr int logBankerThird = 6;
+constexpr int kLogPlayerFirst = 1;
+constexpr int kLogBankerFirst = 2;
+constexpr int kLogPlayerSecond = 3;
+constexpr int kLogBankerSecond = 4;
+constexpr int kLogPlayerThird = 5;
+constexpr int kLogBankerThird = 6;
 
 // A round takes at most nine operations; the bound only matters for a shoe
 // that runs dry in mid-round, which would otherwise be dealt forever.
-constexpr int roundOperationLimit = 16;
+constexpr int kRoundOperationLimit = 16;
 
 bool isCard(const TPokerCard& c) {
     return c.count > 0;
@@ -32,7 +32,7 @@ struct ShoeSnapshot {
     int32_t remain;
     int32_t total;
     TPokerMatrix counter;
-    TPokerCard cards[pokerBoxCapacity];
+    TPokerCard cards[kPokerBoxCapacity];
 
     explicit ShoeSnapshot(const TPokerMachine& shoe)
         : remain(shoe.remain), total(shoe.total), counter(shoe.counter) {
@@ -72,14 +72,14 @@ void TBaccaratDestop::roundBegin() {
     ++roundNo;
     clearStatusInfo();
     dealer = firstDealer = currentSeat = 0;
-    pokers[baccaratPlayerSeat].clear();
-    pokers[baccaratBankerSeat].clear();
+    pokers[kBaccaratPlayerSeat].clear();
+    pokers[kBaccaratBankerSeat].clear();
     status = statusStart;
 }
 
 void TBaccaratDestop::executeRound() {
     roundBegin();
-    for (int i = 0; i < roundOperationLimit && status != statusEnd; ++i) roundDeal();
+    for (int i = 0; i < kRoundOperationLimit && status != statusEnd; ++i) roundDeal();
     if (status != statusEnd) {
         status = statusEnd;
         roundEnd();
@@ -115,14 +115,14 @@ void TBaccaratDestop::reorderTopFour() {
 
 bool TBaccaratDestop::JudgeDealFinish(TPokerDestop*, TPokerRoundConvert row, TPokerOperation* op) {
     if (row.from != statusDeal || row.operation != operDeal) return false;
-    const bool playerTurn = op->seat == baccaratPlayerSeat;
+    const bool playerTurn = op->seat == kBaccaratPlayerSeat;
     if (row.to == statusDeal) return playerTurn || isBankerDealCard();
     if (row.to == statusEnd) return !playerTurn && !isBankerDealCard();
     return false;
 }
 
 bool TBaccaratDestop::onExecuteDeal(TPokerDestop*, TPokerOperation* op) {
-    if (bufferNum >= pokerBufferCapacity) return false;
+    if (bufferNum >= kPokerBufferCapacity) return false;
     op->combination.cardNum = static_cast<uint8_t>(setting->dealStep);
     op->combination.cards = &buffer[bufferNum];
     // A turn without a card logs the empty card, like its key card.
@@ -138,8 +138,8 @@ bool TBaccaratDestop::onExecuteDeal(TPokerDestop*, TPokerOperation* op) {
 }
 
 bool TBaccaratDestop::seatTakesCard(int seat) const {
-    if (seat == baccaratPlayerSeat) return isPlayerDealCard();
-    if (seat == baccaratBankerSeat) return isBankerDealCard();
+    if (seat == kBaccaratPlayerSeat) return isPlayerDealCard();
+    if (seat == kBaccaratBankerSeat) return isBankerDealCard();
     return false;
 }
 
@@ -152,19 +152,19 @@ int TBaccaratDestop::seatPoints(int seat) const {
 }
 
 bool TBaccaratDestop::isPlayerDealCard() const {
-    const int n = seatCardNum(baccaratPlayerSeat);
+    const int n = seatCardNum(kBaccaratPlayerSeat);
     if (n > 2) return false;
     if (n < 2) return true;
-    return playerDraws(seatPoints(baccaratPlayerSeat));
+    return playerDraws(seatPoints(kBaccaratPlayerSeat));
 }
 
 bool TBaccaratDestop::isBankerDealCard() const {
-    const int n = seatCardNum(baccaratBankerSeat);
+    const int n = seatCardNum(kBaccaratBankerSeat);
     if (n > 2) return false;
     if (n < 2) return true;
-    const bool playerHasThird = seatCardNum(baccaratPlayerSeat) >= 3;
-    const int third = playerHasThird ? recorder.logKeyCard(logPlayerThird).rank : 0;
-    return bankerDraws(seatPoints(baccaratBankerSeat), seatPoints(baccaratPlayerSeat),
+    const bool playerHasThird = seatCardNum(kBaccaratPlayerSeat) >= 3;
+    const int third = playerHasThird ? recorder.logKeyCard(kLogPlayerThird).rank : 0;
+    return bankerDraws(seatPoints(kBaccaratBankerSeat), seatPoints(kBaccaratPlayerSeat),
                        playerHasThird, third);
 }
 
@@ -205,29 +205,29 @@ void TBaccaratDestop::roundEnd() {
     roundNo = recorder.roundIndex;
     roundResult* result = currentResult();
     if (!result) return;
-    const int player = seatPoints(baccaratPlayerSeat);
-    const int banker = seatPoints(baccaratBankerSeat);
+    const int player = seatPoints(kBaccaratPlayerSeat);
+    const int banker = seatPoints(kBaccaratBankerSeat);
     result->winner =
         banker > player ? BaccaratBanker : (banker < player ? BaccaratPlayer : BaccaratTie);
     result->playerPoint = static_cast<uint8_t>(player);
     result->bankerPoint = static_cast<uint8_t>(banker);
     result->playerPair =
-        samePair(recorder.logKeyCard(logPlayerFirst), recorder.logKeyCard(logPlayerSecond));
+        samePair(recorder.logKeyCard(kLogPlayerFirst), recorder.logKeyCard(kLogPlayerSecond));
     result->bankerPair =
-        samePair(recorder.logKeyCard(logBankerFirst), recorder.logKeyCard(logBankerSecond));
+        samePair(recorder.logKeyCard(kLogBankerFirst), recorder.logKeyCard(kLogBankerSecond));
 }
 
 roundResult* TBaccaratDestop::currentResult() {
-    if (roundNo <= 0 || roundNo >= baccaratResultCapacity) return nullptr;
+    if (roundNo <= 0 || roundNo >= kBaccaratResultCapacity) return nullptr;
     return &results[roundNo];
 }
 
 int TBaccaratDestop::dealtCards(int seat, TPokerCard* cards) const {
-    static constexpr int playerEntries[3] = {logPlayerFirst, logPlayerSecond, logPlayerThird};
-    static constexpr int bankerEntries[3] = {logBankerFirst, logBankerSecond, logBankerThird};
-    if (seat != baccaratPlayerSeat && seat != baccaratBankerSeat) return 0;
+    static constexpr int kPlayerEntries[3] = {kLogPlayerFirst, kLogPlayerSecond, kLogPlayerThird};
+    static constexpr int kBankerEntries[3] = {kLogBankerFirst, kLogBankerSecond, kLogBankerThird};
+    if (seat != kBaccaratPlayerSeat && seat != kBaccaratBankerSeat) return 0;
     int n = 0;
-    for (int entry : seat == baccaratPlayerSeat ? playerEntries : bankerEntries) {
+    for (int entry : seat == kBaccaratPlayerSeat ? kPlayerEntries : kBankerEntries) {
         const TPokerCard c = recorder.logKeyCard(entry);
         if (isCard(c)) cards[n++] = c;
     }

@@ -24,15 +24,15 @@ struct roundResult {
     int64_t seatNet[6];   // per seat, net money of the round; written by the settlement
 };
 
-constexpr int baccaratResultCapacity = 250;
-constexpr int baccaratPlayerSeat = 0;
-constexpr int baccaratBankerSeat = 1;
+constexpr int kBaccaratResultCapacity = 250;
+constexpr int kBaccaratPlayerSeat = 0;
+constexpr int kBaccaratBankerSeat = 1;
 
 class TBaccaratDestop : public TPokerDestop {
 public:
     int32_t roundNo;  // current round's record: 0 after matchBegin, 1 in the first round
-    roundResult results[baccaratResultCapacity];  // one per round of the match, by round number;
-                                                  // record 0 unused
+    roundResult results[kBaccaratResultCapacity];  // one per round of the match, by round number;
+                                                   // record 0 unused
 
     // The generic table; callers then init with baccaratSetting() and matchBegin.
     TBaccaratDestop();
@@ -50,7 +50,7 @@ public:
     bool onExecuteDeal(TPokerDestop* t, TPokerOperation* op) override;
 
     // Deals one round with the re-deal rule: when the winner equals mainSide
-    // (a BaccaratType, or baccaratNoMainSide for none) and a draw below 100 is
+    // (a BaccaratType, or kBaccaratNoMainSide for none) and a draw below 100 is
     // under level + 1, the round is dealt again from the shoe as it was, with
     // its top card moved to the fourth place; the second deal stands.
     virtual void executeRound(int mainSide);

@@ -12,14 +12,14 @@
 namespace {
 
 // The reward is a draw below this, times the step.
-constexpr int signInRewardDraws = 100;
-constexpr int signInRewardStep = 100;
+constexpr int kSignInRewardDraws = 100;
+constexpr int kSignInRewardStep = 100;
 
 std::string shareOutcomeMessage(bool success) {
     if (!success) return TRANS("分享失败！请检查网络连接");
     BaccaratControl& control = BaccaratControl::shared();
     if (!control.signIn()) return TRANS("今天已经签过到了，明天再来吧！");
-    const int reward = myPublicRandom(signInRewardDraws) * signInRewardStep;
+    const int reward = myPublicRandom(kSignInRewardDraws) * kSignInRewardStep;
     control.addMoney(reward);
     return formatStr(TRANS("祝贺！今天签到获得筹码：%d！").c_str(), reward);
 }

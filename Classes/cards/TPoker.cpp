@@ -71,7 +71,7 @@ void TPoker::addAndSort(TPokerCard c, TPokerSuit* list, bool byCat, bool strict,
         if (r <= 0) break;
     }
     // A full list takes no more cards rather than overrun its storage.
-    if (list->size >= pokerSuitCapacity) return;
+    if (list->size >= kPokerSuitCapacity) return;
     for (int j = list->size; j > i; --j) list->cards[j] = list->cards[j - 1];
     list->cards[i] = c;
     ++list->size;

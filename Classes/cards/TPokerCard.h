@@ -17,7 +17,7 @@ enum PokerCategory : int32_t {
 };
 
 // A card request with this value matches any value of the category.
-constexpr int32_t pokerAnyValue = -1;
+constexpr int32_t kPokerAnyValue = -1;
 
 // One card, or several identical cards. The empty card (all fields 0) stands
 // for no card.
@@ -39,19 +39,19 @@ constexpr TPokerCard pokerEmptyCard() {
 // Equal category, rank and count; the value does not take part.
 bool operator==(TPokerCard a, TPokerCard b);
 
-constexpr int pokerSuitCapacity = 108;  // two decks of 54
-constexpr int pokerBoxCapacity = 432;   // eight decks of 54
+constexpr int kPokerSuitCapacity = 108;  // two decks of 54
+constexpr int kPokerBoxCapacity = 432;   // eight decks of 54
 
 // A card list of fixed capacity; entries at and beyond size are ignored.
 struct TPokerSuit {
     int32_t size;  // cards in use
-    TPokerCard cards[pokerSuitCapacity];
+    TPokerCard cards[kPokerSuitCapacity];
 };
 
 // The content of a shoe: the first `remain` cards are still inside.
 struct TPokerBox {
     int32_t remain;  // cards left
-    TPokerCard cards[pokerBoxCapacity];
+    TPokerCard cards[kPokerBoxCapacity];
 };
 
 // A combination of cards carried by an operation.

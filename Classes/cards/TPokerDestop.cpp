@@ -26,7 +26,7 @@ void TPokerDestop::init(const TPokerSetting& s) {
     recorder.init(&s);
     shoe.init(s);
     lastPut = TPokerOperation{};
-    lastPut.seat = pokerNoSeat;
+    lastPut.seat = kPokerNoSeat;
     setting = &recorder.setting;
     for (int seat = 0, seats = seatCount(); seat < seats; ++seat) pokers[seat].init(*setting);
 }
@@ -34,7 +34,7 @@ void TPokerDestop::init(const TPokerSetting& s) {
 void TPokerDestop::registerFunction() {
     std::fill(std::begin(methods), std::end(methods), TPokerHookMethod{nullptr, nullptr, -1});
     methodNum = 0;
-    for (int i = 0; i < pokerHookSlots; ++i) {
+    for (int i = 0; i < kPokerHookSlots; ++i) {
         for (int pos = 0; pos < 3; ++pos)
             opEvents[i][pos] = statusEvents[i][pos] = judges[i][pos] = -1;
     }
@@ -54,7 +54,7 @@ void TPokerDestop::registerFunction() {
 }
 
 int32_t* TPokerDestop::chainHead(hookType type, int index, eventPosition pos) {
-    if (index < 0 || index >= pokerHookSlots || !positionInRange(pos)) return nullptr;
+    if (index < 0 || index >= kPokerHookSlots || !positionInRange(pos)) return nullptr;
     switch (type) {
         case statusHook:
             return &statusEvents[index][pos];
@@ -69,7 +69,7 @@ int32_t* TPokerDestop::chainHead(hookType type, int index, eventPosition pos) {
 void TPokerDestop::addHook(TPokerHookMethod entry, hookType type, int index, eventPosition pos,
                            hookMethodPostion how) {
     int32_t* head = chainHead(type, index, pos);
-    if (!head || methodNum >= pokerHookCapacity) return;
+    if (!head || methodNum >= kPokerHookCapacity) return;
     const int32_t e = methodNum;
     methods[e] = entry;
     methods[e].next = -1;
@@ -114,7 +114,7 @@ bool TPokerDestop::callHook(const TPokerHookMethod& m, TPokerRoundConvert row,
 bool TPokerDestop::runChain(int head, TPokerRoundConvert row, TPokerOperation* op) {
     bool result = true;
     // The walk is bounded by the table size, so a chain can never loop.
-    for (int e = head, steps = 0; e >= 0 && e < pokerHookCapacity && steps < pokerHookCapacity;
+    for (int e = head, steps = 0; e >= 0 && e < kPokerHookCapacity && steps < kPokerHookCapacity;
          e = methods[e].next, ++steps)
         result = callHook(methods[e], row, op);
     return result;
@@ -199,7 +199,7 @@ bool TPokerDestop::JudgePlayerDraw(TPokerDestop*, TPokerRoundConvert row, TPoker
 }
 
 bool TPokerDestop::onExecuteDeal(TPokerDestop*, TPokerOperation* op) {
-    const int n = std::clamp(setting->dealStep, 0, pokerBufferCapacity - bufferNum);
+    const int n = std::clamp(setting->dealStep, 0, kPokerBufferCapacity - bufferNum);
     op->combination.cardNum = static_cast<uint8_t>(n);
     op->combination.cards = &buffer[bufferNum];
     if (!seatInRange(op->seat)) return false;
@@ -216,7 +216,7 @@ bool TPokerDestop::onExecuteDeal(TPokerDestop*, TPokerOperation* op) {
 }
 
 bool TPokerDestop::onExecuteDraw(TPokerDestop*, TPokerOperation* op) {
-    if (!seatInRange(op->seat) || bufferNum >= pokerBufferCapacity) return false;
+    if (!seatInRange(op->seat) || bufferNum >= kPokerBufferCapacity) return false;
     TPokerCard wanted = op->combination.keyCard;
     const bool any = wanted == pokerEmptyCard();
     const TPokerCard card = dealCard(op->seat, any ? nullptr : &wanted);
@@ -267,7 +267,7 @@ void TPokerDestop::clearStatusInfo() {
 int TPokerDestop::judgeDealer() const {
     const int round = recorder.roundIndex;
     if (round <= 1) return firstDealer;
-    if (round - 1 >= pokerRecorderRounds) return firstDealer;
+    if (round - 1 >= kPokerRecorderRounds) return firstDealer;
     return recorder.rounds[round - 1].winner;
 }
 
@@ -281,12 +281,12 @@ void TPokerDestop::roundDeal() {
 }
 
 bool TPokerDestop::requestOperation(TPokerOperation op) {
-    if (!seatInRange(op.seat) || op.type < 0 || op.type >= pokerOperTypes) return false;
+    if (!seatInRange(op.seat) || op.type < 0 || op.type >= kPokerOperTypes) return false;
     if (!allowed[op.seat][op.type]) return false;
     const int n = op.combination.cardNum;
     if (n > 0 && (!op.combination.cards || !pokers[op.seat].haveThisPoker(op.combination)))
         return false;
-    if (bufferNum + n > pokerBufferCapacity) return false;
+    if (bufferNum + n > kPokerBufferCapacity) return false;
     requested[op.seat] = true;
     requestType[op.seat] = op.type;
     requestCards[op.seat] = op.combination;
@@ -298,7 +298,7 @@ bool TPokerDestop::requestOperation(TPokerOperation op) {
 
 int TPokerDestop::findTransition(TPokerOperation& op) {
     const TPokerConvertTable& table = setting->roundConverts;
-    const int rows = std::clamp(table.num, 0, pokerSettingRowCapacity);
+    const int rows = std::clamp(table.num, 0, kPokerSettingRowCapacity);
     const int from = status;
     const int type = op.type;
     for (int i = 0; i < rows; ++i) {
@@ -352,7 +352,7 @@ int TPokerDestop::candiateOpersComputing(const TPokerOperation&) {
         std::fill(std::begin(allowed[seat]), std::end(allowed[seat]), false);
     }
     const TPokerCandidateTable& table = setting->candidateRules;
-    const int rules = std::clamp(table.num, 0, pokerSettingRowCapacity);
+    const int rules = std::clamp(table.num, 0, kPokerSettingRowCapacity);
     const int now = status;
     int total = 0;
     for (int seat = 0, seats = seatCount(); seat < seats; ++seat) {
@@ -365,7 +365,7 @@ int TPokerDestop::candiateOpersComputing(const TPokerOperation&) {
             const TPokerCandidateRule& rule = table.rules[i];
             if (rule.status != now || rule.forDealer != isDealer || rule.forCurrent != isCurrent)
                 continue;
-            if (rule.operation >= 0 && rule.operation < pokerOperTypes)
+            if (rule.operation >= 0 && rule.operation < kPokerOperTypes)
                 allowed[seat][rule.operation] = true;
             ++offered;
             last = rule.operation;
@@ -432,10 +432,10 @@ void TPokerDestop::loadPokerSuit(TPokerRecord* r) {
 
 void TPokerDestop::replay(const TPokerRecord& r) {
     dealer = currentSeat = r.log[0].seat;
-    TPokerCard cards[pokerRecorderCardCapacity];
-    const int storeNum = std::clamp(r.storeNum, 0, pokerRecorderCardCapacity);
+    TPokerCard cards[kPokerRecorderCardCapacity];
+    const int storeNum = std::clamp(r.storeNum, 0, kPokerRecorderCardCapacity);
     std::copy(r.cardStore, r.cardStore + storeNum, cards);
-    for (int i = 0; i < r.logNum && i < pokerRecorderLogCapacity; ++i) {
+    for (int i = 0; i < r.logNum && i < kPokerRecorderLogCapacity; ++i) {
         TPokerOperation op = r.log[i];
         const int start = r.logCardIndex(i);
         const bool hasCards =

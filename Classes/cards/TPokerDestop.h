@@ -39,23 +39,23 @@ struct TPokerHookMethod {
     int32_t next;  // index of the following entry of the chain, -1 at the end
 };
 
-constexpr int pokerSeatCapacity = 6;
-constexpr int pokerOperTypes = 8;
-constexpr int pokerHookCapacity = 200;
-constexpr int pokerHookSlots = 54;
-constexpr int pokerBufferCapacity = 108;
-constexpr uint8_t pokerNoSeat = 255;
+constexpr int kPokerSeatCapacity = 6;
+constexpr int kPokerOperTypes = 8;
+constexpr int kPokerHookCapacity = 200;
+constexpr int kPokerHookSlots = 54;
+constexpr int kPokerBufferCapacity = 108;
+constexpr uint8_t kPokerNoSeat = 255;
 
 class TPokerDestop {
 public:
     bool replaying;  // true while load or loadPokerSuit replays a round
-    TPokerHookMethod methods[pokerHookCapacity];  // hook entries
-    int32_t methodNum;                            // entries used
+    TPokerHookMethod methods[kPokerHookCapacity];  // hook entries
+    int32_t methodNum;                             // entries used
     // Chain heads (-1 empty) per operation type, status and judge index, and
     // per eventPosition; judges use position onEvent only.
-    int32_t opEvents[pokerHookSlots][3];
-    int32_t statusEvents[pokerHookSlots][3];
-    int32_t judges[pokerHookSlots][3];
+    int32_t opEvents[kPokerHookSlots][3];
+    int32_t statusEvents[kPokerHookSlots][3];
+    int32_t judges[kPokerHookSlots][3];
     TPokerSetting* setting;  // the copy held by the recorder
     // A new table is idle and offers nothing until its first match begins.
     uint8_t dealer = 0;           // leading seat of the round
@@ -65,18 +65,18 @@ public:
     // Per seat: the operation types it may request now, whether its request
     // for the coming turn is in place, the cards it put this round, and the
     // requested operation type (-1 none) and combination.
-    bool allowed[pokerSeatCapacity][pokerOperTypes] = {};
-    bool requested[pokerSeatCapacity] = {};
-    int32_t putCount[pokerSeatCapacity] = {};
-    int32_t requestType[pokerSeatCapacity] = {};
-    TPokerCardsPoint requestCards[pokerSeatCapacity] = {};
+    bool allowed[kPokerSeatCapacity][kPokerOperTypes] = {};
+    bool requested[kPokerSeatCapacity] = {};
+    int32_t putCount[kPokerSeatCapacity] = {};
+    int32_t requestType[kPokerSeatCapacity] = {};
+    TPokerCardsPoint requestCards[kPokerSeatCapacity] = {};
     // Cards of the pending requests and of the operation running; bufferNum in use.
     int32_t bufferNum = 0;
-    TPokerCard buffer[pokerBufferCapacity];
+    TPokerCard buffer[kPokerBufferCapacity];
     TPokerRecorder recorder;
     TPokerMachine shoe;
-    TPokerOperation lastPut;           // last accepted put; seat pokerNoSeat after init
-    TPoker pokers[pokerSeatCapacity];  // the piles, one per seat
+    TPokerOperation lastPut;            // last accepted put; seat kPokerNoSeat after init
+    TPoker pokers[kPokerSeatCapacity];  // the piles, one per seat
 
     // Generic default setting, default hooks registered.
     TPokerDestop();
@@ -167,12 +167,12 @@ public:
 
 private:
     int32_t* chainHead(hookType type, int index, eventPosition pos);
-    static int32_t chainAt(const int32_t (&table)[pokerHookSlots][3], int index,
+    static int32_t chainAt(const int32_t (&table)[kPokerHookSlots][3], int index,
                            eventPosition pos) {
-        return index >= 0 && index < pokerHookSlots ? table[index][pos] : -1;
+        return index >= 0 && index < kPokerHookSlots ? table[index][pos] : -1;
     }
     // Runs the chain of (index, pos) in one of the event tables, if it has one.
-    void fire(const int32_t (&table)[pokerHookSlots][3], int index, eventPosition pos,
+    void fire(const int32_t (&table)[kPokerHookSlots][3], int index, eventPosition pos,
               TPokerOperation* op) {
         const int32_t head = chainAt(table, index, pos);
         if (head != -1) executeEvent(head, op);
@@ -186,7 +186,7 @@ private:
     void replay(const TPokerRecord& r);
     int seatCount() const {
         const int n = setting->playerNum;
-        return n < 0 ? 0 : (n > pokerSeatCapacity ? pokerSeatCapacity : n);
+        return n < 0 ? 0 : (n > kPokerSeatCapacity ? kPokerSeatCapacity : n);
     }
     bool seatInRange(int seat) const { return seat >= 0 && seat < seatCount(); }
 };

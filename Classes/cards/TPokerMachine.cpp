@@ -4,11 +4,11 @@
 
 namespace {
 
-constexpr int shuffleKeyRange = 10000;
+constexpr int kShuffleKeyRange = 10000;
 
 bool matchesRequest(const TPokerCard& card, const TPokerCard& wanted) {
     if (wanted.category == pokerAnyCategory) return card.value == wanted.value;
-    if (wanted.value == pokerAnyValue) return card.category == wanted.category;
+    if (wanted.value == kPokerAnyValue) return card.category == wanted.category;
     return card.category == wanted.category && card.value == wanted.value;
 }
 
@@ -28,13 +28,13 @@ void TPokerMachine::init(const TPokerSetting& s) {
 void TPokerMachine::shuffle() {
     const int perDeck = setting.hasJoker ? 54 : 52;
     int decks = setting.deckNum;
-    if (decks > pokerBoxCapacity / perDeck) decks = pokerBoxCapacity / perDeck;
+    if (decks > kPokerBoxCapacity / perDeck) decks = kPokerBoxCapacity / perDeck;
     if (decks < 0) decks = 0;
     remain = total = box.remain = decks * perDeck;
     counter.full();
 
-    int keys[pokerBoxCapacity];
-    for (int i = 0; i < remain; ++i) keys[i] = myPublicRandom(shuffleKeyRange);
+    int keys[kPokerBoxCapacity];
+    for (int i = 0; i < remain; ++i) keys[i] = myPublicRandom(kShuffleKeyRange);
     for (int d = 0; d < decks; ++d)
         for (int c = 0; c < perDeck; ++c) box.cards[d * perDeck + c] = setting.deck.cards[c];
 
@@ -71,7 +71,7 @@ TPokerCard TPokerMachine::deal(const TPokerCard* wanted) {
 
 void TPokerMachine::loadPokerSuit(const TPokerBox& b) {
     box = b;
-    remain = b.remain < 0 ? 0 : (b.remain > pokerBoxCapacity ? pokerBoxCapacity : b.remain);
+    remain = b.remain < 0 ? 0 : (b.remain > kPokerBoxCapacity ? kPokerBoxCapacity : b.remain);
     box.remain = remain;
     statisticPokerSuit();
 }

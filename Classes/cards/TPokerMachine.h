@@ -30,7 +30,7 @@ struct TPokerMachine {
 
     // Takes one card out: the top card, or when `wanted` is given the card
     // nearest the top that matches it (category pokerAnyCategory: same value;
-    // value pokerAnyValue: same category; else both). The cards above a taken
+    // value kPokerAnyValue: same category; else both). The cards above a taken
     // card move down one place. A wanted card not in the shoe deals the top
     // card; an empty shoe returns the empty card and changes nothing.
     TPokerCard deal(const TPokerCard* wanted = nullptr);

@@ -6,14 +6,14 @@
 
 namespace {
 
-constexpr int categoryRows = 5;
-constexpr int valueColumns = 14;
+constexpr int kCategoryRows = 5;
+constexpr int kValueColumns = 14;
 
 // Adds delta (mod 256) to the counts of c; cards outside the table are ignored.
 void addCount(TPokerMatrix& m, TPokerCard c, int delta) {
     const int category = c.category;
     const int value = c.value;
-    if (category < 0 || category >= categoryRows || value < 0 || value >= valueColumns) return;
+    if (category < 0 || category >= kCategoryRows || value < 0 || value >= kValueColumns) return;
     const auto d = static_cast<uint8_t>(delta);
     m.cell[category][value] = static_cast<uint8_t>(m.cell[category][value] + d);
     m.categoryTotal[category] = static_cast<uint8_t>(m.categoryTotal[category] + d);
@@ -23,12 +23,12 @@ void addCount(TPokerMatrix& m, TPokerCard c, int delta) {
 
 template <typename Combine>
 void combine(const TPokerMatrix& a, const TPokerMatrix& b, TPokerMatrix& t, Combine op) {
-    for (int r = 0; r < categoryRows; ++r)
-        for (int v = 0; v < valueColumns; ++v)
+    for (int r = 0; r < kCategoryRows; ++r)
+        for (int v = 0; v < kValueColumns; ++v)
             t.cell[r][v] = static_cast<uint8_t>(op(a.cell[r][v], b.cell[r][v]));
-    for (int r = 0; r < categoryRows; ++r)
+    for (int r = 0; r < kCategoryRows; ++r)
         t.categoryTotal[r] = static_cast<uint8_t>(op(a.categoryTotal[r], b.categoryTotal[r]));
-    for (int v = 0; v < valueColumns; ++v)
+    for (int v = 0; v < kValueColumns; ++v)
         t.valueTotal[v] = static_cast<uint8_t>(op(a.valueTotal[v], b.valueTotal[v]));
 }
 
@@ -73,10 +73,10 @@ void TPokerMatrix::clear(TPokerMatrix* target) {
 void TPokerMatrix::full(TPokerMatrix* target) {
     TPokerMatrix& t = target ? *target : *this;
     const auto d = static_cast<uint8_t>(t.deckNum);
-    for (int r = 0; r < categoryRows; ++r)
-        for (int v = 1; v < valueColumns; ++v) t.cell[r][v] = d;
-    for (int r = 0; r < categoryRows; ++r) t.categoryTotal[r] = static_cast<uint8_t>(13 * d);
-    for (int v = 1; v < valueColumns; ++v) t.valueTotal[v] = static_cast<uint8_t>(5 * d);
+    for (int r = 0; r < kCategoryRows; ++r)
+        for (int v = 1; v < kValueColumns; ++v) t.cell[r][v] = d;
+    for (int r = 0; r < kCategoryRows; ++r) t.categoryTotal[r] = static_cast<uint8_t>(13 * d);
+    for (int v = 1; v < kValueColumns; ++v) t.valueTotal[v] = static_cast<uint8_t>(5 * d);
     t.valueTotal[0] = d;
     if (hasJoker) {
         t.categoryTotal[pokerJoker] = static_cast<uint8_t>(2 * d);

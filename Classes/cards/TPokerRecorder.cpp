@@ -10,7 +10,7 @@ void TPokerRecorder::init(const TPokerSetting* s) {
     setting = s ? *s : pokerDefaultSetting();
     matchLevel = 0;
     roundIndex = -1;
-    for (int seat = 0; seat < setting.playerNum && seat < pokerRecorderSeats; ++seat)
+    for (int seat = 0; seat < setting.playerNum && seat < kPokerRecorderSeats; ++seat)
         scoreSum[seat] = 0;
     newRound();
 }
@@ -20,13 +20,13 @@ void TPokerRecorder::newRound() {
     storeNum = 0;
     ++roundIndex;
     if (!roundInRange()) return;
-    for (int seat = 0; seat < setting.playerNum && seat < pokerRecorderSeats; ++seat)
+    for (int seat = 0; seat < setting.playerNum && seat < kPokerRecorderSeats; ++seat)
         rounds[roundIndex].score[seat] = 0;
 }
 
 void TPokerRecorder::logOperation(const TPokerOperation& op) {
     const int cardNum = op.combination.cards ? op.combination.cardNum : 0;
-    if (logNum >= pokerRecorderLogCapacity || storeNum + cardNum > pokerRecorderCardCapacity)
+    if (logNum >= kPokerRecorderLogCapacity || storeNum + cardNum > kPokerRecorderCardCapacity)
         return;
     TPokerOperation& entry = log[logNum];
     entry = op;
@@ -42,7 +42,7 @@ void TPokerRecorder::setWinner(int seat) {
 }
 
 void TPokerRecorder::setUserScores(int seat, int score) {
-    if (!roundInRange() || seat < 0 || seat >= pokerRecorderSeats) return;
+    if (!roundInRange() || seat < 0 || seat >= kPokerRecorderSeats) return;
     rounds[roundIndex].score[seat] = score;
     int sum = 0;
     for (int round = 1; round <= roundIndex; ++round) sum += rounds[round].score[seat];
@@ -50,7 +50,7 @@ void TPokerRecorder::setUserScores(int seat, int score) {
 }
 
 bool TPokerRecorder::getUserScores(int seat, int* roundScore, int* sum) const {
-    if (roundIndex <= 0 || !roundInRange() || seat < 0 || seat >= pokerRecorderSeats) return false;
+    if (roundIndex <= 0 || !roundInRange() || seat < 0 || seat >= kPokerRecorderSeats) return false;
     if (roundScore) *roundScore = rounds[roundIndex].score[seat];
     if (sum) *sum = scoreSum[seat];
     return true;

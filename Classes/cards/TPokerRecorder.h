@@ -9,15 +9,15 @@
 #include "cards/TPokerOperation.h"
 #include "cards/TPokerSetting.h"
 
-constexpr int pokerRecorderRounds = 200;
-constexpr int pokerRecorderSeats = 6;
-constexpr int pokerRecorderLogCapacity = 648;
-constexpr int pokerRecorderCardCapacity = 1080;
+constexpr int kPokerRecorderRounds = 200;
+constexpr int kPokerRecorderSeats = 6;
+constexpr int kPokerRecorderLogCapacity = 648;
+constexpr int kPokerRecorderCardCapacity = 1080;
 
 // One round's scores and winner.
 struct TPokerRoundScore {
-    int32_t score[pokerRecorderSeats];  // per seat
-    int32_t winner;                     // winning seat
+    int32_t score[kPokerRecorderSeats];  // per seat
+    int32_t winner;                      // winning seat
 };
 
 struct TPokerRecorder {
@@ -25,16 +25,16 @@ struct TPokerRecorder {
     int32_t matchLevel;     // level of the match (the table's current level)
     int32_t roundIndex;     // current round: 0 after init, 1 in the first round
     // Per round; a winner never set reads as seat 0.
-    TPokerRoundScore rounds[pokerRecorderRounds] = {};
-    int32_t scoreSum[pokerRecorderSeats] = {};  // per seat, the sum of its round scores
-    int32_t logNum;                             // operations logged in the current round
+    TPokerRoundScore rounds[kPokerRecorderRounds] = {};
+    int32_t scoreSum[kPokerRecorderSeats] = {};  // per seat, the sum of its round scores
+    int32_t logNum;                              // operations logged in the current round
     // The current round's operations in order. In each entry the
     // combination's `cards` holds not a pointer but the index of its first
     // card in cardStore, so a copied recorder stays valid; read it through
     // logCardIndex() or logCards().
-    TPokerOperation log[pokerRecorderLogCapacity];
-    int32_t storeNum;                                 // cards in use in cardStore
-    TPokerCard cardStore[pokerRecorderCardCapacity];  // the logged operations' cards, back to back
+    TPokerOperation log[kPokerRecorderLogCapacity];
+    int32_t storeNum;                                  // cards in use in cardStore
+    TPokerCard cardStore[kPokerRecorderCardCapacity];  // the logged operations' cards, back to back
     TPokerBox box;  // shoe content, filled only by the table's save
 
     // init() with the generic default setting.
@@ -66,7 +66,7 @@ struct TPokerRecorder {
     TPokerCard logKeyCard(int i) const;
 
 private:
-    bool roundInRange() const { return roundIndex >= 0 && roundIndex < pokerRecorderRounds; }
+    bool roundInRange() const { return roundIndex >= 0 && roundIndex < kPokerRecorderRounds; }
 };
 
 // A saved round is a whole copy of the recorder.

@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr TPokerRoundConvert genericConverts[] = {
+constexpr TPokerRoundConvert kGenericConverts[] = {
     {statusStart, operStart, statusDeal, 1, false, false},
     {statusDeal, operDeal, statusDeal, 2, false, true},
     {statusDeal, operDeal, statusDealerPut, 2, false, false},
@@ -16,7 +16,7 @@ constexpr TPokerRoundConvert genericConverts[] = {
     {statusPlayerDraw, operDraw, statusDealerPut, 5, false, true},
 };
 
-constexpr TPokerCandidateRule genericCandidates[] = {
+constexpr TPokerCandidateRule kGenericCandidates[] = {
     {statusStart, true, false, operDeal, true},     {statusStart, false, false, operDeal, true},
     {statusDeal, true, true, operPut, true},        {statusDeal, true, true, operDeal, true},
     {statusDeal, false, true, operDeal, true},      {statusDealerPut, true, false, operPut, false},
@@ -42,8 +42,8 @@ TPokerSetting makeGenericSetting() {
     s.handCards = 5;
     s.dealStep = 1;
     s.dealerCards = 6;
-    appendRoundConverts(s, genericConverts);
-    appendCandidateRules(s, genericCandidates);
+    appendRoundConverts(s, kGenericConverts);
+    appendCandidateRules(s, kGenericCandidates);
     appendFourSuits(s, genericRank);
     s.deck.cards[s.deck.size++] = pokerCard(pokerJoker, 1, 27, 1);
     s.deck.cards[s.deck.size++] = pokerCard(pokerJoker, 2, 28, 1);

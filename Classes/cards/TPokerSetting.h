@@ -9,18 +9,18 @@
 #include "cards/TPokerCard.h"
 #include "cards/TPokerOperation.h"
 
-constexpr int pokerSettingRowCapacity = 200;
+constexpr int kPokerSettingRowCapacity = 200;
 
 // The status transition table: `num` rows in use.
 struct TPokerConvertTable {
     int32_t num;
-    TPokerRoundConvert rows[pokerSettingRowCapacity];
+    TPokerRoundConvert rows[kPokerSettingRowCapacity];
 };
 
 // The operations offered to seats: `num` rules in use.
 struct TPokerCandidateTable {
     int32_t num;
-    TPokerCandidateRule rules[pokerSettingRowCapacity];
+    TPokerCandidateRule rules[kPokerSettingRowCapacity];
 };
 
 struct TPokerSetting {

@@ -8,11 +8,11 @@
 
 // The bets of one round; the derived counts are recomputed from betJetton.
 struct BaccaratBet {
-    int32_t jetton[baccaratChipKinds] = {};  // chip values, smallest first
-    int64_t highestPay = 0;                  // bet ceiling of the level
-    int32_t betJetton[baccaratSeatNum][baccaratAreaNum][baccaratChipKinds] = {};  // chips placed
-    int32_t betNum[baccaratSeatNum][baccaratAreaNum] = {};    // chips per seat and area
-    int64_t betScore[baccaratSeatNum][baccaratAreaNum] = {};  // money per seat and area
-    int32_t userBetNum[baccaratSeatNum] = {};                 // chips per seat
-    int64_t userBetScore[baccaratSeatNum] = {};               // money per seat
+    int32_t jetton[kBaccaratChipKinds] = {};  // chip values, smallest first
+    int64_t highestPay = 0;                   // bet ceiling of the level
+    int32_t betJetton[kBaccaratSeatNum][kBaccaratAreaNum][kBaccaratChipKinds] = {};  // chips placed
+    int32_t betNum[kBaccaratSeatNum][kBaccaratAreaNum] = {};    // chips per seat and area
+    int64_t betScore[kBaccaratSeatNum][kBaccaratAreaNum] = {};  // money per seat and area
+    int32_t userBetNum[kBaccaratSeatNum] = {};                  // chips per seat
+    int64_t userBetScore[kBaccaratSeatNum] = {};                // money per seat
 };

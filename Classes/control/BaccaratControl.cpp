@@ -16,13 +16,13 @@
 namespace {
 
 // The bettor of a computer seat before any match configures it.
-constexpr BacAIConfig defaultBettorConfig = {
+constexpr BacAIConfig kDefaultBettorConfig = {
     {100, 1000, 10000}, 100, 20000, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f,
 };
 
 // Level and decks of the table before the first match.
-constexpr int startLevel = 1;
-constexpr int startDecks = 2;
+constexpr int kStartLevel = 1;
+constexpr int kStartDecks = 2;
 
 }  // namespace
 
@@ -47,13 +47,13 @@ void BaccaratControl::init() {
     myPublicRandomize();
     desktop = new TBaccaratDestop();
     desktop->init(baccaratSetting());
-    desktop->matchBegin(startLevel, startDecks);
+    desktop->matchBegin(kStartLevel, kStartDecks);
     resetSeats();
     readConfig();
 }
 
 void BaccaratControl::resetSeats() {
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         BaccaratUser& user = users[seat];
         user.userName.clear();
         user.guserID.clear();
@@ -62,7 +62,7 @@ void BaccaratControl::resetSeats() {
         user.matchScore = 0;
         user.isComputer = seat != 0;
         delete user.ai;
-        user.ai = seat != 0 ? new TBaccaratAI(defaultBettorConfig) : nullptr;
+        user.ai = seat != 0 ? new TBaccaratAI(kDefaultBettorConfig) : nullptr;
     }
 }
 
@@ -89,7 +89,7 @@ int64_t BaccaratControl::getUserMatchScore(int seat) {
 // --- Bets ---
 
 void BaccaratControl::computerBet() {
-    for (int seat = 1; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 1; seat < kBaccaratSeatNum; ++seat) {
         if (users[seat].isComputer && users[seat].ai != nullptr) users[seat].ai->executeBet();
     }
 }
@@ -127,7 +127,7 @@ int32_t BaccaratControl::getPrevBetJetton(int seat, int area, int chip) {
 }
 
 void BaccaratControl::clearBet(bool humanOnly) {
-    BetBook(bet).clear(humanOnly ? 1 : baccaratSeatNum);
+    BetBook(bet).clear(humanOnly ? 1 : kBaccaratSeatNum);
 }
 
 // --- Match rating ---

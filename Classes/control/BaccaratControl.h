@@ -143,10 +143,10 @@ public:
     static std::string intToShort(int value);
 
     // The match state, read directly by the table scene.
-    TBaccaratDestop* desktop = nullptr;   // the table, owned
-    BaccaratUser users[baccaratSeatNum];  // index = seat number
-    BaccaratBet bet;                      // bets of the round being prepared
-    BaccaratBet prevBet;                  // bets of the last executed round
+    TBaccaratDestop* desktop = nullptr;    // the table, owned
+    BaccaratUser users[kBaccaratSeatNum];  // index = seat number
+    BaccaratBet bet;                       // bets of the round being prepared
+    BaccaratBet prevBet;                   // bets of the last executed round
 
 private:
     void resetSeats();

@@ -17,8 +17,8 @@ namespace levelKey = gamedata::BaseScore;
 namespace profileKey = gamedata::ComputerUser;
 
 // Money below which the next match is not even looked for.
-constexpr int64_t leastMoneyForAMatch = 100;
-constexpr int permutationKeys = 10000;
+constexpr int64_t kLeastMoneyForAMatch = 100;
+constexpr int kPermutationKeys = 10000;
 
 int profileLevel(const Json::Value& profile) {
     return dataFiles::intOf(profile, profileKey::kLevel);
@@ -42,7 +42,7 @@ std::vector<int> candidateProfiles(const Json::Value& profiles, int level) {
 // A random order: one key per candidate, then a selection sort by descending key.
 void shuffleCandidates(std::vector<int>& candidates) {
     std::vector<int> keys(candidates.size());
-    for (int& key : keys) key = myPublicRandom(permutationKeys);
+    for (int& key : keys) key = myPublicRandom(kPermutationKeys);
     for (size_t i = 0; i + 1 < candidates.size(); ++i) {
         for (size_t j = i + 1; j < candidates.size(); ++j) {
             if (keys[i] < keys[j]) {
@@ -59,7 +59,7 @@ float numberOf(const Json::Value& profile, const char* key) {
 
 // The bettor's configuration for the level's chips and ceiling and the profile's temperament.
 BacAIConfig bettorConfig(BacAIConfig config, const BaccaratBet& level, const Json::Value& profile) {
-    for (int chip = 0; chip < baccaratChipKinds; ++chip) config.jetton[chip] = level.jetton[chip];
+    for (int chip = 0; chip < kBaccaratChipKinds; ++chip) config.jetton[chip] = level.jetton[chip];
     config.minBet = level.jetton[0];
     config.maxBet = static_cast<int32_t>(level.highestPay);
     config.courage = numberOf(profile, profileKey::kCourage);
@@ -79,7 +79,7 @@ int64_t BaccaratControl::levelSmallestChip(int level) {
 
 bool BaccaratControl::beginNewMatch(int level) {
     if (level > dataFiles::currentMaxLevel() || level <= 0) return false;
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         users[seat].matchScore = 0;
         users[seat].isComputer = seat != 0;
     }
@@ -98,7 +98,7 @@ bool BaccaratControl::beginNewMatch(int level) {
 
 bool BaccaratControl::beginNewMatch() {
     const int64_t money = users[0].totalScore;
-    if (money < leastMoneyForAMatch) return false;
+    if (money < kLeastMoneyForAMatch) return false;
     int candidate = std::min(users[0].level + 1, dataFiles::currentMaxLevel());
     while (candidate > 0 && money < levelSmallestChip(candidate)) --candidate;
     if (candidate <= 0) return false;
@@ -109,7 +109,7 @@ void BaccaratControl::createComputerUser(int level) {
     const Json::Value profiles = dataFiles::computerProfiles();
     std::vector<int> candidates = candidateProfiles(profiles, level);
     shuffleCandidates(candidates);
-    const int seats = std::min(getPlayerNum(), baccaratSeatNum - 1);
+    const int seats = std::min(getPlayerNum(), kBaccaratSeatNum - 1);
     for (int seat = 1; seat <= seats && seat - 1 < static_cast<int>(candidates.size()); ++seat) {
         seatComputer(seat, profiles[candidates[seat - 1]]);
     }

@@ -17,7 +17,7 @@ namespace recordKey = gamedata::PlayerRecord;
 namespace markerKey = gamedata::UserInfo;
 namespace systemKey = gamedata::System;
 
-constexpr int32_t guestNoStar = -1;
+constexpr int32_t kGuestNoStar = -1;
 
 bool isObjectOrAbsent(const Json::Value& value) {
     return value.isNull() || value.isObject();
@@ -41,9 +41,9 @@ const char* wrongShape() {
 
 // Written into the array the record already holds when it has the right
 // length: a save then builds no new array.
-void storeStars(Json::Value& array, const int32_t (&stars)[baccaratStarLevels]) {
-    if (!array.isArray() || array.size() != baccaratStarLevels) array = Json::arrayValue;
-    for (Json::ArrayIndex level = 0; level < baccaratStarLevels; ++level) {
+void storeStars(Json::Value& array, const int32_t (&stars)[kBaccaratStarLevels]) {
+    if (!array.isArray() || array.size() != kBaccaratStarLevels) array = Json::arrayValue;
+    for (Json::ArrayIndex level = 0; level < kBaccaratStarLevels; ++level) {
         array[level] = stars[level];
     }
 }
@@ -84,7 +84,7 @@ void BaccaratControl::buildGuest() {
     player.id = 0;
     player.level = 0;
     player.prestige = 0;
-    for (int32_t& star : player.userStar) star = guestNoStar;
+    for (int32_t& star : player.userStar) star = kGuestNoStar;
     saveUserInfo();
 }
 
@@ -139,7 +139,7 @@ void BaccaratControl::loadRecord(const std::string& id, const Json::Value& recor
                               std::max(dataFiles::currentMaxLevel(), 0));
     player.prestige = dataFiles::int64Of(record, recordKey::kPrestige);
     const Json::Value& stars = valueReads::member(record, recordKey::kUserStar);
-    for (int i = 0; i < baccaratStarLevels; ++i) {
+    for (int i = 0; i < kBaccaratStarLevels; ++i) {
         player.userStar[i] = valueReads::valueOr<int>(valueReads::element(stars, i));
     }
 }

@@ -8,7 +8,7 @@
 
 void BaccaratControl::executeRound() {
     countBetNum();
-    int mainSide = baccaratNoMainSide;
+    int mainSide = kBaccaratNoMainSide;
     if (bet.betNum[0][BaccaratPlayer] > 0) {
         mainSide = BaccaratPlayer;
     } else if (bet.betNum[0][BaccaratBanker] > 0) {
@@ -29,10 +29,10 @@ void BaccaratControl::settle() {
 }
 
 void BaccaratControl::placeWinnings(roundResult& result) {
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         BaccaratUser& user = users[seat];
         int64_t net = -bet.userBetScore[seat];
-        for (int area = 0; area < baccaratAreaNum; ++area) {
+        for (int area = 0; area < kBaccaratAreaNum; ++area) {
             net += betPayBack(area, bet.betScore[seat][area], result);
         }
         result.seatNet[seat] = net;
@@ -47,7 +47,7 @@ void BaccaratControl::rateRound() {
     if (stars <= 0) return;
     const int level = desktop->currentLevel();
     BaccaratUser& player = users[0];
-    if (level >= 0 && level < baccaratStarLevels && player.userStar[level] < stars) {
+    if (level >= 0 && level < kBaccaratStarLevels && player.userStar[level] < stars) {
         player.userStar[level] = stars;
     }
     if (player.level < dataFiles::currentMaxLevel() && player.level == level - 1) ++player.level;

@@ -20,6 +20,6 @@ struct BaccaratUser {
     // level table keeps rounds x 11 x the bet ceiling below 2^31.
     int32_t matchScore = 0;
     bool isComputer = false;
-    TBaccaratAI* ai = nullptr;                  // computer seats' bettor, owned by the controller
-    int32_t userStar[baccaratStarLevels] = {};  // seat 0: best stars per level number
+    TBaccaratAI* ai = nullptr;                   // computer seats' bettor, owned by the controller
+    int32_t userStar[kBaccaratStarLevels] = {};  // seat 0: best stars per level number
 };

@@ -3,7 +3,7 @@
 namespace {
 
 bool isAreaOrAll(int area) {
-    return area >= -1 && area < baccaratAreaNum;
+    return area >= -1 && area < kBaccaratAreaNum;
 }
 
 }  // namespace
@@ -13,13 +13,13 @@ void BetBook::place(int seat, int area, int chip) {
 }
 
 void BetBook::recount() {
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         bets.userBetNum[seat] = 0;
         bets.userBetScore[seat] = 0;
-        for (int area = 0; area < baccaratAreaNum; ++area) {
+        for (int area = 0; area < kBaccaratAreaNum; ++area) {
             bets.betNum[seat][area] = 0;
             bets.betScore[seat][area] = 0;
-            for (int chip = 0; chip < baccaratChipKinds; ++chip) {
+            for (int chip = 0; chip < kBaccaratChipKinds; ++chip) {
                 const int32_t chips = bets.betJetton[seat][area][chip];
                 bets.betNum[seat][area] += chips;
                 bets.betScore[seat][area] += static_cast<int64_t>(chips) * bets.jetton[chip];
@@ -52,14 +52,14 @@ int32_t BetBook::money(int seat, int area) {
     };
     if (seat != -1) return static_cast<int32_t>(score(seat));
     int64_t total = 0;
-    for (int s = 0; s < baccaratSeatNum; ++s) total += score(s);
+    for (int s = 0; s < kBaccaratSeatNum; ++s) total += score(s);
     return static_cast<int32_t>(total);
 }
 
 void BetBook::clear(int seats) {
     for (int seat = 0; seat < seats; ++seat) {
-        for (int area = 0; area < baccaratAreaNum; ++area) {
-            for (int chip = 0; chip < baccaratChipKinds; ++chip)
+        for (int area = 0; area < kBaccaratAreaNum; ++area) {
+            for (int chip = 0; chip < kBaccaratChipKinds; ++chip)
                 bets.betJetton[seat][area][chip] = 0;
             bets.betNum[seat][area] = 0;
             bets.betScore[seat][area] = 0;

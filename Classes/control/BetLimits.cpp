@@ -3,7 +3,7 @@
 #include "control/BaccaratControl.h"
 
 ChipRefusal humanChipRefusal(BaccaratControl& control, int area, int chip) {
-    if (control.getBetJetton(0, -1, -1) >= tableChipLimit) return ChipRefusal::tooManyChips;
+    if (control.getBetJetton(0, -1, -1) >= kTableChipLimit) return ChipRefusal::tooManyChips;
     const int64_t staked = int64_t{control.getBetScore(0, -1)} + control.getBetJettonScore(chip);
     if (control.bet.highestPay < staked) return ChipRefusal::ceiling;
     if (control.readUserInfo(0).totalScore < staked) return ChipRefusal::money;

@@ -8,8 +8,8 @@
 class BaccaratControl;
 
 enum class ChipRefusal : int { accepted = 0, tooManyChips, ceiling, money, bothSides };
-constexpr int chipRefusalKinds = 5;
-constexpr int tableChipLimit = 30;  // chips seat 0 may have down in one round
+constexpr int kChipRefusalKinds = 5;
+constexpr int kTableChipLimit = 30;  // chips seat 0 may have down in one round
 
 // Why a chip of kind `chip` on `area` for seat 0 would be refused now, or
 // accepted. Books nothing.

@@ -9,7 +9,7 @@
 struct roundResult;
 
 // Profit in percent of a winning stake per area: a win of b returns b x (rate + 100) / 100.
-constexpr int32_t betPayRate[baccaratAreaNum] = {100, 95, 800, 1100, 1100};
+constexpr int32_t betPayRate[kBaccaratAreaNum] = {100, 95, 800, 1100, 1100};
 
 // The money a stake on `area` brings back after the round, stake included:
 // stake x (rate + 100) / 100 truncated when it wins, the stake itself for

@@ -26,9 +26,9 @@ constexpr const char* maxScoreID = "grp.baccarat.Scores.MaxScore";
 constexpr const char* matchScoreID = "grp.baccarat.Scores.MatchScore";
 
 // Streaks from this length on earn an achievement; longer ones count as the longest.
-constexpr int shortestRewardedStreak = 3;
-constexpr int longestRewardedStreak = 9;
-constexpr int threeStars = 3;
+constexpr int kShortestRewardedStreak = 3;
+constexpr int kLongestRewardedStreak = 9;
+constexpr int kThreeStars = 3;
 
 LeaderboardHost*& leaderboardHost() {
     static LeaderboardHost* host = nullptr;
@@ -72,8 +72,8 @@ void GameCenter::submitAchievementRound() {
     if (result->playerPair && control.getBetJetton(0, BaccaratPlayerPair, -1) > 0) {
         saveAchievement(winPlayerPairID, false);
     }
-    const int rewarded = std::min(streak, longestRewardedStreak);
-    if (rewarded >= shortestRewardedStreak) {
+    const int rewarded = std::min(streak, kLongestRewardedStreak);
+    if (rewarded >= kShortestRewardedStreak) {
         saveAchievement(withNumber(winStreakFormat, rewarded).c_str(), true);
     }
 }
@@ -90,7 +90,7 @@ void GameCenter::submitAchievementMatch() {
     if (!control.isMatchEnd()) return;
     const int32_t stars = control.getStar();
     const int level = control.getBaccaratDesktop()->currentLevel();
-    if (stars == threeStars) {
+    if (stars == kThreeStars) {
         saveAchievement(withNumber(matchGreatFormat, level).c_str(), true);
     } else if (stars < 1 && control.isSuperFail()) {
         saveAchievement(failID, true);

@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int64_t secondsPerDay = 86400;
+constexpr int64_t kSecondsPerDay = 86400;
 
 std::optional<int64_t>& fixedTime() {
     static std::optional<int64_t> seconds;
@@ -20,7 +20,7 @@ int64_t GameClock::now() {
 }
 
 int64_t GameClock::today() {
-    return now() / secondsPerDay;
+    return now() / kSecondsPerDay;
 }
 
 void GameClock::set(int64_t seconds) {

@@ -2,6 +2,6 @@
 // that keep stars.
 #pragma once
 
-constexpr int baccaratSeatNum = 6;    // seat 0 the human player, 1-5 computer players
-constexpr int baccaratChipKinds = 3;  // the level's three chips, smallest first
-constexpr int baccaratStarLevels = 40;
+constexpr int kBaccaratSeatNum = 6;    // seat 0 the human player, 1-5 computer players
+constexpr int kBaccaratChipKinds = 3;  // the level's three chips, smallest first
+constexpr int kBaccaratStarLevels = 40;

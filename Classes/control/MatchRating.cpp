@@ -19,7 +19,7 @@ int32_t MatchRating::stars(bool ended) const {
     if (!ended || m <= 0) return -1;
     int32_t stars = 1;
     bool beatsEveryone = m >= bankerScore();
-    for (int seat = 1; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 1; seat < kBaccaratSeatNum; ++seat) {
         beatsEveryone = beatsEveryone && m >= users[seat].matchScore;
     }
     if (beatsEveryone) ++stars;
@@ -34,7 +34,7 @@ bool MatchRating::isSuperFail() const {
 
 int32_t MatchRating::winningStreak(const TBaccaratDestop& table) {
     int32_t streak = 0;
-    for (int round = table.roundNo; round >= 0 && round < baccaratResultCapacity; --round) {
+    for (int round = table.roundNo; round >= 0 && round < kBaccaratResultCapacity; --round) {
         if (table.results[round].seatNet[0] <= 0) break;
         ++streak;
     }

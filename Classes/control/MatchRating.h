@@ -11,7 +11,7 @@ class TBaccaratDestop;
 class MatchRating {
 public:
     // The seats of the match and its bet ceiling (the level's highestPay).
-    MatchRating(const BaccaratUser (&users)[baccaratSeatNum], int64_t ceiling)
+    MatchRating(const BaccaratUser (&users)[kBaccaratSeatNum], int64_t ceiling)
         : users(users), ceiling(ceiling) {}
 
     // The house's result in this match: minus the seats' match results.
@@ -28,6 +28,6 @@ private:
     // The third-star line, and minus the crushing-defeat line: the ceiling times the star base.
     int64_t threeStarScore() const;
 
-    const BaccaratUser (&users)[baccaratSeatNum];
+    const BaccaratUser (&users)[kBaccaratSeatNum];
     int64_t ceiling;
 };

@@ -14,7 +14,7 @@ namespace markerKey = gamedata::UserInfo;
 namespace systemKey = gamedata::System;
 
 // Money up to which a player may ask for the casino gift.
-constexpr int64_t giftMoneyLimit = 100;
+constexpr int64_t kGiftMoneyLimit = 100;
 
 int32_t clampedSeconds(int64_t seconds) {
     return static_cast<int32_t>(std::clamp<int64_t>(seconds, INT_MIN, INT_MAX));
@@ -39,7 +39,7 @@ int32_t giftTimeLeft(BaccaratUser& player, bool& paid) {
         paid = true;
         return 0;
     }
-    if (player.totalScore > giftMoneyLimit) return -1;
+    if (player.totalScore > kGiftMoneyLimit) return -1;
     dataFiles::writeUserInfo(markerKey::kGiftTime, now);
     return clampedSeconds(wait);
 }

@@ -17,7 +17,7 @@ constexpr const char* kUserMembers[listScoreTable::kColumns] = {"user0", "user1"
 // Rounds played in the current match, as far as the table keeps records.
 int roundsPlayed() {
     TBaccaratDestop* desk = BaccaratControl::shared().getBaccaratDesktop();
-    return desk ? std::clamp(desk->roundNo, 0, baccaratResultCapacity - 1) : 0;
+    return desk ? std::clamp(desk->roundNo, 0, kBaccaratResultCapacity - 1) : 0;
 }
 
 }  // namespace
@@ -58,7 +58,8 @@ void listScoreTable::clear() {
 
 int listScoreTable::shownSeats() const {
     // Seat 0 is the player; the computer players sit in seats 1 to "playerNum".
-    const int seated = std::clamp(BaccaratControl::shared().getPlayerNum() + 1, 1, baccaratSeatNum);
+    const int seated =
+        std::clamp(BaccaratControl::shared().getPlayerNum() + 1, 1, kBaccaratSeatNum);
     return std::min(seated, kColumns);
 }
 

@@ -45,7 +45,7 @@ stage::CallbackHandler CCdealCards::onResolveCallback(stage::Ref* target,
 }
 
 void CCdealCards::playCard5(stage::Node* sender) {
-    if (handCards(baccaratPlayerSeat) < 3) {
+    if (handCards(kBaccaratPlayerSeat) < 3) {
         playCard6(sender);
         return;
     }
@@ -53,11 +53,11 @@ void CCdealCards::playCard5(stage::Node* sender) {
 }
 
 void CCdealCards::playCard6(stage::Node* sender) {
-    if (handCards(baccaratBankerSeat) < 3) {
+    if (handCards(kBaccaratBankerSeat) < 3) {
         playCallback(sender);
         return;
     }
-    runTimeline(handCards(baccaratPlayerSeat) > 2 ? "deal banker card" : "deal banker card 2");
+    runTimeline(handCards(kBaccaratPlayerSeat) > 2 ? "deal banker card" : "deal banker card 2");
 }
 
 void CCdealCards::playCallback(stage::Node*) {

@@ -14,13 +14,13 @@
 
 namespace {
 
-const char* const kAreaBackNames[baccaratAreaNum] = {"playerBack", "bankerBack", "tieBack",
-                                                     "playerPairBack", "bankerPairBack"};
-const char* const kSelfBetNames[baccaratAreaNum] = {"playerSelfBet", "bankerSelfBet", "tieSelfBet",
-                                                    "playerPairSelfBet", "bankerPairSelfBet"};
-const char* const kBetNames[baccaratAreaNum] = {"playerBet", "bankerBet", "tieBet", "playerPairBet",
-                                                "bankerPairBet"};
-const char* const kJetonNames[baccaratChipKinds] = {"jeton1", "jeton2", "jeton3"};
+const char* const kAreaBackNames[kBaccaratAreaNum] = {"playerBack", "bankerBack", "tieBack",
+                                                      "playerPairBack", "bankerPairBack"};
+const char* const kSelfBetNames[kBaccaratAreaNum] = {"playerSelfBet", "bankerSelfBet", "tieSelfBet",
+                                                     "playerPairSelfBet", "bankerPairSelfBet"};
+const char* const kBetNames[kBaccaratAreaNum] = {"playerBet", "bankerBet", "tieBet",
+                                                 "playerPairBet", "bankerPairBet"};
+const char* const kJetonNames[kBaccaratChipKinds] = {"jeton1", "jeton2", "jeton3"};
 // Seats the scene file shows: the player and four computer players.
 constexpr int kShownSeats = 5;
 
@@ -62,11 +62,11 @@ bool CCdesktop::onAssignVariable(stage::Ref* target, const std::string& memberNa
 }
 
 bool CCdesktop::bindAreaMember(const std::string& memberName, stage::Node* node) {
-    for (int kind = 0; kind < baccaratChipKinds; ++kind) {
+    for (int kind = 0; kind < kBaccaratChipKinds; ++kind) {
         if (bindMember(memberName, kJetonNames[kind], node, jetons[kind], CCB_BIND_SITE))
             return true;
     }
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         if (bindMember(memberName, kAreaBackNames[area], node, areaBacks[area], CCB_BIND_SITE) ||
             bindMember(memberName, kSelfBetNames[area], node, selfBetLabels[area], CCB_BIND_SITE) ||
             bindMember(memberName, kBetNames[area], node, betLabels[area], CCB_BIND_SITE)) {
@@ -147,7 +147,7 @@ void CCdesktop::afterLoadFromCCB() {
     setSwallowsTouches(true);
     setTouchEnabled(true);
     seatNodes[0] = jetons[1];
-    for (int area = 0; area < baccaratAreaNum; ++area) areaSprites[area] = areaBacks[area].get();
+    for (int area = 0; area < kBaccaratAreaNum; ++area) areaSprites[area] = areaBacks[area].get();
     shadowLabels();
     if (dealPoker) dealPoker->setDealCallback(this, &CCdesktop::dealCardsCallback);
     // The panel waits off the edge out of sight until the road button shows it.
@@ -185,10 +185,10 @@ void CCdesktop::showChipPictures(int level) {
         gamedata::BaseScore::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
     if (!levels.isArray() || level < 0 || level >= static_cast<int>(levels.size())) return;
     const Json::Value& settings = levels[level];
-    const char* const keys[baccaratChipKinds] = {gamedata::BaseScore::kJetton1,
-                                                 gamedata::BaseScore::kJetton2,
-                                                 gamedata::BaseScore::kJetton3};
-    for (int kind = 0; kind < baccaratChipKinds; ++kind) {
+    const char* const keys[kBaccaratChipKinds] = {gamedata::BaseScore::kJetton1,
+                                                  gamedata::BaseScore::kJetton2,
+                                                  gamedata::BaseScore::kJetton3};
+    for (int kind = 0; kind < kBaccaratChipKinds; ++kind) {
         if (!jetons[kind]) continue;
         const int value = valueReads::memberOr<int>(settings, keys[kind]);
         jetons[kind]->initWithFile(
@@ -197,7 +197,7 @@ void CCdesktop::showChipPictures(int level) {
 }
 
 void CCdesktop::showSeatNames() {
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         if (!nameLabels[seat]) continue;
         const BaccaratUser user = BaccaratControl::shared().readUserInfo(seat);
         nameLabels[seat]->setString(user.userName);
@@ -219,12 +219,12 @@ void CCdesktop::showBetInfo(bool full) {
     auto money = [](int64_t value) {
         return value > 0 ? BaccaratControl::longlongToStr(value) : std::string();
     };
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         if (selfBetLabels[area])
             selfBetLabels[area]->setString(money(control.getBetScore(0, area)));
         if (betLabels[area]) betLabels[area]->setString(money(control.getBetScore(-1, area)));
     }
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         if (!nameLabels[seat]) continue;
         const BaccaratUser user = control.readUserInfo(seat);
         const int64_t left = user.totalScore - control.getBetScore(seat, -1);

@@ -25,7 +25,7 @@ public:
     // Touch priority of the table: just above the menus' -128.
     static constexpr int kTouchPriority = -127;
     // Extra chips flown to a seat per chip on a winning area, by area.
-    static constexpr int payoutChips[baccaratAreaNum] = {1, 1, 8, 11, 11};
+    static constexpr int payoutChips[kBaccaratAreaNum] = {1, 1, 8, 11, 11};
     // Seconds a refused bet's message stays, and the end-of-match one.
     static constexpr float kRefusalSeconds = 1.0f;
     static constexpr float kMatchEndSeconds = 3.0f;
@@ -165,34 +165,34 @@ private:
     void showRoundResults(const struct roundResult& result);
 
     // Chips on the table per seat and area, in the order they came.
-    std::vector<stage::RefPtr<stage::Sprite>> seatChips[baccaratSeatNum][baccaratAreaNum];
+    std::vector<stage::RefPtr<stage::Sprite>> seatChips[kBaccaratSeatNum][kBaccaratAreaNum];
     // Where a seat's chips come from and go: the middle tray chip, the portraits.
-    stage::RefPtr<stage::Node> seatNodes[baccaratSeatNum];
-    stage::Sprite* areaSprites[baccaratAreaNum] = {};  // the bet areas (held in areaBacks)
-    stage::Sprite* selectedChip = nullptr;             // the chip bet with; none after loading
-    stage::Sprite* pressedArea = nullptr;              // the area last pressed
-    bool panelHidden = true;                           // the score panel is out of sight
+    stage::RefPtr<stage::Node> seatNodes[kBaccaratSeatNum];
+    stage::Sprite* areaSprites[kBaccaratAreaNum] = {};  // the bet areas (held in areaBacks)
+    stage::Sprite* selectedChip = nullptr;              // the chip bet with; none after loading
+    stage::Sprite* pressedArea = nullptr;               // the area last pressed
+    bool panelHidden = true;                            // the score panel is out of sight
     bool bettingOpen = false;      // the player may bet and use the table buttons
     bool roundPrepared = false;    // table cleared and computer bets launched for the coming round
     int pendingFlights = 0;        // settlement flights not yet landed
     bool matchEndHandled = false;  // the result screen has been asked for
 
-    stage::RefPtr<stage::Sprite> countPanel;                  // "countPanel"
-    stage::RefPtr<stage::Sprite> levelTitle;                  // "levelTitle"
-    stage::RefPtr<stage::Sprite> jetons[baccaratChipKinds];   // "jeton1" .. "jeton3"
-    stage::RefPtr<CCscorePanel> myScorePanel;                 // "myScorePanel"
-    stage::RefPtr<stage::Node> bankerPos;                     // "bankerPos"
-    stage::RefPtr<CCdealCards> dealPoker;                     // "dealPoker"
-    stage::RefPtr<stage::Sprite> areaBacks[baccaratAreaNum];  // "playerBack" .. "bankerPairBack"
+    stage::RefPtr<stage::Sprite> countPanel;                   // "countPanel"
+    stage::RefPtr<stage::Sprite> levelTitle;                   // "levelTitle"
+    stage::RefPtr<stage::Sprite> jetons[kBaccaratChipKinds];   // "jeton1" .. "jeton3"
+    stage::RefPtr<CCscorePanel> myScorePanel;                  // "myScorePanel"
+    stage::RefPtr<stage::Node> bankerPos;                      // "bankerPos"
+    stage::RefPtr<CCdealCards> dealPoker;                      // "dealPoker"
+    stage::RefPtr<stage::Sprite> areaBacks[kBaccaratAreaNum];  // "playerBack" .. "bankerPairBack"
     stage::RefPtr<stage::Label> roundNum, matchNumTitle, leftCards, playerPoint, bankerPoint,
         highestPay, bankerScore, playerScore;
-    stage::RefPtr<stage::Label> nameLabels[baccaratSeatNum];         // "player%dName"
-    stage::RefPtr<stage::Label> scoreLabels[baccaratSeatNum];        // "player%dScore"
-    stage::RefPtr<stage::Label> updateScoreLabels[baccaratSeatNum];  // "player%dUpdateScore"
-    stage::RefPtr<stage::Label> selfBetLabels[baccaratAreaNum];      // "playerSelfBet" ..
-    stage::RefPtr<stage::Label> betLabels[baccaratAreaNum];          // "playerBet" ..
-    stage::RefPtr<stage::Sprite> rank, slot1, slot2;                 // the rank badge
-    stage::RefPtr<stage::MenuItemImage> achieveButton;               // "achieveButton"
+    stage::RefPtr<stage::Label> nameLabels[kBaccaratSeatNum];         // "player%dName"
+    stage::RefPtr<stage::Label> scoreLabels[kBaccaratSeatNum];        // "player%dScore"
+    stage::RefPtr<stage::Label> updateScoreLabels[kBaccaratSeatNum];  // "player%dUpdateScore"
+    stage::RefPtr<stage::Label> selfBetLabels[kBaccaratAreaNum];      // "playerSelfBet" ..
+    stage::RefPtr<stage::Label> betLabels[kBaccaratAreaNum];          // "playerBet" ..
+    stage::RefPtr<stage::Sprite> rank, slot1, slot2;                  // the rank badge
+    stage::RefPtr<stage::MenuItemImage> achieveButton;                // "achieveButton"
     // "messagePlace": shifts the table's messages off the bet areas.
     stage::RefPtr<stage::Node> messagePlace;
     stage::RefPtr<stage::Sprite> winnerBanner;  // "winnerBanner": shown from the reveal

@@ -55,7 +55,7 @@ stage::Vec2 CCdesktop::worldPositionOf(stage::Node* node) {
 
 bool CCdesktop::onTouchBegan(stage::Touch& touch) {
     const stage::Vec2 point = touchPoint(touch);
-    for (int kind = 0; kind < baccaratChipKinds; ++kind) {
+    for (int kind = 0; kind < kBaccaratChipKinds; ++kind) {
         if (!CCRectContainsPoint(point, jetons[kind].get())) continue;
         playerEffect("selectJetton.ogg", false);
         selectedChip = jetons[kind].get();
@@ -105,7 +105,7 @@ int CCdesktop::chipKind(stage::Sprite* chip) const {
 }
 
 int CCdesktop::areaIndex(stage::Sprite* area) const {
-    for (int a = 0; a < baccaratAreaNum; ++a) {
+    for (int a = 0; a < kBaccaratAreaNum; ++a) {
         if (areaSprites[a] == area) return a;
     }
     return -1;
@@ -126,7 +126,7 @@ std::string CCdesktop::refusalOf(int kind, int area) {
         case ChipRefusal::accepted:
             return {};
         case ChipRefusal::tooManyChips:
-            return formatStr(TRANS("投注筹码总数不能超过%d!").c_str(), tableChipLimit);
+            return formatStr(TRANS("投注筹码总数不能超过%d!").c_str(), kTableChipLimit);
         case ChipRefusal::ceiling:
             return formatStr(TRANS("不能超过最高投注限制：$%s!").c_str(),
                              BaccaratControl::longlongToStr(control.bet.highestPay).c_str());
@@ -234,7 +234,7 @@ void CCdesktop::showComputerBetAction() {
     BaccaratControl& control = BaccaratControl::shared();
     if (control.isMatchEnd()) return;
     control.computerBet();
-    for (int seat = 1; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 1; seat < kBaccaratSeatNum; ++seat) {
         TBaccaratAI* ai = control.readUserInfo(seat).ai;
         if (!nameLabels[seat] || !ai) continue;
         for (int j = 0; j < ai->getBetNum(); ++j) {
@@ -262,7 +262,7 @@ void CCdesktop::computerBetCallback(stage::Node* chip) {
 void CCdesktop::instantShowComputerBetAction() {
     BaccaratControl& control = BaccaratControl::shared();
     if (control.isMatchEnd()) return;
-    for (int seat = 1; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 1; seat < kBaccaratSeatNum; ++seat) {
         TBaccaratAI* ai = control.readUserInfo(seat).ai;
         if (!nameLabels[seat] || !ai) continue;
         for (int j = 0; j < ai->getBetNum(); ++j) {

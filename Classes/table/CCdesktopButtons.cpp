@@ -27,7 +27,7 @@ constexpr float kPanelGoneSeconds = 0.5f;
 }  // namespace
 
 void CCdesktop::clearDesktopInfo(bool ownOnly) {
-    const int seats = ownOnly ? 1 : baccaratSeatNum;
+    const int seats = ownOnly ? 1 : kBaccaratSeatNum;
     for (int seat = 0; seat < seats; ++seat) {
         for (auto& chips : seatChips[seat]) {
             for (const auto& chip : chips)
@@ -55,8 +55,8 @@ void CCdesktop::sameClick(stage::Ref* sender) {
     if (!bettingOpen) return;
     cleanClick(sender);
     BaccaratControl& control = BaccaratControl::shared();
-    for (int area = 0; area < baccaratAreaNum; ++area) {
-        for (int kind = 0; kind < baccaratChipKinds; ++kind) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
+        for (int kind = 0; kind < kBaccaratChipKinds; ++kind) {
             const int times = control.getPrevBetJetton(0, area, kind);
             for (int i = 0; i < times; ++i) {
                 bet(jetons[kind].get(), areaSprites[area],

@@ -97,7 +97,7 @@ void CCdesktop::playClick(stage::Ref*) {
 
 void CCdesktop::redrawCards() {
     if (!dealPoker) return;
-    for (int hand : {baccaratPlayerSeat, baccaratBankerSeat}) {
+    for (int hand : {kBaccaratPlayerSeat, kBaccaratBankerSeat}) {
         TPokerCard cards[3];
         const int n = table()->dealtCards(hand, cards);
         for (int i = 0; i < n && i < 3; ++i)
@@ -187,8 +187,8 @@ void CCdesktop::showSettleAction() {
 void CCdesktop::settleChips(const roundResult& result) {
     pendingFlights = 0;
     BaccaratControl& control = BaccaratControl::shared();
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
-        for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
+        for (int area = 0; area < kBaccaratAreaNum; ++area) {
             const float n = static_cast<float>(control.getBetJetton(seat, area, -1));
             const bool won = area == result.winner ||
                              (area == BaccaratPlayerPair && result.playerPair) ||
@@ -230,7 +230,7 @@ void CCdesktop::settleJettonCallBack(stage::Node*) {
 }
 
 void CCdesktop::showRoundResults(const roundResult& result) {
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         stage::Label* label = updateScoreLabels[seat].get();
         if (!label) continue;
         const int64_t amount = result.seatNet[seat];

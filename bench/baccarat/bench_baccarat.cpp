@@ -13,12 +13,12 @@
 
 namespace {
 
-constexpr int benchDecks = 8;
-constexpr int benchLevel = 1;
+constexpr int kBenchDecks = 8;
+constexpr int kBenchLevel = 1;
 
 TPokerSetting eightDeckSetting() {
     TPokerSetting s = baccaratSetting();
-    s.deckNum = benchDecks;
+    s.deckNum = kBenchDecks;
     return s;
 }
 
@@ -36,7 +36,7 @@ const TPokerBox& benchShoe() {
 std::unique_ptr<TBaccaratDestop> newMatch() {
     auto table = std::make_unique<TBaccaratDestop>();
     table->init(baccaratSetting());
-    table->matchBegin(benchLevel, benchDecks);
+    table->matchBegin(kBenchLevel, kBenchDecks);
     table->shoe.loadPokerSuit(benchShoe());
     return table;
 }
@@ -47,7 +47,7 @@ void tableRounds(benchmark::State& state, int mainSide) {
     for (auto _ : state) {
         if (table->isMatchEnd()) {
             state.PauseTiming();
-            table->matchBegin(benchLevel, benchDecks);
+            table->matchBegin(kBenchLevel, kBenchDecks);
             table->shoe.loadPokerSuit(benchShoe());
             state.ResumeTiming();
         }
@@ -58,7 +58,7 @@ void tableRounds(benchmark::State& state, int mainSide) {
 }
 
 void BM_TableRound(benchmark::State& state) {
-    tableRounds(state, baccaratNoMainSide);
+    tableRounds(state, kBaccaratNoMainSide);
 }
 
 // With a main side the table keeps the shoe for a re-deal and sometimes deals twice.

@@ -21,8 +21,8 @@
 namespace {
 
 // The shipped data's top level: 8 decks.
-constexpr int benchLevel = 10;
-constexpr int benchDecks = 8;
+constexpr int kBenchLevel = 10;
+constexpr int kBenchDecks = 8;
 
 void countRounds(benchmark::State& state, int64_t rounds) {
     state.SetItemsProcessed(rounds);
@@ -36,9 +36,9 @@ void BM_TableMatch(benchmark::State& state) {
     myPublicRandomize(7L);
     int64_t rounds = 0;
     for (auto _ : state) {
-        table->matchBegin(benchLevel, benchDecks);
+        table->matchBegin(kBenchLevel, kBenchDecks);
         while (!table->isMatchEnd()) {
-            table->executeRound(baccaratNoMainSide);
+            table->executeRound(kBaccaratNoMainSide);
             ++rounds;
         }
         benchmark::DoNotOptimize(table->results[table->roundNo]);
@@ -51,14 +51,14 @@ void BM_TableRound(benchmark::State& state) {
     auto table = std::make_unique<TBaccaratDestop>();
     table->init(baccaratSetting());
     myPublicRandomize(7L);
-    table->matchBegin(benchLevel, benchDecks);
+    table->matchBegin(kBenchLevel, kBenchDecks);
     for (auto _ : state) {
         if (table->isMatchEnd()) {
             state.PauseTiming();
-            table->matchBegin(benchLevel, benchDecks);
+            table->matchBegin(kBenchLevel, kBenchDecks);
             state.ResumeTiming();
         }
-        table->executeRound(baccaratNoMainSide);
+        table->executeRound(kBaccaratNoMainSide);
         benchmark::DoNotOptimize(table->results[table->roundNo]);
     }
     countRounds(state, state.iterations());
@@ -74,7 +74,7 @@ void simulatorMatches(benchmark::State& state, const std::string& dataParent,
     }
     SimulationPlan plan;
     plan.matches = 1;
-    plan.level = benchLevel;
+    plan.level = kBenchLevel;
     MatchSimulator simulator(session.control(), plan);
     if (!simulator.check().empty()) {
         state.SkipWithError(simulator.check().c_str());

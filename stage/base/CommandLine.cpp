@@ -167,22 +167,22 @@ std::optional<int> CommandLine::choice(const std::string& name, int fallback,
 
 namespace {
 
-constexpr size_t helpIndent = 24;
-constexpr size_t helpWidth = 80;
+constexpr size_t kHelpIndent = 24;
+constexpr size_t kHelpWidth = 80;
 
 // `text` broken at spaces into lines that fit beside the option names.
 std::string wrapped(const std::string& text) {
     std::string out;
-    size_t column = helpIndent;
+    size_t column = kHelpIndent;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find(' ', start);
         if (end == std::string::npos) end = text.size();
         const std::string word = text.substr(start, end - start);
-        if (column > helpIndent && column + 1 + word.size() > helpWidth) {
-            out += "\n" + std::string(helpIndent, ' ');
-            column = helpIndent;
-        } else if (column > helpIndent) {
+        if (column > kHelpIndent && column + 1 + word.size() > kHelpWidth) {
+            out += "\n" + std::string(kHelpIndent, ' ');
+            column = kHelpIndent;
+        } else if (column > kHelpIndent) {
             out += ' ';
             ++column;
         }
@@ -215,8 +215,8 @@ std::string CommandLine::helpText() const {
 }
 
 std::string CommandLine::helpLine(const std::string& left, const std::string& help) {
-    const std::string gap = left.size() < helpIndent ? std::string(helpIndent - left.size(), ' ')
-                                                     : "\n" + std::string(helpIndent, ' ');
+    const std::string gap = left.size() < kHelpIndent ? std::string(kHelpIndent - left.size(), ' ')
+                                                      : "\n" + std::string(kHelpIndent, ' ');
     return left + gap + wrapped(help) + "\n";
 }
 

@@ -13,7 +13,7 @@ JavaVM*& keptJavaVM() {
 }
 
 // JNI 1.4 is all the helper needs; every later JVM accepts it.
-constexpr jint requiredJniVersion = JNI_VERSION_1_4;
+constexpr jint kRequiredJniVersion = JNI_VERSION_1_4;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ JNIEnv* JniHelper::getEnv() {
     JavaVM* vm = keptJavaVM();
     if (vm == nullptr) return nullptr;
     void* env = nullptr;
-    const jint status = vm->GetEnv(&env, requiredJniVersion);
+    const jint status = vm->GetEnv(&env, kRequiredJniVersion);
     if (status == JNI_OK) return static_cast<JNIEnv*>(env);
     if (status != JNI_EDETACHED) {
         log("JniHelper: no JNI environment of the required version");

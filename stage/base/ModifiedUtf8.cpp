@@ -6,20 +6,20 @@ namespace stage {
 
 namespace {
 
-constexpr char32_t replacementCharacter = 0xFFFD;
-constexpr char32_t highSurrogateFirst = 0xD800;
-constexpr char32_t lowSurrogateFirst = 0xDC00;
-constexpr char32_t surrogateLast = 0xDFFF;
-constexpr char32_t lastCodePoint = 0x10FFFF;
+constexpr char32_t kReplacementCharacter = 0xFFFD;
+constexpr char32_t kHighSurrogateFirst = 0xD800;
+constexpr char32_t kLowSurrogateFirst = 0xDC00;
+constexpr char32_t kSurrogateLast = 0xDFFF;
+constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 bool isContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 bool isHighSurrogate(char32_t c) {
-    return c >= highSurrogateFirst && c < lowSurrogateFirst;
+    return c >= kHighSurrogateFirst && c < kLowSurrogateFirst;
 }
 bool isLowSurrogate(char32_t c) {
-    return c >= lowSurrogateFirst && c <= surrogateLast;
+    return c >= kLowSurrogateFirst && c <= kSurrogateLast;
 }
 
 // Where the decoder reads from and what it lets through.
@@ -50,23 +50,23 @@ struct Decoder {
             c = lead & 0x07;
         } else {
             ++position;
-            return replacementCharacter;
+            return kReplacementCharacter;
         }
         if (position + length > text.size()) {
             ++position;
-            return replacementCharacter;
+            return kReplacementCharacter;
         }
         for (int i = 1; i < length; ++i) {
             const unsigned char byte = static_cast<unsigned char>(text[position + i]);
             if (!isContinuation(byte)) {
                 ++position;
-                return replacementCharacter;
+                return kReplacementCharacter;
             }
             c = (c << 6) | (byte & 0x3F);
         }
         if (!acceptable(c, length)) {
             ++position;
-            return replacementCharacter;
+            return kReplacementCharacter;
         }
         position += length;
         return c;
@@ -75,8 +75,8 @@ struct Decoder {
     bool acceptable(char32_t c, int length) const {
         static constexpr char32_t shortestFrom[5] = {0, 0, 0x80, 0x800, 0x10000};
         if (modifiedForms && length == 2 && c == 0) return true;
-        if (c < shortestFrom[length] || c > lastCodePoint) return false;
-        if (c >= highSurrogateFirst && c <= surrogateLast) return modifiedForms;
+        if (c < shortestFrom[length] || c > kLastCodePoint) return false;
+        if (c >= kHighSurrogateFirst && c <= kSurrogateLast) return modifiedForms;
         return true;
     }
 };
@@ -112,8 +112,8 @@ void appendModifiedUtf8(std::string& out, char32_t c) {
         appendUtf8(out, c);
     } else {
         const char32_t offset = c - 0x10000;
-        appendUnits(out, highSurrogateFirst + (offset >> 10), 3);
-        appendUnits(out, lowSurrogateFirst + (offset & 0x3FF), 3);
+        appendUnits(out, kHighSurrogateFirst + (offset >> 10), 3);
+        appendUnits(out, kLowSurrogateFirst + (offset & 0x3FF), 3);
     }
 }
 
@@ -137,13 +137,13 @@ std::string modifiedUtf8ToUtf8(std::string_view modified) {
             const size_t afterHigh = decoder.position;
             const char32_t low = decoder.done() ? 0 : decoder.next();
             if (isLowSurrogate(low)) {
-                c = 0x10000 + ((c - highSurrogateFirst) << 10) + (low - lowSurrogateFirst);
+                c = 0x10000 + ((c - kHighSurrogateFirst) << 10) + (low - kLowSurrogateFirst);
             } else {
-                c = replacementCharacter;
+                c = kReplacementCharacter;
                 decoder.position = afterHigh;
             }
         } else if (isLowSurrogate(c)) {
-            c = replacementCharacter;
+            c = kReplacementCharacter;
         }
         appendUtf8(out, c);
     }

@@ -36,7 +36,7 @@ void AnimationManager::addTimeline(Timeline timeline) {
 
 bool AnimationManager::runTimeline(const std::string& name) {
     const std::size_t index = findTimeline(name);
-    if (index == noTimeline) {
+    if (index == kNoTimeline) {
         log("animation manager: no timeline named \"%s\"", name.c_str());
         return false;
     }
@@ -64,7 +64,7 @@ bool AnimationManager::runTimelineAfterCallbacks(const std::string& name) {
 
 void AnimationManager::stop() {
     waiting.clear();
-    if (running != noTimeline) endRun();
+    if (running != kNoTimeline) endRun();
 }
 
 const std::string& AnimationManager::getRunningTimeline() const {
@@ -73,7 +73,7 @@ const std::string& AnimationManager::getRunningTimeline() const {
 }
 
 bool AnimationManager::isRunning() const {
-    return running != noTimeline && root->isScheduled(scheduleKey());
+    return running != kNoTimeline && root->isScheduled(scheduleKey());
 }
 
 bool AnimationManager::hasCallbacksToFire() const {
@@ -83,7 +83,7 @@ bool AnimationManager::hasCallbacksToFire() const {
 }
 
 bool AnimationManager::hasTimeline(const std::string& name) const {
-    return findTimeline(name) != noTimeline;
+    return findTimeline(name) != kNoTimeline;
 }
 
 std::vector<std::string> AnimationManager::getTimelineNames() const {
@@ -96,13 +96,13 @@ std::size_t AnimationManager::findTimeline(const std::string& name) const {
     const auto found =
         std::find_if(timelines.begin(), timelines.end(),
                      [&name](const Timeline& timeline) { return timeline.name == name; });
-    return found == timelines.end() ? noTimeline
+    return found == timelines.end() ? kNoTimeline
                                     : static_cast<std::size_t>(found - timelines.begin());
 }
 
 void AnimationManager::advance(float dt) {
     const RefPtr<AnimationManager> keep(this);  // a handler may drop the last other reference
-    if (running == noTimeline) return;
+    if (running == kNoTimeline) return;
     const float length = timelines[running].length;
     elapsed = std::min(elapsed + dt, static_cast<double>(length));
     applyTracks();
@@ -147,7 +147,7 @@ void AnimationManager::complete() {
 
 void AnimationManager::endRun() {
     ++runNumber;
-    running = noTimeline;
+    running = kNoTimeline;
     elapsed = 0;
     nextEvent = 0;
     root->unschedule(scheduleKey());

@@ -106,7 +106,7 @@ public:
 private:
     explicit AnimationManager(Node* root);
 
-    static constexpr std::size_t noTimeline = static_cast<std::size_t>(-1);
+    static constexpr std::size_t kNoTimeline = static_cast<std::size_t>(-1);
 
     std::size_t findTimeline(const std::string& name) const;
     bool isRunning() const;
@@ -123,7 +123,7 @@ private:
 
     Node* root;
     std::vector<Timeline> timelines;
-    std::size_t running = noTimeline;  // index in timelines
+    std::size_t running = kNoTimeline;  // index in timelines
     double elapsed = 0;
     std::size_t nextEvent = 0;
     unsigned runNumber = 0;  // changes with every start and stop

@@ -7,9 +7,9 @@
 namespace stage {
 namespace {
 
-constexpr float defaultPower = 2;
-constexpr float defaultPeriod = 0.3f;
-constexpr float backOvershoot = 1.70158f;
+constexpr float kDefaultPower = 2;
+constexpr float kDefaultPeriod = 0.3f;
+constexpr float kBackOvershoot = 1.70158f;
 
 enum class Shape { In, Out, InOut };
 
@@ -18,7 +18,7 @@ float powerIn(float t, float rate) {
 }
 
 float backIn(float t, float) {
-    return t * t * ((backOvershoot + 1) * t - backOvershoot);
+    return t * t * ((kBackOvershoot + 1) * t - kBackOvershoot);
 }
 
 // A ball dropped on the floor: four arcs, each lower than the one before.
@@ -55,8 +55,8 @@ float shaped(float (*in)(float, float), float t, float parameter, Shape shape) {
 }
 
 float curve(const Easing& easing, float t) {
-    const float power = easing.rate.value_or(defaultPower);
-    const float period = easing.rate.value_or(defaultPeriod);
+    const float power = easing.rate.value_or(kDefaultPower);
+    const float period = easing.rate.value_or(kDefaultPeriod);
     switch (easing.kind) {
         case EasingKind::Linear:
             return t;

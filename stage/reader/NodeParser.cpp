@@ -11,15 +11,15 @@ constexpr KindMask kindBit(NodeKind kind) {
     return 1u << static_cast<unsigned>(kind);
 }
 
-constexpr KindMask allKinds = (kindBit(NodeKind::SubFile) << 1) - 1;
-constexpr KindMask pictureKinds = kindBit(NodeKind::Sprite) | kindBit(NodeKind::MenuItemImage);
-constexpr KindMask sizedKinds = allKinds & ~pictureKinds & ~kindBit(NodeKind::Label);
-constexpr KindMask customKinds = kindBit(NodeKind::Node) | kindBit(NodeKind::Layer) |
-                                 kindBit(NodeKind::ColorLayer) | kindBit(NodeKind::Sprite) |
-                                 kindBit(NodeKind::Label) | kindBit(NodeKind::Menu) |
-                                 kindBit(NodeKind::ScrollView);
-constexpr KindMask parentKinds = allKinds & ~kindBit(NodeKind::MenuItemImage) &
-                                 ~kindBit(NodeKind::ScrollView) & ~kindBit(NodeKind::SubFile);
+constexpr KindMask kAllKinds = (kindBit(NodeKind::SubFile) << 1) - 1;
+constexpr KindMask kPictureKinds = kindBit(NodeKind::Sprite) | kindBit(NodeKind::MenuItemImage);
+constexpr KindMask kSizedKinds = kAllKinds & ~kPictureKinds & ~kindBit(NodeKind::Label);
+constexpr KindMask kCustomKinds = kindBit(NodeKind::Node) | kindBit(NodeKind::Layer) |
+                                  kindBit(NodeKind::ColorLayer) | kindBit(NodeKind::Sprite) |
+                                  kindBit(NodeKind::Label) | kindBit(NodeKind::Menu) |
+                                  kindBit(NodeKind::ScrollView);
+constexpr KindMask kParentKinds = kAllKinds & ~kindBit(NodeKind::MenuItemImage) &
+                                  ~kindBit(NodeKind::ScrollView) & ~kindBit(NodeKind::SubFile);
 
 const Choice<NodeKind> kindNames[] = {{"node", NodeKind::Node},
                                       {"layer", NodeKind::Layer},
@@ -93,55 +93,55 @@ struct NodeKey {
 
 // Every key a node may carry, the kinds that take it, and how it is read.
 const NodeKey nodeKeys[] = {
-    {"class", customKinds,
+    {"class", kCustomKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return readName(v, n.className, e);
      }},
-    {"member", allKinds,
+    {"member", kAllKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return readName(v, n.member, e);
      }},
-    {"position", allKinds,
+    {"position", kAllKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return setOptional(n.common.position, readPosition, v, e);
      }},
-    {"size", sizedKinds,
+    {"size", kSizedKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return setOptional(n.common.size, readRelativePair, v, e);
      }},
-    {"anchor", allKinds,
+    {"anchor", kAllKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return setOptional(n.common.anchor, readVector2, v, e);
      }},
-    {"scale", allKinds,
+    {"scale", kAllKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return setOptional(n.common.scale, readScale, v, e);
      }},
-    {"rotation", allKinds,
+    {"rotation", kAllKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return setOptional(n.common.rotation, readNumber, v, e);
      }},
-    {"visible", allKinds,
+    {"visible", kAllKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return setOptional(n.common.visible, readBool, v, e);
      }},
-    {"z", allKinds,
+    {"z", kAllKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return setOptional(n.common.z, readInteger, v, e);
      }},
-    {"tag", allKinds,
+    {"tag", kAllKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return setOptional(n.common.tag, readInteger, v, e);
      }},
-    {"opacity", allKinds,
+    {"opacity", kAllKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return setOptional(n.common.opacity, readByte, v, e);
      }},
-    {"color", allKinds,
+    {"color", kAllKinds,
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return setOptional(n.common.color, readColor, v, e);
      }},
-    {"children", parentKinds, readChildren, true},
+    {"children", kParentKinds, readChildren, true},
     {"frame", kindBit(NodeKind::Sprite),
      [](const Json::Value& v, NodeDescription& n, std::string& e) {
          return readName(v, n.frame, e);

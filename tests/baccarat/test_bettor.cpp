@@ -84,7 +84,7 @@ TEST(Bettor, StakeNeedingMoreThanThirtyChipsIsTruncated) {
     TBaccaratAI ai(fixedStake(29300, 100, 200, 1000));
     myPublicRandomize(3);
     ai.executeBet();
-    ASSERT_EQ(ai.getBetNum(), bacAIBetCapacity);
+    ASSERT_EQ(ai.getBetNum(), kBacAIBetCapacity);
     std::vector<int> expected(29, 2);
     expected.push_back(1);
     EXPECT_EQ(chipKinds(ai), expected);

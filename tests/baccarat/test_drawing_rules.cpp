@@ -84,7 +84,7 @@ TEST(DrawingRules, EveryCellDealtThroughTheTable) {
     for (const DealCase& c : allCases()) {
         SCOPED_TRACE(c.name);
         auto t = stacked::table(stacked::cards(c.values));
-        t->executeRound(baccaratNoMainSide);
+        t->executeRound(kBaccaratNoMainSide);
         ASSERT_EQ(t->status, statusEnd);
         EXPECT_EQ(t->pokers[0].hand.size, c.playerCards);
         EXPECT_EQ(t->pokers[1].hand.size, c.bankerCards);
@@ -129,17 +129,17 @@ TEST(DrawingRules, PlainNumberRulesMatchTheTable) {
 TEST(DrawingRules, NoNaturalRule) {
     // Player two-card 9 against Banker 1: the Banker draws.
     auto t = stacked::table(stacked::cards({9, 10, 10, 1, 5, 6}));
-    t->executeRound(baccaratNoMainSide);
+    t->executeRound(kBaccaratNoMainSide);
     EXPECT_EQ(t->pokers[1].hand.size, 3);
     EXPECT_EQ(t->results[1].bankerPoint, 6);
     EXPECT_EQ(t->results[1].winner, BaccaratPlayer);
     // Against Banker 3 it stands.
     t = stacked::table(stacked::cards({9, 10, 10, 3, 5, 6}));
-    t->executeRound(baccaratNoMainSide);
+    t->executeRound(kBaccaratNoMainSide);
     EXPECT_EQ(t->pokers[1].hand.size, 2);
     // Player 2 + 3 against Banker ten + king: the Player draws an 8, Banker 0 draws.
     t = stacked::table(stacked::cards({2, 10, 3, 13, 8, 7}));
-    t->executeRound(baccaratNoMainSide);
+    t->executeRound(kBaccaratNoMainSide);
     EXPECT_EQ(t->pokers[0].hand.size, 3);
     EXPECT_EQ(t->pokers[1].hand.size, 3);
     EXPECT_EQ(t->results[1].playerPoint, 3);
@@ -148,7 +148,7 @@ TEST(DrawingRules, NoNaturalRule) {
 
 TEST(DrawingRules, EightAgainstEightIsATieWithoutThirdCards) {
     auto t = stacked::table(stacked::cards({3, 4, 5, 4, 9, 9}));
-    t->executeRound(baccaratNoMainSide);
+    t->executeRound(kBaccaratNoMainSide);
     const roundResult& r = t->results[t->roundNo];
     EXPECT_EQ(r.winner, BaccaratTie);
     EXPECT_EQ(r.playerPoint, 8);
@@ -173,7 +173,7 @@ TEST(DrawingRules, PairsGoByValue) {
     };
     for (const PairCase& c : cases) {
         auto t = stacked::table({c.p1, c.b1, c.p2, c.b2, card(0, 6), card(1, 6)});
-        t->executeRound(baccaratNoMainSide);
+        t->executeRound(kBaccaratNoMainSide);
         EXPECT_EQ(t->results[1].playerPair, c.playerPair);
         EXPECT_EQ(t->results[1].bankerPair, c.bankerPair);
     }

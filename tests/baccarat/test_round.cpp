@@ -64,7 +64,7 @@ void expectDealt(const TBaccaratDestop& t, int seat, std::vector<int> values) {
 
 TEST(RoundLog, PlayerAndBankerStand) {
     auto t = stacked::table(stacked::cards({4, 3, 3, 3, 9, 9}));
-    t->executeRound(baccaratNoMainSide);
+    t->executeRound(kBaccaratNoMainSide);
     const TPokerRecorder& log = t->recorder;
     ASSERT_EQ(log.logNum, 7);
     const int seats[] = {0, 0, 1, 0, 1, 0, 1};
@@ -81,7 +81,7 @@ TEST(RoundLog, PlayerAndBankerStand) {
 
 TEST(RoundLog, PlayerStandsAndBankerDraws) {
     auto t = stacked::table(stacked::cards({4, 10, 3, 2, 5, 9}));
-    t->executeRound(baccaratNoMainSide);
+    t->executeRound(kBaccaratNoMainSide);
     const TPokerRecorder& log = t->recorder;
     ASSERT_EQ(log.logNum, 9);
     EXPECT_TRUE(log.logKeyCard(5) == pokerEmptyCard());
@@ -106,7 +106,7 @@ TEST(Redeal, MainSideWinDealtAgainFromTheReorderedShoe) {
 }
 
 TEST(Redeal, OtherSideOrNoMainSideKeepsTheDealAndDrawsNothing) {
-    for (int mainSide : {int(BaccaratBanker), baccaratNoMainSide}) {
+    for (int mainSide : {int(BaccaratBanker), kBaccaratNoMainSide}) {
         auto t = stacked::table(stacked::cards(playerWinsFirst), 99);
         const long next = drawAfterSeed(5, 1 << 30);
         myPublicRandomize(5);
@@ -142,14 +142,14 @@ TEST(Redeal, EachMainSideIsDealtAgainWhenItWins) {
         SCOPED_TRACE(testing::Message() << "main side " << c.mainSide);
         const std::vector<TPokerCard> shoe = stacked::cards(c.values);
         auto first = stacked::table(shoe);
-        first->executeRound(baccaratNoMainSide);
+        first->executeRound(kBaccaratNoMainSide);
         ASSERT_EQ(first->results[1].winner, c.mainSide);
 
         // The second deal is that of the same shoe with its top card fourth.
         std::vector<TPokerCard> reordered = shoe;
         std::rotate(reordered.begin(), reordered.begin() + 1, reordered.begin() + 4);
         auto expected = stacked::table(reordered);
-        expected->executeRound(baccaratNoMainSide);
+        expected->executeRound(kBaccaratNoMainSide);
 
         auto t = stacked::table(shoe, 99);  // level 99: every draw below 100 deals again
         t->executeRound(c.mainSide);
@@ -199,7 +199,7 @@ TEST(BaccaratMatch, EndsWhenFiveCardsOrFewerRemain) {
     int rounds = 0;
     while (!t->isMatchEnd()) {
         ASSERT_GE(t->shoe.remain, 6);
-        t->executeRound(baccaratNoMainSide);
+        t->executeRound(kBaccaratNoMainSide);
         ASSERT_EQ(t->status, statusEnd);
         ++rounds;
     }
@@ -270,7 +270,7 @@ TEST(BaccaratMatch, MatchBeginPlaysTheSecondOfTwoShuffles) {
 
 TEST(BaccaratMatch, RoundOnADryShoeStillEnds) {
     auto t = stacked::table(stacked::cards({4, 3, 3}));
-    t->executeRound(baccaratNoMainSide);
+    t->executeRound(kBaccaratNoMainSide);
     EXPECT_EQ(t->status, statusEnd);
     EXPECT_EQ(t->shoe.remain, 0);
     EXPECT_EQ(t->pokers[1].hand.size, 1);
@@ -281,7 +281,7 @@ TEST(BaccaratMatch, SavedRoundReplaysOnAnotherTable) {
     auto t = std::make_unique<TBaccaratDestop>();
     t->init(baccaratSetting());
     t->matchBegin(1, 8);
-    for (int i = 0; i < 3; ++i) t->executeRound(baccaratNoMainSide);
+    for (int i = 0; i < 3; ++i) t->executeRound(kBaccaratNoMainSide);
     auto record = std::make_unique<TPokerRecord>();
     t->save(record.get());
 

@@ -125,7 +125,7 @@ TEST(Shoe, RequestedCardsByValueCategoryOrBoth) {
 
     const TPokerCard anyAce = pokerCard(pokerAnyCategory, 1, 0, 0);
     EXPECT_EQ(shoe.deal(&anyAce).category, 1) << "the ace nearest the top";
-    const TPokerCard anyOfCategory2 = pokerCard(pokerSuit2, pokerAnyValue, 0, 0);
+    const TPokerCard anyOfCategory2 = pokerCard(pokerSuit2, kPokerAnyValue, 0, 0);
     EXPECT_EQ(shoe.deal(&anyOfCategory2).value, 9) << "the topmost card of category 2";
     const TPokerCard exact = pokerCard(pokerSuit2, 4, 0, 0);
     const TPokerCard dealt = shoe.deal(&exact);

@@ -255,8 +255,8 @@ TEST(CardTable, GenericRoundPutsPassesDrawsAndEnds) {
     auto t = startedTable();
     for (int deal = 0; deal < 21; ++deal) dealTurn(*t);
     ASSERT_EQ(t->status, statusDealerPut);
-    EXPECT_EQ(t->lastPut.seat, pokerNoSeat);
-    TPokerCard cards[pokerSuitCapacity];
+    EXPECT_EQ(t->lastPut.seat, kPokerNoSeat);
+    TPokerCard cards[kPokerSuitCapacity];
 
     // A dealer put that keeps cards lets the others follow.
     EXPECT_TRUE(t->doOperation(putOf(*t, 0, cards, 1)));

@@ -36,13 +36,13 @@ Json::Value fixtureConfig(int star3Base) {
     system["defaultUserName"] = fixtureGuestName;
     system["defaultUserID"] = fixtureGuestID;
     system["giftInit"] = Json::Int64(fixtureGiftInit);
-    system["currentMaxLevel"] = fixtureMaxLevel;
-    system["playerNum"] = fixturePlayerNum;
+    system["currentMaxLevel"] = kFixtureMaxLevel;
+    system["playerNum"] = kFixturePlayerNum;
     if (star3Base != 0) system["star3Base"] = star3Base;
-    system["giftWait"] = fixtureGiftWait;
-    system["giftEach"] = fixtureGiftEach;
+    system["giftWait"] = kFixtureGiftWait;
+    system["giftEach"] = kFixtureGiftEach;
     Json::Value& levels = config["baseScore"] = Json::Value(Json::arrayValue);
-    for (const FixtureLevel& l : fixtureLevels) {
+    for (const FixtureLevel& l : kFixtureLevels) {
         Json::Value level;
         level["suitNum"] = l.suitNum;
         level["jetton1"] = l.jetton1;

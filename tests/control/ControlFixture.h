@@ -19,18 +19,18 @@ struct FixtureLevel {
     int jetton1, jetton2, jetton3;
     long long highestPay;
 };
-inline constexpr FixtureLevel fixtureLevels[] = {
+inline constexpr FixtureLevel kFixtureLevels[] = {
     {0, 0, 0, 0, 0},     // element 0 is no level
     {1, 1, 5, 10, 100},  // small chips, any stake in whole units
     {2, 100, 500, 1000, 10000},
     {4, 1000, 5000, 10000, 100000},
     {8, 5000, 20000, 100000, 1000000},
 };
-inline constexpr int fixtureMaxLevel = 4;
-inline constexpr int fixturePlayerNum = 2;
+inline constexpr int kFixtureMaxLevel = 4;
+inline constexpr int kFixturePlayerNum = 2;
 inline constexpr long long fixtureGiftInit = 5000;
-inline constexpr int fixtureGiftWait = 600;
-inline constexpr int fixtureGiftEach = 1000;
+inline constexpr int kFixtureGiftWait = 600;
+inline constexpr int kFixtureGiftEach = 1000;
 inline constexpr const char* fixtureGuestID = "guest";
 inline constexpr const char* fixtureGuestName = "游客";
 inline constexpr long long fixtureStartTime = 1'700'000'000;

@@ -122,7 +122,7 @@ TEST_F(AchievementTest, StoredInThePlayersRecordWithTheUnreadFlag) {
 }
 
 TEST_F(AchievementTest, MatchEndAchievementsAndScores) {
-    const long long ceiling = fixtureLevels[4].highestPay;
+    const long long ceiling = kFixtureLevels[4].highestPay;
     GameCenter center(*control);
     loadPlayer(*control, "tester", 100'000'000, 3);
     ASSERT_TRUE(control->beginNewMatch(4));
@@ -134,14 +134,14 @@ TEST_F(AchievementTest, MatchEndAchievementsAndScores) {
     playOutShoe(*control);
     control->clearBet(false);
     place(*control, 0, BaccaratPlayer, 2,
-          static_cast<int>(4 * ceiling / fixtureLevels[4].jetton3 + 1));
+          static_cast<int>(4 * ceiling / kFixtureLevels[4].jetton3 + 1));
     control->countBetNum();
     stageOutcome(*control, BaccaratPlayer);
     control->settle();
     ASSERT_EQ(control->getStar(), 3);
     center.submitAchievementMatch();
     center.submitAllScore();
-    const long long won = 4 * ceiling + fixtureLevels[4].jetton3;
+    const long long won = 4 * ceiling + kFixtureLevels[4].jetton3;
     EXPECT_EQ(host.calls,
               (std::vector<std::string>{
                   "Match4Great true",
@@ -150,7 +150,7 @@ TEST_F(AchievementTest, MatchEndAchievementsAndScores) {
 }
 
 TEST_F(AchievementTest, CrushingDefeatAtTheEndButNotAMereLoss) {
-    const long long line = 4 * fixtureLevels[1].highestPay;
+    const long long line = 4 * kFixtureLevels[1].highestPay;
     for (long long lost : {line + 1, line}) {
         host.calls.clear();
         ASSERT_TRUE(control->beginNewMatch(1));

@@ -279,7 +279,7 @@ TEST_F(RecordsTest, TheLastPlayerIsLoadedAtStartUp) {
 }
 
 TEST_F(RecordsTest, StarsOfAMatch) {
-    const long long ceiling = fixtureLevels[1].highestPay;
+    const long long ceiling = kFixtureLevels[1].highestPay;
     const struct {
         const char* what;
         int star3Base;        // 0: absent
@@ -339,7 +339,7 @@ TEST_F(RecordsTest, BestStarsKeptAndOnlyTheNextLevelUnlocks) {
         {"a lower level unlocks nothing", 3, 1, 0, true, 3, 1},
         {"a level beyond the next unlocks nothing", 1, 3, 0, false, 1, 2},
         {"the last level unlocks from the one before", 3, 4, 0, true, 4, 1},
-        {"nothing beyond the last level", fixtureMaxLevel, 4, 1, false, fixtureMaxLevel, 2},
+        {"nothing beyond the last level", kFixtureMaxLevel, 4, 1, false, kFixtureMaxLevel, 2},
     };
     // clang-format on
     for (const auto& c : cases) {
@@ -374,7 +374,7 @@ TEST_F(RecordsTest, BestStarsKeptAndOnlyTheNextLevelUnlocks) {
 }
 
 TEST_F(RecordsTest, CrushingDefeatBorder) {
-    const long long line = 4 * fixtureLevels[1].highestPay;
+    const long long line = 4 * kFixtureLevels[1].highestPay;
     const struct {
         long long lost;
         bool superFail;
@@ -412,7 +412,7 @@ TEST_F(RecordsTest, AbsentConstantsReadAsTheirDefaults) {
     control = without("playerNum");
     loadPlayer(*control, "tester", 100000, 0);
     ASSERT_TRUE(control->beginNewMatch(1));
-    for (int seat = 1; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 1; seat < kBaccaratSeatNum; ++seat) {
         EXPECT_EQ(control->readUserInfo(seat).guserID, "") << seat;
     }
 
@@ -425,7 +425,7 @@ TEST_F(RecordsTest, AbsentConstantsReadAsTheirDefaults) {
     loadPlayer(*control, "broke", 0, 0);
     EXPECT_EQ(control->giftTimeLeft(), 0);  // the countdown starts with nothing to wait
     EXPECT_EQ(control->giftTimeLeft(), 0);  // and pays on the next call
-    EXPECT_EQ(control->readUserInfo(0).totalScore, fixtureGiftEach);
+    EXPECT_EQ(control->readUserInfo(0).totalScore, kFixtureGiftEach);
 
     Json::Value config = fixtureConfig(0);
     config["system"]["star3Base"] = 0;
@@ -433,7 +433,7 @@ TEST_F(RecordsTest, AbsentConstantsReadAsTheirDefaults) {
     control = startController();
     loadPlayer(*control, "tester", 100000, 0);
     ASSERT_TRUE(control->beginNewMatch(1));
-    const int line = static_cast<int>(4 * fixtureLevels[1].highestPay);
+    const int line = static_cast<int>(4 * kFixtureLevels[1].highestPay);
     settleStake(*control, BaccaratBanker, line, BaccaratPlayer);
     EXPECT_FALSE(control->isSuperFail());
     settleStake(*control, BaccaratBanker, 1, BaccaratPlayer);
@@ -445,34 +445,34 @@ TEST_F(RecordsTest, CasinoGiftCountdown) {
     loadPlayer(*control, "rich", 101, 0);
     EXPECT_EQ(control->giftTimeLeft(), -1);
     loadPlayer(*control, "broke", -40, 0);
-    EXPECT_EQ(control->giftTimeLeft(), fixtureGiftWait);
+    EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait);
     EXPECT_EQ(customDocument()["userInfo"]["giftTime"].asInt64(), fixtureStartTime);
-    GameClock::advance(fixtureGiftWait - 1);
+    GameClock::advance(kFixtureGiftWait - 1);
     EXPECT_EQ(control->giftTimeLeft(), 1);
     GameClock::advance(1);
     EXPECT_EQ(control->giftTimeLeft(), 0);
-    EXPECT_EQ(control->getUserTotalScore(0), fixtureGiftEach);  // the debt was forgiven
-    EXPECT_EQ(customDocument()["userInfo"]["broke"]["totalScore"].asInt64(), fixtureGiftEach);
+    EXPECT_EQ(control->getUserTotalScore(0), kFixtureGiftEach);  // the debt was forgiven
+    EXPECT_EQ(customDocument()["userInfo"]["broke"]["totalScore"].asInt64(), kFixtureGiftEach);
     EXPECT_EQ(customDocument()["userInfo"]["giftTime"].asInt64(), 0);
     EXPECT_EQ(control->giftTimeLeft(), -1);  // countdown over, too rich now
 
     loadPlayer(*control, "broke again", 100, 0);
-    EXPECT_EQ(control->giftTimeLeft(), fixtureGiftWait);
+    EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait);
     GameClock::advance(-100);  // clock set back: the countdown keeps running
-    EXPECT_EQ(control->giftTimeLeft(), fixtureGiftWait + 100);
+    EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait + 100);
 }
 
 TEST_F(RecordsTest, TheGiftCountdownSurvivesARestartAndIsSharedByPlayers) {
     {
         auto control = startController();
         loadPlayer(*control, "broke", 0, 0);
-        EXPECT_EQ(control->giftTimeLeft(), fixtureGiftWait);
+        EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait);
     }
     forgetCachedDocuments();
     GameClock::advance(200);
     auto control = startController();
     loadPlayer(*control, "other", 5000, 0);
-    EXPECT_EQ(control->giftTimeLeft(), fixtureGiftWait - 200);
+    EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait - 200);
 }
 
 TEST_F(RecordsTest, DaysPlayedCountOncePerUtcDay) {

@@ -30,7 +30,7 @@ struct SettlementCase {
     bool playerPair;
     bool bankerPair;
     std::vector<Stake> stakes;
-    long long net[baccaratSeatNum];
+    long long net[kBaccaratSeatNum];
 };
 
 // clang-format off
@@ -58,15 +58,15 @@ TEST_F(SettlementTest, PaysByTheTableWithTruncation) {
         auto control = startController();
         loadPlayer(*control, "tester", 100000, 0);
         ASSERT_TRUE(control->beginNewMatch(1)) << c.what;
-        long long before[baccaratSeatNum];
-        for (int s = 0; s < baccaratSeatNum; ++s) before[s] = control->getUserTotalScore(s);
+        long long before[kBaccaratSeatNum];
+        for (int s = 0; s < kBaccaratSeatNum; ++s) before[s] = control->getUserTotalScore(s);
         for (const Stake& stake : c.stakes) {
             place(*control, stake.seat, stake.area, 0, stake.amount);
         }
         control->countBetNum();
         roundResult& result = stageOutcome(*control, c.winner, c.playerPair, c.bankerPair);
         control->settle();
-        for (int s = 0; s < baccaratSeatNum; ++s) {
+        for (int s = 0; s < kBaccaratSeatNum; ++s) {
             EXPECT_EQ(result.seatNet[s], c.net[s]) << c.what << " seat " << s;
             EXPECT_EQ(control->getUserTotalScore(s) - before[s], c.net[s])
                 << c.what << " seat " << s;
@@ -114,8 +114,8 @@ TEST_F(SettlementTest, ALevelOutsideTheGamesLevelsReadsAsTheNearestOne) {
     const struct {
         int stored;
         int read;
-    } cases[] = {{INT_MAX, fixtureMaxLevel},
-                 {fixtureMaxLevel + 1, fixtureMaxLevel},
+    } cases[] = {{INT_MAX, kFixtureMaxLevel},
+                 {kFixtureMaxLevel + 1, kFixtureMaxLevel},
                  {-5, 0},
                  {INT_MIN, 0},
                  {2, 2}};
@@ -125,7 +125,7 @@ TEST_F(SettlementTest, ALevelOutsideTheGamesLevelsReadsAsTheNearestOne) {
         EXPECT_EQ(control->readUserInfo(0).level, c.read) << c.stored;
         ASSERT_TRUE(control->beginNewMatch()) << c.stored;
         EXPECT_EQ(control->getBaccaratDesktop()->currentLevel(),
-                  std::min(c.read + 1, fixtureMaxLevel))
+                  std::min(c.read + 1, kFixtureMaxLevel))
             << c.stored;
     }
 }
@@ -175,13 +175,13 @@ TEST_F(SettlementTest, PreviousBetsSurviveClearBet) {
 TEST_F(SettlementTest, BeginNewMatchRefusals) {
     auto control = startController();
     loadPlayer(*control, "tester", 100000, 0);
-    for (int level : {0, -1, fixtureMaxLevel + 1})
+    for (int level : {0, -1, kFixtureMaxLevel + 1})
         EXPECT_FALSE(control->beginNewMatch(level)) << level;
-    loadPlayer(*control, "poor", fixtureLevels[3].jetton1 - 1, 0);
+    loadPlayer(*control, "poor", kFixtureLevels[3].jetton1 - 1, 0);
     EXPECT_FALSE(control->beginNewMatch(3));
     EXPECT_TRUE(control->beginNewMatch(2));
     EXPECT_EQ(control->getBaccaratDesktop()->currentLevel(), 2);
-    EXPECT_EQ(control->getBetJettonScore(0), fixtureLevels[2].jetton1);
+    EXPECT_EQ(control->getBetJettonScore(0), kFixtureLevels[2].jetton1);
 }
 
 TEST_F(SettlementTest, NextMatchIsTheHighestAffordableUpToTheNextLevel) {
@@ -194,9 +194,9 @@ TEST_F(SettlementTest, NextMatchIsTheHighestAffordableUpToTheNextLevel) {
         {99, 0, 0},
         {100, 0, 1},
         {100, 3, 2},                                    // level 4's and 3's chips too dear
-        {fixtureLevels[4].jetton1 - 1, 3, 3},           // below level 4, enough for 3
-        {fixtureLevels[4].jetton1, 3, 4},
-        {10'000'000, fixtureMaxLevel, fixtureMaxLevel}, // never beyond the top level
+        {kFixtureLevels[4].jetton1 - 1, 3, 3},           // below level 4, enough for 3
+        {kFixtureLevels[4].jetton1, 3, 4},
+        {10'000'000, kFixtureMaxLevel, kFixtureMaxLevel}, // never beyond the top level
         {10'000'000, 1, 2},
     };
     // clang-format on
@@ -215,15 +215,15 @@ TEST_F(SettlementTest, ComputerSeatsFromTheLevelsProfiles) {
     loadPlayer(*control, "tester", 100000, 0);
     ASSERT_TRUE(control->beginNewMatch(2));
     std::set<std::string> seated;
-    for (int seat = 1; seat <= fixturePlayerNum; ++seat) {
+    for (int seat = 1; seat <= kFixturePlayerNum; ++seat) {
         const BaccaratUser user = control->readUserInfo(seat);
         EXPECT_TRUE(user.isComputer);
         seated.insert(user.guserID);
         EXPECT_EQ(user.userName, user.guserID);
         const BacAIConfig config = user.ai->getConfig();
-        EXPECT_EQ(config.jetton[2], fixtureLevels[2].jetton3);
-        EXPECT_EQ(config.minBet, fixtureLevels[2].jetton1);
-        EXPECT_EQ(config.maxBet, fixtureLevels[2].highestPay);
+        EXPECT_EQ(config.jetton[2], kFixtureLevels[2].jetton3);
+        EXPECT_EQ(config.minBet, kFixtureLevels[2].jetton1);
+        EXPECT_EQ(config.maxBet, kFixtureLevels[2].highestPay);
         EXPECT_FLOAT_EQ(config.bankerValue, 1.2f);
     }
     EXPECT_EQ(seated, (std::set<std::string>{"Lily", "Violet"}));
@@ -231,11 +231,11 @@ TEST_F(SettlementTest, ComputerSeatsFromTheLevelsProfiles) {
 
 TEST_F(SettlementTest, AtTheTopLevelEveryProfileIsACandidate) {
     auto control = startController("zh");
-    loadPlayer(*control, "tester", 100'000'000, fixtureMaxLevel);
+    loadPlayer(*control, "tester", 100'000'000, kFixtureMaxLevel);
     std::set<int> portraits;
     for (int match = 0; match < 60; ++match) {
-        ASSERT_TRUE(control->beginNewMatch(fixtureMaxLevel));
-        for (int seat = 1; seat <= fixturePlayerNum; ++seat)
+        ASSERT_TRUE(control->beginNewMatch(kFixtureMaxLevel));
+        for (int seat = 1; seat <= kFixturePlayerNum; ++seat)
             portraits.insert(control->readUserInfo(seat).id);
     }
     EXPECT_EQ(portraits, (std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
@@ -252,7 +252,7 @@ TEST_F(SettlementTest, SeatingOrderFollowsTheDrawnKeys) {
     const struct {
         int level;
         const std::vector<std::string>& candidates;
-    } cases[] = {{1, levelOne}, {fixtureMaxLevel, everyone}};
+    } cases[] = {{1, levelOne}, {kFixtureMaxLevel, everyone}};
     auto control = startController("en");
     loadPlayer(*control, "tester", 100'000'000, 0);
     ASSERT_TRUE(control->beginNewMatch(1));
@@ -270,7 +270,7 @@ TEST_F(SettlementTest, SeatingOrderFollowsTheDrawnKeys) {
 
             myPublicRandomize(seed);
             control->createComputerUser(c.level);
-            for (int seat = 1; seat <= fixturePlayerNum; ++seat) {
+            for (int seat = 1; seat <= kFixturePlayerNum; ++seat) {
                 EXPECT_EQ(control->readUserInfo(seat).guserID,
                           c.candidates[order[static_cast<size_t>(seat - 1)]])
                     << "level " << c.level << " seed " << seed << " seat " << seat;
@@ -288,14 +288,14 @@ TEST_F(SettlementTest, ComputerSeatsPlanInSeatOrder) {
     loadPlayer(*control, "tester", 100'000'000, 0);
     ASSERT_TRUE(control->beginNewMatch(3));
     std::vector<TBaccaratAI> expected;
-    for (int seat = 1; seat <= fixturePlayerNum; ++seat) {
+    for (int seat = 1; seat <= kFixturePlayerNum; ++seat) {
         expected.emplace_back(control->readUserInfo(seat).ai->getConfig());
     }
     myPublicRandomize(77L);
     control->computerBet();
     myPublicRandomize(77L);
     for (TBaccaratAI& ai : expected) ai.executeBet();
-    for (int seat = 1; seat <= fixturePlayerNum; ++seat) {
+    for (int seat = 1; seat <= kFixturePlayerNum; ++seat) {
         const TBaccaratAI& reference = expected[static_cast<size_t>(seat - 1)];
         const TBaccaratAI& planned = *control->readUserInfo(seat).ai;
         ASSERT_EQ(planned.getBetNum(), reference.getBetNum()) << "seat " << seat;
@@ -322,8 +322,8 @@ TEST_F(SettlementTest, TheMainSideIsPlayerThenBankerElseNone) {
         {{BaccaratBanker}, BaccaratBanker},
         {{BaccaratBanker, BaccaratPlayer}, BaccaratPlayer},
         {{BaccaratTie, BaccaratBanker}, BaccaratBanker},
-        {{BaccaratTie, BaccaratPlayerPair, BaccaratBankerPair}, baccaratNoMainSide},
-        {{}, baccaratNoMainSide},
+        {{BaccaratTie, BaccaratPlayerPair, BaccaratBankerPair}, kBaccaratNoMainSide},
+        {{}, kBaccaratNoMainSide},
     };
     // clang-format on
     auto control = startController();

@@ -85,7 +85,7 @@ TEST_F(ShippedDataTest, StakesOfEveryLevelFitThirtyTwoBits) {
         gamedata::BaseScore::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
     for (int level = 1; level <= maxLevel(); ++level) {
         const long long ceiling = levels[level][gamedata::BaseScore::kHighestPay].asInt64();
-        EXPECT_LT(baccaratSeatNum * ceiling, INT_MAX) << level;
+        EXPECT_LT(kBaccaratSeatNum * ceiling, INT_MAX) << level;
     }
 }
 

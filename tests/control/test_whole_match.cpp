@@ -66,15 +66,15 @@ protected:
         control.clearBet(false);
         placeComputerChips(control);
         placePlayerChips(control, round);
-        long long before[baccaratSeatNum];
-        long long staked[baccaratSeatNum];
-        for (int s = 0; s < baccaratSeatNum; ++s) {
+        long long before[kBaccaratSeatNum];
+        long long staked[kBaccaratSeatNum];
+        for (int s = 0; s < kBaccaratSeatNum; ++s) {
             before[s] = control.getUserTotalScore(s);
             staked[s] = control.getBetScore(s, -1);
         }
         control.executeRound();
         const roundResult& result = *control.getBaccaratDesktop()->currentResult();
-        for (int s = 0; s < baccaratSeatNum; ++s) {
+        for (int s = 0; s < kBaccaratSeatNum; ++s) {
             EXPECT_EQ(control.getUserTotalScore(s) - before[s], result.seatNet[s]) << "seat " << s;
             EXPECT_GE(result.seatNet[s], -staked[s]) << "seat " << s;
             EXPECT_LE(result.seatNet[s], 11 * staked[s]) << "seat " << s;
@@ -99,7 +99,7 @@ protected:
             EXPECT_GT(round, 0);
             EXPECT_EQ(control.getUserMatchScore(0), matchNet);
             long long seats = 0;
-            for (int s = 0; s < baccaratSeatNum; ++s) seats += control.getUserMatchScore(s);
+            for (int s = 0; s < kBaccaratSeatNum; ++s) seats += control.getUserMatchScore(s);
             EXPECT_EQ(control.readBankerScore(), -seats);
             center.submitAchievementMatch();
             const int stars = control.getStar();
@@ -133,7 +133,7 @@ TEST_F(WholeMatchTest, MatchesPlayedAndTheRecordReloadedInANewRun) {
     EXPECT_EQ(reloaded.totalScore, played.totalScore);
     EXPECT_EQ(reloaded.level, played.level);
     EXPECT_EQ(reloaded.prestige, played.prestige);
-    for (int level = 0; level < baccaratStarLevels; ++level) {
+    for (int level = 0; level < kBaccaratStarLevels; ++level) {
         EXPECT_EQ(reloaded.userStar[level], played.userStar[level]) << "level " << level;
     }
     GameCenter center(*control);

@@ -10,8 +10,8 @@
 namespace monkey {
 namespace {
 
-constexpr int kAreas = baccaratAreaNum;
-constexpr int kChipKinds = baccaratChipKinds;
+constexpr int kAreas = kBaccaratAreaNum;
+constexpr int kChipKinds = kBaccaratChipKinds;
 // A winning pair pays 11 to 1: no seat wins more than 11 times its stake.
 constexpr int kBestPayout = 11;
 
@@ -28,7 +28,7 @@ RoundChecks::Snapshot RoundChecks::take(BaccaratControl& control) {
     s.valid = true;
     s.level = table->currentLevel();
     s.roundNo = table->roundNo;
-    for (int seat = 0; seat < baccaratSeatNum; ++seat)
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat)
         s.money[seat] = control.getUserTotalScore(seat);
     s.bankerScore = control.readBankerScore();
     s.prestige = control.readUserInfo(0).prestige;
@@ -71,7 +71,7 @@ void RoundChecks::checkBetting(BaccaratControl& control, int frame) {
     if (staked > control.bet.highestPay)
         fault(frame, "seat 0 has " + money(staked) + " down, above the ceiling " +
                          money(control.bet.highestPay));
-    if (control.getBetJetton(0, -1, -1) > tableChipLimit)
+    if (control.getBetJetton(0, -1, -1) > kTableChipLimit)
         fault(frame,
               "seat 0 has " + std::to_string(control.getBetJetton(0, -1, -1)) + " chips down");
 }
@@ -80,7 +80,7 @@ void RoundChecks::checkSettledRound(BaccaratControl& control, const Snapshot& no
     ++seen.rounds;
     const roundResult& result = control.getBaccaratDesktop()->results[now.roundNo];
     std::int64_t netSum = 0;
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         std::int64_t stake = 0;
         int chips = 0;
         for (int area = 0; area < kAreas; ++area) {
@@ -105,7 +105,8 @@ void RoundChecks::checkSettledRound(BaccaratControl& control, const Snapshot& no
         if (seat == 0) {
             if (stake > last.money[0])
                 fault(frame, who + ": staked " + money(stake) + " with " + money(last.money[0]));
-            if (chips > tableChipLimit) fault(frame, who + ": " + std::to_string(chips) + " chips");
+            if (chips > kTableChipLimit)
+                fault(frame, who + ": " + std::to_string(chips) + " chips");
             seen.highestStake = std::max(seen.highestStake, stake);
         }
     }

@@ -37,7 +37,7 @@ private:
         bool valid = false;
         int level = 0;
         int roundNo = 0;
-        std::int64_t money[baccaratSeatNum] = {};
+        std::int64_t money[kBaccaratSeatNum] = {};
         std::int64_t bankerScore = 0;
         std::int64_t prestige = 0;
     };

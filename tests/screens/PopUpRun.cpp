@@ -44,7 +44,7 @@ void playRounds(int rounds) {
     for (int round = 0; round < rounds; ++round) {
         control.clearBet(false);
         control.betJetton(BaccaratBanker, 0);
-        for (int seat = 1; seat < baccaratSeatNum; ++seat) {
+        for (int seat = 1; seat < kBaccaratSeatNum; ++seat) {
             if (control.readUserInfo(seat).isComputer) control.betJetton(seat, BaccaratPlayer, 0);
         }
         control.executeRound();

@@ -6,14 +6,14 @@
 namespace stage {
 namespace {
 
-const EasingKind allKinds[] = {
+const EasingKind kAllKinds[] = {
     EasingKind::Linear,     EasingKind::Instant,     EasingKind::EaseIn,      EasingKind::EaseOut,
     EasingKind::EaseInOut,  EasingKind::BackIn,      EasingKind::BackOut,     EasingKind::BackInOut,
     EasingKind::BounceIn,   EasingKind::BounceOut,   EasingKind::BounceInOut, EasingKind::ElasticIn,
     EasingKind::ElasticOut, EasingKind::ElasticInOut};
 
 TEST(Easing, EveryCurveStartsAtZeroAndEndsAtOne) {
-    for (EasingKind kind : allKinds) {
+    for (EasingKind kind : kAllKinds) {
         const Easing easing{kind, std::nullopt};
         EXPECT_EQ(easeProgress(easing, 0), 0) << static_cast<int>(kind);
         EXPECT_EQ(easeProgress(easing, 1), 1) << static_cast<int>(kind);

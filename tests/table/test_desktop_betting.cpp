@@ -40,8 +40,8 @@ int plannedComputerChips() {
 
 int computerChipsOnTable(const CCdesktop& desk) {
     int chips = 0;
-    for (int seat = 1; seat < baccaratSeatNum; ++seat) {
-        for (int area = 0; area < baccaratAreaNum; ++area)
+    for (int seat = 1; seat < kBaccaratSeatNum; ++seat) {
+        for (int area = 0; area < kBaccaratAreaNum; ++area)
             chips += static_cast<int>(desk.chipsOf(seat, area).size());
     }
     return chips;
@@ -103,7 +103,7 @@ TEST(TableOpening, TheWelcomeHidesNoBetAreaAndARefusalReplacesIt) {
         findAll<CCinfoShow>(stage::Director::shared().getRunningScene());
     ASSERT_EQ(panels.size(), 1u);
     const stage::Rect panel = getTrueArea(panels[0]->getInfo()->getParent());
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         const stage::Rect bet = getTrueArea(run.desk()->getAreaSprite(area));
         const bool overlap = panel.getMinX() < bet.getMaxX() && bet.getMinX() < panel.getMaxX() &&
                              panel.getMinY() < bet.getMaxY() && bet.getMinY() < panel.getMaxY();
@@ -239,7 +239,7 @@ TEST(TableBetting, TheFirstTouchClearsTheTableAndStartsTheComputerPlayers) {
     EXPECT_EQ(computerChipsOnTable(*desk), planned);
     EXPECT_EQ(computerChipsBooked(), 0);  // each is booked when it sets off
     float latest = 0;
-    for (int seat = 1; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 1; seat < kBaccaratSeatNum; ++seat) {
         TBaccaratAI* ai = control().readUserInfo(seat).ai;
         for (int j = 0; ai && j < ai->getBetNum(); ++j)
             latest = std::max(latest, ai->getBet(j).delay);

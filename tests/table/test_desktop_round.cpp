@@ -61,7 +61,7 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
     const roundResult result = *table()->currentResult();
     EXPECT_EQ(desk->getLabel("playerPoint")->getString(), std::to_string(result.playerPoint));
     EXPECT_EQ(desk->getLabel("bankerPoint")->getString(), std::to_string(result.bankerPoint));
-    for (int hand : {baccaratPlayerSeat, baccaratBankerSeat}) {
+    for (int hand : {kBaccaratPlayerSeat, kBaccaratBankerSeat}) {
         TPokerCard cards[3];
         const int n = table()->dealtCards(hand, cards);
         for (int i = 0; i < n; ++i) {
@@ -72,7 +72,7 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
     }
 
     // Dealt face down: the first card lies with its back up, then is turned over.
-    stage::Sprite* first = desk->getDealPoker()->getCard(baccaratPlayerSeat, 0);
+    stage::Sprite* first = desk->getDealPoker()->getCard(kBaccaratPlayerSeat, 0);
     ASSERT_EQ(first->getChildrenCount(), 1u);
     run.wait(0.25f);
     EXPECT_TRUE(first->isVisible());
@@ -111,7 +111,7 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
               BaccaratControl::longlongToStr(control().readUserInfo(0).matchScore));
     EXPECT_EQ(desk->getLabel("bankerScore")->getString(),
               BaccaratControl::longlongToStr(control().readBankerScore()));
-    for (int area = 0; area < baccaratAreaNum; ++area) EXPECT_TRUE(desk->chipsOf(0, area).empty());
+    for (int area = 0; area < kBaccaratAreaNum; ++area) EXPECT_TRUE(desk->chipsOf(0, area).empty());
 
     CCscorePanel* panel = desk->getScorePanel();
     EXPECT_EQ(panel->getLabel(result.winner)->getString(), "1");
@@ -209,8 +209,8 @@ TEST(TableRound, ABetRightAfterTheChipsLandPutsTheWinnersLightOut) {
 // a third of the largest spread (chips on the area, times the payout's chips).
 float longestFlightStart(const roundResult& result) {
     float spread = 0.1f;
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
-        for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
+        for (int area = 0; area < kBaccaratAreaNum; ++area) {
             const float n = static_cast<float>(control().getBetJetton(seat, area, -1));
             const bool won = area == result.winner ||
                              (area == BaccaratPlayerPair && result.playerPair) ||

@@ -10,7 +10,7 @@
 namespace {
 
 int decksOf(int level) {
-    if (level == 1 || level == bundleTopLevel) return 1;
+    if (level == 1 || level == kBundleTopLevel) return 1;
     return level == 2 ? 8 : 4;
 }
 
@@ -45,16 +45,16 @@ Json::Value config() {
     system["defaultUserName"] = "游客";
     system["defaultUserID"] = "guest";
     system["giftInit"] = Json::Int64(bundleGiftInit);
-    system["currentMaxLevel"] = bundleTopLevel;
-    system["playerNum"] = bundleComputerSeats;
+    system["currentMaxLevel"] = kBundleTopLevel;
+    system["playerNum"] = kBundleComputerSeats;
     system["giftWait"] = 600;
     system["giftEach"] = 2000;
     Json::Value& levels = root["baseScore"] = Json::Value(Json::arrayValue);
     levels.append(Json::Value(Json::objectValue));
     Json::Value& profiles = root["computerUser"] = Json::Value(Json::arrayValue);
-    for (int level = 1; level <= bundleTopLevel; ++level) {
+    for (int level = 1; level <= kBundleTopLevel; ++level) {
         levels.append(levelSetting(level));
-        for (int n = 0; n < bundleComputerSeats; ++n) profiles.append(profile(level, n));
+        for (int n = 0; n < kBundleComputerSeats; ++n) profiles.append(profile(level, n));
     }
     root["setting"]["musicVolume"] = 0.5;
     root["setting"]["effectVolume"] = 0.5;

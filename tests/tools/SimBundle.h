@@ -8,8 +8,8 @@
 
 #include "scratch/ScratchDirectory.h"
 
-constexpr int bundleTopLevel = 99;
-constexpr int bundleComputerSeats = 4;
+constexpr int kBundleTopLevel = 99;
+constexpr int kBundleComputerSeats = 4;
 constexpr long long bundleGiftInit = 20000;
 
 class SimBundle {

@@ -117,7 +117,7 @@ private:
     }
 
     bool natural;
-    int mainSide = baccaratNoMainSide;
+    int mainSide = kBaccaratNoMainSide;
     uint64_t chance = 0;
     uint64_t weight = 1;
     int left[14] = {};
@@ -133,7 +133,7 @@ uint64_t fallingProduct(uint64_t n, int factors) {
 
 void expectSameCounts(const ExactOdds& expected, const ExactOdds& actual) {
     EXPECT_EQ(expected.total, actual.total);
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         EXPECT_EQ(expected.counts[area], actual.counts[area]) << "area " << area;
     }
 }
@@ -172,10 +172,10 @@ INSTANTIATE_TEST_SUITE_P(MainSidesAndLevels, RedealOddsAgainstEnumeration,
 
 TEST(RedealOdds, WithoutAMainSideTheyAreTheGamesOdds) {
     ExactOdds plain = computeExactOdds(6, false);
-    for (int side : {static_cast<int>(BaccaratTie), baccaratNoMainSide}) {
+    for (int side : {static_cast<int>(BaccaratTie), kBaccaratNoMainSide}) {
         ExactOdds odds = computeRedealOdds(6, side, 9);
         EXPECT_EQ(odds.total, 100 * plain.total);
-        for (int area = 0; area < baccaratAreaNum; ++area) {
+        for (int area = 0; area < kBaccaratAreaNum; ++area) {
             EXPECT_EQ(odds.counts[area], 100 * plain.counts[area]) << "area " << area;
         }
     }
@@ -232,11 +232,11 @@ TEST(ExactOdds, ReturnsFollowThePayoutsFromTheCounts) {
         return static_cast<long double>(odds.counts[area]) / static_cast<long double>(odds.total);
     };
     long double tie = share(BaccaratTie);
-    const long double expected[baccaratAreaNum] = {
+    const long double expected[kBaccaratAreaNum] = {
         2 * share(BaccaratPlayer) + tie - 1, 1.95L * share(BaccaratBanker) + tie - 1, 9 * tie - 1,
         12 * share(BaccaratPlayerPair) - 1,  12 * share(BaccaratBankerPair) - 1,
     };
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         EXPECT_NEAR(expectedReturn(odds, area), static_cast<double>(expected[area]), 1e-12)
             << "area " << area;
     }

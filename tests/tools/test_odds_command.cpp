@@ -35,7 +35,7 @@ TEST(OddsCommand, JsonHoldsExactlyTheMembersWithExactIntegers) {
         for (const char* section : {"counts", "probabilities", "returns"}) {
             EXPECT_EQ(memberNames(root[section]), areaNames) << section;
         }
-        for (int area = 0; area < baccaratAreaNum; ++area) {
+        for (int area = 0; area < kBaccaratAreaNum; ++area) {
             const Json::Value& count = root["counts"][keys[area]];
             ASSERT_TRUE(count.isUInt64()) << keys[area];
             EXPECT_EQ(count.asUInt64(), odds.counts[area]) << keys[area];

@@ -18,7 +18,7 @@ RoundRecord balancedRound() {
     round.staked[1][BaccaratBankerPair] = 100;
     round.result.seatNet[0] = 950;
     round.result.seatNet[1] = 800;
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         round.moneyBefore[seat] = 5000;
         round.moneyAfter[seat] = 5000 + round.result.seatNet[seat];
     }

@@ -79,7 +79,7 @@ TEST_F(SimulatorTest, MoneyIsConservedInEveryRound) {
         int64_t computersStaked = 0;
         SimulationStats stats = play(p, 11, [&](const RoundRecord& round) {
             int64_t nets = 0;
-            for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+            for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
                 const int64_t net = round.result.seatNet[seat];
                 EXPECT_EQ(round.moneyAfter[seat] - round.moneyBefore[seat], net) << "seat " << seat;
                 nets += net;
@@ -89,7 +89,7 @@ TEST_F(SimulatorTest, MoneyIsConservedInEveryRound) {
             EXPECT_FALSE(round.staked[0][BaccaratPlayer] > 0 &&
                          round.staked[0][BaccaratBanker] > 0);
             humanStaked += seatStake(round, 0);
-            for (int seat = 1; seat < baccaratSeatNum; ++seat)
+            for (int seat = 1; seat < kBaccaratSeatNum; ++seat)
                 computersStaked += seatStake(round, seat);
         });
         EXPECT_GT(stats.rounds(), 0);
@@ -113,7 +113,7 @@ TEST_F(SimulatorTest, AtTheTopLevelEveryMainSideWinIsARedeal) {
     for (int side : {BaccaratPlayer, BaccaratBanker}) {
         SCOPED_TRACE("main side " + std::to_string(side));
         int64_t sideWins = 0;
-        SimulationStats stats = play(plan(20, bundleTopLevel, HumanStrategy::flat, side), 3,
+        SimulationStats stats = play(plan(20, kBundleTopLevel, HumanStrategy::flat, side), 3,
                                      [&](const RoundRecord& round) {
                                          EXPECT_EQ(round.mainSide, side);
                                          if (round.result.winner == side) {
@@ -121,7 +121,7 @@ TEST_F(SimulatorTest, AtTheTopLevelEveryMainSideWinIsARedeal) {
                                              EXPECT_TRUE(round.redealt);
                                          }
                                      });
-        const LevelStats& level = stats.levels().at(bundleTopLevel);
+        const LevelStats& level = stats.levels().at(kBundleTopLevel);
         EXPECT_EQ(level.mainSideRounds, level.rounds);
         EXPECT_GE(level.redeals, sideWins);
         const double p = stats.exactOdds(1).probability(side);
@@ -140,7 +140,7 @@ TEST_F(SimulatorTest, OutcomesFollowTheExactOddsWithRedeals) {
     const LevelStats& level = stats.levels().at(98);
     ASSERT_GT(level.rounds, 300);
     const ExactOdds plain = computeExactOdds(4, false);
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         const double expected = level.expectedOutcomes[area] / level.rounds;
         const double frequency = static_cast<double>(level.outcomes[area]) / level.rounds;
         EXPECT_NEAR(expected, computeRedealOdds(4, BaccaratBanker, 98).probability(area), 1e-12);
@@ -153,8 +153,8 @@ TEST_F(SimulatorTest, OutcomesFollowTheExactOddsWithRedeals) {
 }
 
 TEST_F(SimulatorTest, WithoutAMainSideNothingIsDealtAgain) {
-    SimulationStats stats = play(plan(2, bundleTopLevel, HumanStrategy::flat, BaccaratTie), 4);
-    const LevelStats& level = stats.levels().at(bundleTopLevel);
+    SimulationStats stats = play(plan(2, kBundleTopLevel, HumanStrategy::flat, BaccaratTie), 4);
+    const LevelStats& level = stats.levels().at(kBundleTopLevel);
     EXPECT_GT(level.rounds, 0);
     EXPECT_EQ(level.mainSideRounds, 0);
     EXPECT_EQ(level.redeals, 0);
@@ -186,7 +186,7 @@ TEST_F(SimulatorTest, RefusesPlansTheDataCannotPlay) {
     ASSERT_TRUE(session.ready()) << session.error();
     SimulationPlan poor = plan(1, 1, HumanStrategy::flat);
     poor.money = 99;
-    const SimulationPlan refused[] = {plan(1, bundleTopLevel + 1, HumanStrategy::flat), poor};
+    const SimulationPlan refused[] = {plan(1, kBundleTopLevel + 1, HumanStrategy::flat), poor};
     for (const SimulationPlan& p : refused) {
         MatchSimulator simulator(session.control(), p);
         EXPECT_NE(simulator.check(), "") << "level " << p.level;

@@ -16,10 +16,10 @@ namespace {
 
 constexpr int decks = 8;
 constexpr int rounds = 200000;
-constexpr double standardErrors = 5.0;
+constexpr double kStandardErrors = 5.0;
 
 struct Tally {
-    uint64_t won[baccaratAreaNum] = {};
+    uint64_t won[kBaccaratAreaNum] = {};
 
     double frequency(int area) const {
         return static_cast<double>(won[area]) / static_cast<double>(rounds);
@@ -46,15 +46,15 @@ Tally dealRounds(int mainSide, int level) {
 }
 
 double tolerance(double p) {
-    return standardErrors * std::sqrt(p * (1 - p) / rounds);
+    return kStandardErrors * std::sqrt(p * (1 - p) / rounds);
 }
 
 }  // namespace
 
 TEST(TableFrequencies, RoundsDealtByTheTableAgreeWithTheExactOdds) {
-    Tally tally = dealRounds(baccaratNoMainSide, 1);
+    Tally tally = dealRounds(kBaccaratNoMainSide, 1);
     ExactOdds game = computeExactOdds(decks, false);
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         double p = game.probability(area);
         EXPECT_NEAR(tally.frequency(area), p, tolerance(p)) << "area " << area;
     }
@@ -71,7 +71,7 @@ TEST(TableFrequencies, RoundsDealtByTheTableAgreeWithTheExactOdds) {
 TEST(TableFrequencies, RoundsAgainstAMainBetAgreeWithTheRedealOdds) {
     Tally tally = dealRounds(BaccaratBanker, 9);
     ExactOdds redeal = computeRedealOdds(decks, BaccaratBanker, 9);
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         double p = redeal.probability(area);
         EXPECT_NEAR(tally.frequency(area), p, tolerance(p)) << "area " << area;
     }

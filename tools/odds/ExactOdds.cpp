@@ -11,9 +11,9 @@ double ExactOdds::probability(int area) const {
 
 namespace {
 
-constexpr int openingCards = 4;
-constexpr int roundCards = 6;
-constexpr int naturalPoints = 8;
+constexpr int kOpeningCards = 4;
+constexpr int kRoundCards = 6;
+constexpr int kNaturalPoints = 8;
 constexpr uint64_t percent = 100;
 
 // The ordered ways to draw `cards` cards out of `left`: left x (left-1) x ...
@@ -24,13 +24,13 @@ constexpr uint64_t orderedDraws(int cards, int left) {
 }
 
 // Every branch weight is at most the total, so 64-bit counts are exact.
-static_assert(percent * orderedDraws(roundCards, 52 * exactOddsMaxDecks) < (uint64_t{1} << 59),
+static_assert(percent * orderedDraws(kRoundCards, 52 * kExactOddsMaxDecks) < (uint64_t{1} << 59),
               "counts must stay exact in 64 bits");
 
 // Six cards off the top of the shoe: the opening four by value in dealing
 // order (Player, Banker, Player, Banker), the next two by points.
 struct SixCards {
-    int opening[openingCards];
+    int opening[kOpeningCards];
     int fifth;
     int sixth;
 };
@@ -52,7 +52,7 @@ DealtRound dealRound(const ShoeComposition& shoe, const SixCards& cards, bool na
     int p = (shoe.pointOfValue[v[0]] + shoe.pointOfValue[v[2]]) % 10;
     int b = (shoe.pointOfValue[v[1]] + shoe.pointOfValue[v[3]]) % 10;
     const DealtRound pairs{0, v[0] == v[2], v[1] == v[3]};
-    if (natural && (p >= naturalPoints || b >= naturalPoints)) {
+    if (natural && (p >= kNaturalPoints || b >= kNaturalPoints)) {
         return {winnerOf(p, b), pairs.playerPair, pairs.bankerPair};
     }
     if (TBaccaratDestop::playerDraws(p)) {
@@ -89,11 +89,11 @@ public:
 
 private:
     void dealOpening(int position, uint64_t weight) {
-        if (position == openingCards) {
+        if (position == kOpeningCards) {
             dealFifth(weight);
             return;
         }
-        for (int v = 1; v <= pokerValueCount; ++v) {
+        for (int v = 1; v <= kPokerValueCount; ++v) {
             if (shoe.byValue[v] == 0) continue;
             const uint64_t branch = weight * static_cast<uint64_t>(shoe.byValue[v]);
             cards.opening[position] = v;
@@ -104,12 +104,12 @@ private:
     }
 
     void dealFifth(uint64_t weight) {
-        for (int t = 0; t < baccaratPointClasses; ++t) {
+        for (int t = 0; t < kBaccaratPointClasses; ++t) {
             if (shoe.byPoint[t] == 0) continue;
             const uint64_t branch = weight * static_cast<uint64_t>(shoe.byPoint[t]);
             cards.fifth = t;
             --shoe.byPoint[t];
-            for (int u = 0; u < baccaratPointClasses; ++u) {
+            for (int u = 0; u < kBaccaratPointClasses; ++u) {
                 if (shoe.byPoint[u] == 0) continue;
                 cards.sixth = u;
                 visit(cards, branch * static_cast<uint64_t>(shoe.byPoint[u]));
@@ -133,12 +133,12 @@ ExactOdds emptyOdds(int decks, bool natural, uint64_t weight, int cardsInShoe) {
     odds.decks = decks;
     odds.natural = natural;
     odds.weight = weight;
-    odds.total = weight * orderedDraws(roundCards, cardsInShoe);
+    odds.total = weight * orderedDraws(kRoundCards, cardsInShoe);
     return odds;
 }
 
 int clampedDecks(int decks) {
-    return std::clamp(decks, exactOddsMinDecks, exactOddsMaxDecks);
+    return std::clamp(decks, kExactOddsMinDecks, kExactOddsMaxDecks);
 }
 
 }  // namespace
@@ -167,7 +167,7 @@ RedealShift computeRedealShift(int decks, int mainSide) {
         addRound(first, dealt, weight);
         addRound(second, dealRound(shoe, reordered(cards), false), weight);
     });
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         result.shift[area] =
             static_cast<int64_t>(second.counts[area]) - static_cast<int64_t>(first.counts[area]);
     }
@@ -182,7 +182,7 @@ ExactOdds redealOdds(const RedealShift& shift, int level) {
     odds.total = percent * shift.plain.total;
     // The table re-deals when a draw below 100 is under level + 1.
     const int64_t chance = std::clamp(level + 1, 0, 100);
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         odds.counts[area] = static_cast<uint64_t>(
             static_cast<int64_t>(percent * shift.plain.counts[area]) + chance * shift.shift[area]);
     }

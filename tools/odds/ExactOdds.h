@@ -17,14 +17,14 @@
 
 #include "baccarat/BaccaratType.h"
 
-constexpr int exactOddsMinDecks = 1;
-constexpr int exactOddsMaxDecks = 8;
+constexpr int kExactOddsMinDecks = 1;
+constexpr int kExactOddsMaxDecks = 8;
 
 struct ExactOdds {
-    int decks = 0;                      // decks in the shoe
-    bool natural = false;               // the natural rule was applied
-    int mainSide = baccaratNoMainSide;  // the side the re-deal rule worked against, if any
-    int level = 0;                      // the level whose re-deal chance was weighed in
+    int decks = 0;                       // decks in the shoe
+    bool natural = false;                // the natural rule was applied
+    int mainSide = kBaccaratNoMainSide;  // the side the re-deal rule worked against, if any
+    int level = 0;                       // the level whose re-deal chance was weighed in
     // How often each sequence counts: 1, or 100 when the re-deal's chance (in
     // percent) is weighed in, so that every count stays an integer.
     uint64_t weight = 1;
@@ -33,7 +33,7 @@ struct ExactOdds {
     uint64_t total = 0;
     // Weighted sequences in which the bet on each area wins, indexed by
     // BaccaratType; the first three add up to total.
-    uint64_t counts[baccaratAreaNum] = {};
+    uint64_t counts[kBaccaratAreaNum] = {};
 
     // counts[area] / total.
     double probability(int area) const;
@@ -47,10 +47,10 @@ ExactOdds computeExactOdds(int decks, bool natural);
 // percent of its chance: the odds at any level follow from one enumeration.
 struct RedealShift {
     ExactOdds plain;  // the game's odds, nothing dealt again
-    int mainSide = baccaratNoMainSide;
+    int mainSide = kBaccaratNoMainSide;
     // Over the sequences whose first deal the main side wins: the second
     // deal's wins less the first deal's, for each area.
-    int64_t shift[baccaratAreaNum] = {};
+    int64_t shift[kBaccaratAreaNum] = {};
 };
 
 // The shift against `mainSide` (BaccaratPlayer or BaccaratBanker; anything

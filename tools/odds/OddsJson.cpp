@@ -2,8 +2,8 @@
 
 #include "odds/ExpectedReturn.h"
 
-const char* const baccaratAreaKeys[baccaratAreaNum] = {"player", "banker", "tie", "playerPair",
-                                                       "bankerPair"};
+const char* const baccaratAreaKeys[kBaccaratAreaNum] = {"player", "banker", "tie", "playerPair",
+                                                        "bankerPair"};
 
 Json::Value oddsToJson(const ExactOdds& odds) {
     Json::Value root(Json::objectValue);
@@ -13,7 +13,7 @@ Json::Value oddsToJson(const ExactOdds& odds) {
     Json::Value counts(Json::objectValue);
     Json::Value probabilities(Json::objectValue);
     Json::Value returns(Json::objectValue);
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         const char* key = baccaratAreaKeys[area];
         counts[key] = Json::Value(static_cast<Json::UInt64>(odds.counts[area]));
         probabilities[key] = odds.probability(area);

@@ -7,6 +7,6 @@
 #include "odds/ExactOdds.h"
 
 // The JSON names of the five areas in BaccaratType order.
-extern const char* const baccaratAreaKeys[baccaratAreaNum];
+extern const char* const baccaratAreaKeys[kBaccaratAreaNum];
 
 Json::Value oddsToJson(const ExactOdds& odds);

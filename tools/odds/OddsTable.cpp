@@ -8,8 +8,8 @@
 
 namespace {
 
-const char* const areaTitles[baccaratAreaNum] = {"Player", "Banker", "Tie", "Player pair",
-                                                 "Banker pair"};
+const char* const areaTitles[kBaccaratAreaNum] = {"Player", "Banker", "Tie", "Player pair",
+                                                  "Banker pair"};
 
 std::string rulesTitle(bool natural) {
     return natural ? "casino rules (a two-card 8 or 9 ends the deal)"
@@ -27,7 +27,7 @@ std::string oddsTable(const ExactOdds& odds) {
         << std::setw(14) << "Probability" << std::setw(13) << "Return" << std::setw(14)
         << "House edge"
         << "\n";
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         double back = expectedReturn(odds, area);
         out << std::left << std::setw(13) << areaTitles[area] << std::right << std::setw(20)
             << odds.counts[area] << std::fixed << std::setprecision(8) << std::setw(14)

@@ -3,7 +3,7 @@
 #include "baccarat/BaccaratSetting.h"
 
 namespace {
-constexpr int cardsPerDeck = 52;
+constexpr int kCardsPerDeck = 52;
 }
 
 void ShoeComposition::take(int v) {
@@ -20,10 +20,10 @@ void ShoeComposition::putBack(int v) {
 
 ShoeComposition shoeComposition(const TPokerSuit& deck, int decks) {
     ShoeComposition shoe;
-    for (int i = 0; i < cardsPerDeck && i < deck.size; ++i) {
+    for (int i = 0; i < kCardsPerDeck && i < deck.size; ++i) {
         const TPokerCard& card = deck.cards[i];
-        if (card.value < 1 || card.value > pokerValueCount) continue;
-        shoe.pointOfValue[card.value] = card.rank % baccaratPointClasses;
+        if (card.value < 1 || card.value > kPokerValueCount) continue;
+        shoe.pointOfValue[card.value] = card.rank % kBaccaratPointClasses;
         for (int d = 0; d < decks; ++d) shoe.putBack(card.value);
     }
     return shoe;

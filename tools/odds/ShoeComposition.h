@@ -4,14 +4,14 @@
 
 #include "cards/TPokerCard.h"
 
-constexpr int pokerValueCount = 13;  // values 1 (ace) to 13 (king)
-constexpr int baccaratPointClasses = 10;
+constexpr int kPokerValueCount = 13;  // values 1 (ace) to 13 (king)
+constexpr int kBaccaratPointClasses = 10;
 
 struct ShoeComposition {
-    int byValue[pokerValueCount + 1] = {};       // cards of each value 1-13; entry 0 unused
-    int pointOfValue[pokerValueCount + 1] = {};  // the Baccarat points of each value
-    int byPoint[baccaratPointClasses] = {};      // cards of each point 0-9
-    int size = 0;                                // cards in the shoe
+    int byValue[kPokerValueCount + 1] = {};       // cards of each value 1-13; entry 0 unused
+    int pointOfValue[kPokerValueCount + 1] = {};  // the Baccarat points of each value
+    int byPoint[kBaccaratPointClasses] = {};      // cards of each point 0-9
+    int size = 0;                                 // cards in the shoe
 
     // Takes one card of value v out, or puts it back.
     void take(int v);

@@ -30,7 +30,7 @@ int main(int argc, char** argv) {
         std::cout << line.helpText();
         return 0;
     }
-    auto decks = line.integer("decks", 8, exactOddsMinDecks, exactOddsMaxDecks);
+    auto decks = line.integer("decks", 8, kExactOddsMinDecks, kExactOddsMaxDecks);
     if (!decks) {
         std::cerr << "baccarat-odds: " << line.error() << "\n";
         return 2;

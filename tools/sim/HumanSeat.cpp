@@ -2,7 +2,7 @@
 
 #include "control/BaccaratControl.h"
 
-const char* const humanStrategyNames[humanStrategyKinds] = {"flat", "bettor", "none"};
+const char* const humanStrategyNames[kHumanStrategyKinds] = {"flat", "bettor", "none"};
 
 namespace {
 
@@ -15,7 +15,7 @@ BacAIConfig startingConfig(float courage) {
 
 HumanSeat::HumanSeat(const HumanSeatPlan& p) : plan(p), bettor(startingConfig(p.courage)) {}
 
-void HumanSeat::placeBets(BaccaratControl& control, int64_t (&refusals)[chipRefusalKinds]) {
+void HumanSeat::placeBets(BaccaratControl& control, int64_t (&refusals)[kChipRefusalKinds]) {
     auto place = [&](int area, int chip) {
         ++refusals[static_cast<int>(placeHumanChip(control, area, chip))];
     };
@@ -38,7 +38,7 @@ void HumanSeat::placeBets(BaccaratControl& control, int64_t (&refusals)[chipRefu
 // The level's chips and ceiling, as the controller sets a computer seat's bettor.
 void HumanSeat::planLikeComputer(BaccaratControl& control, int64_t ceiling) {
     BacAIConfig config = bettor.getConfig();
-    for (int chip = 0; chip < baccaratChipKinds; ++chip) {
+    for (int chip = 0; chip < kBaccaratChipKinds; ++chip) {
         config.jetton[chip] = static_cast<int32_t>(control.getBetJettonScore(chip));
     }
     config.minBet = config.jetton[0];

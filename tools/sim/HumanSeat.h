@@ -11,10 +11,10 @@
 class BaccaratControl;
 
 enum class HumanStrategy : int { flat = 0, bettor, none };
-constexpr int humanStrategyKinds = 3;
+constexpr int kHumanStrategyKinds = 3;
 
 // "flat", "bettor" and "none", in HumanStrategy order.
-extern const char* const humanStrategyNames[humanStrategyKinds];
+extern const char* const humanStrategyNames[kHumanStrategyKinds];
 
 struct HumanSeatPlan {
     HumanStrategy strategy = HumanStrategy::flat;
@@ -29,7 +29,7 @@ public:
 
     // Puts seat 0's chips of the round down; refusals[k] counts the chips the
     // table refused for reason k (ChipRefusal), refusals[0] the accepted ones.
-    void placeBets(BaccaratControl& control, int64_t (&refusals)[chipRefusalKinds]);
+    void placeBets(BaccaratControl& control, int64_t (&refusals)[kChipRefusalKinds]);
 
 private:
     void planLikeComputer(BaccaratControl& control, int64_t ceiling);

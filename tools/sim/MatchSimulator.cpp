@@ -12,8 +12,8 @@
 namespace {
 
 // The table shows four computer seats; chips of seats beyond them are never booked.
-constexpr int tableComputerSeats = 4;
-constexpr int64_t defaultCeilingsOfMoney = 10;
+constexpr int kTableComputerSeats = 4;
+constexpr int64_t kDefaultCeilingsOfMoney = 10;
 
 int64_t levelValue(int level, const char* key) {
     return dataFiles::int64Of(dataFiles::levelSetting(level), key);
@@ -23,7 +23,7 @@ int64_t levelValue(int level, const char* key) {
 // money reading is narrowed to 32 bits.
 int64_t stakeOf(BaccaratControl& control, int seat, int area) {
     int64_t stake = 0;
-    for (int chip = 0; chip < baccaratChipKinds; ++chip) {
+    for (int chip = 0; chip < kBaccaratChipKinds; ++chip) {
         stake += control.getBetJetton(seat, area, chip) * control.getBetJettonScore(chip);
     }
     return stake;
@@ -54,7 +54,7 @@ std::string MatchSimulator::check() {
 int64_t MatchSimulator::startingMoney() {
     if (plan.money >= 0) return plan.money;
     if (plan.level == 0) return control.getUserTotalScore(0);
-    return defaultCeilingsOfMoney * levelValue(plan.level, gamedata::BaseScore::kHighestPay);
+    return kDefaultCeilingsOfMoney * levelValue(plan.level, gamedata::BaseScore::kHighestPay);
 }
 
 // addMoney forgives a debt before it adds.
@@ -122,7 +122,7 @@ void MatchSimulator::playRound(MatchRecord& match, SimulationStats& stats) {
 
 // Every planned chip of the seated computer players, booked as the table books them.
 void MatchSimulator::bookComputerChips() {
-    const int seats = std::min(control.getPlayerNum(), tableComputerSeats);
+    const int seats = std::min(control.getPlayerNum(), kTableComputerSeats);
     for (int seat = 1; seat <= seats; ++seat) {
         const TBaccaratAI* bettor = control.readUserInfo(seat).ai;
         if (bettor == nullptr) continue;
@@ -139,9 +139,9 @@ RoundRecord MatchSimulator::roundBefore(const MatchRecord& match) {
     round.match = match.match;
     round.level = match.level;
     round.decks = match.decks;
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         round.moneyBefore[seat] = control.getUserTotalScore(seat);
-        for (int area = 0; area < baccaratAreaNum; ++area) {
+        for (int area = 0; area < kBaccaratAreaNum; ++area) {
             round.staked[seat][area] = stakeOf(control, seat, area);
         }
     }
@@ -163,13 +163,13 @@ void MatchSimulator::roundAfter(RoundRecord& round) {
     TBaccaratDestop& table = *control.getBaccaratDesktop();
     round.result = *table.currentResult();
     round.houseResult = control.readBankerScore() - round.houseResult;
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         round.moneyAfter[seat] = control.getUserTotalScore(seat);
     }
     TPokerCard player[3];
     TPokerCard banker[3];
-    table.dealtCards(baccaratPlayerSeat, player);
-    table.dealtCards(baccaratBankerSeat, banker);
+    table.dealtCards(kBaccaratPlayerSeat, player);
+    table.dealtCards(kBaccaratBankerSeat, banker);
     const TPokerCard opening[4] = {player[0], banker[0], player[1], banker[1]};
     for (int k = 0; k < 4; ++k) round.redealt = round.redealt || !sameCard(opening[k], topCards[k]);
 }

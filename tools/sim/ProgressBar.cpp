@@ -6,7 +6,7 @@
 #include <utility>
 
 namespace {
-constexpr int barWidth = 40;
+constexpr int kBarWidth = 40;
 }
 
 ProgressBar::ProgressBar(int steps, std::string unitName, bool on)
@@ -18,17 +18,17 @@ bool ProgressBar::terminalAttached() {
 
 void ProgressBar::update(int done) {
     if (!enabled) return;
-    const int filled = static_cast<int>(static_cast<long long>(done) * barWidth / total);
+    const int filled = static_cast<int>(static_cast<long long>(done) * kBarWidth / total);
     if (filled == drawnWidth && done * 100LL / total == drawnDone * 100LL / total) return;
     drawnWidth = filled;
     drawnDone = done;
     std::fprintf(stderr, "\r[%s%s] %d/%d %s", std::string(filled, '#').c_str(),
-                 std::string(barWidth - filled, '.').c_str(), done, total, unit.c_str());
+                 std::string(kBarWidth - filled, '.').c_str(), done, total, unit.c_str());
     std::fflush(stderr);
 }
 
 void ProgressBar::finish() {
     if (!enabled || drawnWidth < 0) return;
-    std::fprintf(stderr, "\r%*s\r", barWidth + 40, "");
+    std::fprintf(stderr, "\r%*s\r", kBarWidth + 40, "");
     std::fflush(stderr);
 }

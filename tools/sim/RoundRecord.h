@@ -9,15 +9,15 @@
 #include "control/MatchConstants.h"
 
 struct RoundRecord {
-    int match = 0;                      // index of the match in the run, from 0
-    int level = 0;                      // level of the match
-    int decks = 0;                      // decks of the level's shoe
-    int mainSide = baccaratNoMainSide;  // the human's main side handed to the table
-    bool redealt = false;               // the table dealt the round again
-    roundResult result{};               // the round as the controller settled it
-    int64_t staked[baccaratSeatNum][baccaratAreaNum] = {};  // money per seat and area
-    int64_t moneyBefore[baccaratSeatNum] = {};              // each seat's money before the round
-    int64_t moneyAfter[baccaratSeatNum] = {};               // and after it
+    int match = 0;                       // index of the match in the run, from 0
+    int level = 0;                       // level of the match
+    int decks = 0;                       // decks of the level's shoe
+    int mainSide = kBaccaratNoMainSide;  // the human's main side handed to the table
+    bool redealt = false;                // the table dealt the round again
+    roundResult result{};                // the round as the controller settled it
+    int64_t staked[kBaccaratSeatNum][kBaccaratAreaNum] = {};  // money per seat and area
+    int64_t moneyBefore[kBaccaratSeatNum] = {};               // each seat's money before the round
+    int64_t moneyAfter[kBaccaratSeatNum] = {};                // and after it
     int64_t houseResult = 0;  // change of the controller's house score in the round
 };
 

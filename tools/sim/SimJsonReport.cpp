@@ -6,8 +6,8 @@
 
 namespace {
 
-const char* const chipOutcomeKeys[chipRefusalKinds] = {"accepted", "tooManyChips", "ceiling",
-                                                       "money", "bothSides"};
+const char* const chipOutcomeKeys[kChipRefusalKinds] = {"accepted", "tooManyChips", "ceiling",
+                                                        "money", "bothSides"};
 
 Json::Value exact(int64_t value) {
     return Json::Value(static_cast<Json::Int64>(value));
@@ -32,7 +32,7 @@ Json::Value humanSeatJson(const HumanSeatPlan& plan) {
 Json::Value outcomesJson(const SimulationStats& stats, const LevelStats& level) {
     const ExactOdds& odds = stats.exactOdds(level.decks);
     Json::Value outcomes(Json::objectValue);
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         const Interval ci = wilsonInterval95(level.outcomes[area], level.rounds);
         Json::Value entry(Json::objectValue);
         entry["rounds"] = exact(level.outcomes[area]);
@@ -64,7 +64,7 @@ Json::Value levelJson(const SimulationStats& stats, const LevelStats& level) {
     entry["redealRateOnMainSide"] = ratio(level.redeals, level.mainSideRounds);
     entry["expectedRedealRateOnMainSide"] = ratio(level.expectedRedeals, level.mainSideRounds);
     entry["stars"]["lost"] = exact(level.stars[0]);
-    for (int star = 1; star < starKinds; ++star) {
+    for (int star = 1; star < kStarKinds; ++star) {
         entry["stars"][std::to_string(star)] = exact(level.stars[star]);
     }
     entry["humanNetMean"] = ratio(level.humanNetSum, matches);
@@ -77,7 +77,7 @@ Json::Value levelJson(const SimulationStats& stats, const LevelStats& level) {
 // What seat 0 (human) or the computer seats staked and got back, by area.
 Json::Value returnsJson(const SimulationStats& stats, bool human) {
     Json::Value returns(Json::objectValue);
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         const AreaMoney& money = human ? stats.humanArea(area) : stats.computerArea(area);
         Json::Value entry(Json::objectValue);
         entry["staked"] = exact(money.staked);
@@ -103,7 +103,7 @@ Json::Value jsonReport(const SimulationStats& stats, const RunSummary& run) {
     root["gifts"] = exact(stats.gifts());
     root["moneyAtStart"] = exact(run.moneyAtStart);
     root["moneyAtEnd"] = exact(run.moneyAtEnd);
-    for (int kind = 0; kind < chipRefusalKinds; ++kind) {
+    for (int kind = 0; kind < kChipRefusalKinds; ++kind) {
         root["humanChips"][chipOutcomeKeys[kind]] = exact(stats.humanChips[kind]);
     }
     root["levels"] = Json::Value(Json::arrayValue);

@@ -11,9 +11,9 @@ constexpr long long mostMoney = 1000000000000000LL;
 
 bool readHumanSeat(stage::CommandLine& line, HumanSeatPlan& seat) {
     auto strategy = line.choice("strategy", static_cast<int>(HumanStrategy::flat),
-                                humanStrategyNames, humanStrategyKinds);
-    auto area = line.choice("area", BaccaratBanker, baccaratAreaKeys, baccaratAreaNum);
-    auto chips = line.integer("chips", 1, 1, tableChipLimit);
+                                humanStrategyNames, kHumanStrategyKinds);
+    auto area = line.choice("area", BaccaratBanker, baccaratAreaKeys, kBaccaratAreaNum);
+    auto chips = line.integer("chips", 1, 1, kTableChipLimit);
     auto courage = line.number("courage", 1.0, 0.01, 100.0);
     if (!strategy || !area || !chips || !courage) return false;
     seat.strategy = static_cast<HumanStrategy>(*strategy);

@@ -11,8 +11,8 @@
 
 namespace {
 
-const char* const areaTitles[baccaratAreaNum] = {"Player", "Banker", "Tie", "Player pair",
-                                                 "Banker pair"};
+const char* const areaTitles[kBaccaratAreaNum] = {"Player", "Banker", "Tie", "Player pair",
+                                                  "Banker pair"};
 
 std::string line(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
@@ -38,7 +38,7 @@ void writeOutcomes(std::ostringstream& out, const SimulationStats& stats, const 
                 level.decks == 1 ? "" : "s", level.rounds);
     out << line("  %-12s %9s %10s   %-19s %10s %13s", "Area", "Rounds", "Frequency",
                 "95 % interval", "Exact", "With re-deals");
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         const Interval ci = wilsonInterval95(level.outcomes[area], level.rounds);
         const double expected = ratio(level.expectedOutcomes[area], level.rounds);
         out << line("  %-12s %9" PRId64 " %10.5f   [%.5f, %.5f] %10.5f %13.5f%s", areaTitles[area],
@@ -92,7 +92,7 @@ void writeReturns(std::ostringstream& out, const SimulationStats& stats) {
     out << "Return per unit staked by area, realised and expected with re-deals:\n";
     out << line("  %-12s %16s %10s %10s %18s %10s %10s", "Area", "Seat 0 staked", "Return",
                 "Expected", "Computers staked", "Return", "Expected");
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         const AreaMoney& human = stats.humanArea(area);
         const AreaMoney& computers = stats.computerArea(area);
         out << line("  %-12s %16" PRId64 " %10.5f %10.5f %18" PRId64 " %10.5f %10.5f",

@@ -11,7 +11,7 @@
 namespace {
 
 // 2026-01-01 00:00 UTC: one fixed day, so day counters and gifts replay.
-constexpr int64_t simulatedTime = 1767225600;
+constexpr int64_t kSimulatedTime = 1767225600;
 
 // The store caches the document tree by file name; naming a file that is not
 // there makes the next access read custom.dat afresh from the new directory.
@@ -40,7 +40,7 @@ SimulationSession::SimulationSession(const std::string& resources, long seed,
     files.setWritablePath(data.path());
     forgetCachedDocument();
     documentBackend::use(saves);
-    GameClock::set(simulatedTime);
+    GameClock::set(kSimulatedTime);
     controller = std::make_unique<BaccaratControl>();
     controller->init();
     myPublicRandomize(seed);

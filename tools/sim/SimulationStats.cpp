@@ -33,12 +33,12 @@ const RoundModel& SimulationStats::roundModel(int decks, int mainSide, int level
     // Without a main side nothing is dealt again, whatever the level.
     const bool redeals = mainSide == BaccaratPlayer || mainSide == BaccaratBanker;
     const auto key =
-        std::make_tuple(decks, redeals ? mainSide : baccaratNoMainSide, redeals ? level : 0);
+        std::make_tuple(decks, redeals ? mainSide : kBaccaratNoMainSide, redeals ? level : 0);
     auto it = models.find(key);
     if (it != models.end()) return it->second;
     const auto [keyDecks, keySide, keyLevel] = key;
     RoundModel model{redealOdds(redealShift(keyDecks, keySide), keyLevel), {}, {}};
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         model.probability[area] = model.odds.probability(area);
         model.expectedReturn[area] = expectedReturn(model.odds, area);
     }
@@ -46,7 +46,7 @@ const RoundModel& SimulationStats::roundModel(int decks, int mainSide, int level
 }
 
 const ExactOdds& SimulationStats::exactOdds(int decks) const {
-    return redealShift(decks, baccaratNoMainSide).plain;
+    return redealShift(decks, kBaccaratNoMainSide).plain;
 }
 
 LevelStats& SimulationStats::level(int number, int decks) {
@@ -71,12 +71,12 @@ void SimulationStats::addRound(const RoundRecord& round) {
         stats.expectedRedeals += exactOdds(round.decks).probability(round.mainSide) * chance;
     }
     const RoundModel& model = roundModel(round.decks, round.mainSide, round.level);
-    for (int area = 0; area < baccaratAreaNum; ++area) {
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
         stats.expectedOutcomes[area] += model.probability[area];
     }
-    for (int seat = 0; seat < baccaratSeatNum; ++seat) {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         AreaMoney* areas = seat == 0 ? human : computers;
-        for (int area = 0; area < baccaratAreaNum; ++area) {
+        for (int area = 0; area < kBaccaratAreaNum; ++area) {
             const int64_t stake = round.staked[seat][area];
             areas[area].staked += stake;
             areas[area].paidBack += betPayBack(area, stake, round.result);
@@ -94,7 +94,7 @@ void SimulationStats::addMatch(const MatchRecord& match) {
     ++stats.matches;
     stats.fewestRounds = first ? match.rounds : std::min<int64_t>(stats.fewestRounds, match.rounds);
     stats.mostRounds = first ? match.rounds : std::max<int64_t>(stats.mostRounds, match.rounds);
-    ++stats.stars[std::clamp(match.stars, 0, starKinds - 1)];
+    ++stats.stars[std::clamp(match.stars, 0, kStarKinds - 1)];
     stats.moneySum += match.humanMoney;
     stats.leastMoney = first ? match.humanMoney : std::min(stats.leastMoney, match.humanMoney);
     stats.mostMoney = first ? match.humanMoney : std::max(stats.mostMoney, match.humanMoney);

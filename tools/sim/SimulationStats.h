@@ -29,26 +29,26 @@ struct AreaMoney {
 // The exact model of one kind of round: decks, seat 0's main side and level.
 struct RoundModel {
     ExactOdds odds;
-    double probability[baccaratAreaNum];     // of each area winning
-    double expectedReturn[baccaratAreaNum];  // per unit staked on each area
+    double probability[kBaccaratAreaNum];     // of each area winning
+    double expectedReturn[kBaccaratAreaNum];  // per unit staked on each area
 };
 
-constexpr int starKinds = 4;  // index 0: no star (lost or not won), 1-3 stars
+constexpr int kStarKinds = 4;  // index 0: no star (lost or not won), 1-3 stars
 
 struct LevelStats {
     int level = 0;
     int decks = 0;
     int64_t matches = 0;
     int64_t rounds = 0;
-    int64_t outcomes[baccaratAreaNum] = {};         // rounds won by each area
-    double expectedOutcomes[baccaratAreaNum] = {};  // and how many the exact odds expect
+    int64_t outcomes[kBaccaratAreaNum] = {};         // rounds won by each area
+    double expectedOutcomes[kBaccaratAreaNum] = {};  // and how many the exact odds expect
     int64_t redeals = 0;
     int64_t mainSideRounds = 0;  // rounds in which seat 0 had a main side
     double expectedRedeals = 0;  // over those rounds, from the exact odds and the level
     int64_t fewestRounds = 0;    // rounds of the shortest match
     int64_t mostRounds = 0;
-    int64_t stars[starKinds] = {};  // matches by stars
-    int64_t moneySum = 0;           // seat 0's money at the match ends, summed
+    int64_t stars[kStarKinds] = {};  // matches by stars
+    int64_t moneySum = 0;            // seat 0's money at the match ends, summed
     int64_t leastMoney = 0;
     int64_t mostMoney = 0;
     int64_t humanNetSum = 0;  // seat 0's match results, summed
@@ -68,7 +68,7 @@ public:
     int64_t gifts() const { return giftCount; }
 
     // Seat 0's chips by what the table made of them (ChipRefusal order).
-    int64_t humanChips[chipRefusalKinds] = {};
+    int64_t humanChips[kChipRefusalKinds] = {};
 
     // The exact odds of the game's rules for a shoe of `decks` decks (computed once).
     const ExactOdds& exactOdds(int decks) const;
@@ -81,8 +81,8 @@ private:
     std::map<int, LevelStats> byLevel;
     mutable std::map<std::tuple<int, int, int>, RoundModel> models;
     std::vector<MatchRecord> matchList;
-    AreaMoney human[baccaratAreaNum];
-    AreaMoney computers[baccaratAreaNum];
+    AreaMoney human[kBaccaratAreaNum];
+    AreaMoney computers[kBaccaratAreaNum];
     int64_t roundCount = 0;
     int64_t unbalanced = 0;
     int64_t giftCount = 0;
