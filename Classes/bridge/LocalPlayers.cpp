@@ -5,12 +5,12 @@
 #include <algorithm>
 
 #include "control/BaccaratControl.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 
 std::string guestIdentifier() {
-    return controlData::systemString(gamedata::System::kDefaultUserID);
+    return dataFiles::systemString(gamedata::System::kDefaultUserID);
 }
 
 std::vector<LocalPlayer> localPlayers() {
@@ -21,8 +21,8 @@ std::vector<LocalPlayer> localPlayers() {
     for (const std::string& id : section.getMemberNames()) {
         const Json::Value& record = section[id];
         if (!record.isObject() || !isPlayerIdentifier(id)) continue;
-        players.push_back({id, controlData::stringOf(record, gamedata::PlayerRecord::kUserName),
-                           controlData::intOf(record, gamedata::PlayerRecord::kTotalScore)});
+        players.push_back({id, dataFiles::stringOf(record, gamedata::PlayerRecord::kUserName),
+                           dataFiles::intOf(record, gamedata::PlayerRecord::kTotalScore)});
         if (players.back().name.empty()) players.back().name = id;
     }
     const std::string guest = guestIdentifier();
@@ -52,7 +52,7 @@ PlayerNameCheck checkPlayerName(const std::string& name) {
     const std::string trimmed = trimmedPlayerName(name);
     if (trimmed.empty()) return PlayerNameCheck::Empty;
     if (utf8Characters(trimmed) > kMaxPlayerNameCharacters) return PlayerNameCheck::TooLong;
-    const std::string guestName = controlData::systemString(gamedata::System::kDefaultUserName);
+    const std::string guestName = dataFiles::systemString(gamedata::System::kDefaultUserName);
     if (!isPlayerIdentifier(trimmed) || trimmed == guestIdentifier() || trimmed == guestName)
         return PlayerNameCheck::Reserved;
     return PlayerNameCheck::Ok;

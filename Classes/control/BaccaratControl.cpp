@@ -7,7 +7,7 @@
 #include "baccarat/TBaccaratDestop.h"
 #include "cards/PublicRandom.h"
 #include "control/BetBook.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "control/MatchRating.h"
 #include "control/MoneyFormat.h"
 #include "control/RewardClock.h"
@@ -153,7 +153,7 @@ int32_t BaccaratControl::continueWinNum() {
 }
 
 int32_t BaccaratControl::getPlayerNum() {
-    return static_cast<int32_t>(controlData::systemInt(gamedata::System::kPlayerNum));
+    return static_cast<int32_t>(dataFiles::systemInt(gamedata::System::kPlayerNum));
 }
 
 // --- Rewards ---

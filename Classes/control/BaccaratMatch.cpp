@@ -7,7 +7,7 @@
 #include "baccarat/TBaccaratDestop.h"
 #include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 
@@ -21,7 +21,7 @@ constexpr int64_t leastMoneyForAMatch = 100;
 constexpr int permutationKeys = 10000;
 
 int profileLevel(const Json::Value& profile) {
-    return controlData::intOf(profile, profileKey::kLevel);
+    return dataFiles::intOf(profile, profileKey::kLevel);
 }
 
 // Candidate profile indexes [first, last] for `level`; every profile at the top level.
@@ -29,7 +29,7 @@ std::vector<int> candidateProfiles(const Json::Value& profiles, int level) {
     const int size = profiles.isArray() ? static_cast<int>(profiles.size()) : 0;
     int first = 0;
     int last = size - 1;
-    if (level != controlData::currentMaxLevel()) {
+    if (level != dataFiles::currentMaxLevel()) {
         while (first < size && profileLevel(profiles[first]) < level) ++first;
         last = first - 1;
         while (last + 1 < size && profileLevel(profiles[last + 1]) == level) ++last;
@@ -54,7 +54,7 @@ void shuffleCandidates(std::vector<int>& candidates) {
 }
 
 float numberOf(const Json::Value& profile, const char* key) {
-    return static_cast<float>(controlData::numberOf(profile, key));
+    return static_cast<float>(dataFiles::numberOf(profile, key));
 }
 
 // The bettor's configuration for the level's chips and ceiling and the profile's temperament.
@@ -74,24 +74,24 @@ BacAIConfig bettorConfig(BacAIConfig config, const BaccaratBet& level, const Jso
 }  // namespace
 
 int64_t BaccaratControl::levelSmallestChip(int level) {
-    return controlData::intOf(controlData::levelSetting(level), levelKey::kJetton1);
+    return dataFiles::intOf(dataFiles::levelSetting(level), levelKey::kJetton1);
 }
 
 bool BaccaratControl::beginNewMatch(int level) {
-    if (level > controlData::currentMaxLevel() || level <= 0) return false;
+    if (level > dataFiles::currentMaxLevel() || level <= 0) return false;
     for (int seat = 0; seat < baccaratSeatNum; ++seat) {
         users[seat].matchScore = 0;
         users[seat].isComputer = seat != 0;
     }
-    const Json::Value setting = controlData::levelSetting(level);
-    if (users[0].totalScore < controlData::intOf(setting, levelKey::kJetton1)) return false;
-    bet.jetton[0] = controlData::intOf(setting, levelKey::kJetton1);
-    bet.jetton[1] = controlData::intOf(setting, levelKey::kJetton2);
-    bet.jetton[2] = controlData::intOf(setting, levelKey::kJetton3);
-    bet.highestPay = controlData::int64Of(setting, levelKey::kHighestPay);
+    const Json::Value setting = dataFiles::levelSetting(level);
+    if (users[0].totalScore < dataFiles::intOf(setting, levelKey::kJetton1)) return false;
+    bet.jetton[0] = dataFiles::intOf(setting, levelKey::kJetton1);
+    bet.jetton[1] = dataFiles::intOf(setting, levelKey::kJetton2);
+    bet.jetton[2] = dataFiles::intOf(setting, levelKey::kJetton3);
+    bet.highestPay = dataFiles::int64Of(setting, levelKey::kHighestPay);
     clearBet(false);
     prevBet = bet;
-    desktop->matchBegin(level, controlData::intOf(setting, levelKey::kSuitNum));
+    desktop->matchBegin(level, dataFiles::intOf(setting, levelKey::kSuitNum));
     createComputerUser(level);
     return true;
 }
@@ -99,14 +99,14 @@ bool BaccaratControl::beginNewMatch(int level) {
 bool BaccaratControl::beginNewMatch() {
     const int64_t money = users[0].totalScore;
     if (money < leastMoneyForAMatch) return false;
-    int candidate = std::min(users[0].level + 1, controlData::currentMaxLevel());
+    int candidate = std::min(users[0].level + 1, dataFiles::currentMaxLevel());
     while (candidate > 0 && money < levelSmallestChip(candidate)) --candidate;
     if (candidate <= 0) return false;
     return beginNewMatch(candidate);
 }
 
 void BaccaratControl::createComputerUser(int level) {
-    const Json::Value profiles = controlData::computerProfiles();
+    const Json::Value profiles = dataFiles::computerProfiles();
     std::vector<int> candidates = candidateProfiles(profiles, level);
     shuffleCandidates(candidates);
     const int seats = std::min(getPlayerNum(), baccaratSeatNum - 1);
@@ -121,8 +121,8 @@ void BaccaratControl::seatComputer(int seat, const Json::Value& profile) {
     user.totalScore = 0;
     user.matchScore = 0;
     user.userName =
-        controlData::stringOf(profile, isChinese() ? profileKey::kName : profileKey::kEnName);
-    user.guserID = controlData::stringOf(profile, profileKey::kEnName);
-    user.id = controlData::intOf(profile, profileKey::kId);
+        dataFiles::stringOf(profile, isChinese() ? profileKey::kName : profileKey::kEnName);
+    user.guserID = dataFiles::stringOf(profile, profileKey::kEnName);
+    user.id = dataFiles::intOf(profile, profileKey::kId);
     user.ai->setConfig(bettorConfig(user.ai->getConfig(), bet, profile));
 }

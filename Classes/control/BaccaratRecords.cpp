@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "control/BaccaratControl.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "stage/base/Log.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
@@ -26,9 +26,9 @@ bool isObjectOrAbsent(const Json::Value& value) {
 // Why a custom.dat that parses is of no use all the same: every save into it
 // would fail, or it names no player that can be loaded. Null when it is sound.
 const char* wrongShape() {
-    const Json::Value userInfo = controlData::documentSection(markerKey::kSection);
+    const Json::Value userInfo = dataFiles::documentSection(markerKey::kSection);
     if (!isObjectOrAbsent(userInfo)) return "holds a \"userInfo\" that is not an object";
-    if (!isObjectOrAbsent(controlData::documentSection(gamedata::Setting::kSection)))
+    if (!isObjectOrAbsent(dataFiles::documentSection(gamedata::Setting::kSection)))
         return "holds a \"setting\" that is not an object";
     const Json::Value& last = valueReads::member(userInfo, markerKey::kLastUserID);
     if (last.isNull()) return nullptr;
@@ -65,23 +65,22 @@ void BaccaratControl::readConfig() {
     // Loaded before the test, so that a damaged file, kept aside on loading,
     // counts as missing and the default settings come back. A document of the
     // wrong shape is damaged all the same and kept aside alike.
-    controlData::loadDocument();
-    if (const char* fault = wrongShape()) controlData::keepDocumentAside(fault);
-    if (!controlData::documentExists()) controlData::copyDefaultSettings();
-    if (!controlData::hasUserInfo(markerKey::kLastUserID)) {
+    dataFiles::loadDocument();
+    if (const char* fault = wrongShape()) dataFiles::keepDocumentAside(fault);
+    if (!dataFiles::documentExists()) dataFiles::copyDefaultSettings();
+    if (!dataFiles::hasUserInfo(markerKey::kLastUserID)) {
         buildGuest();
         return;
     }
-    readSavedUser(controlData::userInfoString(markerKey::kLastUserID), "");
+    readSavedUser(dataFiles::userInfoString(markerKey::kLastUserID), "");
 }
 
 void BaccaratControl::buildGuest() {
     BaccaratUser& player = users[0];
-    const std::string guestID = controlData::systemString(systemKey::kDefaultUserID);
-    player.userName =
-        isChinese() ? controlData::systemString(systemKey::kDefaultUserName) : guestID;
+    const std::string guestID = dataFiles::systemString(systemKey::kDefaultUserID);
+    player.userName = isChinese() ? dataFiles::systemString(systemKey::kDefaultUserName) : guestID;
     player.guserID = guestID;
-    player.totalScore = controlData::systemInt(systemKey::kGiftInit);
+    player.totalScore = dataFiles::systemInt(systemKey::kGiftInit);
     player.id = 0;
     player.level = 0;
     player.prestige = 0;
@@ -91,7 +90,7 @@ void BaccaratControl::buildGuest() {
 
 void BaccaratControl::saveUserInfo() {
     const BaccaratUser& player = users[0];
-    controlData::updatePlayerRecord(player.guserID, [&player](Json::Value& record) {
+    dataFiles::updatePlayerRecord(player.guserID, [&player](Json::Value& record) {
         record[recordKey::kUserName] = player.userName;
         record[recordKey::kGuserID] = player.guserID;
         record[recordKey::kTotalScore] = Json::Int64(player.totalScore);
@@ -99,11 +98,11 @@ void BaccaratControl::saveUserInfo() {
         record[recordKey::kPrestige] = Json::Int64(player.prestige);
         storeStars(record[recordKey::kUserStar], player.userStar);
     });
-    controlData::writeUserInfo(markerKey::kLastUserID, player.guserID);
+    dataFiles::writeUserInfo(markerKey::kLastUserID, player.guserID);
 }
 
 void BaccaratControl::saveConfig() {
-    controlData::saveDocument();
+    dataFiles::saveDocument();
 }
 
 void BaccaratControl::readSavedUser(const std::string& id, const std::string& name) {
@@ -112,13 +111,13 @@ void BaccaratControl::readSavedUser(const std::string& id, const std::string& na
                    users[0].guserID.c_str());
         return;
     }
-    if (controlData::hasUserInfo(id)) {
-        loadRecord(id, controlData::playerRecord(id), name);
+    if (dataFiles::hasUserInfo(id)) {
+        loadRecord(id, dataFiles::playerRecord(id), name);
         return;
     }
     const BaccaratUser kept = users[0];
     startRecord();
-    const std::string guestID = controlData::systemString(systemKey::kDefaultUserID);
+    const std::string guestID = dataFiles::systemString(systemKey::kDefaultUserID);
     if (kept.guserID == guestID && id != guestID) {
         // The guest's progress moves to the new identity; the guest starts afresh.
         saveUserInfo();
@@ -133,12 +132,12 @@ void BaccaratControl::loadRecord(const std::string& id, const Json::Value& recor
                                  const std::string& name) {
     BaccaratUser& player = users[0];
     player.guserID = id;
-    player.userName = name.empty() ? controlData::stringOf(record, recordKey::kUserName) : name;
-    player.totalScore = controlData::int64Of(record, recordKey::kTotalScore);
+    player.userName = name.empty() ? dataFiles::stringOf(record, recordKey::kUserName) : name;
+    player.totalScore = dataFiles::int64Of(record, recordKey::kTotalScore);
     // A level outside the game's levels reads as the nearest one it has.
-    player.level = std::clamp(controlData::intOf(record, recordKey::kLevel), 0,
-                              std::max(controlData::currentMaxLevel(), 0));
-    player.prestige = controlData::int64Of(record, recordKey::kPrestige);
+    player.level = std::clamp(dataFiles::intOf(record, recordKey::kLevel), 0,
+                              std::max(dataFiles::currentMaxLevel(), 0));
+    player.prestige = dataFiles::int64Of(record, recordKey::kPrestige);
     const Json::Value& stars = valueReads::member(record, recordKey::kUserStar);
     for (int i = 0; i < baccaratStarLevels; ++i) {
         player.userStar[i] = valueReads::valueOr<int>(valueReads::element(stars, i));
@@ -148,12 +147,12 @@ void BaccaratControl::loadRecord(const std::string& id, const Json::Value& recor
 // The starting values of a newly created record.
 void BaccaratControl::startRecord() {
     BaccaratUser& player = users[0];
-    player.totalScore = controlData::systemInt(systemKey::kGiftInit);
+    player.totalScore = dataFiles::systemInt(systemKey::kGiftInit);
     player.level = 0;
     player.prestige = 0;
     for (int32_t& star : player.userStar) star = 0;
 }
 
 bool BaccaratControl::isUserLogin() {
-    return users[0].guserID != controlData::systemString(systemKey::kDefaultUserID);
+    return users[0].guserID != dataFiles::systemString(systemKey::kDefaultUserID);
 }

@@ -3,7 +3,7 @@
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
 #include "control/BetPayout.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "control/Saturating.h"
 
 void BaccaratControl::executeRound() {
@@ -50,7 +50,7 @@ void BaccaratControl::rateRound() {
     if (level >= 0 && level < baccaratStarLevels && player.userStar[level] < stars) {
         player.userStar[level] = stars;
     }
-    if (player.level < controlData::currentMaxLevel() && player.level == level - 1) ++player.level;
+    if (player.level < dataFiles::currentMaxLevel() && player.level == level - 1) ++player.level;
 }
 
 bool BaccaratControl::isMatchEnd() {

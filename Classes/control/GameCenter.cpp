@@ -8,7 +8,7 @@
 
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "control/LeaderboardHost.h"
 #include "storage/GameData.h"
 #include "storage/ValueReads.h"
@@ -99,15 +99,15 @@ void GameCenter::submitAchievementMatch() {
 
 void GameCenter::saveAchievement(const char* id, bool flag) {
     const std::string playerID = control.readUserInfo(0).guserID;
-    Json::Value record = controlData::playerRecord(playerID);
+    Json::Value record = dataFiles::playerRecord(playerID);
     if (!isEarnedIn(record, id)) unreadAchievement = true;
     record[id] = gamedata::PlayerRecord::kEarned;
-    controlData::writePlayerRecord(playerID, record);
+    dataFiles::writePlayerRecord(playerID, record);
     if (LeaderboardHost* host = leaderboardHost()) host->reportAchivement(id, flag);
 }
 
 bool GameCenter::readAchievement(const char* id) {
-    return isEarnedIn(controlData::playerRecord(control.readUserInfo(0).guserID), id);
+    return isEarnedIn(dataFiles::playerRecord(control.readUserInfo(0).guserID), id);
 }
 
 bool GameCenter::isUnreadAchievement() {

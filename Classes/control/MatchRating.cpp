@@ -1,7 +1,7 @@
 #include "control/MatchRating.h"
 
 #include "baccarat/TBaccaratDestop.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "control/Saturating.h"
 
 int64_t MatchRating::bankerScore() const {
@@ -11,7 +11,7 @@ int64_t MatchRating::bankerScore() const {
 }
 
 int64_t MatchRating::threeStarScore() const {
-    return saturating::multiply(ceiling, controlData::star3Base());
+    return saturating::multiply(ceiling, dataFiles::star3Base());
 }
 
 int32_t MatchRating::stars(bool ended) const {

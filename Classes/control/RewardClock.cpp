@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "control/GameClock.h"
 #include "control/Saturating.h"
 #include "storage/GameData.h"
@@ -26,36 +26,36 @@ namespace rewardClock {
 
 int32_t giftTimeLeft(BaccaratUser& player, bool& paid) {
     paid = false;
-    const int64_t started = controlData::userInfoInt(markerKey::kGiftTime);
-    const int64_t wait = controlData::systemInt(systemKey::kGiftWait);
+    const int64_t started = dataFiles::userInfoInt(markerKey::kGiftTime);
+    const int64_t wait = dataFiles::systemInt(systemKey::kGiftWait);
     const int64_t now = GameClock::now();
     if (started != 0) {
         const int64_t elapsed = saturating::subtract(now, started);
         if (elapsed < wait) return clampedSeconds(saturating::subtract(wait, elapsed));
         if (player.totalScore < 0) player.totalScore = 0;
         player.totalScore =
-            saturating::add(player.totalScore, controlData::systemInt(systemKey::kGiftEach));
-        controlData::writeUserInfo(markerKey::kGiftTime, int64_t{0});
+            saturating::add(player.totalScore, dataFiles::systemInt(systemKey::kGiftEach));
+        dataFiles::writeUserInfo(markerKey::kGiftTime, int64_t{0});
         paid = true;
         return 0;
     }
     if (player.totalScore > giftMoneyLimit) return -1;
-    controlData::writeUserInfo(markerKey::kGiftTime, now);
+    dataFiles::writeUserInfo(markerKey::kGiftTime, now);
     return clampedSeconds(wait);
 }
 
 bool countDayPlayed(BaccaratUser& player) {
     const int64_t today = GameClock::today();
-    if (controlData::userInfoInt(markerKey::kPlayDate) >= today) return false;
-    controlData::writeUserInfo(markerKey::kPlayDate, today);
+    if (dataFiles::userInfoInt(markerKey::kPlayDate) >= today) return false;
+    dataFiles::writeUserInfo(markerKey::kPlayDate, today);
     player.prestige = saturating::add(player.prestige, 1);
     return true;
 }
 
 bool signIn() {
     const int64_t today = GameClock::today();
-    if (controlData::userInfoInt(markerKey::kSignInDate) >= today) return false;
-    controlData::writeUserInfo(markerKey::kSignInDate, today);
+    if (dataFiles::userInfoInt(markerKey::kSignInDate) >= today) return false;
+    dataFiles::writeUserInfo(markerKey::kSignInDate, today);
     return true;
 }
 

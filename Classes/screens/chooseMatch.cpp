@@ -5,7 +5,7 @@
 
 #include "audio/PokerAudio.h"
 #include "control/BaccaratControl.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
@@ -100,14 +100,14 @@ void chooseMatch::refuseLocked(int level) {
 void chooseMatch::showCaption(int level) {
     stage::Sprite* place = getPlaceholder(level);
     if (!place) return;
-    const Json::Value setting = controlData::levelSetting(level);
+    const Json::Value setting = dataFiles::levelSetting(level);
     std::string money = "$";
-    money += BaccaratControl::longlongToStr(
-        controlData::intOf(setting, gamedata::BaseScore::kHighestPay));
+    money +=
+        BaccaratControl::longlongToStr(dataFiles::intOf(setting, gamedata::BaseScore::kHighestPay));
     const std::string limit = formatStr(TRANS("上限 %s").c_str(), money.c_str());
     std::string decks =
         formatStr(TRANS("%d 副牌").c_str(),
-                  static_cast<int>(controlData::intOf(setting, gamedata::BaseScore::kSuitNum)));
+                  static_cast<int>(dataFiles::intOf(setting, gamedata::BaseScore::kSuitNum)));
     if (!isChinese()) decks = singularForOne(decks);
     stage::RefPtr<stage::Label> caption =
         stage::Label::create(limit + '\n' + decks, "", kCaptionSize);
@@ -128,7 +128,7 @@ stage::Sprite* chooseMatch::getPlaceholder(int level) const {
 void chooseMatch::showAllInfo() {
     const BaccaratUser user = BaccaratControl::shared().readUserInfo(0);
     // Levels beyond the screen's places have nowhere to go.
-    const int shownLevels = std::min(controlData::currentMaxLevel(), kLevelPlaces);
+    const int shownLevels = std::min(dataFiles::currentMaxLevel(), kLevelPlaces);
     for (int level = 1; level <= shownLevels; ++level) {
         if (level > user.level + 1) {
             showLockMatch(level);

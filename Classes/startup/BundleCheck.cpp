@@ -1,7 +1,7 @@
 #include "startup/BundleCheck.h"
 
 #include "control/BaccaratControl.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "frame/CCBMyReader.h"
 #include "stage/base/Log.h"
 #include "storage/GameData.h"
@@ -27,10 +27,10 @@ std::string checkGameData() {
     if (!tree.isObject() || tree.empty())
         return std::string(gamedata::kConfigFile) +
                " does not decode (damaged, or under another key)";
-    if (controlData::currentMaxLevel() < 1 || !controlData::levelSetting(1).isObject())
+    if (dataFiles::currentMaxLevel() < 1 || !dataFiles::levelSetting(1).isObject())
         return std::string(gamedata::kConfigFile) + " holds no level";
     // Without a guest identifier every save would go under a name the next run refuses.
-    if (!isPlayerIdentifier(controlData::systemString(gamedata::System::kDefaultUserID)))
+    if (!isPlayerIdentifier(dataFiles::systemString(gamedata::System::kDefaultUserID)))
         return std::string(gamedata::kConfigFile) + " names no guest player";
     return "";
 }

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "audio/PokerAudio.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "frame/CCBMyReader.h"
 #include "stage/actions/IntervalActions.h"
 #include "stage/application/Director.h"
@@ -23,7 +23,7 @@ constexpr float kDimSeconds = 2.0f;
 
 const char* resultScene(bool won, int level) {
     if (!won) return kLostScene;
-    return level < controlData::currentMaxLevel() ? kWonScene : kLastLevelWonScene;
+    return level < dataFiles::currentMaxLevel() ? kWonScene : kLastLevelWonScene;
 }
 
 void dimRunningScene() {

@@ -5,7 +5,7 @@
 #include "baccarat/TBaccaratAI.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "control/GameClock.h"
 #include "storage/GameData.h"
 
@@ -16,7 +16,7 @@ constexpr int tableComputerSeats = 4;
 constexpr int64_t defaultCeilingsOfMoney = 10;
 
 int64_t levelValue(int level, const char* key) {
-    return controlData::int64Of(controlData::levelSetting(level), key);
+    return dataFiles::int64Of(dataFiles::levelSetting(level), key);
 }
 
 // A seat's money on an area from its chips: exact, where the controller's
@@ -39,7 +39,7 @@ MatchSimulator::MatchSimulator(BaccaratControl& c, const SimulationPlan& p)
     : control(c), plan(p), human(p.human) {}
 
 std::string MatchSimulator::check() {
-    const int top = controlData::currentMaxLevel();
+    const int top = dataFiles::currentMaxLevel();
     if (plan.level < 0 || plan.level > top) {
         return "level " + std::to_string(plan.level) + " is not between 1 and " +
                std::to_string(top);

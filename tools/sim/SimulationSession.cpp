@@ -2,7 +2,7 @@
 
 #include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "control/GameClock.h"
 #include "stage/base/FileUtils.h"
 #include "storage/GameData.h"
@@ -44,7 +44,7 @@ SimulationSession::SimulationSession(const std::string& resources, long seed,
     controller = std::make_unique<BaccaratControl>();
     controller->init();
     myPublicRandomize(seed);
-    if (controlData::currentMaxLevel() <= 0) {
+    if (dataFiles::currentMaxLevel() <= 0) {
         failure = std::string(gamedata::kConfigFile) + " in " + files.getBundleRoot() +
                   " holds no playable level";
         controller.reset();

@@ -2,7 +2,7 @@
 
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 #include "storage/GameData.h"
 
 ChipRefusal placeHumanChip(BaccaratControl& control, int area, int chip) {
@@ -13,5 +13,5 @@ ChipRefusal placeHumanChip(BaccaratControl& control, int area, int chip) {
 
 int64_t currentCeiling(BaccaratControl& control) {
     const int level = control.getBaccaratDesktop()->currentLevel();
-    return controlData::int64Of(controlData::levelSetting(level), gamedata::BaseScore::kHighestPay);
+    return dataFiles::int64Of(dataFiles::levelSetting(level), gamedata::BaseScore::kHighestPay);
 }

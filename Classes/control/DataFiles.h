@@ -1,7 +1,7 @@
-// The controller's reads and writes of the game data: constants, the level
-// table and computer profiles of config.dat; settings, player records and the
-// device-wide markers of custom.dat. Absent values read as 0 or "", and a value
-// of the wrong type reads as absent.
+// The two data files as the controller reads and writes them: constants, the
+// level table and computer profiles of config.dat; settings, player records and
+// the device-wide markers of custom.dat (the keys are in storage/GameData.h).
+// Absent values read as 0 or "", and a value of the wrong type reads as absent.
 #pragma once
 
 #include <json/value.h>
@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-namespace controlData {
+namespace dataFiles {
 
 // config.dat, section "system".
 int64_t systemInt(const char* key);
@@ -65,4 +65,4 @@ void updatePlayerRecord(const std::string& id, const std::function<void(Json::Va
 // Writes the in-memory custom.dat as it is.
 void saveDocument();
 
-}  // namespace controlData
+}  // namespace dataFiles

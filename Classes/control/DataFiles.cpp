@@ -1,4 +1,4 @@
-#include "control/ControlData.h"
+#include "control/DataFiles.h"
 
 #include "stage/base/Log.h"
 #include "storage/DocumentMember.h"
@@ -6,7 +6,7 @@
 #include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
 
-namespace controlData {
+namespace dataFiles {
 
 namespace {
 
@@ -146,4 +146,4 @@ void saveDocument() {
     fileOperation::writeDocConfig(gamedata::kCustomFile, gamedata::passphrase());
 }
 
-}  // namespace controlData
+}  // namespace dataFiles
