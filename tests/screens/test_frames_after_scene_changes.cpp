@@ -101,9 +101,8 @@ TEST_P(FramesAfterSceneChanges, ARoundDealtAtATableEnteredFromTheMenuShowsItsBea
     ASSERT_TRUE(walk.dealRound());
     const roundResult result = *BaccaratControl::shared().getBaccaratDesktop()->currentResult();
     const char* const beads[] = {"playerChip", "bannkerChip", "tieChip"};
-    const std::string frame =
-        std::string(beads[result.winner]) + (std::string(GetParam()) == "zh" ? "_zh" : "_en") +
-        ".png";
+    const std::string frame = std::string(beads[result.winner]) +
+                              (std::string(GetParam()) == "zh" ? "_zh" : "_en") + ".png";
     CClistChips* road = walk.table()->getScorePanel()->getBeadRoad();
     std::vector<stage::Sprite*> shown;
     for (const auto& child : road->getChildren()) {

@@ -396,9 +396,9 @@ TEST_F(SheetTest, ReleasedFramesComeBackOnlyFromAListThatStillHasThem) {
         {"every frame removed", [&] { frames.removeSpriteFrames(); }, "turned.png", false},
         {"a list rewritten without it",
          [&] {
-             writeFile("sheet.plist",
-                       plist(2, "sheet.png",
-                             frame2("up.png", "{{0,0},{4,2}}", false, "{0,0}", "{4,2}")));
+             writeFile(
+                 "sheet.plist",
+                 plist(2, "sheet.png", frame2("up.png", "{{0,0},{4,2}}", false, "{0,0}", "{4,2}")));
          },
          "turned.png", false},
     };
