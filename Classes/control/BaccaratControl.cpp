@@ -1,17 +1,26 @@
-// The controller's life (the singleton, start-up, the seats and their
-// readers) and the calls it hands to its parts: the bet book, the match
-// rating, the reward clock and the money formats.
+// The controller: its life (the singleton, start-up, the seats and their
+// readers), matches and rounds, and the calls it hands to its parts: the bet
+// book, the computer seating, the round settlement, the match rating, the
+// reward clock and the money formats. The player's record is in
+// BaccaratRecords.cpp.
 #include "control/BaccaratControl.h"
+
+#include <algorithm>
+#include <vector>
 
 #include "baccarat/TBaccaratAI.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "cards/PublicRandom.h"
 #include "control/BetBook.h"
+#include "control/ComputerSeating.h"
 #include "control/DataFiles.h"
 #include "control/MatchRating.h"
 #include "control/MoneyFormat.h"
 #include "control/RewardClock.h"
+#include "control/RoundSettlement.h"
+#include "control/Saturating.h"
 #include "storage/GameData.h"
+#include "storage/Localisation.h"
 
 namespace {
 
@@ -19,6 +28,12 @@ namespace {
 constexpr BacAIConfig kDefaultBettorConfig = {
     {100, 1000, 10000}, 100, 20000, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f,
 };
+
+namespace levelKey = gamedata::BaseScore;
+namespace profileKey = gamedata::ComputerUser;
+
+// Money below which the next match is not even looked for.
+constexpr int64_t kLeastMoneyForAMatch = 100;
 
 // Level and decks of the table before the first match.
 constexpr int kStartLevel = 1;
@@ -84,6 +99,97 @@ int64_t BaccaratControl::getUserTotalScore(int seat) {
 
 int64_t BaccaratControl::getUserMatchScore(int seat) {
     return users[seat].matchScore;
+}
+
+// --- Matches ---
+
+int64_t BaccaratControl::levelSmallestChip(int level) {
+    return dataFiles::intOf(dataFiles::levelSetting(level), levelKey::kJetton1);
+}
+
+bool BaccaratControl::beginNewMatch(int level) {
+    if (level > dataFiles::currentMaxLevel() || level <= 0) return false;
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
+        users[seat].matchScore = 0;
+        users[seat].isComputer = seat != 0;
+    }
+    const Json::Value setting = dataFiles::levelSetting(level);
+    if (users[0].totalScore < dataFiles::intOf(setting, levelKey::kJetton1)) return false;
+    bet.jetton[0] = dataFiles::intOf(setting, levelKey::kJetton1);
+    bet.jetton[1] = dataFiles::intOf(setting, levelKey::kJetton2);
+    bet.jetton[2] = dataFiles::intOf(setting, levelKey::kJetton3);
+    bet.highestPay = dataFiles::int64Of(setting, levelKey::kHighestPay);
+    clearBet(false);
+    prevBet = bet;
+    desktop->matchBegin(level, dataFiles::intOf(setting, levelKey::kSuitNum));
+    createComputerUser(level);
+    return true;
+}
+
+bool BaccaratControl::beginNewMatch() {
+    const int64_t money = users[0].totalScore;
+    if (money < kLeastMoneyForAMatch) return false;
+    int candidate = std::min(users[0].level + 1, dataFiles::currentMaxLevel());
+    while (candidate > 0 && money < levelSmallestChip(candidate)) --candidate;
+    if (candidate <= 0) return false;
+    return beginNewMatch(candidate);
+}
+
+void BaccaratControl::createComputerUser(int level) {
+    const Json::Value profiles = dataFiles::computerProfiles();
+    const std::vector<int> candidates = computerSeating::seatingOrder(profiles, level);
+    const int seats = std::min(getPlayerNum(), kBaccaratSeatNum - 1);
+    for (int seat = 1; seat <= seats && seat - 1 < static_cast<int>(candidates.size()); ++seat) {
+        seatComputer(seat, profiles[candidates[seat - 1]]);
+    }
+}
+
+void BaccaratControl::seatComputer(int seat, const Json::Value& profile) {
+    BaccaratUser& user = users[seat];
+    user.isComputer = true;
+    user.totalScore = 0;
+    user.matchScore = 0;
+    user.userName =
+        dataFiles::stringOf(profile, isChinese() ? profileKey::kName : profileKey::kEnName);
+    user.guserID = dataFiles::stringOf(profile, profileKey::kEnName);
+    user.id = dataFiles::intOf(profile, profileKey::kId);
+    user.ai->setConfig(computerSeating::bettorConfig(user.ai->getConfig(), bet, profile));
+}
+
+// --- Rounds ---
+
+void BaccaratControl::executeRound() {
+    countBetNum();
+    int mainSide = kBaccaratNoMainSide;
+    if (bet.betNum[0][BaccaratPlayer] > 0) {
+        mainSide = BaccaratPlayer;
+    } else if (bet.betNum[0][BaccaratBanker] > 0) {
+        mainSide = BaccaratBanker;
+    }
+    desktop->executeRound(mainSide);
+    prevBet = bet;
+    settle();
+}
+
+void BaccaratControl::settle() {
+    roundResult* result = desktop->currentResult();
+    if (result == nullptr) return;
+    roundSettlement::placeWinnings(users, bet, *result);
+    roundSettlement::rateRound(users[0], desktop->currentLevel(), getStar());
+    judgeUserDays();
+    saveUserInfo();
+}
+
+bool BaccaratControl::isMatchEnd() {
+    return desktop->isMatchEnd() || users[0].totalScore < bet.jetton[0];
+}
+
+int64_t BaccaratControl::addMoney(int64_t amount) {
+    BaccaratUser& player = users[0];
+    if (player.totalScore < 0) player.totalScore = 0;
+    player.totalScore = saturating::add(player.totalScore, amount);
+    saveUserInfo();
+    return player.totalScore;
 }
 
 // --- Bets ---

@@ -152,8 +152,6 @@ private:
     void resetSeats();
     void seatComputer(int seat, const Json::Value& profile);
     int64_t levelSmallestChip(int level);
-    void placeWinnings(roundResult& result);
-    void rateRound();
     void buildGuest();
     void loadRecord(const std::string& id, const Json::Value& record, const std::string& name);
     void startRecord();
