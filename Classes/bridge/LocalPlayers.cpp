@@ -6,6 +6,7 @@
 
 #include "control/BaccaratControl.h"
 #include "control/DataFiles.h"
+#include "control/PlayerRecords.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 

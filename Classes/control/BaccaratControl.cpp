@@ -1,8 +1,7 @@
 // The controller: its life (the singleton, start-up, the seats and their
 // readers), matches and rounds, and the calls it hands to its parts: the bet
 // book, the computer seating, the round settlement, the match rating, the
-// reward clock and the money formats. The player's record is in
-// BaccaratRecords.cpp.
+// reward clock, the money formats and the player's records.
 #include "control/BaccaratControl.h"
 
 #include <algorithm>
@@ -16,9 +15,11 @@
 #include "control/DataFiles.h"
 #include "control/MatchRating.h"
 #include "control/MoneyFormat.h"
+#include "control/PlayerRecords.h"
 #include "control/RewardClock.h"
 #include "control/RoundSettlement.h"
 #include "control/Saturating.h"
+#include "stage/base/Log.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 
@@ -30,6 +31,8 @@ constexpr BacAIConfig kDefaultBettorConfig = {
 };
 
 namespace levelKey = gamedata::BaseScore;
+namespace markerKey = gamedata::UserInfo;
+namespace systemKey = gamedata::System;
 namespace profileKey = gamedata::ComputerUser;
 
 // Money below which the next match is not even looked for.
@@ -234,6 +237,58 @@ int32_t BaccaratControl::getPrevBetJetton(int seat, int area, int chip) {
 
 void BaccaratControl::clearBet(bool humanOnly) {
     BetBook(bet).clear(humanOnly ? 1 : kBaccaratSeatNum);
+}
+
+// --- Player record ---
+
+void BaccaratControl::readConfig() {
+    // Loaded before the test, so that a damaged file, kept aside on loading,
+    // counts as missing and the default settings come back. A document of the
+    // wrong shape is damaged all the same and kept aside alike.
+    dataFiles::loadDocument();
+    if (const char* fault = playerRecords::documentFault()) dataFiles::keepDocumentAside(fault);
+    if (!dataFiles::documentExists()) dataFiles::copyDefaultSettings();
+    if (!dataFiles::hasUserInfo(markerKey::kLastUserID)) {
+        playerRecords::makeGuest(users[0]);
+        saveUserInfo();
+        return;
+    }
+    readSavedUser(dataFiles::userInfoString(markerKey::kLastUserID), "");
+}
+
+void BaccaratControl::saveUserInfo() {
+    playerRecords::saveRecord(users[0]);
+}
+
+void BaccaratControl::saveConfig() {
+    dataFiles::saveDocument();
+}
+
+void BaccaratControl::readSavedUser(const std::string& id, const std::string& name) {
+    if (!isPlayerIdentifier(id)) {
+        stage::log("readSavedUser: \"%s\" is no player identifier, kept %s", id.c_str(),
+                   users[0].guserID.c_str());
+        return;
+    }
+    if (dataFiles::hasUserInfo(id)) {
+        playerRecords::loadRecord(users[0], id, dataFiles::playerRecord(id), name);
+        return;
+    }
+    const BaccaratUser kept = users[0];
+    playerRecords::startRecord(users[0]);
+    const std::string guestID = dataFiles::systemString(systemKey::kDefaultUserID);
+    if (kept.guserID == guestID && id != guestID) {
+        // The guest's progress moves to the new identity; the guest starts afresh.
+        saveUserInfo();
+        users[0] = kept;
+    }
+    users[0].guserID = id;
+    users[0].userName = name;
+    saveUserInfo();
+}
+
+bool BaccaratControl::isUserLogin() {
+    return users[0].guserID != dataFiles::systemString(systemKey::kDefaultUserID);
 }
 
 // --- Match rating ---

@@ -3,9 +3,11 @@
 // level table of config.dat, records the chips every seat places, executes and
 // settles rounds, keeps the human player's record in custom.dat (stars, casino
 // gift, days played, daily sign-in) and formats money for display. This is its
-// whole interface; parts of the work live in types of their own: the bet book
-// (BetBook.h), the match rating (MatchRating.h), the reward clock
-// (RewardClock.h) and the money formats (MoneyFormat.h).
+// whole interface, defined in BaccaratControl.cpp; the work behind it lives in
+// parts of its own: the bet book (BetBook.h), the computer seating
+// (ComputerSeating.h), the round settlement (RoundSettlement.h), the match
+// rating (MatchRating.h), the player's records (PlayerRecords.h), the reward
+// clock (RewardClock.h) and the money formats (MoneyFormat.h).
 #pragma once
 
 #include <cstdint>
@@ -152,11 +154,4 @@ private:
     void resetSeats();
     void seatComputer(int seat, const Json::Value& profile);
     int64_t levelSmallestChip(int level);
-    void buildGuest();
-    void loadRecord(const std::string& id, const Json::Value& record, const std::string& name);
-    void startRecord();
 };
-
-// Whether `id` can name a player record: not empty and not one of the
-// device-wide markers that share the record's section.
-bool isPlayerIdentifier(const std::string& id);

@@ -2,6 +2,7 @@
 
 #include "control/BaccaratControl.h"
 #include "control/DataFiles.h"
+#include "control/PlayerRecords.h"
 #include "frame/CCBMyReader.h"
 #include "stage/base/Log.h"
 #include "storage/GameData.h"
