@@ -4,6 +4,8 @@
 #include <sstream>
 #include <utility>
 
+#include "stage/base/DecimalText.h"
+
 namespace stage {
 
 CommandLine::CommandLine(std::string usageLine, std::string summaryText)
@@ -115,10 +117,9 @@ std::optional<double> CommandLine::number(const std::string& name, double fallba
     auto it = given.find(name);
     if (it == given.end()) return fallback;
     const std::string& text = it->second;
-    double parsed = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-    if (ec != std::errc() || end != text.data() + text.size() ||
-        !(parsed >= low && parsed <= high)) {
+    const std::optional<double> value = parseDecimal(text);
+    const double parsed = value.value_or(0);
+    if (!value || !(parsed >= low && parsed <= high)) {
         std::ostringstream out;
         out << "--" << name << " must be a number from " << low << " to " << high << ", not \""
             << text << "\"";
