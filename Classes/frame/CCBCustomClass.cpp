@@ -32,8 +32,16 @@ stage::CallbackHandler CCBCustomClass::onResolveCallback(stage::Ref*, const std:
 bool CCBCustomClass::assignMember(stage::Ref* target, const std::string& memberName, stage::Node* node) {
     applyLabelRules(memberName, node);
     const bool bound = onAssignVariable(target, memberName, node);
-    if (bound) boundNames.insert(memberName);
+    if (bound) {
+        boundNames.insert(memberName);
+        boundNodes[memberName] = node;
+    }
     return bound;
+}
+
+stage::Node* CCBCustomClass::boundNode(const std::string& memberName) const {
+    const auto found = boundNodes.find(memberName);
+    return found == boundNodes.end() ? nullptr : found->second.get();
 }
 
 stage::MenuHandler CCBCustomClass::resolveMenuSelector(stage::Ref* target, const std::string& selectorName) {

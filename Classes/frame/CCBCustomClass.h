@@ -4,6 +4,7 @@
 // that it can run its file's named timelines.
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -38,6 +39,15 @@ public:
     // Every member, selector and call-back name this object has bound, so
     // checks can compare a class with its scene files.
     const std::set<std::string>& getBoundNames() const { return boundNames; }
+    // The node this object bound to the scene file's member `memberName`
+    // (the last one, should the file name it twice), or null: how tests and
+    // tools reach a scene's parts without a getter for each.
+    stage::Node* boundNode(const std::string& memberName) const;
+    // The same as a T; null when there is none or it is no T.
+    template <typename T>
+    T* bound(const std::string& memberName) const {
+        return dynamic_cast<T*>(boundNode(memberName));
+    }
 
     // The reader that loaded this node (a reference is held), or null.
     void setOwnerReader(stage::SceneReader* reader) { ownerReader = reader; }
@@ -56,6 +66,7 @@ protected:
 
 private:
     std::set<std::string> boundNames;
+    std::map<std::string, stage::RefPtr<stage::Node>> boundNodes;  // member name -> node
 };
 
 // Applies the label rules to a member; does nothing for a node that is not a label.

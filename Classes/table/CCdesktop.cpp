@@ -5,7 +5,6 @@
 #include "control/BaccaratControl.h"
 #include "control/RankShow.h"
 #include "frame/BindingConvention.h"
-#include "stage/drawing/SpriteFrameCache.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/ValueReads.h"
@@ -171,7 +170,6 @@ void CCdesktop::showMatchInfo() {
     const int level = BaccaratControl::shared().getBaccaratDesktop()->currentLevel();
     if (matchNumTitle)
         matchNumTitle->setString(formatStr(matchNumTitle->getString().c_str(), level));
-    stage::SpriteFrameCache::shared().addSpriteFramesWithFile("table.plist");  // see CClistChips
     if (levelTitle) levelTitle->setDisplayFrameWithName(formatStr("level%dTitle.png", level));
     showChipPictures(level);
     if (highestPay)

@@ -7,7 +7,6 @@
 #include "control/GameCenter.h"
 #include "stage/actions/CompositeActions.h"
 #include "stage/actions/IntervalActions.h"
-#include "stage/drawing/SpriteFrameCache.h"
 #include "storage/Localisation.h"
 #include "table/CCdesktop.h"
 #include "widgets/CCPokerSprite.h"
@@ -149,7 +148,6 @@ void CCdesktop::showWinnerBanner(const roundResult& result) {
                                                         : "和局");
     if (result.playerPair) text += " · " + TRANS("闲对");
     if (result.bankerPair) text += " · " + TRANS("庄对");
-    stage::SpriteFrameCache::shared().addSpriteFramesWithFile("table.plist");  // see CClistChips
     winnerBanner->setDisplayFrameWithName(plates[winner]);
     winnerText->setString(text);
     winnerBanner->setVisible(true);

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "frame/BindingConvention.h"
-#include "stage/drawing/SpriteFrameCache.h"
 #include "storage/Localisation.h"
 
 namespace {
@@ -42,8 +41,6 @@ void CClistChips::clear() {
 void CClistChips::addRound(BaccaratType winner, bool playerPair, bool bankerPair) {
     if (winner < BaccaratPlayer || winner > BaccaratTie || !exampleChips) return;
     const std::string frame = formatStr(kBeadFormats[winner], isChinese() ? "_zh" : "_en");
-    // A scene change drops the frames no sprite showed; the list brings them back.
-    stage::SpriteFrameCache::shared().addSpriteFramesWithFile("table.plist");
     stage::RefPtr<stage::Sprite> bead = stage::Sprite::createWithSpriteFrameName(frame);
     if (!bead) return;
     const stage::Size cell = exampleChips->getContentSize();

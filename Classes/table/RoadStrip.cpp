@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "stage/drawing/SpriteFrameCache.h"
-
 void RoadStrip::clear() {
     if (!isBound()) return;
     removeMarks(kMarkTag);
@@ -17,8 +15,6 @@ void RoadStrip::clear() {
 
 stage::Sprite* RoadStrip::addMark(RoadCell cell, const std::string& frame, int tag) {
     if (!isBound()) return nullptr;
-    // A scene change drops the frames no sprite showed; the list brings them back.
-    stage::SpriteFrameCache::shared().addSpriteFramesWithFile("roads.plist");
     stage::RefPtr<stage::Sprite> mark = stage::Sprite::createWithSpriteFrameName(frame);
     if (!mark) return nullptr;
     mark->setAnchorPoint(markTemplate->getAnchorPoint());

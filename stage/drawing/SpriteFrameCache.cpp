@@ -85,6 +85,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
         }
         frames[entry.name] = SpriteFrame::createWithPixels(texture, entry.rect, entry.rotated,
                                                            entry.offset, entry.originalSize);
+        sources[entry.name] = {path, textureFile};
     }
     loadedLists.insert(path);
     return true;
@@ -95,16 +96,26 @@ bool SpriteFrameCache::isFrameListLoaded(const std::string& plist) const {
 }
 
 void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
-    if (frame) frames[name] = frame;
+    if (!frame) return;
+    frames[name] = frame;
+    sources.erase(name);
 }
 
-SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) const {
-    auto found = frames.find(name);
-    return found == frames.end() ? nullptr : found->second.get();
+SpriteFrame* SpriteFrameCache::spriteFrameByName(const std::string& name) {
+    if (auto found = frames.find(name); found != frames.end()) return found->second.get();
+    auto source = sources.find(name);
+    if (source == sources.end()) return nullptr;
+    const FrameSource from = source->second;  // reading the list rewrites the sources
+    addSpriteFramesWithFile(from.listPath, from.textureFile);
+    if (auto found = frames.find(name); found != frames.end()) return found->second.get();
+    // The list is gone or no longer has it: asked again, it is not read again.
+    sources.erase(name);
+    return nullptr;
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
     frames.erase(name);
+    sources.erase(name);
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
@@ -115,6 +126,7 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 void SpriteFrameCache::removeSpriteFrames() {
     std::map<std::string, RefPtr<SpriteFrame>> released;
     released.swap(frames);
+    sources.clear();
     loadedLists.clear();
 }
 

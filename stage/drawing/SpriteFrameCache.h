@@ -23,20 +23,30 @@ public:
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     bool isFrameListLoaded(const std::string& plist) const;
 
-    // Adds or replaces one frame.
+    // Adds or replaces one frame (it comes from no list).
     void addSpriteFrame(SpriteFrame* frame, const std::string& name);
-    // The frame called `name`, or null (no log: callers decide).
-    SpriteFrame* spriteFrameByName(const std::string& name) const;
+    // The frame called `name`, or null (no log: callers decide). A frame of a
+    // list whose unused frames were dropped is read again, list and picture.
+    SpriteFrame* spriteFrameByName(const std::string& name);
 
+    // Gone until its list is added again.
     void removeSpriteFrameByName(const std::string& name);
-    // Drops frames nothing but the cache holds.
+    // Drops frames nothing but the cache holds; each stays known by the list
+    // it came from, so a later lookup brings it back.
     void removeUnusedSpriteFrames();
+    // Drops every frame and forgets where they came from.
     void removeSpriteFrames();
 
 private:
+    struct FrameSource {
+        std::string listPath;     // full path
+        std::string textureFile;  // as given; empty for the list's own
+    };
+
     SpriteFrameCache() = default;
     std::map<std::string, RefPtr<SpriteFrame>> frames;
-    std::set<std::string> loadedLists;  // full paths
+    std::map<std::string, FrameSource> sources;  // by frame name
+    std::set<std::string> loadedLists;           // full paths
 };
 
 }  // namespace stage

@@ -26,8 +26,8 @@ public:
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& file);
     // Drops every texture that no node uses: the sheet frames that nothing but
-    // the sprite-frame cache holds go first (a frame list is read again when
-    // asked for), then every texture that nothing but this cache holds.
+    // the sprite-frame cache holds go first (a lookup of one of them reads its
+    // list and picture again), then every texture that nothing but this cache holds.
     void removeUnusedTextures();
     void removeAllTextures();
     std::size_t getTextureCount() const { return textures.size(); }

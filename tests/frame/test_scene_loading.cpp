@@ -99,6 +99,16 @@ TEST_P(SceneLoading, MemberOfTheWrongKindIsLoggedAndNotKept) {
     EXPECT_NE(lines[0].find("onAssignVariable"), std::string::npos);
     EXPECT_NE(lines[0].find("line"), std::string::npos);
     EXPECT_EQ(panel->getOwnerReader()->getUnboundNames().size(), 1u);
+    EXPECT_EQ(panel->boundNode("info_zh"), nullptr);  // refused members are not found either
+}
+
+TEST_P(SceneLoading, BoundNodesAreFoundByTheirMemberNames) {
+    TestPanel* panel = load("labels.ccbi");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->boundNode("info_localize"), panel->localized.get());
+    EXPECT_EQ(panel->bound<stage::Label>("info_zh"), panel->infoZh.get());
+    EXPECT_EQ(panel->bound<stage::Menu>("info_zh"), nullptr);  // there, but of another kind
+    EXPECT_EQ(panel->boundNode("info"), nullptr);              // no such member
 }
 
 TEST_P(SceneLoading, DeviceVariantIsChosen) {

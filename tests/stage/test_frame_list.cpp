@@ -2,6 +2,8 @@
 // sprite-frame cache, and sheet frames (plain, rotated, trimmed) drawn where
 // and how they should be.
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,10 @@ protected:
             if (y >= 4 && x < 2) return quarter(y - 4, 1 - x);
             return {0, 0, 0, 0};
         });
+        loadSheet();
+    }
+
+    void loadSheet() const {
         writeFile("sheet.plist",
                   plist(2, "sheet.png",
                         frame2("up.png", "{{0,0},{4,2}}", false, "{0,0}", "{4,2}") +
@@ -333,11 +339,89 @@ TEST_F(SheetTest, UnusedTexturesAreDroppedOnlyWhenNoNodeUsesThem) {
     // Frames that only the frame cache holds do not keep their sheet.
     cache.removeUnusedTextures();
     EXPECT_EQ(cache.getTextureCount(), 0u);
-    EXPECT_FALSE(SpriteFrameCache::shared().spriteFrameByName("turned.png"));
+    EXPECT_FALSE(SpriteFrameCache::shared().isFrameListLoaded("sheet.plist"));
     // Asked for again, the list is read again.
     ASSERT_TRUE(SpriteFrameCache::shared().addSpriteFramesWithFile("sheet.plist"));
     EXPECT_TRUE(SpriteFrameCache::shared().spriteFrameByName("turned.png"));
     EXPECT_FALSE(cache.addImage("nowhere.png"));
+}
+
+// Screens make sprites by frame name long after their sheet was loaded; a
+// scene change in between may have released it.
+TEST_F(SheetTest, AFrameLookedUpAfterItsSheetWasReleasedIsReadAgainAndDraws) {
+    TextureCache& cache = Director::shared().getTextureCache();
+    cache.removeUnusedTextures();
+    ASSERT_EQ(cache.getTextureCount(), 0u);
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    RefPtr<Sprite> up = place("up.png", {100, 100});
+    RefPtr<Sprite> turned = place("turned.png", {300, 100});
+    setLogSink({});
+    EXPECT_TRUE(lines.empty()) << lines.front();
+    EXPECT_TRUE(SpriteFrameCache::shared().isFrameListLoaded("sheet.plist"));
+    EXPECT_EQ(cache.getTextureCount(), 1u);
+    EXPECT_TRUE(turned->isTextureRectRotated());
+    driver->step();
+    const Picture picture = driver->readPicture();
+    {
+        SCOPED_TRACE("plain");
+        expectQuarters(picture, {100, 100});
+    }
+    SCOPED_TRACE("rotated");
+    expectQuarters(picture, {300, 100});
+}
+
+// Only what was dropped for want of use comes back; what was taken out on
+// purpose, or has no list to come from, stays gone.
+TEST_F(SheetTest, ReleasedFramesComeBackOnlyFromAListThatStillHasThem) {
+    SpriteFrameCache& frames = SpriteFrameCache::shared();
+    TextureCache& textures = Director::shared().getTextureCache();
+    const struct {
+        const char* what;
+        std::function<void()> before;  // then the unused are released
+        const char* name;
+        bool found;
+    } cases[] = {
+        {"a list frame", [] {}, "up.png", true},
+        {"a frame removed by name", [&] { frames.removeSpriteFrameByName("up.png"); }, "up.png",
+         false},
+        {"a frame added by hand over a list's",
+         [&] {
+             frames.addSpriteFrame(
+                 SpriteFrame::createWithPixels(textures.addImage("sheet.png"), Rect(0, 0, 1, 1),
+                                               false, {}, Size(1, 1)),
+                 "up.png");
+         },
+         "up.png", false},
+        {"every frame removed", [&] { frames.removeSpriteFrames(); }, "turned.png", false},
+        {"a list rewritten without it",
+         [&] {
+             writeFile(
+                 "sheet.plist",
+                 plist(2, "sheet.png", frame2("up.png", "{{0,0},{4,2}}", false, "{0,0}", "{4,2}")));
+         },
+         "turned.png", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        frames.removeSpriteFrames();
+        loadSheet();
+        c.before();
+        textures.removeUnusedTextures();
+        EXPECT_EQ(frames.spriteFrameByName(c.name) != nullptr, c.found);
+    }
+}
+
+TEST_F(SheetTest, AReleasedFrameWhoseListIsGoneIsLoggedOnceAndNotFound) {
+    Director::shared().getTextureCache().removeUnusedTextures();
+    std::filesystem::remove(bundle + "/sheet.plist");
+    std::vector<std::string> lines;
+    setLogSink([&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_FALSE(SpriteFrameCache::shared().spriteFrameByName("up.png"));
+    EXPECT_FALSE(SpriteFrameCache::shared().spriteFrameByName("up.png"));
+    setLogSink({});
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find("sheet.plist"), std::string::npos) << lines[0];
 }
 
 }  // namespace

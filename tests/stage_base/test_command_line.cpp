@@ -149,3 +149,19 @@ TEST(CommandLine, SectionsTitleTheHelpButAreNoOptions) {
     EXPECT_NE(help.find("\nHeadless:\n  --headless"), std::string::npos) << help;
     EXPECT_FALSE(parse(line, {"--Headless"}));
 }
+
+TEST(CommandLine, NumbersAreWholeDecimals) {
+    const struct {
+        const char* text;
+        bool read;
+    } cases[] = {
+        {"2.5", true}, {"-1", true},     {"1e1", true},  {".5", true},  {"+2", false},
+        {" 2", false}, {"0x1p2", false}, {"--1", false}, {"2 ", false}, {"1e999", false},
+    };
+    for (const auto& c : cases) {
+        CommandLine line("tool", "A sample.");
+        line.addOption("x", "X", "a number");
+        ASSERT_TRUE(parse(line, {"--x", c.text}));
+        EXPECT_EQ(line.number("x", 0, -10, 10).has_value(), c.read) << c.text;
+    }
+}
