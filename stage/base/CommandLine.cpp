@@ -1,36 +1,12 @@
 #include "stage/base/CommandLine.h"
 
-#include <cctype>
-#include <cerrno>
 #include <charconv>
-#include <cstdlib>
 #include <sstream>
 #include <utility>
 
+#include "stage/base/DecimalText.h"
+
 namespace stage {
-
-namespace {
-
-// `text` as a whole decimal number (digits, point, exponent, "inf", "nan"),
-// as from_chars reads it: no sign "+", no blanks, no hexadecimal. strtod does
-// the reading, as not every C++ library has from_chars for doubles.
-bool readDecimal(const std::string& text, double& out) {
-    if (text.empty() || text[0] == '+' || std::isspace(static_cast<unsigned char>(text[0]))) {
-        return false;
-    }
-    const std::size_t digits = text[0] == '-' ? 1 : 0;
-    if (text.size() > digits + 1 && text[digits] == '0' &&
-        (text[digits + 1] == 'x' || text[digits + 1] == 'X')) {
-        return false;
-    }
-    if (text.size() > digits && (text[digits] == '+' || text[digits] == '-')) return false;
-    char* end = nullptr;
-    errno = 0;
-    out = std::strtod(text.c_str(), &end);
-    return errno != ERANGE && end == text.c_str() + text.size();
-}
-
-}  // namespace
 
 CommandLine::CommandLine(std::string usageLine, std::string summaryText)
     : usage(std::move(usageLine)), summary(std::move(summaryText)) {
@@ -141,8 +117,9 @@ std::optional<double> CommandLine::number(const std::string& name, double fallba
     auto it = given.find(name);
     if (it == given.end()) return fallback;
     const std::string& text = it->second;
-    double parsed = 0;
-    if (!readDecimal(text, parsed) || !(parsed >= low && parsed <= high)) {
+    const std::optional<double> value = parseDecimal(text);
+    const double parsed = value.value_or(0);
+    if (!value || !(parsed >= low && parsed <= high)) {
         std::ostringstream out;
         out << "--" << name << " must be a number from " << low << " to " << high << ", not \""
             << text << "\"";

@@ -1,11 +1,10 @@
 #include "stage/reader/JsonValues.h"
 
 #include <algorithm>
-#include <cctype>
-#include <cerrno>
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
+#include <optional>
+
+#include "stage/base/DecimalText.h"
 
 namespace stage {
 namespace {
@@ -21,23 +20,10 @@ bool isPair(const Json::Value& value) {
 
 // The whole of `text` as a finite number.
 bool parseFloat(const std::string& text, float& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-#if defined(__cpp_lib_to_chars)
-    auto [stop, status] = std::from_chars(text.data(), end, out);
-    return status == std::errc() && stop == end && std::isfinite(out);
-#else
-    // The libc++ of Emscripten's compiler has no from_chars for floating point:
-    // strtof (C locale there) with from_chars's plain decimal form.
-    const char first = text.front();
-    if (first != '-' && first != '.' && !std::isdigit(static_cast<unsigned char>(first)))
-        return false;
-    if (text.find_first_of("xX") != std::string::npos) return false;
-    char* stop = nullptr;
-    errno = 0;
-    out = std::strtof(text.c_str(), &stop);
-    return errno == 0 && stop == end && std::isfinite(out);
-#endif
+    const std::optional<double> value = parseDecimal(text);
+    if (!value || !std::isfinite(static_cast<float>(*value))) return false;
+    out = static_cast<float>(*value);
+    return true;
 }
 
 bool parseRelative(std::string text, Dimension& out) {
