@@ -58,7 +58,6 @@ public:
 
     // Badge `k` (achievement k of the list), or null.
     stage::Sprite* getBadge(int k) const;
-    stage::ParticleSystem* getParticle() const { return particle.get(); }
 
 private:
     AchieveList() = default;

@@ -72,8 +72,6 @@ public:
     void preloadImage(float percent);
 
     stage::Menu* getMenu() const { return menu.get(); }
-    stage::Sprite* getMainInfo() const { return mainInfo.get(); }
-    stage::MenuItemImage* getLogin() const { return login.get(); }
 
 private:
     CCmainInterface() = default;

@@ -59,11 +59,8 @@ public:
     int playedLevel = 0;  // the level just played
     int earnedStars = 0;  // the stars it earned
 
-    stage::Sprite* getAchieve() const { return achieve.get(); }
     // Star 1..3, or null.
     stage::Sprite* getStar(int number) const;
-    stage::MenuItem* getContinueBtn() const { return continueBtn.get(); }
-    stage::MenuItem* getReturnBtn() const { return returnBtn.get(); }
 
 private:
     MatchResultShow() = default;

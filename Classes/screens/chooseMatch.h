@@ -58,11 +58,6 @@ public:
     int getSelectedLevel() const { return selectedLevel; }
     // The placeholder of `level` (1..10), or null.
     stage::Sprite* getPlaceholder(int level) const;
-    stage::Menu* getMatchMenu() const { return matchMenu.get(); }
-    stage::Label* getPlayerName() const { return playerName.get(); }
-    stage::Label* getLevelText() const { return levelText.get(); }
-    stage::Label* getScore() const { return score.get(); }
-    stage::Label* getInfoText() const { return infoText.get(); }
     stage::Sprite* getRankBadge() const { return rank0.get(); }
     stage::Sprite* getDayBadge(int slot) const {
         return slot == 1 ? days0slot1.get() : days0slot2.get();

@@ -48,13 +48,6 @@ public:
     double getEffectValue() const { return effectValue; }
     double getVoiceValue() const { return voiceValue; }
     int getTravel() const { return travel; }
-    stage::Sprite* getMusicBack() const { return musicBack.get(); }
-    stage::Sprite* getSoundBack() const { return soundBack.get(); }
-    stage::Sprite* getMusicSolid() const { return musicSolid.get(); }
-    stage::Sprite* getMusicBar() const { return musicBar.get(); }
-    stage::Sprite* getSoundSolid() const { return soundSolid.get(); }
-    stage::Sprite* getSoundBar() const { return soundBar.get(); }
-    stage::Sprite* getVoiceCheck() const { return voiceCheck.get(); }
 
 private:
     gameSetup() = default;

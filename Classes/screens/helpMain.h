@@ -42,10 +42,8 @@ public:
     // Shows the page `fileName` in the scroll view, its top at the view's top.
     void setcontent(const std::string& fileName);
 
-    stage::ScrollView* getContent() const { return content.get(); }
     // The tab of `fileName`, null for another name.
     stage::MenuItem* getTab(const std::string& fileName) const;
-    stage::Label* getScrollHint() const { return scrollHint.get(); }
 
 private:
     helpMain() = default;

@@ -40,7 +40,6 @@ public:
     // Builds the rows from the controller's match and sizes the scroll view.
     void setContent();
 
-    stage::Sprite* getHighlight() const { return tableRowHighlight.get(); }
     // The row sprite of row `index` (round index + 1; the last one is the total), or null.
     stage::Sprite* getRow(int index) const;
 

@@ -28,7 +28,6 @@ public:
     // Click, switch the scene beneath back on, close.
     void closeClick(stage::Ref* sender);
 
-    stage::ScrollView* getContent() const { return content.get(); }
     // The list shown in the scroll view, or null.
     listScoreTable* getList() const;
 

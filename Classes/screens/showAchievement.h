@@ -44,10 +44,7 @@ public:
     // Shows the badge's text for two seconds, then fades it.
     void infoClick(stage::Node* badge);
 
-    stage::Label* getInfo() const { return info.get(); }
-    stage::Label* getRate() const { return rate.get(); }
     stage::Node* getDimLayer() const { return dimLayer.get(); }
-    stage::ScrollView* getContent() const { return content.get(); }
     // The grid shown in the scroll view, or null.
     AchieveList* getList() const;
 

@@ -45,7 +45,6 @@ public:
     // The row pictures, top down, and their rank badges.
     const std::vector<stage::Sprite*>& getRowSprites() const { return rowSprites; }
     const std::vector<stage::Sprite*>& getRankBadges() const { return badges; }
-    stage::Label* getEmptyText() const { return emptyText.get(); }
 
     // The rows of `ranking` to show: the first kShownRows, the last of them
     // given to the current player `currentId` when they rank lower.

@@ -54,7 +54,6 @@ public:
     void cancelClick(stage::Ref* sender);
 
     const std::string& getTypedName() const { return typed; }
-    stage::Label* getNameText() const { return nameText.get(); }
     // The players' rows, in the order shown, with the identifiers they sign in.
     const std::vector<stage::MenuItem*>& getPlayerRows() const { return rows; }
     const std::vector<std::string>& getRowIdentifiers() const { return rowIds; }

@@ -246,15 +246,3 @@ void CCdesktop::showRank() {
 std::string dollarText(int64_t amount) {
     return formatStr("$%s", BaccaratControl::longlongToStr(amount).c_str());
 }
-
-stage::Label* CCdesktop::getLabel(const std::string& memberName) const {
-    const std::pair<const char*, stage::Label*> labels[] = {
-        {"roundNum", roundNum.get()},       {"matchNumTitle_localize", matchNumTitle.get()},
-        {"leftCards", leftCards.get()},     {"playerPoint", playerPoint.get()},
-        {"bankerPoint", bankerPoint.get()}, {"highestPay", highestPay.get()},
-        {"bankerScore", bankerScore.get()}, {"playerScore", playerScore.get()}};
-    for (const auto& [name, label] : labels) {
-        if (memberName == name) return label;
-    }
-    return nullptr;
-}

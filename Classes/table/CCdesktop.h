@@ -109,7 +109,7 @@ public:
     void matchEndAction();
     void newMatchCallback(stage::Node* sender);
 
-    // --- State, for tests and the scene's own parts ---
+    // --- State, for the scene's own parts and tests (its members: bound<T>(name)) ---
     const std::vector<stage::RefPtr<stage::Sprite>>& chipsOf(int seat, int area) const {
         return seatChips[seat][area];
     }
@@ -123,12 +123,8 @@ public:
     stage::Label* getScoreLabel(int seat) const { return scoreLabels[seat].get(); }
     stage::Label* getSelfBetLabel(int area) const { return selfBetLabels[area].get(); }
     stage::Label* getBetLabel(int area) const { return betLabels[area].get(); }
-    stage::Label* getLabel(const std::string& memberName) const;
     CCscorePanel* getScorePanel() const { return myScorePanel.get(); }
     CCdealCards* getDealPoker() const { return dealPoker.get(); }
-    stage::Sprite* getWinnerBanner() const { return winnerBanner.get(); }
-    stage::Label* getWinnerText() const { return winnerText.get(); }
-    stage::MenuItemImage* getAchieveButton() const { return achieveButton.get(); }
     bool isBettingOpen() const { return bettingOpen; }
     bool isRoundPrepared() const { return roundPrepared; }
     bool isPanelHidden() const { return panelHidden; }

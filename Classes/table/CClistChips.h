@@ -37,8 +37,6 @@ public:
     float newestRowBottom() const;
     // The height of a row of beads (the template's cell).
     float rowHeight() const;
-    stage::Sprite* getExampleChips() const { return exampleChips.get(); }
-    stage::Label* getLineNum() const { return lineNum.get(); }
 
 private:
     CClistChips() = default;

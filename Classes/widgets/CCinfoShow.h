@@ -32,8 +32,6 @@ public:
     // Removes the panel from its parent, with clean-up.
     void callBack();
 
-    stage::Label* getInfo() const { return info.get(); }
-
 private:
     CCinfoShow() = default;
 

@@ -70,7 +70,8 @@ std::vector<std::string> DesktopRun::messages() const {
     std::vector<std::string> texts;
     for (CCinfoShow* panel :
          gametest::findAll<CCinfoShow>(stage::Director::shared().getRunningScene())) {
-        if (panel->getInfo()) texts.push_back(panel->getInfo()->getString());
+        if (panel->bound<stage::Label>("info"))
+            texts.push_back(panel->bound<stage::Label>("info")->getString());
     }
     return texts;
 }

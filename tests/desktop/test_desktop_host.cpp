@@ -104,7 +104,7 @@ protected:
 
 TEST_F(DesktopHostTest, ATypedNameSignsInWithTheGuestsProgressAndTheHintGoes) {
     open("zh", "", 5000);
-    ASSERT_TRUE(menu()->getMainInfo()->isVisible());
+    ASSERT_TRUE(menu()->bound<stage::Sprite>("mainInfo")->isVisible());
     signInDialog* dialog = openSignIn();
     ASSERT_NE(dialog, nullptr);
     // Typed as an input method delivers it: whole characters, then one taken back.
@@ -122,7 +122,7 @@ TEST_F(DesktopHostTest, ATypedNameSignsInWithTheGuestsProgressAndTheHintGoes) {
     EXPECT_EQ(money(), 5000);
     EXPECT_EQ(recordMoney(guestID()), giftInit());
     EXPECT_TRUE(BaccaratControl::shared().isUserLogin());
-    EXPECT_FALSE(menu()->getMainInfo()->isVisible());
+    EXPECT_FALSE(menu()->bound<stage::Sprite>("mainInfo")->isVisible());
     EXPECT_TRUE(messageShown("欢迎你，张三 甲！"));
 }
 
@@ -178,7 +178,8 @@ TEST_F(DesktopHostTest, ANameStopsAtSixteenCharactersWholeCharactersOnly) {
     std::strcpy(editing.edit.text, "zhong");
     run->driver().handleEvent(editing);
     EXPECT_EQ(dialog->getTypedName(), "abcdefghijklmno");
-    EXPECT_NE(dialog->getNameText()->getString().find("abcdefghijklmnozhong"), std::string::npos);
+    EXPECT_NE(dialog->bound<stage::Label>("nameText")->getString().find("abcdefghijklmnozhong"),
+              std::string::npos);
     run->key(SDLK_ESCAPE);
     EXPECT_EQ(run->find<signInDialog>(), nullptr);
     EXPECT_EQ(player(), "Typist");
@@ -189,7 +190,7 @@ TEST_F(DesktopHostTest, PlayersOnThisDeviceAreRowsAndTheGuestIsASwitchBack) {
     openSignIn();
     typeAndEnter("Bob");
     ASSERT_EQ(player(), "Bob");
-    ASSERT_FALSE(menu()->getMainInfo()->isVisible());
+    ASSERT_FALSE(menu()->bound<stage::Sprite>("mainInfo")->isVisible());
 
     signInDialog* dialog = openSignIn();
     ASSERT_NE(dialog, nullptr);
@@ -210,7 +211,7 @@ TEST_F(DesktopHostTest, PlayersOnThisDeviceAreRowsAndTheGuestIsASwitchBack) {
     EXPECT_EQ(money(), giftInit());  // the guest started afresh when Bob took the progress
     EXPECT_FALSE(BaccaratControl::shared().isUserLogin());
     run->frames(2);
-    EXPECT_TRUE(menu()->getMainInfo()->isVisible());
+    EXPECT_TRUE(menu()->bound<stage::Sprite>("mainInfo")->isVisible());
     EXPECT_TRUE(messageShown("Welcome, Guest!"));
 
     // Picking Bob again loads his record as it was.
@@ -256,7 +257,7 @@ TEST_F(DesktopHostTest, TheLeaderboardRanksThisDevicesPlayersByTheirBestMoney) {
     EXPECT_TRUE(board->getRankBadges()[ann]->isFrameDisplayed(
         stage::SpriteFrameCache::shared().spriteFrameByName(
             formatStr("rank%d.png", RankShow::getRank(50'000)))));
-    EXPECT_FALSE(board->getEmptyText()->isVisible());
+    EXPECT_FALSE(board->bound<stage::Label>("emptyText")->isVisible());
 
     run->key(SDLK_ESCAPE);
     EXPECT_EQ(run->find<showLeaderboard>(), nullptr);

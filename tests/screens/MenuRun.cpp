@@ -63,7 +63,7 @@ void MenuRun::watchNotices() {
     for (CCinfoShow* panel : now) {
         if (shown(panel)) continue;
         onScreen.push_back({panel, seen.size()});
-        seen.push_back({panel->getInfo() ? panel->getInfo()->getString() : "", frameNumber});
+        seen.push_back({panel->bound<stage::Label>("info") ? panel->bound<stage::Label>("info")->getString() : "", frameNumber});
     }
     std::erase_if(onScreen, [&](const auto& entry) {
         if (std::find(now.begin(), now.end(), entry.first) != now.end()) return false;

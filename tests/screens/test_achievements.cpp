@@ -61,7 +61,7 @@ protected:
 TEST_F(Achievements, TheRateCountsTheEarnedOnes) {
     for (int earned : {0, 1, 5}) {
         open("zh", earned);
-        EXPECT_EQ(popUp->getRate()->getString(), std::to_string(earned) + "/22");
+        EXPECT_EQ(popUp->bound<stage::Label>("rate")->getString(), std::to_string(earned) + "/22");
     }
 }
 
@@ -111,7 +111,7 @@ TEST_F(Achievements, DefinitionsOfTheWrongTypeReadAsAbsent) {
     ASSERT_NE(popUp, nullptr);
     list = popUp->getList();
     ASSERT_NE(list, nullptr);
-    EXPECT_EQ(popUp->getRate()->getString(), "1/22");
+    EXPECT_EQ(popUp->bound<stage::Label>("rate")->getString(), "1/22");
     EXPECT_EQ(list->getBadge(0), nullptr);
     ASSERT_NE(list->getBadge(1), nullptr);
     EXPECT_EQ(textOf(list->getBadge(1)), "(Locked)");
@@ -140,8 +140,8 @@ TEST_F(Achievements, BadgesFillTwoRowsColumnByColumnFromTheLayoutNodes) {
 
 TEST_F(Achievements, ATouchedBadgeShowsItsTextForTwoSecondsAndEarnedOnesSparkle) {
     open("en");
-    stage::Label* info = popUp->getInfo();
-    stage::ParticleSystem* sparkle = list->getParticle();
+    stage::Label* info = popUp->bound<stage::Label>("info");
+    stage::ParticleSystem* sparkle = list->bound<stage::ParticleSystem>("particle");
     ASSERT_NE(sparkle, nullptr);
     EXPECT_FALSE(sparkle->isVisible());
 
@@ -171,16 +171,16 @@ TEST_F(Achievements, ATouchedBadgeShowsItsTextForTwoSecondsAndEarnedOnesSparkle)
 
 TEST_F(Achievements, ABadgeScrolledOutOfViewTakesNoTouch) {
     open("en");
-    stage::ScrollView* view = popUp->getContent();
+    stage::ScrollView* view = popUp->bound<stage::ScrollView>("content");
     view->setContentOffset(view->minContainerOffset());  // the grid's far end shown
-    stage::Label* info = popUp->getInfo();
+    stage::Label* info = popUp->bound<stage::Label>("info");
     const std::string before = info->getString();
     const stage::Vec2 hidden = centreOf(list->getBadge(0));
     ASSERT_LT(view->convertToNodeSpace(hidden).x, 0.0f);
     stage::AudioEngine::shared().clearRecord();
     run->game().driver().tap(hidden);
     EXPECT_EQ(info->getString(), before);
-    EXPECT_FALSE(list->getParticle()->isVisible());
+    EXPECT_FALSE(list->bound<stage::ParticleSystem>("particle")->isVisible());
     EXPECT_EQ(effectsPlayed(showAchievement::kBadgeSound), 0);
 
     stage::Sprite* shown = list->getBadge(21);

@@ -52,7 +52,7 @@ protected:
         stage::AudioEngine::shared().clearRecord();
     }
     stage::MenuItemSprite* levelButton(int level) const {
-        for (const auto& child : screen->getMatchMenu()->getChildren()) {
+        for (const auto& child : screen->bound<stage::Menu>("matchMenu")->getChildren()) {
             if (child->getTag() == level) return dynamic_cast<stage::MenuItemSprite*>(child.get());
         }
         return nullptr;
@@ -177,12 +177,12 @@ TEST_F(ChooseMatch, RankDaysMoneyAndTexts) {
                 EXPECT_TRUE(shows(d.sprite, d.frame)) << b.days << " " << d.frame;
             }
         }
-        EXPECT_EQ(screen->getPlayerName()->getString(), "玩家一");
-        EXPECT_EQ(screen->getScore()->getString(), BaccaratControl::longlongToStr(b.money));
-        EXPECT_EQ(screen->getLevelText()->getString(), b.levelText);
+        EXPECT_EQ(screen->bound<stage::Label>("playerName")->getString(), "玩家一");
+        EXPECT_EQ(screen->bound<stage::Label>("score")->getString(), BaccaratControl::longlongToStr(b.money));
+        EXPECT_EQ(screen->bound<stage::Label>("level_localize")->getString(), b.levelText);
         std::string info = b.infoFormat;
         for (int i = 0; i < 2; ++i) info.replace(info.find("%s"), 2, missing);
-        EXPECT_EQ(screen->getInfoText()->getString(), info);
+        EXPECT_EQ(screen->bound<stage::Label>("info_localize")->getString(), info);
     }
     EXPECT_EQ(RankShow::getRankScore(1) - 1999,
               1);  // the money missing for a player one short of rank 1
@@ -218,7 +218,7 @@ TEST_F(ChooseMatch, AnUnaffordableLevelSaysSoForASecondAndStays) {
         EXPECT_EQ(effectsPlayed("clickButton.ogg"), 1);
         EXPECT_EQ(tableLevel(), 1);
         ASSERT_EQ(notices().size(), 1u);
-        EXPECT_EQ(notices()[0]->getInfo()->getString(), std::string(language) == "zh"
+        EXPECT_EQ(notices()[0]->bound<stage::Label>("info")->getString(), std::string(language) == "zh"
                                                             ? "你的资金不足！"
                                                             : "You do not have enough money!");
         game->frames(static_cast<int>(1.3f * kFps) - 4);
@@ -245,7 +245,7 @@ TEST_F(ChooseMatch, ALockedLevelAnswersWithTheRefusalAndTheLevelToClearFirst) {
         EXPECT_EQ(screen->getSelectedLevel(), 0);
         EXPECT_EQ(tableLevel(), 1);
         ASSERT_EQ(notices().size(), 1u);
-        EXPECT_EQ(notices()[0]->getInfo()->getString(),
+        EXPECT_EQ(notices()[0]->bound<stage::Label>("info")->getString(),
                   std::string(language) == "zh" ? "请先通过第4关！" : "Clear level 4 first!");
         EXPECT_FALSE(sceneAskedFor("desktop.ccbi", log, *game));
         // A tap beside the locks is nobody's.
@@ -297,11 +297,11 @@ TEST_F(ChooseMatch, SceneTextsReadingOtherArgumentsStayAsTheyAre) {
         {"%%d %d", "%d 3", "no money", "no money"},
     };
     for (const auto& c : cases) {
-        screen->getLevelText()->setString(c.levelFormat);
-        screen->getInfoText()->setString(c.infoFormat);
+        screen->bound<stage::Label>("level_localize")->setString(c.levelFormat);
+        screen->bound<stage::Label>("info_localize")->setString(c.infoFormat);
         screen->showAllInfo();
-        EXPECT_EQ(screen->getLevelText()->getString(), c.levelShown) << c.levelFormat;
-        EXPECT_EQ(screen->getInfoText()->getString(), c.infoShown) << c.infoFormat;
+        EXPECT_EQ(screen->bound<stage::Label>("level_localize")->getString(), c.levelShown) << c.levelFormat;
+        EXPECT_EQ(screen->bound<stage::Label>("info_localize")->getString(), c.infoShown) << c.infoFormat;
     }
 }
 

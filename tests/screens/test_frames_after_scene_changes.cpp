@@ -107,7 +107,8 @@ TEST_P(FramesAfterSceneChanges, ARoundDealtAtATableEnteredFromTheMenuShowsItsBea
     std::vector<stage::Sprite*> shown;
     for (const auto& child : road->getChildren()) {
         auto* bead = dynamic_cast<stage::Sprite*>(child.get());
-        if (bead && bead != road->getExampleChips() && bead->isVisible()) shown.push_back(bead);
+        if (bead && bead != road->bound<stage::Sprite>("exampleChips") && bead->isVisible())
+            shown.push_back(bead);
     }
     ASSERT_EQ(shown.size(), 1u);
     stage::SpriteFrame* expected = stage::SpriteFrameCache::shared().spriteFrameByName(frame);

@@ -26,12 +26,12 @@ protected:
         run = std::make_unique<PopUpRun>(1136, 640, GetParam());
         help = run->open<helpMain>("helpMain.ccbi");
         ASSERT_NE(help, nullptr);
-        ASSERT_NE(help->getContent(), nullptr);
+        ASSERT_NE(help->bound<stage::ScrollView>("content"), nullptr);
     }
-    stage::Node* page() const { return help->getContent()->getContainer(); }
+    stage::Node* page() const { return help->bound<stage::ScrollView>("content")->getContainer(); }
     // Whether the page's top is at the top of the view.
     bool atTop() const {
-        const stage::ScrollView* view = help->getContent();
+        const stage::ScrollView* view = help->bound<stage::ScrollView>("content");
         return view->getContentOffset().y ==
                view->getViewSize().height - view->getContentSize().height;
     }
@@ -53,8 +53,8 @@ protected:
 
 TEST_P(Help, OpensOnTheIntroductionAtItsTop) {
     EXPECT_NE(dynamic_cast<helpIntro*>(page()), nullptr);
-    EXPECT_GT(help->getContent()->getContentSize().height,
-              help->getContent()->getViewSize().height);
+    EXPECT_GT(help->bound<stage::ScrollView>("content")->getContentSize().height,
+              help->bound<stage::ScrollView>("content")->getViewSize().height);
     EXPECT_TRUE(atTop());
 }
 
@@ -73,8 +73,8 @@ TEST_P(Help, EachTabClicksAndShowsItsPageAfreshAtItsTop) {
     for (const Tab& tab : kTabs) {
         SCOPED_TRACE(tab.frame);
         // Scroll the page shown down a little first.
-        help->getContent()->setContentOffset(help->getContent()->getContentOffset() +
-                                             stage::Vec2(0, 40));
+        help->bound<stage::ScrollView>("content")->setContentOffset(
+            help->bound<stage::ScrollView>("content")->getContentOffset() + stage::Vec2(0, 40));
         ASSERT_FALSE(atTop());
         const stage::Node* before = page();
         stage::AudioEngine::shared().clearRecord();
@@ -83,8 +83,8 @@ TEST_P(Help, EachTabClicksAndShowsItsPageAfreshAtItsTop) {
         EXPECT_TRUE(tab.isPage(page()));
         EXPECT_NE(page(), before) << "loaded again";
         EXPECT_TRUE(atTop());
-        EXPECT_GE(help->getContent()->getContentSize().height,
-                  help->getContent()->getViewSize().height);
+        EXPECT_GE(help->bound<stage::ScrollView>("content")->getContentSize().height,
+                  help->bound<stage::ScrollView>("content")->getViewSize().height);
     }
 }
 
@@ -97,13 +97,13 @@ TEST_P(Help, TheShownPagesTabStandsOutAndAHintShowsWhileThePageGoesOn) {
             ASSERT_NE(help->getTab(other), nullptr);
             EXPECT_EQ(help->getTab(other)->getColor().r, other == file ? 255 : 150) << other;
         }
-        ASSERT_NE(help->getScrollHint(), nullptr);
-        EXPECT_TRUE(help->getScrollHint()->isVisible());
-        help->getContent()->setContentOffset({0, 0});  // scrolled to its end
-        EXPECT_FALSE(help->getScrollHint()->isVisible());
+        ASSERT_NE(help->bound<stage::Label>("scrollHint_localize"), nullptr);
+        EXPECT_TRUE(help->bound<stage::Label>("scrollHint_localize")->isVisible());
+        help->bound<stage::ScrollView>("content")->setContentOffset({0, 0});  // scrolled to its end
+        EXPECT_FALSE(help->bound<stage::Label>("scrollHint_localize")->isVisible());
     }
     help->setcontent("showInfo.ccbi");  // shorter than the view
-    EXPECT_FALSE(help->getScrollHint()->isVisible());
+    EXPECT_FALSE(help->bound<stage::Label>("scrollHint_localize")->isVisible());
 }
 
 TEST_P(Help, APagesTextsStandOneEvenGapApart) {
@@ -125,7 +125,7 @@ TEST_P(Help, APagesTextsStandOneEvenGapApart) {
 }
 
 TEST_P(Help, APageDragsInTheView) {
-    stage::ScrollView* view = help->getContent();
+    stage::ScrollView* view = help->bound<stage::ScrollView>("content");
     const stage::Vec2 start = view->getContentOffset();
     const stage::Vec2 inside =
         view->convertToWorldSpace({view->getViewSize().width / 2, view->getViewSize().height / 2});
@@ -140,7 +140,7 @@ TEST_P(Help, APageDragsInTheView) {
 
 TEST_P(Help, APageShorterThanTheViewTakesTheViewsHeightWithItsTopAtTheTop) {
     help->setcontent("showInfo.ccbi");  // its first child is a 72-point panel
-    const stage::ScrollView* view = help->getContent();
+    const stage::ScrollView* view = help->bound<stage::ScrollView>("content");
     EXPECT_FLOAT_EQ(view->getContentSize().height, view->getViewSize().height);
     EXPECT_FLOAT_EQ(view->getContentSize().width, 280);
     EXPECT_EQ(view->getContentOffset().y, 0);

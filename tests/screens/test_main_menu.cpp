@@ -234,18 +234,18 @@ TEST_F(MainMenu, BackFromTheTableOnlyTheMenusPicturesStay) {
 
 TEST_F(MainMenu, SignInHintWobblesForAGuestOnly) {
     open("zh", "", 5000);
-    stage::Sprite* hint = run->menu()->getMainInfo();
+    stage::Sprite* hint = run->menu()->bound<stage::Sprite>("mainInfo");
     const stage::Vec2 home = hint->getPosition();
     EXPECT_TRUE(hint->isVisible());
-    EXPECT_TRUE(run->menu()->getLogin()->isVisible());
+    EXPECT_TRUE(run->menu()->bound<stage::MenuItemImage>("login")->isVisible());
     run->frames(kFps + 12 + 24);  // 1 s wait, 0.2 s back home, 0.4 s to the right
     EXPECT_NEAR(hint->getPositionX(), home.x + 10, 0.5f);
     run->frames(static_cast<int>(4.7f * kFps) + 2);
     EXPECT_EQ(hint->getOpacity(), 0);
 
     open("zh", "tester", 5000);
-    EXPECT_FALSE(run->menu()->getMainInfo()->isVisible());
-    EXPECT_TRUE(run->menu()->getLogin()->isVisible());
+    EXPECT_FALSE(run->menu()->bound<stage::Sprite>("mainInfo")->isVisible());
+    EXPECT_TRUE(run->menu()->bound<stage::MenuItemImage>("login")->isVisible());
 }
 
 // Each button on a menu of its own: a pop-up or a new scene opened by one

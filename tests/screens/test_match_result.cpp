@@ -110,10 +110,10 @@ TEST_F(MatchResult, SceneJingleTrophyAndStars) {
         const stage::Size window = stage::Director::shared().getWinSize();
         EXPECT_EQ(result->getPosition(), (stage::Vec2{window.width / 2, window.height / 2}));
         if (!e.trophy) {
-            EXPECT_EQ(result->getAchieve(), nullptr);
+            EXPECT_EQ(result->bound<stage::Sprite>("achieve"), nullptr);
             continue;
         }
-        EXPECT_EQ(result->getAchieve()->getTexture(),
+        EXPECT_EQ(result->bound<stage::Sprite>("achieve")->getTexture(),
                   stage::Director::shared().getTextureCache().addImage(e.trophy))
             << e.level;
         for (int star = 1; star <= 3; ++star) {
@@ -162,7 +162,7 @@ TEST_F(MatchResult, ContinueBeginsTheNextMatchThePlayerCanAfford) {
         MatchResultShow* result = show(c.won, c.level, c.won ? 1 : -1);
         ASSERT_NE(result, nullptr);
         LogWatch log;
-        result->continueClick(result->getContinueBtn());
+        result->continueClick(result->bound<stage::MenuItem>("continueBtn"));
         EXPECT_EQ(effectsPlayed("clickButton.ogg"), 0);
         if (c.begins > 0) {
             EXPECT_EQ(tableLevel(), c.begins) << c.level << " " << c.money;
@@ -172,7 +172,7 @@ TEST_F(MatchResult, ContinueBeginsTheNextMatchThePlayerCanAfford) {
             EXPECT_EQ(result->getParent(), scene.get());
             const std::vector<CCinfoShow*> messages = findAll<CCinfoShow>(result);
             ASSERT_EQ(messages.size(), 1u);
-            EXPECT_EQ(messages[0]->getInfo()->getString(), "你的资金不足！");
+            EXPECT_EQ(messages[0]->bound<stage::Label>("info")->getString(), "你的资金不足！");
             game->frames(40);
             EXPECT_EQ(stage::Director::shared().getRunningScene(), scene.get());
         }
@@ -189,8 +189,8 @@ TEST_F(MatchResult, ContinueIsOffBelowTheLevelsSmallestChip) {
         play(c.level, c.money);
         MatchResultShow* result = show(false, c.level, -1);
         ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->getContinueBtn()->isEnabled(), c.enabled) << c.level << " " << c.money;
-        EXPECT_TRUE(result->getReturnBtn()->isEnabled());
+        EXPECT_EQ(result->bound<stage::MenuItem>("continueBtn")->isEnabled(), c.enabled) << c.level << " " << c.money;
+        EXPECT_TRUE(result->bound<stage::MenuItem>("returnBtn")->isEnabled());
     }
 }
 
@@ -199,7 +199,7 @@ TEST_F(MatchResult, ReturnGoesToTheMainMenuWithoutAClick) {
     MatchResultShow* result = show(false, 3, -1);
     ASSERT_NE(result, nullptr);
     game->frames(20);  // popped in
-    game->tapNode(result->getReturnBtn());
+    game->tapNode(result->bound<stage::MenuItem>("returnBtn"));
     EXPECT_EQ(effectsPlayed("clickButton.ogg"), 0);
     game->frames(40);
     EXPECT_NE(dynamic_cast<CCmainInterface*>(runningRoot()), nullptr);
@@ -222,7 +222,7 @@ TEST_F(MatchResult, TakesEveryTouchItsButtonsDoNot) {
     game->driver().tap({20, 20});
     EXPECT_EQ(table->touches, 0);
     EXPECT_FALSE(tableButtonPressed);
-    game->tapNode(result->getReturnBtn());
+    game->tapNode(result->bound<stage::MenuItem>("returnBtn"));
     game->frames(40);
     EXPECT_NE(dynamic_cast<CCmainInterface*>(runningRoot()), nullptr);
 }

@@ -89,7 +89,7 @@ TEST_F(ScoreTable, FifteenRoundsMakeSixteenRowsThatScrollFromTheTop) {
     EXPECT_EQ(texts(14)[0], "15");
     EXPECT_EQ(texts(15)[0], "总计");
     EXPECT_EQ(list->getRow(16), nullptr);
-    const stage::ScrollView* view = table->getContent();
+    const stage::ScrollView* view = table->bound<stage::ScrollView>("content");
     const float rowHeight = list->getRow(0)->getContentSize().height;
     EXPECT_FLOAT_EQ(view->getContentSize().height, 16 * rowHeight);
     EXPECT_GT(view->getContentSize().height, view->getViewSize().height);
@@ -113,7 +113,7 @@ TEST_F(ScoreTable, StripesFadeTheRowPictureButNotItsNumbers) {
 
 TEST_F(ScoreTable, ATouchedRowIsHighlightedAndTheListStillScrolls) {
     openAfter(12);
-    stage::Sprite* highlight = list->getHighlight();
+    stage::Sprite* highlight = list->bound<stage::Sprite>("tableRowHighlight");
     ASSERT_NE(highlight, nullptr);
     EXPECT_FALSE(highlight->isVisible());
     stage::Sprite* row = list->getRow(2);
@@ -123,23 +123,23 @@ TEST_F(ScoreTable, ATouchedRowIsHighlightedAndTheListStillScrolls) {
     EXPECT_EQ(highlight->getAnchorPoint(), row->getAnchorPoint());
     EXPECT_EQ(highlight->getZOrder(), listScoreTable::kHighlightZ);
 
-    const stage::Vec2 before = table->getContent()->getContentOffset();
+    const stage::Vec2 before = table->bound<stage::ScrollView>("content")->getContentOffset();
     const stage::Vec2 start = centreOf(list->getRow(4));
     stage::Driver& driver = run->game().driver();
     driver.touchDown(start);
     driver.touchMove(start + stage::Vec2(0, 20));
     driver.touchMove(start + stage::Vec2(0, 40));
     driver.touchUp(start + stage::Vec2(0, 40));
-    EXPECT_GT(table->getContent()->getContentOffset().y, before.y);
+    EXPECT_GT(table->bound<stage::ScrollView>("content")->getContentOffset().y, before.y);
     EXPECT_EQ(highlight->getPosition(), list->getRow(4)->getPosition())
         << "the touch that began the drag";
 }
 
 TEST_F(ScoreTable, ARowScrolledOutOfViewTakesNoTouch) {
     openAfter(15);
-    stage::ScrollView* view = table->getContent();
+    stage::ScrollView* view = table->bound<stage::ScrollView>("content");
     view->setContentOffset({0, 0});  // the list at its bottom: the first rows above the view
-    stage::Sprite* highlight = list->getHighlight();
+    stage::Sprite* highlight = list->bound<stage::Sprite>("tableRowHighlight");
     const stage::Vec2 hidden = centreOf(list->getRow(0));
     ASSERT_GT(view->convertToNodeSpace(hidden).y, view->getViewSize().height);
     run->game().driver().tap(hidden);

@@ -80,17 +80,17 @@ TEST_P(SettingsRead, ShowsTheStoredValuesAndClosingStoresThemAsDrawn) {
     const Stored s = GetParam();
     openWith(s.music, s.effect, s.voice);
     EXPECT_EQ(setup->getTravel(), kTravel);
-    EXPECT_EQ(widthOf(setup->getMusicSolid()), fillWidth(s.music));
-    EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(s.effect));
-    EXPECT_FLOAT_EQ(setup->getMusicSolid()->getContentSize().width,
+    EXPECT_EQ(widthOf(setup->bound<stage::Sprite>("musicSolid")), fillWidth(s.music));
+    EXPECT_EQ(widthOf(setup->bound<stage::Sprite>("soundSolid")), fillWidth(s.effect));
+    EXPECT_FLOAT_EQ(setup->bound<stage::Sprite>("musicSolid")->getContentSize().width,
                     static_cast<float>(fillWidth(s.music)));
-    EXPECT_FLOAT_EQ(
-        setup->getMusicBar()->getPositionX(),
-        setup->getMusicSolid()->getPositionX() + static_cast<float>(fillWidth(s.music) + 5));
-    EXPECT_FLOAT_EQ(
-        setup->getSoundBar()->getPositionX(),
-        setup->getSoundSolid()->getPositionX() + static_cast<float>(fillWidth(s.effect) + 5));
-    EXPECT_TRUE(shows(setup->getVoiceCheck(),
+    EXPECT_FLOAT_EQ(setup->bound<stage::Sprite>("musicBar")->getPositionX(),
+                    setup->bound<stage::Sprite>("musicSolid")->getPositionX() +
+                        static_cast<float>(fillWidth(s.music) + 5));
+    EXPECT_FLOAT_EQ(setup->bound<stage::Sprite>("soundBar")->getPositionX(),
+                    setup->bound<stage::Sprite>("soundSolid")->getPositionX() +
+                        static_cast<float>(fillWidth(s.effect) + 5));
+    EXPECT_TRUE(shows(setup->bound<stage::Sprite>("voiceCheck"),
                       s.checked ? gameSetup::kCheckedFrame : gameSetup::kUncheckedFrame));
 
     setup->closeClick(nullptr);
@@ -115,23 +115,24 @@ INSTANTIATE_TEST_SUITE_P(Values, SettingsRead,
 
 TEST_F(Settings, TheMusicKnobIsHeardWhileDraggedAndStoredOnClose) {
     openWith(0.5, 0.75, 1.0);
-    drag(setup->getMusicBar(), 400);
-    EXPECT_EQ(widthOf(setup->getMusicSolid()), fillWidth(1.0));
+    drag(setup->bound<stage::Sprite>("musicBar"), 400);
+    EXPECT_EQ(widthOf(setup->bound<stage::Sprite>("musicSolid")), fillWidth(1.0));
     EXPECT_DOUBLE_EQ(setup->getMusicValue(), 1.0);
     ASSERT_FALSE(musicVolumesAsked().empty());
     EXPECT_FLOAT_EQ(musicVolumesAsked().back(), 1.0f);
     EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kMusicVolume), 0.5)
         << "stored only on closing";
 
-    drag(setup->getMusicBar(), -400);
-    EXPECT_EQ(widthOf(setup->getMusicSolid()), fillWidth(0.0));
+    drag(setup->bound<stage::Sprite>("musicBar"), -400);
+    EXPECT_EQ(widthOf(setup->bound<stage::Sprite>("musicSolid")), fillWidth(0.0));
     EXPECT_FLOAT_EQ(musicVolumesAsked().back(), 0.0f);
 
-    drag(setup->getMusicBar(), 60);
-    const int width = widthOf(setup->getMusicSolid());
+    drag(setup->bound<stage::Sprite>("musicBar"), 60);
+    const int width = widthOf(setup->bound<stage::Sprite>("musicSolid"));
     EXPECT_GT(width, fillWidth(0.3));
     EXPECT_LT(width, fillWidth(0.5));
-    EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(0.75)) << "the other slider stays";
+    EXPECT_EQ(widthOf(setup->bound<stage::Sprite>("soundSolid")), fillWidth(0.75))
+        << "the other slider stays";
     setup->closeClick(nullptr);
     EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kMusicVolume), valueOfFill(width));
     EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kEffectVolume), valueOfFill(fillWidth(0.75)));
@@ -147,34 +148,36 @@ stage::Vec2 alongTrack(stage::Sprite* track, float along) {
 TEST_F(Settings, ATapOnATrackMovesItsKnobThereAndADragGoesOnFromIt) {
     openWith(0.5, 0.75, 1.0);
     stage::Driver& driver = run->game().driver();
-    driver.tap(alongTrack(setup->getMusicBack(), 0.15f));
-    EXPECT_LT(widthOf(setup->getMusicSolid()), fillWidth(0.2));
-    EXPECT_GT(widthOf(setup->getMusicSolid()), fillWidth(0.0));
+    driver.tap(alongTrack(setup->bound<stage::Sprite>("musicBack"), 0.15f));
+    EXPECT_LT(widthOf(setup->bound<stage::Sprite>("musicSolid")), fillWidth(0.2));
+    EXPECT_GT(widthOf(setup->bound<stage::Sprite>("musicSolid")), fillWidth(0.0));
     ASSERT_FALSE(musicVolumesAsked().empty());
-    EXPECT_FLOAT_EQ(musicVolumesAsked().back(),
-                    static_cast<float>(valueOfFill(widthOf(setup->getMusicSolid()))));
+    EXPECT_FLOAT_EQ(
+        musicVolumesAsked().back(),
+        static_cast<float>(valueOfFill(widthOf(setup->bound<stage::Sprite>("musicSolid")))));
     // The knob stands under the tap, within its half width.
-    EXPECT_NEAR(centreOf(setup->getMusicBar()).x, alongTrack(setup->getMusicBack(), 0.15f).x,
-                kKnobHalf);
-    EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(0.75)) << "the other slider stays";
+    EXPECT_NEAR(centreOf(setup->bound<stage::Sprite>("musicBar")).x,
+                alongTrack(setup->bound<stage::Sprite>("musicBack"), 0.15f).x, kKnobHalf);
+    EXPECT_EQ(widthOf(setup->bound<stage::Sprite>("soundSolid")), fillWidth(0.75))
+        << "the other slider stays";
 
-    driver.tap(alongTrack(setup->getSoundBack(), 0.98f));
-    EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(1.0));
+    driver.tap(alongTrack(setup->bound<stage::Sprite>("soundBack"), 0.98f));
+    EXPECT_EQ(widthOf(setup->bound<stage::Sprite>("soundSolid")), fillWidth(1.0));
     const size_t musicAsks = musicVolumesAsked().size();
 
-    const stage::Vec2 start = alongTrack(setup->getSoundBack(), 0.3f);
+    const stage::Vec2 start = alongTrack(setup->bound<stage::Sprite>("soundBack"), 0.3f);
     driver.touchDown(start);
-    const int tapped = widthOf(setup->getSoundSolid());
+    const int tapped = widthOf(setup->bound<stage::Sprite>("soundSolid"));
     driver.touchMove(start + stage::Vec2(40, 0));
     driver.touchUp(start + stage::Vec2(40, 0));
-    EXPECT_GT(widthOf(setup->getSoundSolid()), tapped);
+    EXPECT_GT(widthOf(setup->bound<stage::Sprite>("soundSolid")), tapped);
     EXPECT_EQ(musicVolumesAsked().size(), musicAsks) << "the effect slider leaves the music alone";
 }
 
 TEST_F(Settings, TheEffectSliderIsHeardAtTheNextSound) {
     openWith(0.5, 0.75, 1.0);
-    drag(setup->getSoundBar(), -400);
-    EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(0.0));
+    drag(setup->bound<stage::Sprite>("soundBar"), -400);
+    EXPECT_EQ(widthOf(setup->bound<stage::Sprite>("soundSolid")), fillWidth(0.0));
     EXPECT_TRUE(musicVolumesAsked().empty()) << "the effect slider leaves the music alone";
     setup->closeClick(nullptr);
     EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kEffectVolume), 0.0);
@@ -182,8 +185,8 @@ TEST_F(Settings, TheEffectSliderIsHeardAtTheNextSound) {
 
     setup = run->open<gameSetup>("gameSetup.ccbi");
     ASSERT_NE(setup, nullptr);
-    drag(setup->getSoundBar(), 100);
-    const double drawn = valueOfFill(widthOf(setup->getSoundSolid()));
+    drag(setup->bound<stage::Sprite>("soundBar"), 100);
+    const double drawn = valueOfFill(widthOf(setup->bound<stage::Sprite>("soundSolid")));
     EXPECT_GT(drawn, 0.5);
     setup->closeClick(nullptr);
     stage::AudioEngine::shared().clearRecord();
@@ -198,9 +201,9 @@ TEST_F(Settings, ATouchAwayFromTheKnobsDragsNothingAndNothingBeneathReacts) {
     driver.touchMove({500, 5});
     driver.touchMove({500, 160});
     driver.touchUp({500, 160});
-    EXPECT_EQ(widthOf(setup->getMusicSolid()), fillWidth(0.5));
-    EXPECT_EQ(widthOf(setup->getSoundSolid()), fillWidth(0.75));
-    EXPECT_TRUE(shows(setup->getVoiceCheck(), gameSetup::kCheckedFrame));
+    EXPECT_EQ(widthOf(setup->bound<stage::Sprite>("musicSolid")), fillWidth(0.5));
+    EXPECT_EQ(widthOf(setup->bound<stage::Sprite>("soundSolid")), fillWidth(0.75));
+    EXPECT_TRUE(shows(setup->bound<stage::Sprite>("voiceCheck"), gameSetup::kCheckedFrame));
     run->tapUnderneath();
     EXPECT_EQ(run->under()->touches, 0);
     EXPECT_EQ(run->under()->presses, 0);
@@ -233,11 +236,11 @@ class VoiceBox : public Settings, public ::testing::WithParamInterface<Toggle> {
 TEST_P(VoiceBox, EachTapTogglesTheVoiceAndCloseStoresIt) {
     openWith(0.5, 0.75, GetParam().stored);
     for (int i = 0; i < GetParam().taps; ++i)
-        run->game().driver().tap(centreOf(setup->getVoiceCheck()));
+        run->game().driver().tap(centreOf(setup->bound<stage::Sprite>("voiceCheck")));
     const bool on = GetParam().afterClose == 1.0;
     EXPECT_DOUBLE_EQ(setup->getVoiceValue(), GetParam().afterClose);
-    EXPECT_TRUE(
-        shows(setup->getVoiceCheck(), on ? gameSetup::kCheckedFrame : gameSetup::kUncheckedFrame));
+    EXPECT_TRUE(shows(setup->bound<stage::Sprite>("voiceCheck"),
+                      on ? gameSetup::kCheckedFrame : gameSetup::kUncheckedFrame));
     setup->closeClick(nullptr);
     EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kVoiceVolume), GetParam().afterClose);
 }
@@ -262,7 +265,7 @@ TEST_F(Settings, MusicStartsOnceTheSettingsRaiseItsVolume) {
 
     setup = run->open<gameSetup>("gameSetup.ccbi");
     ASSERT_NE(setup, nullptr);
-    drag(setup->getMusicBar(), 80);
+    drag(setup->bound<stage::Sprite>("musicBar"), 80);
     setup->closeClick(nullptr);
     const double stored = settingVolume(gamedata::Setting::kMusicVolume);
     EXPECT_GT(stored, 0.3);

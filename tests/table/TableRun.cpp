@@ -77,7 +77,7 @@ void TableRun::press(const std::string& frameName) {
 std::vector<std::string> TableRun::messages() const {
     std::vector<std::string> texts;
     for (CCinfoShow* panel : findAll<CCinfoShow>(stage::Director::shared().getRunningScene()))
-        texts.push_back(panel->getInfo()->getString());
+        texts.push_back(panel->bound<stage::Label>("info")->getString());
     return texts;
 }
 

@@ -24,8 +24,8 @@ stage::RefPtr<CCscorePanel> loadPanel() {
 template <typename T>
 T* childOf(CClistChips* road, int tag) {
     for (const auto& child : road->getChildren()) {
-        if (child->getTag() == tag && child.get() != road->getExampleChips() &&
-            child.get() != road->getLineNum()) {
+        if (child->getTag() == tag && child.get() != road->bound<stage::Sprite>("exampleChips") &&
+            child.get() != road->bound<stage::Label>("lineNum")) {
             if (auto* typed = dynamic_cast<T*>(child.get())) return typed;
         }
     }
@@ -42,11 +42,11 @@ TEST(BeadRoad, RowsOfEightWithNumbersMarksAndCounts) {
     ASSERT_NE(panel, nullptr);
     CClistChips* road = panel->getBeadRoad();
     ASSERT_NE(road, nullptr);
-    EXPECT_FALSE(road->getExampleChips()->isVisible());
-    EXPECT_FALSE(road->getLineNum()->isVisible());
-    const stage::Vec2 first = road->getExampleChips()->getPosition();
-    const stage::Size cell = road->getExampleChips()->getContentSize();
-    const stage::Vec2 firstNumber = road->getLineNum()->getPosition();
+    EXPECT_FALSE(road->bound<stage::Sprite>("exampleChips")->isVisible());
+    EXPECT_FALSE(road->bound<stage::Label>("lineNum")->isVisible());
+    const stage::Vec2 first = road->bound<stage::Sprite>("exampleChips")->getPosition();
+    const stage::Size cell = road->bound<stage::Sprite>("exampleChips")->getContentSize();
+    const stage::Vec2 firstNumber = road->bound<stage::Label>("lineNum")->getPosition();
 
     panel->addRound(BaccaratTie, true, false);
     stage::Sprite* bead = childOf<stage::Sprite>(road, 0);
@@ -55,7 +55,7 @@ TEST(BeadRoad, RowsOfEightWithNumbersMarksAndCounts) {
     EXPECT_EQ(bead->getPosition(), first);
     ASSERT_EQ(bead->getChildrenCount(), 1u);  // the Player-pair mark, where the template has it
     EXPECT_EQ(bead->getChildren()[0]->getPosition(),
-              road->getExampleChips()->getChildren()[0]->getPosition());
+              road->bound<stage::Sprite>("exampleChips")->getChildren()[0]->getPosition());
     stage::Label* rowOne = childOf<stage::Label>(road, 0);
     ASSERT_NE(rowOne, nullptr);
     EXPECT_EQ(rowOne->getString(), "1");
@@ -76,12 +76,12 @@ TEST(BeadRoad, RowsOfEightWithNumbersMarksAndCounts) {
     EXPECT_TRUE(shows(ninth, "playerChip_zh.png"));
     ASSERT_EQ(ninth->getChildrenCount(), 1u);  // the Banker-pair mark
     EXPECT_EQ(ninth->getChildren()[0]->getPosition(),
-              road->getExampleChips()->getChildren()[1]->getPosition());
+              road->bound<stage::Sprite>("exampleChips")->getChildren()[1]->getPosition());
     stage::Label* rowTwo = childOf<stage::Label>(road, 1);
     ASSERT_NE(rowTwo, nullptr);
     EXPECT_EQ(rowTwo->getString(), "2");
     EXPECT_EQ(rowTwo->getPosition(), (stage::Vec2{firstNumber.x, firstNumber.y - cell.height}));
-    EXPECT_EQ(rowTwo->getFontSize(), road->getLineNum()->getFontSize());
+    EXPECT_EQ(rowTwo->getFontSize(), road->bound<stage::Label>("lineNum")->getFontSize());
 
     // Only the three winners place beads.
     panel->addRound(static_cast<BaccaratType>(BaccaratPlayerPair), true, true);
@@ -101,8 +101,8 @@ TEST(BeadRoad, TheViewShowsTheNewestRowAndWholeRowsAtItsTop) {
     CClistChips* road = panel->getBeadRoad();
     auto* view = dynamic_cast<stage::ScrollView*>(road->getParent());
     ASSERT_NE(view, nullptr);
-    const float cell = road->getExampleChips()->getContentSize().height;
-    const float firstRowTop = road->getExampleChips()->getPositionY() + cell / 2;
+    const float cell = road->bound<stage::Sprite>("exampleChips")->getContentSize().height;
+    const float firstRowTop = road->bound<stage::Sprite>("exampleChips")->getPositionY() + cell / 2;
     int rounds = 0;
     for (int wanted : {1, 8, 57, 64, 65, 72, 81, 100}) {  // rows 1, 1, 8, 8, 9, 9, 11, 13
         for (; rounds < wanted; ++rounds) panel->addRound(BaccaratBanker, false, false);

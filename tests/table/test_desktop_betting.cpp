@@ -70,11 +70,11 @@ TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
               "Welcome to level 2!\nWin money to clear the level: one star\nBeat every opponent: "
               "two stars\n"
               "Win 4 times the table limit: three stars");
-    EXPECT_EQ(desk->getLabel("matchNumTitle_localize")->getString(), "Level 2");
-    EXPECT_EQ(desk->getLabel("roundNum")->getString(), "0");
-    EXPECT_EQ(desk->getLabel("leftCards")->getString(),
+    EXPECT_EQ(desk->bound<stage::Label>("matchNumTitle_localize")->getString(), "Level 2");
+    EXPECT_EQ(desk->bound<stage::Label>("roundNum")->getString(), "0");
+    EXPECT_EQ(desk->bound<stage::Label>("leftCards")->getString(),
               std::to_string(control().getBaccaratDesktop()->shoe.remain));
-    EXPECT_EQ(desk->getLabel("highestPay")->getString(),
+    EXPECT_EQ(desk->bound<stage::Label>("highestPay")->getString(),
               BaccaratControl::longlongToStr(control().bet.highestPay));
     EXPECT_EQ(desk->getNameLabel(0)->getString(), "tester");
     EXPECT_EQ(desk->getScoreLabel(0)->getString(), "$100,000");
@@ -102,7 +102,7 @@ TEST(TableOpening, TheWelcomeHidesNoBetAreaAndARefusalReplacesIt) {
     std::vector<CCinfoShow*> panels =
         findAll<CCinfoShow>(stage::Director::shared().getRunningScene());
     ASSERT_EQ(panels.size(), 1u);
-    const stage::Rect panel = getTrueArea(panels[0]->getInfo()->getParent());
+    const stage::Rect panel = getTrueArea(panels[0]->bound<stage::Label>("info")->getParent());
     for (int area = 0; area < kBaccaratAreaNum; ++area) {
         const stage::Rect bet = getTrueArea(run.desk()->getAreaSprite(area));
         const bool overlap = panel.getMinX() < bet.getMaxX() && bet.getMinX() < panel.getMaxX() &&

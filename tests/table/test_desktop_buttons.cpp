@@ -83,10 +83,11 @@ TEST(TableButtons, ANewAchievementBlinksTheButtonUntilItIsOpened) {
     ASSERT_GT(BaccaratControl::shared().getBaccaratDesktop()->currentResult()->seatNet[0], 0);
     ASSERT_TRUE(run.untilBettingOpens());
     EXPECT_TRUE(GameCenter::shared().isUnreadAchievement());
-    EXPECT_GT(desk->getAchieveButton()->getNumberOfRunningActions(), 0u);
+    EXPECT_GT(desk->bound<stage::MenuItemImage>("achieveButton")->getNumberOfRunningActions(), 0u);
     run.press("btnHonor.png");
-    EXPECT_EQ(desk->getAchieveButton()->getNumberOfRunningActions(), 0u);
-    EXPECT_EQ(desk->getAchieveButton()->getColor(), (stage::Color3B{255, 255, 255}));
+    EXPECT_EQ(desk->bound<stage::MenuItemImage>("achieveButton")->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(desk->bound<stage::MenuItemImage>("achieveButton")->getColor(),
+              (stage::Color3B{255, 255, 255}));
     EXPECT_FALSE(GameCenter::shared().isUnreadAchievement());
     EXPECT_TRUE(GameCenter::shared().readAchievement("grp.baccarat.Achievement.FirstWin"));
 }

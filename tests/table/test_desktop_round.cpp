@@ -59,8 +59,10 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
     EXPECT_FALSE(desk->isBettingOpen());
     EXPECT_EQ(table()->roundNo, 1);
     const roundResult result = *table()->currentResult();
-    EXPECT_EQ(desk->getLabel("playerPoint")->getString(), std::to_string(result.playerPoint));
-    EXPECT_EQ(desk->getLabel("bankerPoint")->getString(), std::to_string(result.bankerPoint));
+    EXPECT_EQ(desk->bound<stage::Label>("playerPoint")->getString(),
+              std::to_string(result.playerPoint));
+    EXPECT_EQ(desk->bound<stage::Label>("bankerPoint")->getString(),
+              std::to_string(result.bankerPoint));
     for (int hand : {kBaccaratPlayerSeat, kBaccaratBankerSeat}) {
         TPokerCard cards[3];
         const int n = table()->dealtCards(hand, cards);
@@ -85,8 +87,8 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
     std::string banner = kWinnerWords[result.winner];
     if (result.playerPair) banner += " · 闲对";
     if (result.bankerPair) banner += " · 庄对";
-    EXPECT_TRUE(desk->getWinnerBanner()->isVisible());
-    EXPECT_EQ(desk->getWinnerText()->getString(), banner);
+    EXPECT_TRUE(desk->bound<stage::Sprite>("winnerBanner")->isVisible());
+    EXPECT_EQ(desk->bound<stage::Label>("winnerText")->getString(), banner);
     EXPECT_GE(requests(stage::AudioRequest::Kind::PlayEffect, "dealCard.ogg"), 4);
     EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, kVoices[result.winner]), 1);
     EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "jettonsMove.ogg", true), 1);
@@ -107,9 +109,9 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
         EXPECT_EQ(desk->getRoundLabel(seat)->getString(), dollarText(result.seatNet[seat]));
     EXPECT_EQ(desk->getScoreLabel(0)->getString(),
               dollarText(control().readUserInfo(0).totalScore));
-    EXPECT_EQ(desk->getLabel("playerScore")->getString(),
+    EXPECT_EQ(desk->bound<stage::Label>("playerScore")->getString(),
               BaccaratControl::longlongToStr(control().readUserInfo(0).matchScore));
-    EXPECT_EQ(desk->getLabel("bankerScore")->getString(),
+    EXPECT_EQ(desk->bound<stage::Label>("bankerScore")->getString(),
               BaccaratControl::longlongToStr(control().readBankerScore()));
     for (int area = 0; area < kBaccaratAreaNum; ++area) EXPECT_TRUE(desk->chipsOf(0, area).empty());
 
@@ -127,9 +129,9 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
     EXPECT_FALSE(desk->isRoundPrepared());
     run.wait(5.1f);
     EXPECT_TRUE(desk->isRoundPrepared());
-    EXPECT_EQ(desk->getLabel("roundNum")->getString(), "2");
+    EXPECT_EQ(desk->bound<stage::Label>("roundNum")->getString(), "2");
     EXPECT_EQ(desk->getAreaSprite(result.winner)->getOpacity(), 0);
-    EXPECT_FALSE(desk->getWinnerBanner()->isVisible());
+    EXPECT_FALSE(desk->bound<stage::Sprite>("winnerBanner")->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, TableRound, ::testing::Values(7L, 11L, 2024L));

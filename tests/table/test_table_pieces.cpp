@@ -71,7 +71,7 @@ TEST_F(Messages, ShownAtTheCentreAndGone13SecondsLaterForOneSecond) {
     std::vector<CCinfoShow*> panels = findAll<CCinfoShow>(menu);
     ASSERT_EQ(panels.size(), 1u);
     EXPECT_EQ(panels[0]->getPosition(), (stage::Vec2{284, 160}));
-    EXPECT_EQ(panels[0]->getInfo()->getString(), "下注已达上限");
+    EXPECT_EQ(panels[0]->bound<stage::Label>("info")->getString(), "下注已达上限");
     EXPECT_EQ(panels[0]->getZOrder(), 100);
     game->frames(77);  // 1.28 s
     EXPECT_EQ(findAll<CCinfoShow>(menu).size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(Messages, ANewMessageReplacesTheOneShowing) {
     for (int i = 0; i < 20; ++i) ShowMessage(menu, "拒绝", 1.0f);
     std::vector<CCinfoShow*> shown = findAll<CCinfoShow>(scene.get());
     ASSERT_EQ(shown.size(), 1u);
-    EXPECT_EQ(shown[0]->getInfo()->getString(), "拒绝");
+    EXPECT_EQ(shown[0]->bound<stage::Label>("info")->getString(), "拒绝");
     game->frames(60);  // past the first message's end: the last one stays its own time
     EXPECT_EQ(findAll<CCinfoShow>(scene.get()).size(), 1u);
     game->frames(30);
@@ -115,7 +115,7 @@ TEST_F(Messages, LongTextsWrapInsideThePanel) {
             ShowMessageGreat(menu, text, 1.0f);
         }
         CCinfoShow* panel = findAll<CCinfoShow>(menu).back();
-        stage::Label* info = panel->getInfo();
+        stage::Label* info = panel->bound<stage::Label>("info");
         const stage::Size area = info->getParent()->getContentSize();
         EXPECT_FLOAT_EQ(info->getDimensions().width, area.width - 16) << file;
         EXPECT_FLOAT_EQ(info->getDimensions().height, area.height) << file;
@@ -127,11 +127,11 @@ TEST_F(Messages, LongTextsWrapInsideThePanel) {
 TEST_F(Messages, TextsOfManyLinesAreSetSmallerToFit) {
     stage::Node* menu = scene->getChildren()[0];
     ShowMessage(menu, "一\n二\n三\n四\n五\n六", 1.0f);
-    stage::Label* info = findAll<CCinfoShow>(menu).back()->getInfo();
+    stage::Label* info = findAll<CCinfoShow>(menu).back()->bound<stage::Label>("info");
     EXPECT_LT(info->getFontSize(), 15);
     EXPECT_GE(info->getFontSize(), CCinfoShow::kSmallestFontSize);
     ShowMessage(menu, "一行", 1.0f);
-    EXPECT_EQ(findAll<CCinfoShow>(menu).back()->getInfo()->getFontSize(), 15);
+    EXPECT_EQ(findAll<CCinfoShow>(menu).back()->bound<stage::Label>("info")->getFontSize(), 15);
 }
 
 }  // namespace
