@@ -22,9 +22,13 @@ unsigned int PokerAudio::playPokerEffect(std::string name, bool loop) {
     return engine.playEffect(name, loop);
 }
 
-void PokerAudio::stopEffect(unsigned int id) { stage::AudioEngine::shared().stopEffect(id); }
+void PokerAudio::stopEffect(unsigned int id) {
+    stage::AudioEngine::shared().stopEffect(id);
+}
 
-unsigned int playerEffect(std::string name, bool loop) { return PokerAudio::playPokerEffect(std::move(name), loop); }
+unsigned int playerEffect(std::string name, bool loop) {
+    return PokerAudio::playPokerEffect(std::move(name), loop);
+}
 
 void stopEffect(unsigned int id) {
     if (id != 0) {
@@ -43,8 +47,11 @@ void playVoice(std::string name) {
     engine.playEffect(name, false);
 }
 
-void preLoadEffect() { stage::AudioEngine::shared().preloadEffect(kClickSound); }
+void preLoadEffect() {
+    stage::AudioEngine::shared().preloadEffect(kClickSound);
+}
 
 void installSceneSoundPlayer() {
-    stage::AnimationManager::setSoundPlayer([](const std::string& file) { playerEffect(file, false); });
+    stage::AnimationManager::setSoundPlayer(
+        [](const std::string& file) { playerEffect(file, false); });
 }

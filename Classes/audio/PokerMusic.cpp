@@ -5,8 +5,8 @@
 #include "stage/audio/AudioEngine.h"
 #include "storage/GameData.h"
 
-const char* const musicList[] = {"music1.ogg", "music2.ogg", "music3.ogg", "music4.ogg",
-                                 "music5.ogg", "music6.ogg", ""};
+const char* const musicList[] = {
+    "music1.ogg", "music2.ogg", "music3.ogg", "music4.ogg", "music5.ogg", "music6.ogg", ""};
 
 namespace {
 
@@ -41,6 +41,10 @@ void PokerMusic::callBack(float dt) {
     timeLeft = static_cast<float>(kShortestPause + myPublicRandom(kPauseSpread));
 }
 
-PokerMusic::~PokerMusic() { stage::AudioEngine::shared().stopBackgroundMusic(); }
+PokerMusic::~PokerMusic() {
+    stage::AudioEngine::shared().stopBackgroundMusic();
+}
 
-void playMusic(stage::Node* parent) { PokerMusic::playMusic(parent); }
+void playMusic(stage::Node* parent) {
+    PokerMusic::playMusic(parent);
+}

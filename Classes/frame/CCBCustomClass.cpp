@@ -5,7 +5,9 @@
 
 namespace {
 
-bool contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool contains(const std::string& text, const char* part) {
+    return text.find(part) != std::string::npos;
+}
 
 }  // namespace
 
@@ -21,15 +23,22 @@ void applyLabelRules(const std::string& memberName, stage::Node* node) {
     if (contains(memberName, "_en")) label->setVisible(true);
 }
 
-bool CCBCustomClass::onAssignVariable(stage::Ref*, const std::string&, stage::Node*) { return false; }
+bool CCBCustomClass::onAssignVariable(stage::Ref*, const std::string&, stage::Node*) {
+    return false;
+}
 
 void CCBCustomClass::afterLoadFromCCB() {}
 
-stage::MenuHandler CCBCustomClass::onResolveMenuItemSelector(stage::Ref*, const std::string&) { return {}; }
+stage::MenuHandler CCBCustomClass::onResolveMenuItemSelector(stage::Ref*, const std::string&) {
+    return {};
+}
 
-stage::CallbackHandler CCBCustomClass::onResolveCallback(stage::Ref*, const std::string&) { return {}; }
+stage::CallbackHandler CCBCustomClass::onResolveCallback(stage::Ref*, const std::string&) {
+    return {};
+}
 
-bool CCBCustomClass::assignMember(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool CCBCustomClass::assignMember(stage::Ref* target, const std::string& memberName,
+                                  stage::Node* node) {
     applyLabelRules(memberName, node);
     const bool bound = onAssignVariable(target, memberName, node);
     if (bound) {
@@ -44,13 +53,15 @@ stage::Node* CCBCustomClass::boundNode(const std::string& memberName) const {
     return found == boundNodes.end() ? nullptr : found->second.get();
 }
 
-stage::MenuHandler CCBCustomClass::resolveMenuSelector(stage::Ref* target, const std::string& selectorName) {
+stage::MenuHandler CCBCustomClass::resolveMenuSelector(stage::Ref* target,
+                                                       const std::string& selectorName) {
     stage::MenuHandler handler = onResolveMenuItemSelector(target, selectorName);
     if (handler) boundNames.insert(selectorName);
     return handler;
 }
 
-stage::CallbackHandler CCBCustomClass::resolveCallback(stage::Ref* target, const std::string& callbackName) {
+stage::CallbackHandler CCBCustomClass::resolveCallback(stage::Ref* target,
+                                                       const std::string& callbackName) {
     stage::CallbackHandler handler = onResolveCallback(target, callbackName);
     if (handler) boundNames.insert(callbackName);
     return handler;

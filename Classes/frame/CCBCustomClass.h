@@ -18,22 +18,27 @@ class CCBCustomClass : public stage::Layer,
                        public stage::NodeLoadedListener {
 public:
     // Binds one named member; true when the class keeps it. The base keeps none.
-    virtual bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node);
+    virtual bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                  stage::Node* node);
 
     // Runs once after the whole file is loaded and bound (by the loading
     // helpers, for the root and its direct children only). The base does nothing.
     virtual void afterLoadFromCCB();
 
     // The handler of a named button selector ("close:"); the base has none.
-    virtual stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName);
+    virtual stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
+                                                         const std::string& selectorName);
     // The handler of a named call-back keyframe; the base has none.
-    virtual stage::CallbackHandler onResolveCallback(stage::Ref* target, const std::string& callbackName);
+    virtual stage::CallbackHandler onResolveCallback(stage::Ref* target,
+                                                     const std::string& callbackName);
 
     // Label rules first (a "_localize" label is translated; on a non-Chinese
     // device a "_zh" label is hidden and an "_en" one shown), then onAssignVariable.
     bool assignMember(stage::Ref* target, const std::string& memberName, stage::Node* node) final;
-    stage::MenuHandler resolveMenuSelector(stage::Ref* target, const std::string& selectorName) final;
-    stage::CallbackHandler resolveCallback(stage::Ref* target, const std::string& callbackName) final;
+    stage::MenuHandler resolveMenuSelector(stage::Ref* target,
+                                           const std::string& selectorName) final;
+    stage::CallbackHandler resolveCallback(stage::Ref* target,
+                                           const std::string& callbackName) final;
     void nodeLoaded(stage::Node* node, stage::NodeLoader* loader) override;
 
     // Every member, selector and call-back name this object has bound, so

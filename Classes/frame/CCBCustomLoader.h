@@ -16,7 +16,9 @@ template <typename T>
 class CCBClassLoader : public CCBCustomLoader {
 public:
     // A new loader, owned by whoever holds the returned pointer.
-    static stage::RefPtr<CCBClassLoader> loader() { return stage::RefPtr<CCBClassLoader>(new CCBClassLoader()); }
+    static stage::RefPtr<CCBClassLoader> loader() {
+        return stage::RefPtr<CCBClassLoader>(new CCBClassLoader());
+    }
 
     stage::RefPtr<stage::Node> createNode() override { return T::create(); }
 

@@ -37,7 +37,9 @@ void tellUnavailable(const std::string& name) {
 }
 
 void shade(stage::Node* image) {
-    if (image) image->setColor({CCBMyReader::kButtonShade, CCBMyReader::kButtonShade, CCBMyReader::kButtonShade});
+    if (image)
+        image->setColor(
+            {CCBMyReader::kButtonShade, CCBMyReader::kButtonShade, CCBMyReader::kButtonShade});
 }
 
 }  // namespace
@@ -57,9 +59,11 @@ stage::RefPtr<stage::Node> CCBMyReader::nodeFromAutoFile(const std::string& name
     return nodeFromAutoFile(name, stage::Director::shared().getWinSize());
 }
 
-stage::RefPtr<stage::Node> CCBMyReader::nodeFromAutoFile(const std::string& name, stage::Size size) {
+stage::RefPtr<stage::Node> CCBMyReader::nodeFromAutoFile(const std::string& name,
+                                                         stage::Size size) {
     stage::RefPtr<stage::SceneReader> reader = stage::SceneReader::create();
-    stage::RefPtr<stage::Node> root = reader->readNodeTree(fileOperation::getInterfaceFile(name), size);
+    stage::RefPtr<stage::Node> root =
+        reader->readNodeTree(fileOperation::getInterfaceFile(name), size);
     if (!root) {
         logMissingScene(name);
         return nullptr;
@@ -99,7 +103,8 @@ stage::Node* CCBMyReader::showLayer(const std::string& name, ActionType action) 
     return layer;
 }
 
-stage::Node* CCBMyReader::showNode(const std::string& name, stage::Vec2 position, stage::Node* parent) {
+stage::Node* CCBMyReader::showNode(const std::string& name, stage::Vec2 position,
+                                   stage::Node* parent) {
     if (!parent) return nullptr;
     stage::RefPtr<stage::Node> node = nodeFromAutoFile(name);
     if (!node) {
@@ -156,7 +161,8 @@ void CCBMyReader::translateNode(stage::Node* node) {
 
 bool CCBMyReader::checkAndRleaceZhToEn(stage::Sprite* sprite, const std::string& frameName) {
     if (frameName.find("_zh") == std::string::npos) return false;
-    stage::SpriteFrame* english = stage::SpriteFrameCache::shared().spriteFrameByName(replaceZhToEn(frameName));
+    stage::SpriteFrame* english =
+        stage::SpriteFrameCache::shared().spriteFrameByName(replaceZhToEn(frameName));
     if (!english) return false;
     sprite->setDisplayFrame(english);
     return true;

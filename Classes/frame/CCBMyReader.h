@@ -39,7 +39,8 @@ public:
     // action 0 grows it from scale 0 to 1 in 0.3 s. Null when not loaded.
     static stage::Node* showLayer(const std::string& name, ActionType action);
     // nodeFromAutoFile placed at `position` in `parent` at z-order 100, tag 100.
-    static stage::Node* showNode(const std::string& name, stage::Vec2 position, stage::Node* parent);
+    static stage::Node* showNode(const std::string& name, stage::Vec2 position,
+                                 stage::Node* parent);
 
     // Called with the scene name when showScence, showLayer or showNode cannot
     // load a file, after the log line, so the game can tell the player (not

@@ -81,17 +81,24 @@ std::string interfaceFileFor(const std::string& name, float frameWidth, float fr
 
 namespace {
 
-stage::Size frameSize() { return stage::Director::shared().getView().getFrameSize(); }
+stage::Size frameSize() {
+    return stage::Director::shared().getView().getFrameSize();
+}
 
 }  // namespace
 
-bool isLikeiPhone5() { return deviceprofile::isLikeiPhone5(frameSize().width, frameSize().height); }
+bool isLikeiPhone5() {
+    return deviceprofile::isLikeiPhone5(frameSize().width, frameSize().height);
+}
 
-bool isLikeAndroid() { return deviceprofile::isLikeAndroid(frameSize().width, frameSize().height); }
+bool isLikeAndroid() {
+    return deviceprofile::isLikeAndroid(frameSize().width, frameSize().height);
+}
 
 void setPlayformResolution() {
     const stage::Size frame = frameSize();
-    const deviceprofile::ResolutionChoice choice = deviceprofile::chooseResolution(frame.width, frame.height);
+    const deviceprofile::ResolutionChoice choice =
+        deviceprofile::chooseResolution(frame.width, frame.height);
     stage::Director& director = stage::Director::shared();
     director.setContentScaleFactor(choice.contentScaleFactor);
     stage::FileUtils::shared().setSearchResolutionsOrder(choice.directories);

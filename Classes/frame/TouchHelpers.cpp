@@ -82,7 +82,8 @@ bool isInEnclosingScrollView(stage::Vec2 point, const stage::Node* node) {
     const stage::ScrollView* view = enclosingScrollView(node);
     if (!view || !view->isClippingToBounds()) return true;
     const stage::Size size = view->getViewSize();
-    return stage::Rect(0, 0, size.width, size.height).containsPoint(view->convertToNodeSpace(point));
+    return stage::Rect(0, 0, size.width, size.height)
+        .containsPoint(view->convertToNodeSpace(point));
 }
 
 void disableTouchMenu(stage::Node* except, stage::Node* root) {

@@ -4,8 +4,10 @@
 #include "frame/CCBMyReader.h"
 #include "stage/nodes/Menu.h"
 
-bool CCMyProgressBar::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
-    return target == this && bindMember(memberName, "progressSolid", node, progressSolid, CCB_BIND_SITE);
+bool CCMyProgressBar::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                       stage::Node* node) {
+    return target == this &&
+           bindMember(memberName, "progressSolid", node, progressSolid, CCB_BIND_SITE);
 }
 
 namespace {

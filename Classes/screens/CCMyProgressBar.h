@@ -21,9 +21,12 @@ public:
     // Called with the step call-back's target and the new percentage.
     using TickCallback = std::function<void(stage::Ref* target, float percent)>;
 
-    static stage::RefPtr<CCMyProgressBar> create() { return stage::RefPtr<CCMyProgressBar>(new CCMyProgressBar()); }
+    static stage::RefPtr<CCMyProgressBar> create() {
+        return stage::RefPtr<CCMyProgressBar>(new CCMyProgressBar());
+    }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
     // Clears the call-back and the bar, hides the picture, starts the frames.
     void afterLoadFromCCB() override;
     void update(float dt) override;
@@ -34,7 +37,9 @@ public:
     template <typename T>
     void setTickCallback(T* target, void (T::*callback)(float)) {
         tickTarget = target;
-        tickCallback = [callback](stage::Ref* t, float percent) { (static_cast<T*>(t)->*callback)(percent); };
+        tickCallback = [callback](stage::Ref* t, float percent) {
+            (static_cast<T*>(t)->*callback)(percent);
+        };
     }
 
     CCMyProgressTimer* getFillBar() const { return fillBar; }
@@ -45,7 +50,7 @@ private:
     std::string targetScene;
     stage::Ref* tickTarget = nullptr;  // not held
     TickCallback tickCallback;
-    CCMyProgressTimer* fillBar = nullptr;  // a child of this layer once made
+    CCMyProgressTimer* fillBar = nullptr;        // a child of this layer once made
     stage::RefPtr<stage::Sprite> progressSolid;  // "progressSolid": the full bar's picture
     float percent = 0;
 };

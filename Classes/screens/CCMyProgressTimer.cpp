@@ -41,6 +41,9 @@ void CCMyProgressTimer::updateBar() {
     if (!getSprite()) return;
     const BarRanges r = barRanges(percentage, getBarChangeRate(), getMidpoint());
     const stage::Size size = getContentSize();
-    auto corner = [&](float u, float v) { return stage::ProgressVertex{{u * size.width, v * size.height}, {u, v}}; };
-    setQuad({corner(r.minX, r.minY), corner(r.maxX, r.minY), corner(r.minX, r.maxY), corner(r.maxX, r.maxY)});
+    auto corner = [&](float u, float v) {
+        return stage::ProgressVertex{{u * size.width, v * size.height}, {u, v}};
+    };
+    setQuad({corner(r.minX, r.minY), corner(r.maxX, r.minY), corner(r.minX, r.maxY),
+             corner(r.maxX, r.maxY)});
 }

@@ -35,18 +35,22 @@ int giftEach() {
     return gift;
 }
 
-void click() { playerEffect(kClickSound, false); }
+void click() {
+    playerEffect(kClickSound, false);
+}
 
 }  // namespace
 
-bool CCmainInterface::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
+bool CCmainInterface::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                       stage::Node* node) {
     if (target != this) return false;
     return bindMember(memberName, "menu", node, menu, CCB_BIND_SITE) ||
            bindMember(memberName, "mainInfo", node, mainInfo, CCB_BIND_SITE) ||
            bindMember(memberName, "login", node, login, CCB_BIND_SITE);
 }
 
-stage::MenuHandler CCmainInterface::onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) {
+stage::MenuHandler CCmainInterface::onResolveMenuItemSelector(stage::Ref* target,
+                                                              const std::string& selectorName) {
     if (target != this) return {};
     return findSelector<CCmainInterface>(this, selectorName,
                                          {{"startGameClick:", &CCmainInterface::startGameClick},
@@ -77,7 +81,9 @@ void CCmainInterface::onExit() {
     CCBCustomClass::onExit();
 }
 
-bool CCmainInterface::onTouchBegan(stage::Touch&) { return false; }
+bool CCmainInterface::onTouchBegan(stage::Touch&) {
+    return false;
+}
 
 void CCmainInterface::showSignInState() {
     mainInfo->stopAllActions();
@@ -97,9 +103,11 @@ void CCmainInterface::onEnter() {
 void CCmainInterface::wobbleSignInHint() {
     const stage::Vec2 p = hintPosition;
     mainInfo->setVisible(true);
-    auto wobble = stage::Sequence::create({stage::MoveTo::create(0.2f, p), stage::MoveTo::create(0.4f, p + stage::Vec2(10, 0))});
-    mainInfo->runAction(stage::Sequence::create({stage::DelayTime::create(1.0f), stage::Repeat::create(wobble, 4),
-                                                 stage::DelayTime::create(2.0f), stage::FadeOut::create(0.3f)}));
+    auto wobble = stage::Sequence::create(
+        {stage::MoveTo::create(0.2f, p), stage::MoveTo::create(0.4f, p + stage::Vec2(10, 0))});
+    mainInfo->runAction(
+        stage::Sequence::create({stage::DelayTime::create(1.0f), stage::Repeat::create(wobble, 4),
+                                 stage::DelayTime::create(2.0f), stage::FadeOut::create(0.3f)}));
 }
 
 void CCmainInterface::showRecordsKeptAside() {
@@ -120,11 +128,14 @@ void CCmainInterface::showGiftInfo(int secondsLeft, float seconds) {
         if (!isChinese()) text = singularForOne(text);
         ShowMessageGreat(this, text, seconds != 0 ? seconds : kShortCountdownSeconds);
     } else if (secondsLeft == 0) {
-        ShowMessageGreat(this, formatStr(TRANS("赌场赠送的$%d,已经到账请查收！").c_str(), gift), kArrivalSeconds);
+        ShowMessageGreat(this, formatStr(TRANS("赌场赠送的$%d,已经到账请查收！").c_str(), gift),
+                         kArrivalSeconds);
     }
 }
 
-void CCmainInterface::scheduleGiftCheck(float interval) { schedule(&CCmainInterface::giftCallback, interval); }
+void CCmainInterface::scheduleGiftCheck(float interval) {
+    schedule(&CCmainInterface::giftCallback, interval);
+}
 
 void CCmainInterface::giftCallback(float) {
     const int secondsLeft = BaccaratControl::shared().giftTimeLeft();
@@ -182,7 +193,9 @@ void CCmainInterface::honorClick(stage::Ref*) {
     CCBMyReader::showLayer("showAchievement.ccbi", 0);
 }
 
-void CCmainInterface::toolsClick(stage::Ref*) { click(); }
+void CCmainInterface::toolsClick(stage::Ref*) {
+    click();
+}
 
 void CCmainInterface::loginClick(stage::Ref*) {
     click();
@@ -194,7 +207,9 @@ void CCmainInterface::shareClick(stage::Ref*) {
     share = shareWindow(shareCallbackOf(this, &CCmainInterface::shareFinished));
 }
 
-void CCmainInterface::shareFinished() { ShowMessageGreat(this, lastShareMessage(), kShareNoticeSeconds); }
+void CCmainInterface::shareFinished() {
+    ShowMessageGreat(this, lastShareMessage(), kShareNoticeSeconds);
+}
 
 void CCmainInterface::preloadImage(float percent) {
     stage::TextureCache& textures = stage::Director::shared().getTextureCache();

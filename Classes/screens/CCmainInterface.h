@@ -33,8 +33,10 @@ public:
         return stage::RefPtr<CCmainInterface>(new CCmainInterface());
     }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
+                                                 const std::string& selectorName) override;
     // Gift notice and checks, music, the sign-in hint.
     void afterLoadFromCCB() override;
     // Unused textures dropped: on entering, the screen left has gone.
@@ -79,11 +81,11 @@ private:
     void scheduleGiftCheck(float interval);
     void wobbleSignInHint();
 
-    stage::RefPtr<stage::Menu> menu;              // "menu": the buttons, off while the table loads
-    stage::RefPtr<stage::Sprite> mainInfo;        // "mainInfo": the sign-in hint
-    stage::RefPtr<stage::MenuItemImage> login;    // "login": the sign-in button
-    stage::Vec2 hintPosition;                     // where the file puts the hint
-    ShareRegistration share;                      // the last share's call-back, while open
+    stage::RefPtr<stage::Menu> menu;            // "menu": the buttons, off while the table loads
+    stage::RefPtr<stage::Sprite> mainInfo;      // "mainInfo": the sign-in hint
+    stage::RefPtr<stage::MenuItemImage> login;  // "login": the sign-in button
+    stage::Vec2 hintPosition;                   // where the file puts the hint
+    ShareRegistration share;                    // the last share's call-back, while open
 };
 
 using CCmainInterfaceLoader = CCBClassLoader<CCmainInterface>;

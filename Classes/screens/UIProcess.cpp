@@ -3,8 +3,10 @@
 #include "frame/BindingConvention.h"
 #include "screens/CCMyProgressBar.h"
 
-bool UIProcess::onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) {
-    return target == this && bindMember(memberName, "progressSolid", node, progressSolid, CCB_BIND_SITE);
+bool UIProcess::onAssignVariable(stage::Ref* target, const std::string& memberName,
+                                 stage::Node* node) {
+    return target == this &&
+           bindMember(memberName, "progressSolid", node, progressSolid, CCB_BIND_SITE);
 }
 
 void UIProcess::afterLoadFromCCB() {

@@ -12,7 +12,8 @@ class UIProcess : public CCBCustomClass {
 public:
     static stage::RefPtr<UIProcess> create() { return stage::RefPtr<UIProcess>(new UIProcess()); }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
     void afterLoadFromCCB() override;
     void update(float dt) override;
 

@@ -18,10 +18,13 @@ bool& launchFailed() {
 
 AppDelegate* baccaratRendererInit(int width, int height, const ApplicationRunner& run) {
     if (delegateSlot()) return launchFailed() ? nullptr : delegateSlot();
-    stage::Director::shared().getView().setFrameSize(static_cast<float>(width), static_cast<float>(height));
+    stage::Director::shared().getView().setFrameSize(static_cast<float>(width),
+                                                     static_cast<float>(height));
     delegateSlot() = new AppDelegate();
     launchFailed() = !run(*delegateSlot());
     return launchFailed() ? nullptr : delegateSlot();
 }
 
-AppDelegate* runningAppDelegate() { return delegateSlot(); }
+AppDelegate* runningAppDelegate() {
+    return delegateSlot();
+}

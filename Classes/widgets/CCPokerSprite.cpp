@@ -4,9 +4,13 @@
 #include "stage/drawing/SpriteFrameCache.h"
 #include "storage/Localisation.h"
 
-std::string CCPokerSprite::pokerFileName() { return "iphonePoker.png"; }
+std::string CCPokerSprite::pokerFileName() {
+    return "iphonePoker.png";
+}
 
-std::string CCPokerSprite::pokerPlistName() { return "iphonePoker.plist"; }
+std::string CCPokerSprite::pokerPlistName() {
+    return "iphonePoker.plist";
+}
 
 std::string CCPokerSprite::frameName(TPokerCard card) {
     return formatStr("%d-%d.png", static_cast<int>(card.category), static_cast<int>(card.value));
@@ -42,7 +46,8 @@ stage::RefPtr<stage::Sprite> CCPokerSprite::spriteWithPoker(TPokerCard card, sta
 }
 
 stage::RefPtr<stage::Sprite> CCPokerSprite::spriteWithPoker(TPokerCard card, stage::Vec2 scale,
-                                                            stage::Vec2 position, stage::Vec2 anchor,
+                                                            stage::Vec2 position,
+                                                            stage::Vec2 anchor,
                                                             stage::Node* parent) {
     stage::RefPtr<stage::Sprite> sprite = spriteWithPoker(card, scale);
     if (!sprite) return nullptr;

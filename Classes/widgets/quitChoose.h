@@ -19,8 +19,9 @@ public:
     // A button's action: called with the call-back target and argument.
     using DialogCallback = std::function<void(stage::Ref* target, stage::Ref* argument)>;
 
-
-    static stage::RefPtr<quitChoose> create() { return stage::RefPtr<quitChoose>(new quitChoose()); }
+    static stage::RefPtr<quitChoose> create() {
+        return stage::RefPtr<quitChoose>(new quitChoose());
+    }
 
     // `operation` of T as a dialog call-back.
     template <typename T>
@@ -30,8 +31,10 @@ public:
         };
     }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target, const std::string& selectorName) override;
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override;
+    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
+                                                 const std::string& selectorName) override;
     // Clears the call-backs and the argument; takes touches at -128, swallowing.
     void afterLoadFromCCB() override;
     // Claims every touch.
@@ -43,8 +46,8 @@ public:
     stage::Label* getInfoZh() const { return infoZh.get(); }
     stage::Label* getInfoEn() const { return infoEn.get(); }
 
-    DialogCallback okCallback;      // what OK does; none after loading
-    DialogCallback cancelCallback;  // what Cancel does; none after loading
+    DialogCallback okCallback;               // what OK does; none after loading
+    DialogCallback cancelCallback;           // what Cancel does; none after loading
     stage::Ref* callbackTarget = nullptr;    // receiver of both, not held
     stage::Ref* callbackArgument = nullptr;  // passed to them, not held
 
@@ -59,13 +62,13 @@ private:
 };
 
 // The same dialog under the other class names scene files may use.
-#define QUIT_CHOOSE_VARIANT(Name)                                                      \
-    class Name : public quitChoose {                                                   \
-    public:                                                                            \
+#define QUIT_CHOOSE_VARIANT(Name)                                                       \
+    class Name : public quitChoose {                                                    \
+    public:                                                                             \
         static stage::RefPtr<Name> create() { return stage::RefPtr<Name>(new Name()); } \
-                                                                                       \
-    private:                                                                           \
-        Name() = default;                                                              \
+                                                                                        \
+    private:                                                                            \
+        Name() = default;                                                               \
     }
 QUIT_CHOOSE_VARIANT(infoMessage);
 QUIT_CHOOSE_VARIANT(chooseMatchAlert);

@@ -50,7 +50,7 @@ private:
     SDL_Surface* takeDecoded(const std::string& path);
     void dropDecoded();
 
-    std::map<std::string, RefPtr<Texture2D>> textures;  // by full path
+    std::map<std::string, RefPtr<Texture2D>> textures;          // by full path
     std::map<std::string, std::future<SDL_Surface*>> decoding;  // by full path
 };
 

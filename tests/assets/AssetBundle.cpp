@@ -1,13 +1,12 @@
 #include "AssetBundle.h"
 
-#include <pugixml.hpp>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <pugixml.hpp>
 #include <regex>
 
 namespace fs = std::filesystem;
@@ -26,8 +25,10 @@ int bigEndian(const std::vector<unsigned char>& b, size_t at, int bytes) {
 }
 
 std::optional<PixelSize> pngSize(const std::vector<unsigned char>& b) {
-    static const std::array<unsigned char, 8> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-    if (b.size() < 24 || !std::equal(signature.begin(), signature.end(), b.begin())) return std::nullopt;
+    static const std::array<unsigned char, 8> signature{0x89, 'P',  'N',  'G',
+                                                        '\r', '\n', 0x1a, '\n'};
+    if (b.size() < 24 || !std::equal(signature.begin(), signature.end(), b.begin()))
+        return std::nullopt;
     return PixelSize{bigEndian(b, 16, 4), bigEndian(b, 20, 4)};
 }
 
@@ -38,7 +39,8 @@ std::optional<PixelSize> jpegSize(const std::vector<unsigned char>& b) {
     while (at + 9 < b.size()) {
         if (b[at] != 0xFF) return std::nullopt;
         const unsigned char marker = b[at + 1];
-        const bool startOfFrame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        const bool startOfFrame =
+            marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (startOfFrame) return PixelSize{bigEndian(b, at + 7, 2), bigEndian(b, at + 5, 2)};
         at += 2 + static_cast<size_t>(bigEndian(b, at + 2, 2));
     }
@@ -64,7 +66,8 @@ Sheet readSheet(const std::string& path) {
     const pugi::xml_node root = doc.child("plist").child("dict");
     const pugi::xml_node metadata = valueOf(root, "metadata");
     sheet.textureFile = valueOf(metadata, "textureFileName").text().get();
-    if (auto size = parseBraces(valueOf(metadata, "size").text().get()); size && size->size() == 2) {
+    if (auto size = parseBraces(valueOf(metadata, "size").text().get());
+        size && size->size() == 2) {
         sheet.declaredSize = {(*size)[0], (*size)[1]};
     } else {
         sheet.faults.push_back("metadata size");
@@ -95,7 +98,8 @@ std::optional<std::vector<int>> parseBraces(const std::string& text) {
     if (!std::regex_match(text, shape)) return std::nullopt;
     std::vector<int> numbers;
     static const std::regex number(R"(-?\d+)");
-    for (auto it = std::sregex_iterator(text.begin(), text.end(), number); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), number);
+         it != std::sregex_iterator(); ++it) {
         numbers.push_back(std::stoi(it->str()));
     }
     return numbers;
@@ -115,7 +119,8 @@ bool AssetBundle::hasPicture(const std::string& dir, const std::string& name) co
     return hasFile(dir, name) || pictureSize(dir, name).has_value();
 }
 
-std::optional<PixelSize> AssetBundle::pictureSize(const std::string& dir, const std::string& name) const {
+std::optional<PixelSize> AssetBundle::pictureSize(const std::string& dir,
+                                                  const std::string& name) const {
     if (hasFile(dir, name)) return readPictureSize(path(dir, name));
     for (const Sheet& sheet : sheets(dir)) {
         if (auto it = sheet.frames.find(name); it != sheet.frames.end()) {
@@ -129,7 +134,8 @@ const std::vector<Sheet>& AssetBundle::sheets(const std::string& dir) const {
     auto [it, fresh] = sheets_.try_emplace(dir);
     if (fresh) {
         for (const std::string& name : fileNames(dir)) {
-            if (fs::path(name).extension() == ".plist") it->second.push_back(readSheet(path(dir, name)));
+            if (fs::path(name).extension() == ".plist")
+                it->second.push_back(readSheet(path(dir, name)));
         }
     }
     return it->second;

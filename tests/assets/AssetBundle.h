@@ -21,9 +21,9 @@ struct PixelRect {
 
 // One sprite sheet: its frame list file and what it says.
 struct Sheet {
-    std::string listFile;          // e.g. "iphonePoker.plist"
-    std::string textureFile;       // metadata textureFileName
-    PixelSize declaredSize;        // metadata size
+    std::string listFile;     // e.g. "iphonePoker.plist"
+    std::string textureFile;  // metadata textureFileName
+    PixelSize declaredSize;   // metadata size
     std::map<std::string, PixelRect> frames;
     std::vector<std::string> faults;  // what could not be read
 };

@@ -2,7 +2,6 @@
 // both resolutions: the fixed names of the screens, the names the game data
 // derives (chips, portraits, achievement badges), and the names scene files use.
 #include <gtest/gtest.h>
-
 #include <json/json.h>
 
 #include <cstdio>
@@ -60,7 +59,8 @@ TEST(AssetNames, FixedPicturesOfTheScreens) {
     };
     std::vector<std::string> cards;
     for (int category = 0; category <= 3; ++category) {
-        for (int value = 1; value <= 13; ++value) cards.push_back(format("%d-", category) + format("%d.png", value));
+        for (int value = 1; value <= 13; ++value)
+            cards.push_back(format("%d-", category) + format("%d.png", value));
     }
     std::vector<std::string> days = numbered("year%d.png", 1, 9);
     for (int tens = 10; tens <= 60; tens += 10) days.push_back(format("year%d.png", tens));
@@ -77,8 +77,8 @@ TEST(AssetNames, FixedPicturesOfTheScreens) {
         {"ranks", numbered("rank%d.png", 0, 31)},
         {"days", days},
         {"bead road",
-         {"playerChip_zh.png", "playerChip_en.png", "bannkerChip_zh.png", "bannkerChip_en.png", "tieChip_zh.png",
-          "tieChip_en.png"}},
+         {"playerChip_zh.png", "playerChip_en.png", "bannkerChip_zh.png", "bannkerChip_en.png",
+          "tieChip_zh.png", "tieChip_en.png"}},
         {"settings", {"checkBoxChecked.png", "checkBoxUnchecked.png"}},
         {"score table", {"tableRow.png"}},
         {"achievements", {"achieveEmpty.png"}},
@@ -93,7 +93,8 @@ TEST(AssetNames, RankFramesLieInTheRankSheet) {
             if (sheet.listFile == "rank.plist") rank = &sheet;
         }
         ASSERT_NE(rank, nullptr) << res;
-        EXPECT_TRUE(rank->frames.count("rank0.png") && rank->frames.count("rank31.png") && rank->frames.count("year60.png"))
+        EXPECT_TRUE(rank->frames.count("rank0.png") && rank->frames.count("rank31.png") &&
+                    rank->frames.count("year60.png"))
             << res;
     }
 }
@@ -104,14 +105,17 @@ TEST(AssetNames, ChipsPortraitsAndBadgesOfTheGameData) {
     for (const Json::Value& level : data["baseScore"]) {
         for (const char* key : {"jetton1", "jetton2", "jetton3"}) {
             if (level.isObject() && level[key].asInt() > 0) {
-                chips.push_back("sjeton-" + BaccaratControl::intToShort(level[key].asInt()) + ".png");
+                chips.push_back("sjeton-" + BaccaratControl::intToShort(level[key].asInt()) +
+                                ".png");
             }
         }
     }
     std::vector<std::string> portraits;
-    for (const Json::Value& profile : data["computerUser"]) portraits.push_back(format("girl-%d.jpg", profile["id"].asInt()));
+    for (const Json::Value& profile : data["computerUser"])
+        portraits.push_back(format("girl-%d.jpg", profile["id"].asInt()));
     std::vector<std::string> badges;
-    for (const Json::Value& achievement : data["achievement"]) badges.push_back(achievement["pic"].asString());
+    for (const Json::Value& achievement : data["achievement"])
+        badges.push_back(achievement["pic"].asString());
 
     EXPECT_FALSE(chips.empty());
     EXPECT_FALSE(portraits.empty());
@@ -123,10 +127,12 @@ TEST(AssetNames, ChipsPortraitsAndBadgesOfTheGameData) {
 
 TEST(AssetNames, SoundsAreOggFiles) {
     const char* const sounds[] = {
-        "clickButton.ogg", "selectJetton.ogg", "jettonBet.ogg", "block.ogg", "jettonsMove.ogg", "win_0.ogg",
-        "fail.ogg", "gameOver.ogg", "dealCard.ogg", "pleaseBet_zh.ogg", "pleaseBet_en.ogg", "playerWin_zh.ogg",
-        "playerWin_en.ogg", "bankerWin_zh.ogg", "bankerWin_en.ogg", "tieWin_zh.ogg", "tieWin_en.ogg",
-        "music1.ogg", "music2.ogg", "music3.ogg", "music4.ogg", "music5.ogg", "music6.ogg",
+        "clickButton.ogg",  "selectJetton.ogg", "jettonBet.ogg",    "block.ogg",
+        "jettonsMove.ogg",  "win_0.ogg",        "fail.ogg",         "gameOver.ogg",
+        "dealCard.ogg",     "pleaseBet_zh.ogg", "pleaseBet_en.ogg", "playerWin_zh.ogg",
+        "playerWin_en.ogg", "bankerWin_zh.ogg", "bankerWin_en.ogg", "tieWin_zh.ogg",
+        "tieWin_en.ogg",    "music1.ogg",       "music2.ogg",       "music3.ogg",
+        "music4.ogg",       "music5.ogg",       "music6.ogg",
     };
     for (const char* sound : sounds) {
         std::ifstream in(bundle().path("androidSound", sound), std::ios::binary);
@@ -142,7 +148,8 @@ void collectAssetNames(const Json::Value& value, std::vector<std::string>& names
         const std::string s = value.asString();
         for (const char* ending : {".png", ".jpg", ".plist", ".ogg"}) {
             const std::string e = ending;
-            if (s.size() > e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0) names.push_back(s);
+            if (s.size() > e.size() && s.compare(s.size() - e.size(), e.size(), e) == 0)
+                names.push_back(s);
         }
     }
     for (const Json::Value& child : value) collectAssetNames(child, names);
@@ -164,7 +171,8 @@ TEST(AssetNames, EveryNameASceneFileUsesIsShipped) {
                 EXPECT_TRUE(bundle().hasFile("androidSound", name)) << file << " plays " << name;
             } else {
                 for (const char* res : kResolutions) {
-                    EXPECT_TRUE(bundle().hasPicture(res, name)) << file << " shows " << res << "/" << name;
+                    EXPECT_TRUE(bundle().hasPicture(res, name))
+                        << file << " shows " << res << "/" << name;
                 }
             }
         }

@@ -16,7 +16,9 @@ AssetBundle& bundle() {
     return b;
 }
 
-bool isPicture(const std::string& name) { return name.ends_with(".png") || name.ends_with(".jpg"); }
+bool isPicture(const std::string& name) {
+    return name.ends_with(".png") || name.ends_with(".jpg");
+}
 
 TEST(Sheets, BraceTextsParse) {
     EXPECT_EQ(parseBraces("{{4,6},{96,132}}"), (std::vector<int>{4, 6, 96, 132}));
@@ -29,14 +31,15 @@ TEST(Sheets, FramesLieInsideTheirTexture) {
     for (const char* res : {"HD", "SD"}) {
         ASSERT_FALSE(bundle().sheets(res).empty()) << res;
         for (const Sheet& sheet : bundle().sheets(res)) {
-            EXPECT_TRUE(sheet.faults.empty()) << res << "/" << sheet.listFile << ": " << sheet.faults.front();
+            EXPECT_TRUE(sheet.faults.empty())
+                << res << "/" << sheet.listFile << ": " << sheet.faults.front();
             const auto texture = readPictureSize(bundle().path(res, sheet.textureFile));
             ASSERT_TRUE(texture) << res << "/" << sheet.textureFile;
             EXPECT_EQ(*texture, sheet.declaredSize) << res << "/" << sheet.listFile;
             EXPECT_FALSE(sheet.frames.empty()) << sheet.listFile;
             for (const auto& [name, r] : sheet.frames) {
-                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 && r.x + r.width <= texture->width &&
-                            r.y + r.height <= texture->height)
+                EXPECT_TRUE(r.x >= 0 && r.y >= 0 && r.width > 0 && r.height > 0 &&
+                            r.x + r.width <= texture->width && r.y + r.height <= texture->height)
                     << res << "/" << sheet.listFile << " " << name;
             }
         }
@@ -54,7 +57,8 @@ TEST(Sheets, FramesDoNotOverlap) {
                     const PixelRect& q = b->second;
                     const bool apart = p.x + p.width <= q.x || q.x + q.width <= p.x ||
                                        p.y + p.height <= q.y || q.y + q.height <= p.y;
-                    EXPECT_TRUE(apart) << res << "/" << sheet.listFile << ": " << a->first << " and " << b->first;
+                    EXPECT_TRUE(apart)
+                        << res << "/" << sheet.listFile << ": " << a->first << " and " << b->first;
                 }
             }
         }
@@ -95,7 +99,8 @@ TEST(Sheets, ChineseWordedFramesHaveEnglishCounterparts) {
                 const auto at = name.find("_zh");
                 if (at == std::string::npos) continue;
                 const std::string english = name.substr(0, at) + "_en" + name.substr(at + 3);
-                EXPECT_TRUE(bundle().hasPicture(res, english)) << res << "/" << name << " has no " << english;
+                EXPECT_TRUE(bundle().hasPicture(res, english))
+                    << res << "/" << name << " has no " << english;
             }
         }
     }

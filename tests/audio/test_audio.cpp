@@ -17,7 +17,9 @@ using Kind = stage::AudioRequest::Kind;
 
 namespace {
 
-const std::vector<stage::AudioRequest>& record() { return stage::AudioEngine::shared().getRecord(); }
+const std::vector<stage::AudioRequest>& record() {
+    return stage::AudioEngine::shared().getRecord();
+}
 
 // The volume set just before the last play of `kind`.
 float volumeBeforeLastPlay(Kind play, Kind volume) {

@@ -8,8 +8,8 @@
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
 #include "screens/gameSetup.h"
-#include "widgets/quitChoose.h"
 #include "table/CCdesktop.h"
+#include "widgets/quitChoose.h"
 
 using namespace desktoptest;
 

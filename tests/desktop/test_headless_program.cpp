@@ -1,9 +1,8 @@
 // The desktop program run headless, as tests and screenshots use it: frame N
 // of a start saved as a PNG of the chosen size, a tap on the start button at
 // design coordinates, and the audio record.
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <filesystem>
@@ -22,8 +21,8 @@ protected:
         dir = scratch.path().empty() ? "/tmp/" : scratch.path();
     }
     int run(const std::string& arguments) {
-        const std::string command = std::string(BACCARAT_PROGRAM) + " --headless --data-dir " + dir + "data " +
-                                    arguments + " > " + dir + "out.txt 2>&1";
+        const std::string command = std::string(BACCARAT_PROGRAM) + " --headless --data-dir " +
+                                    dir + "data " + arguments + " > " + dir + "out.txt 2>&1";
         return std::system(command.c_str());
     }
     std::string read(const std::string& name) {
@@ -37,7 +36,8 @@ protected:
 };
 
 TEST_F(HeadlessProgram, ScreenshotOfTheMainMenuAtTheChosenSize) {
-    ASSERT_EQ(run("--frames 30 --size 800x480 --lang en --screenshot " + dir + "menu.png"), 0) << read("out.txt");
+    ASSERT_EQ(run("--frames 30 --size 800x480 --lang en --screenshot " + dir + "menu.png"), 0)
+        << read("out.txt");
     SDL_Surface* picture = IMG_Load((dir + "menu.png").c_str());
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->w, 800);
@@ -47,13 +47,16 @@ TEST_F(HeadlessProgram, ScreenshotOfTheMainMenuAtTheChosenSize) {
 
 TEST_F(HeadlessProgram, ATapOnStartClicksAndOpensTheLoadingBar) {
     // 533 x 320 design points on 800 x 480: the start button stands at the middle, 200 up.
-    ASSERT_EQ(run("--frames 90 --size 800x480 --lang zh --tap 1.0,266,200 --audio-record " + dir + "audio.txt"), 0)
+    ASSERT_EQ(run("--frames 90 --size 800x480 --lang zh --tap 1.0,266,200 --audio-record " + dir +
+                  "audio.txt"),
+              0)
         << read("out.txt");
     const std::string audio = read("audio.txt");
     EXPECT_NE(audio.find("preloadEffect clickButton.ogg"), std::string::npos) << audio;
     EXPECT_NE(audio.find("playEffect clickButton.ogg loop=0"), std::string::npos) << audio;
     // The loading bar ends in the table; without its scene file the menu stays and says so.
-    const std::string table = std::string(BACCARAT_BINARY_DIR) + "/Resources/interfaceiPhone/desktop.ccbi";
+    const std::string table =
+        std::string(BACCARAT_BINARY_DIR) + "/Resources/interfaceiPhone/desktop.ccbi";
     if (!std::filesystem::exists(table)) {
         EXPECT_NE(read("out.txt").find("\"desktop.ccbi\" is not available"), std::string::npos);
     }
@@ -103,7 +106,8 @@ TEST(HeadlessRun, TapsPressBeforeTheirFrameAndTheRecordReads) {
         {stage::AudioRequest::Kind::PlayMusic, "music2.ogg", false, 0, 0},
     };
     EXPECT_EQ(desktop::describeAudioRecord(record),
-              "effectsVolume 0.750\nplayEffect clickButton.ogg loop=0 id=3\nplayMusic music2.ogg loop=0\n");
+              "effectsVolume 0.750\nplayEffect clickButton.ogg loop=0 id=3\nplayMusic music2.ogg "
+              "loop=0\n");
 }
 
 }  // namespace

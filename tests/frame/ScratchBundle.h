@@ -24,7 +24,8 @@ public:
     static stage::RefPtr<TestPanel> create() { return stage::RefPtr<TestPanel>(new TestPanel()); }
     static void registerLoader();
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName, stage::Node* node) override {
+    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
+                          stage::Node* node) override {
         if (target != this) return false;
         return bindMember(memberName, "info_localize", node, localized, CCB_BIND_SITE) ||
                bindMember(memberName, "info_zh", node, infoZh, CCB_BIND_SITE) ||

@@ -59,15 +59,18 @@ TEST(DeviceProfile, ExactRatioBordersInSinglePrecision) {
 
 TEST(DeviceProfile, CandidatesCountDownWithTheFirstSuffixMostSignificant) {
     using V = std::vector<std::string>;
-    EXPECT_EQ(interfaceCandidates("desktop", 1280, 720),
-              (V{"interfaceiPhone/desktop_iPhone5_iPhone.ccbi", "interfaceiPhone/desktop_iPhone5.ccbi",
-                 "interfaceiPhone/desktop_iPhone.ccbi", "interfaceiPhone/desktop.ccbi"}));
-    EXPECT_EQ(interfaceCandidates("desktop", 800, 480),
-              (V{"interfaceiPhone/desktop_android_iPhone.ccbi", "interfaceiPhone/desktop_android.ccbi",
-                 "interfaceiPhone/desktop_iPhone.ccbi", "interfaceiPhone/desktop.ccbi"}));
+    EXPECT_EQ(
+        interfaceCandidates("desktop", 1280, 720),
+        (V{"interfaceiPhone/desktop_iPhone5_iPhone.ccbi", "interfaceiPhone/desktop_iPhone5.ccbi",
+           "interfaceiPhone/desktop_iPhone.ccbi", "interfaceiPhone/desktop.ccbi"}));
+    EXPECT_EQ(
+        interfaceCandidates("desktop", 800, 480),
+        (V{"interfaceiPhone/desktop_android_iPhone.ccbi", "interfaceiPhone/desktop_android.ccbi",
+           "interfaceiPhone/desktop_iPhone.ccbi", "interfaceiPhone/desktop.ccbi"}));
     EXPECT_EQ(interfaceCandidates("desktop", 480, 320),
               (V{"interfaceiPhone/desktop_iPhone.ccbi", "interfaceiPhone/desktop.ccbi"}));
-    EXPECT_EQ(interfaceCandidates("desktop.ccbi", 480, 320), interfaceCandidates("desktop", 480, 320));
+    EXPECT_EQ(interfaceCandidates("desktop.ccbi", 480, 320),
+              interfaceCandidates("desktop", 480, 320));
 }
 
 class InterfaceFiles : public ::testing::Test {

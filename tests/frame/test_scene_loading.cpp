@@ -179,7 +179,8 @@ TEST_P(SceneLoading, AMissingSceneLeavesTheRunningSceneAsItIs) {
     game->frames(40);
     EXPECT_EQ(director.getRunningScene(), scene.get());
     bool named = false;
-    for (const std::string& line : lines) named = named || line.find("\"desktop.ccbi\" is not available") != std::string::npos;
+    for (const std::string& line : lines)
+        named = named || line.find("\"desktop.ccbi\" is not available") != std::string::npos;
     EXPECT_TRUE(named);
 }
 

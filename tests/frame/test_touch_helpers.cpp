@@ -148,7 +148,8 @@ TEST_F(ModalPopUp, RestoreGivesBackWhatWasOnAndClearsTheMarks) {
 }
 
 TEST_F(ModalPopUp, RestoreRegistersAtTheLayersOwnPriorityWhateverItRegisteredWith) {
-    // A layer that registered itself otherwise (as a modal dialog does) comes back at its own value.
+    // A layer that registered itself otherwise (as a modal dialog does) comes back at its own
+    // value.
     dispatcher().removeDelegate(below.get());
     dispatcher().addTargetedDelegate(below.get(), -50, false);
     const int popUpTag = popUp->getTag();

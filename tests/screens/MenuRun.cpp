@@ -24,12 +24,14 @@ void startGiftCountdown(int secondsLeft) {
                                   gamedata::passphrase());
 }
 
-MenuRun::MenuRun(int width, int height, const std::string& language, const std::function<void()>& prepare)
+MenuRun::MenuRun(int width, int height, const std::string& language,
+                 const std::function<void()>& prepare)
     : stage(std::make_unique<GameStage>(width, height, language)) {
     prepare();
     stage->driver().launch(delegate);
     stage::Scene* scene = stage::Director::shared().getRunningScene();
-    if (scene && !scene->getChildren().empty()) mainMenu = dynamic_cast<CCmainInterface*>(scene->getChildren()[0].get());
+    if (scene && !scene->getChildren().empty())
+        mainMenu = dynamic_cast<CCmainInterface*>(scene->getChildren()[0].get());
     watchNotices();
 }
 
@@ -58,12 +60,16 @@ void MenuRun::frames(int count) {
 void MenuRun::watchNotices() {
     const std::vector<CCinfoShow*> now = findAll<CCinfoShow>(mainMenu.get());
     auto shown = [&](stage::Node* panel) {
-        return std::any_of(onScreen.begin(), onScreen.end(), [&](const auto& entry) { return entry.first == panel; });
+        return std::any_of(onScreen.begin(), onScreen.end(),
+                           [&](const auto& entry) { return entry.first == panel; });
     };
     for (CCinfoShow* panel : now) {
         if (shown(panel)) continue;
         onScreen.push_back({panel, seen.size()});
-        seen.push_back({panel->bound<stage::Label>("info") ? panel->bound<stage::Label>("info")->getString() : "", frameNumber});
+        seen.push_back({panel->bound<stage::Label>("info")
+                            ? panel->bound<stage::Label>("info")->getString()
+                            : "",
+                        frameNumber});
     }
     std::erase_if(onScreen, [&](const auto& entry) {
         if (std::find(now.begin(), now.end(), entry.first) != now.end()) return false;

@@ -30,7 +30,8 @@ class MenuRun {
 public:
     // `prepare` runs once the stage is open and before the game launches
     // (the player, the clock and the gift are set there).
-    MenuRun(int width, int height, const std::string& language, const std::function<void()>& prepare);
+    MenuRun(int width, int height, const std::string& language,
+            const std::function<void()>& prepare);
 
     CCmainInterface* menu() const { return mainMenu.get(); }
     GameStage& game() { return *stage; }

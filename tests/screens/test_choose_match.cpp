@@ -178,7 +178,8 @@ TEST_F(ChooseMatch, RankDaysMoneyAndTexts) {
             }
         }
         EXPECT_EQ(screen->bound<stage::Label>("playerName")->getString(), "玩家一");
-        EXPECT_EQ(screen->bound<stage::Label>("score")->getString(), BaccaratControl::longlongToStr(b.money));
+        EXPECT_EQ(screen->bound<stage::Label>("score")->getString(),
+                  BaccaratControl::longlongToStr(b.money));
         EXPECT_EQ(screen->bound<stage::Label>("level_localize")->getString(), b.levelText);
         std::string info = b.infoFormat;
         for (int i = 0; i < 2; ++i) info.replace(info.find("%s"), 2, missing);
@@ -218,9 +219,9 @@ TEST_F(ChooseMatch, AnUnaffordableLevelSaysSoForASecondAndStays) {
         EXPECT_EQ(effectsPlayed("clickButton.ogg"), 1);
         EXPECT_EQ(tableLevel(), 1);
         ASSERT_EQ(notices().size(), 1u);
-        EXPECT_EQ(notices()[0]->bound<stage::Label>("info")->getString(), std::string(language) == "zh"
-                                                            ? "你的资金不足！"
-                                                            : "You do not have enough money!");
+        EXPECT_EQ(
+            notices()[0]->bound<stage::Label>("info")->getString(),
+            std::string(language) == "zh" ? "你的资金不足！" : "You do not have enough money!");
         game->frames(static_cast<int>(1.3f * kFps) - 4);
         EXPECT_EQ(notices().size(), 1u);
         game->frames(8);
@@ -300,8 +301,10 @@ TEST_F(ChooseMatch, SceneTextsReadingOtherArgumentsStayAsTheyAre) {
         screen->bound<stage::Label>("level_localize")->setString(c.levelFormat);
         screen->bound<stage::Label>("info_localize")->setString(c.infoFormat);
         screen->showAllInfo();
-        EXPECT_EQ(screen->bound<stage::Label>("level_localize")->getString(), c.levelShown) << c.levelFormat;
-        EXPECT_EQ(screen->bound<stage::Label>("info_localize")->getString(), c.infoShown) << c.infoFormat;
+        EXPECT_EQ(screen->bound<stage::Label>("level_localize")->getString(), c.levelShown)
+            << c.levelFormat;
+        EXPECT_EQ(screen->bound<stage::Label>("info_localize")->getString(), c.infoShown)
+            << c.infoFormat;
     }
 }
 
@@ -325,7 +328,9 @@ namespace {
 class ChooseMatchSceneFile : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(ChooseMatchSceneFile, LoadsAndBindsEverything) {
-    const struct { int width, height; } screens[] = {{800, 480}, {1136, 640}, {480, 320}};
+    const struct {
+        int width, height;
+    } screens[] = {{800, 480}, {1136, 640}, {480, 320}};
     const auto& screen = screens[std::get<1>(GetParam())];
     GameStage game(screen.width, screen.height, std::get<0>(GetParam()));
     std::set<std::string> needed = {"playerName",

@@ -23,7 +23,8 @@ public:
     }
     void homeClickCallback(stage::Ref* argument) {
         calledWith = argument;
-        dialogStillThere = argument && static_cast<stage::Node*>(static_cast<quitChoose*>(argument))->getParent();
+        dialogStillThere =
+            argument && static_cast<stage::Node*>(static_cast<quitChoose*>(argument))->getParent();
     }
     int touches = 0;
     stage::Ref* calledWith = nullptr;
@@ -90,7 +91,8 @@ TEST_P(Dialog, CancelWithoutItsCallBackLeavesTheOkOneUnused) {
 
 TEST_P(Dialog, TouchesOutsideTheButtonsReachNothingUnderneath) {
     ASSERT_NE(dialog, nullptr);
-    for (stage::Vec2 p : {stage::Vec2{5, 5}, stage::Vec2{284, 160}, stage::Vec2{560, 310}}) game->driver().tap(p);
+    for (stage::Vec2 p : {stage::Vec2{5, 5}, stage::Vec2{284, 160}, stage::Vec2{560, 310}})
+        game->driver().tap(p);
     EXPECT_EQ(under->touches, 0);
     dialog->cancelClick(nullptr);
     game->driver().tap({5, 5});

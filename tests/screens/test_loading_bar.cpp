@@ -26,7 +26,8 @@ TEST(LoadingBar, StepsOnceEachThenTheSceneOnThe26thFrame) {
     stage::RefPtr<stage::Scene> menu = CCBMyReader::sceneWithAutoFile("mainInterface");
     stage::Director::shared().runWithScene(menu);
     stage::RefPtr<StepRecorder> recorder(new StepRecorder());
-    auto* bar = dynamic_cast<CCMyProgressBar*>(CCBMyReader::showNode("progressBar.ccbi", {284, 160}, menu));
+    auto* bar =
+        dynamic_cast<CCMyProgressBar*>(CCBMyReader::showNode("progressBar.ccbi", {284, 160}, menu));
     ASSERT_NE(bar, nullptr);
     bar->setShowScence("quitChoose.ccbi");
     bar->setTickCallback(recorder.get(), &StepRecorder::step);

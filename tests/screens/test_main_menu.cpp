@@ -34,7 +34,8 @@ protected:
         GameClock::useSystemTime();
     }
     // An empty `id` is the guest (whose identifier comes from the bundle, read once it is open).
-    void open(const std::string& language, const std::string& id, long long money, int giftSecondsLeft = -1) {
+    void open(const std::string& language, const std::string& id, long long money,
+              int giftSecondsLeft = -1) {
         run.reset();  // one driver at a time
         run = std::make_unique<MenuRun>(1136, 640, language, [&] {
             GameClock::set(kNow);
@@ -189,7 +190,8 @@ TEST_F(MainMenu, TheLoadingBarStepsPreloadTheTablePicturesAt40And60Only) {
     open("zh", "tester", 5000);
     stage::TextureCache& textures = stage::Director::shared().getTextureCache();
     for (const char* file : {"desktop.png", "iphonePoker.png"}) textures.removeTextureForKey(file);
-    for (float percent : {4.0f, 36.0f, 44.0f, 56.0f, 100.0f, 104.0f}) run->menu()->preloadImage(percent);
+    for (float percent : {4.0f, 36.0f, 44.0f, 56.0f, 100.0f, 104.0f})
+        run->menu()->preloadImage(percent);
     EXPECT_EQ(textures.textureForKey("desktop.png"), nullptr);
     EXPECT_EQ(textures.textureForKey("iphonePoker.png"), nullptr);
     run->menu()->preloadImage(40);
@@ -258,7 +260,8 @@ TEST_F(MainMenu, EveryButtonClicksAndTheHostButtonsCallTheHost) {
     const Case cases[] = {
         {"btnLeaderboard_zh.png", "jniOpenKit.showLeadboard()V"},
         {"btnAchievement_zh.png", "jniOpenKit.showAchievement()V"},
-        {"btnLogin_zh.png", "jniOpenKit.login()V"},  // an English device signs in with the host's own login
+        {"btnLogin_zh.png",
+         "jniOpenKit.login()V"},  // an English device signs in with the host's own login
         {"btnShare.png", "jniInterface.shareContent(Ljava/lang/String;Ljava/lang/String;)V"},
         {"btnTools.png", nullptr},
         {"btnChooseMatch_zh.png", nullptr},
@@ -284,7 +287,8 @@ TEST_F(MainMenu, SettingsAndAchievementsPopUpOverTheMenu) {
     for (const char* button : {"btnSetup.png", "btnHonor.png"}) {
         SCOPED_TRACE(button);
         open("en", "tester", 5000);
-        const std::string scene = button == std::string("btnSetup.png") ? "gameSetup" : "showAchievement";
+        const std::string scene =
+            button == std::string("btnSetup.png") ? "gameSetup" : "showAchievement";
         captureLog();
         run->press(button);
         run->frames(20);
@@ -321,7 +325,8 @@ TEST_F(MainMenu, ChineseSignInGoesThroughQQAndMusicStartsAfter5Seconds) {
     stage::AudioEngine::shared().clearRecord();
     run->frames(5 * kFps + 2);
     bool music = false;
-    for (const stage::AudioRequest& r : plays()) music = music || r.kind == stage::AudioRequest::Kind::PlayMusic;
+    for (const stage::AudioRequest& r : plays())
+        music = music || r.kind == stage::AudioRequest::Kind::PlayMusic;
     EXPECT_TRUE(music);
 }
 

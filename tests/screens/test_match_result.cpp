@@ -189,7 +189,8 @@ TEST_F(MatchResult, ContinueIsOffBelowTheLevelsSmallestChip) {
         play(c.level, c.money);
         MatchResultShow* result = show(false, c.level, -1);
         ASSERT_NE(result, nullptr);
-        EXPECT_EQ(result->bound<stage::MenuItem>("continueBtn")->isEnabled(), c.enabled) << c.level << " " << c.money;
+        EXPECT_EQ(result->bound<stage::MenuItem>("continueBtn")->isEnabled(), c.enabled)
+            << c.level << " " << c.money;
         EXPECT_TRUE(result->bound<stage::MenuItem>("returnBtn")->isEnabled());
     }
 }
@@ -236,7 +237,9 @@ using SceneCase = std::tuple<const char*, const char*, int>;  // file, language,
 class ResultSceneFiles : public ::testing::TestWithParam<SceneCase> {};
 
 TEST_P(ResultSceneFiles, LoadAndBindEverything) {
-    const struct { int width, height; } screens[] = {{800, 480}, {1136, 640}, {480, 320}};
+    const struct {
+        int width, height;
+    } screens[] = {{800, 480}, {1136, 640}, {480, 320}};
     const auto& screen = screens[std::get<2>(GetParam())];
     GameStage game(screen.width, screen.height, std::get<1>(GetParam()));
     const std::string file = std::get<0>(GetParam());

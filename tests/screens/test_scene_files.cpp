@@ -23,14 +23,26 @@ struct SceneFile {
 };
 
 const SceneFile kSceneFiles[] = {
-    {"mainInterface.ccbi", [](stage::Node* n) { return dynamic_cast<CCmainInterface*>(n) != nullptr; },
-     {"menu", "mainInfo", "login", "startGameClick:", "chooseMatchClick:", "leadboardClick:", "achievementClick:",
-      "setupClick:", "honorClick:", "toolsClick:", "loginClick:", "shareClick:"}},
-    {"progressBar.ccbi", [](stage::Node* n) { return dynamic_cast<CCMyProgressBar*>(n) != nullptr; }, {"progressSolid"}},
-    {"showInfo.ccbi", [](stage::Node* n) { return dynamic_cast<CCinfoShow*>(n) != nullptr; }, {"info"}},
-    {"showInfoGreat.ccbi", [](stage::Node* n) { return dynamic_cast<CCinfoShow*>(n) != nullptr; }, {"info"}},
-    {"quitChoose.ccbi", [](stage::Node* n) { return dynamic_cast<quitChoose*>(n) != nullptr; }, {"info_zh", "info_en", "okClick:", "cancelClick:"}},
-    {"infoMessage.ccbi", [](stage::Node* n) { return dynamic_cast<infoMessage*>(n) != nullptr; }, {"info_zh", "info_en", "okClick:", "cancelClick:"}},
+    {"mainInterface.ccbi",
+     [](stage::Node* n) { return dynamic_cast<CCmainInterface*>(n) != nullptr; },
+     {"menu", "mainInfo", "login",
+      "startGameClick:", "chooseMatchClick:", "leadboardClick:", "achievementClick:", "setupClick:",
+      "honorClick:", "toolsClick:", "loginClick:", "shareClick:"}},
+    {"progressBar.ccbi",
+     [](stage::Node* n) { return dynamic_cast<CCMyProgressBar*>(n) != nullptr; },
+     {"progressSolid"}},
+    {"showInfo.ccbi",
+     [](stage::Node* n) { return dynamic_cast<CCinfoShow*>(n) != nullptr; },
+     {"info"}},
+    {"showInfoGreat.ccbi",
+     [](stage::Node* n) { return dynamic_cast<CCinfoShow*>(n) != nullptr; },
+     {"info"}},
+    {"quitChoose.ccbi",
+     [](stage::Node* n) { return dynamic_cast<quitChoose*>(n) != nullptr; },
+     {"info_zh", "info_en", "okClick:", "cancelClick:"}},
+    {"infoMessage.ccbi",
+     [](stage::Node* n) { return dynamic_cast<infoMessage*>(n) != nullptr; },
+     {"info_zh", "info_en", "okClick:", "cancelClick:"}},
 };
 
 using Case = std::tuple<int, const char*, int>;  // scene file, language, screen
@@ -47,8 +59,9 @@ TEST_P(SceneFiles, LoadAndBindEverything) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllFiles, SceneFiles,
-                         ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kSceneFiles))),
-                                            ::testing::Values("zh", "en"), ::testing::Range(0, 3)));
+INSTANTIATE_TEST_SUITE_P(
+    AllFiles, SceneFiles,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kSceneFiles))),
+                       ::testing::Values("zh", "en"), ::testing::Range(0, 3)));
 
 }  // namespace

@@ -24,7 +24,8 @@ protected:
     void openAfter(int rounds, const char* language = "zh") {
         run = std::make_unique<PopUpRun>(1136, 640, language);
         usePlayer("scorer", 1000000);
-        myPublicRandomize(20261224L);  // the same shoe every run: three ties in a row would leave no result
+        myPublicRandomize(
+            20261224L);  // the same shoe every run: three ties in a row would leave no result
         ASSERT_TRUE(BaccaratControl::shared().beginNewMatch(1));
         playRounds(rounds);
         table = run->open<scoresTable>("scoresTable.ccbi");

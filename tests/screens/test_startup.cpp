@@ -1,7 +1,7 @@
 // Start-up as the renderer entry drives it: the first surface starts the game
 // once (the director, the device profile, the loaders, the click, the main
-// menu, scene sounds at the effect volume), a second surface changes nothing; background and foreground stop and
-// restart the frames and the sound.
+// menu, scene sounds at the effect volume), a second surface changes nothing; background and
+// foreground stop and restart the frames and the sound.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -38,7 +38,8 @@ bool requested(Kind kind, const std::string& file = "") {
 
 TEST(StartUp, TheFirstSurfaceStartsTheGameAndASecondOneChangesNothing) {
     GameStage game(800, 480, "zh");
-    for (const std::string& name : sceneClassNames()) stage::LoaderLibrary::shared().registerLoader(name, nullptr);
+    for (const std::string& name : sceneClassNames())
+        stage::LoaderLibrary::shared().registerLoader(name, nullptr);
     stage::FileUtils::shared().setSearchResolutionsOrder({});
     stage::AnimationManager::setSoundPlayer(nullptr);
     int launches = 0;
@@ -59,20 +60,23 @@ TEST(StartUp, TheFirstSurfaceStartsTheGameAndASecondOneChangesNothing) {
     EXPECT_DOUBLE_EQ(director.getAnimationInterval(), 1.0 / 60);
     EXPECT_EQ(stage::FileUtils::shared().getSearchResolutionsOrder(),
               (std::vector<std::string>{"HD", "phoneHD", "interfaceiPhone", "androidSound"}));
-    for (const char* name : {"CCmainInterface", "CCMyProgressBar", "CCinfoShow", "quitChoose", "chooseMatchAlert",
-                             "matchRetry", "infoMessage", "gameWin", "UIProcess"}) {
+    for (const char* name :
+         {"CCmainInterface", "CCMyProgressBar", "CCinfoShow", "quitChoose", "chooseMatchAlert",
+          "matchRetry", "infoMessage", "gameWin", "UIProcess"}) {
         EXPECT_NE(stage::LoaderLibrary::shared().findLoader(name), nullptr) << name;
     }
     EXPECT_EQ(sceneClassNames(),
-              (std::vector<std::string>{"CCmainInterface", "CCdesktop", "CCscorePanel", "CClistChips",
-                                        "CCMyProgressBar", "CCdealCards", "CCinfoShow", "MatchResultShow",
-                                        "chooseMatch", "quitChoose", "chooseMatchAlert", "matchRetry",
-                                        "infoMessage", "gameWin", "gameSetup", "scoresTable", "listScoreTable",
-                                        "showAchievement", "AchieveList", "helpMain", "helpIntro", "helpRules",
-                                        "helpOper", "UIProcess"}));
+              (std::vector<std::string>{
+                  "CCmainInterface", "CCdesktop",       "CCscorePanel",     "CClistChips",
+                  "CCMyProgressBar", "CCdealCards",     "CCinfoShow",       "MatchResultShow",
+                  "chooseMatch",     "quitChoose",      "chooseMatchAlert", "matchRetry",
+                  "infoMessage",     "gameWin",         "gameSetup",        "scoresTable",
+                  "listScoreTable",  "showAchievement", "AchieveList",      "helpMain",
+                  "helpIntro",       "helpRules",       "helpOper",         "UIProcess"}));
     EXPECT_TRUE(requested(Kind::PreloadEffect, "clickButton.ogg"));
     ASSERT_NE(director.getRunningScene(), nullptr);
-    EXPECT_NE(dynamic_cast<CCmainInterface*>(director.getRunningScene()->getChildren().at(0).get()), nullptr);
+    EXPECT_NE(dynamic_cast<CCmainInterface*>(director.getRunningScene()->getChildren().at(0).get()),
+              nullptr);
 
     // Sound keyframes of scenes go through the effect volume.
     setVolume("effectVolume", 0);
@@ -142,8 +146,7 @@ TEST(StartUp, ABrokenBundleFailsTheLaunchNamingWhatIsWrong) {
         {"config.dat", "damaged", "config.dat does not decode"},
         {"config.dat", storedConfig(R"({"system": {"currentMaxLevel": 0}})"),
          "config.dat holds no level"},
-        {"config.dat",
-         storedConfig(R"({"system": {"currentMaxLevel": 1, "defaultUserID": ""},
+        {"config.dat", storedConfig(R"({"system": {"currentMaxLevel": 1, "defaultUserID": ""},
                           "baseScore": [{}, {"suitNum": 2, "jetton1": 100, "jetton2": 200,
                                              "jetton3": 500, "highestPay": 5000}]})"),
          "config.dat names no guest player"},

@@ -91,9 +91,7 @@ TEST(TextLayout, KeepsWordsWholeAndLeavesNoOrphan) {
         {"闲和庄不能同时押。", 8, {"闲和庄不能同", "时押。"}},
         {"one two three x", 13, {"one two", "three x"}},
         // A short word alone at the end takes the word before with it.
-        {"arrives in 25 seconds, please wait!",
-         30,
-         {"arrives in 25 seconds,", "please wait!"}},
+        {"arrives in 25 seconds, please wait!", 30, {"arrives in 25 seconds,", "please wait!"}},
         // A word that fills a quarter of the line or more may stand alone.
         {"hello big world", 9, {"hello big", "world"}},
         // A line that would end inside a kept word breaks before it.

@@ -20,9 +20,12 @@ const std::string& scratchHome() {
     return home.path();
 }
 
-std::string buildBundle() { return BACCARAT_BINARY_DIR "/Resources"; }
+std::string buildBundle() {
+    return BACCARAT_BINARY_DIR "/Resources";
+}
 
-GameStage::GameStage(int width, int height, const std::string& language, const std::string& bundleRoot) {
+GameStage::GameStage(int width, int height, const std::string& language,
+                     const std::string& bundleRoot) {
     stage::FileUtils& files = stage::FileUtils::shared();
     files.setBundleRoot(bundleRoot);
     files.setWritablePath(scratchHome());
@@ -46,8 +49,9 @@ GameStage::~GameStage() {
 
 void GameStage::tapNode(stage::Node* node) {
     const stage::Rect box = node->getBoundingBox();
-    const stage::Vec2 centre = node->getParent() ? node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()})
-                                                 : stage::Vec2{box.getMidX(), box.getMidY()};
+    const stage::Vec2 centre =
+        node->getParent() ? node->getParent()->convertToWorldSpace({box.getMidX(), box.getMidY()})
+                          : stage::Vec2{box.getMidX(), box.getMidY()};
     theDriver->tap(centre);
 }
 
@@ -83,7 +87,8 @@ int effectsPlayed(const std::string& file) {
 std::vector<stage::AudioRequest> plays() {
     std::vector<stage::AudioRequest> found;
     for (const stage::AudioRequest& r : stage::AudioEngine::shared().getRecord()) {
-        if (r.kind == stage::AudioRequest::Kind::PlayEffect || r.kind == stage::AudioRequest::Kind::PlayMusic) {
+        if (r.kind == stage::AudioRequest::Kind::PlayEffect ||
+            r.kind == stage::AudioRequest::Kind::PlayMusic) {
             found.push_back(r);
         }
     }

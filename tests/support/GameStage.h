@@ -25,7 +25,8 @@ public:
     // Opens a headless driver of `width` x `height` pixels on `bundleRoot`,
     // speaking `language` ("zh" or "en"); installs the device profile and the
     // scene sound player, and registers the game's scene loaders.
-    GameStage(int width, int height, const std::string& language, const std::string& bundleRoot = buildBundle());
+    GameStage(int width, int height, const std::string& language,
+              const std::string& bundleRoot = buildBundle());
     ~GameStage();
     GameStage(const GameStage&) = delete;
     GameStage& operator=(const GameStage&) = delete;

@@ -39,8 +39,9 @@ void usePlayerRecord(const PlayerSetup& player) {
 }
 
 std::string guestID() {
-    return fileOperation::readAppConfig(gamedata::System::kSection, gamedata::System::kDefaultUserID,
-                                        gamedata::kConfigFile, gamedata::passphrase());
+    return fileOperation::readAppConfig(gamedata::System::kSection,
+                                        gamedata::System::kDefaultUserID, gamedata::kConfigFile,
+                                        gamedata::passphrase());
 }
 
 void usePlayer(const std::string& id, long long money) {

@@ -42,7 +42,8 @@ stage::RefPtr<CCBCustomClass> expectSceneFileBinds(const std::string& name,
     if (!custom->getOwnerReader()) return custom;
     for (const stage::UnboundName& unbound : unboundNames(*custom->getOwnerReader())) {
         if (!translatedLabel(unbound)) {
-            ADD_FAILURE() << unbound.fileName << " names " << unbound.name << ", which no class binds";
+            ADD_FAILURE() << unbound.fileName << " names " << unbound.name
+                          << ", which no class binds";
         }
     }
     return custom;
