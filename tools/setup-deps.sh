@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake g++ make pkg-config
-    clang-15
+    clang-15 clang-format-15
     libgtest-dev libgmock-dev libbenchmark-dev
     libjsoncpp-dev libpugixml-dev libssl-dev
     libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
