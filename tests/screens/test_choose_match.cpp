@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "GameStage.h"
+#include "SceneFileCheck.h"
 #include "ScreenRun.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
@@ -328,10 +329,7 @@ namespace {
 class ChooseMatchSceneFile : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(ChooseMatchSceneFile, LoadsAndBindsEverything) {
-    const struct {
-        int width, height;
-    } screens[] = {{800, 480}, {1136, 640}, {480, 320}};
-    const auto& screen = screens[std::get<1>(GetParam())];
+    const gametest::ScreenSize screen = gametest::kDeviceScreens[std::get<1>(GetParam())];
     GameStage game(screen.width, screen.height, std::get<0>(GetParam()));
     std::set<std::string> needed = {"playerName",
                                     "level_localize",

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "GameStage.h"
+#include "SceneFileCheck.h"
 #include "ScreenRun.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
@@ -237,10 +238,7 @@ using SceneCase = std::tuple<const char*, const char*, int>;  // file, language,
 class ResultSceneFiles : public ::testing::TestWithParam<SceneCase> {};
 
 TEST_P(ResultSceneFiles, LoadAndBindEverything) {
-    const struct {
-        int width, height;
-    } screens[] = {{800, 480}, {1136, 640}, {480, 320}};
-    const auto& screen = screens[std::get<2>(GetParam())];
+    const gametest::ScreenSize screen = gametest::kDeviceScreens[std::get<2>(GetParam())];
     GameStage game(screen.width, screen.height, std::get<1>(GetParam()));
     const std::string file = std::get<0>(GetParam());
     std::set<std::string> needed = {"continueBtn", "returnBtn", "continueClick:", "returnClick:"};
