@@ -160,6 +160,19 @@ protected:
             }
         }
     }
+
+    // The next frame draws the plain sprite at (100, 100) and the rotated one at
+    // (300, 100) the right way up.
+    void expectUpAndTurnedDrawnUpright() {
+        driver->step();
+        const Picture picture = driver->readPicture();
+        {
+            SCOPED_TRACE("plain");
+            expectQuarters(picture, {100, 100});
+        }
+        SCOPED_TRACE("rotated");
+        expectQuarters(picture, {300, 100});
+    }
 };
 
 TEST_F(SheetTest, PlainAndRotatedFramesShowThePictureUpright) {
@@ -167,14 +180,7 @@ TEST_F(SheetTest, PlainAndRotatedFramesShowThePictureUpright) {
     RefPtr<Sprite> turned = place("turned.png", {300, 100});
     EXPECT_EQ(turned->getContentSize(), Size(4, 2));
     EXPECT_TRUE(turned->isTextureRectRotated());
-    driver->step();
-    const Picture picture = driver->readPicture();
-    {
-        SCOPED_TRACE("plain");
-        expectQuarters(picture, {100, 100});
-    }
-    SCOPED_TRACE("rotated");
-    expectQuarters(picture, {300, 100});
+    expectUpAndTurnedDrawnUpright();
 }
 
 TEST_F(SheetTest, FlippedRotatedFramesMirrorLikePlainOnes) {
@@ -361,14 +367,7 @@ TEST_F(SheetTest, AFrameLookedUpAfterItsSheetWasReleasedIsReadAgainAndDraws) {
     EXPECT_TRUE(SpriteFrameCache::shared().isFrameListLoaded("sheet.plist"));
     EXPECT_EQ(cache.getTextureCount(), 1u);
     EXPECT_TRUE(turned->isTextureRectRotated());
-    driver->step();
-    const Picture picture = driver->readPicture();
-    {
-        SCOPED_TRACE("plain");
-        expectQuarters(picture, {100, 100});
-    }
-    SCOPED_TRACE("rotated");
-    expectQuarters(picture, {300, 100});
+    expectUpAndTurnedDrawnUpright();
 }
 
 // Only what was dropped for want of use comes back; what was taken out on
