@@ -116,7 +116,9 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
     for (int area = 0; area < kBaccaratAreaNum; ++area) EXPECT_TRUE(desk->chipsOf(0, area).empty());
 
     CCscorePanel* panel = desk->getScorePanel();
-    EXPECT_EQ(panel->getLabel(result.winner)->getString(), "1");
+    // The panel's win counts, by winner.
+    const char* const winCounts[] = {"playerWin", "bankerWin", "tieNum"};
+    EXPECT_EQ(panel->bound<stage::Label>(winCounts[result.winner])->getString(), "1");
     CClistChips* road = panel->getBeadRoad();
     ASSERT_EQ(road->getRoundCount(), 1);
     auto* bead = dynamic_cast<stage::Sprite*>(road->getChildByTag(0));
