@@ -125,6 +125,7 @@ TEST_F(MainMenu, AMatchTheControllerRefusesKeepsThePlayerOnTheMenuWithAMessage) 
     run->press("btnStart_zh.png");
     EXPECT_TRUE(findAll<CCMyProgressBar>(run->menu()).empty());
     EXPECT_TRUE(run->menu()->bound<stage::Menu>("menu")->isEnabled());
+    EXPECT_FALSE(run->menu()->isLoadingTable());
     ASSERT_FALSE(run->notices().empty());
     EXPECT_EQ(run->notices().back().text, "你的资金不足！");
     run->frames(26 + 40);
@@ -173,6 +174,7 @@ TEST_F(MainMenu, StartWithMoneyLoadsTheTableAndBeginsAMatch) {
     run->press("btnStart_zh.png");
     ASSERT_EQ(findAll<CCMyProgressBar>(run->menu()).size(), 1u);
     EXPECT_FALSE(run->menu()->bound<stage::Menu>("menu")->isEnabled());
+    EXPECT_TRUE(run->menu()->isLoadingTable());
     EXPECT_GT(BaccaratControl::shared().getBetJettonScore(0), 0);
     EXPECT_TRUE(BaccaratControl::shared().readUserInfo(1).isComputer);
     run->frames(26 + 40);
