@@ -1,13 +1,12 @@
 #include "screens/CCMyProgressBar.h"
 
-#include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "stage/nodes/Menu.h"
 
-bool CCMyProgressBar::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                       stage::Node* node) {
-    return target == this &&
-           bindMember(memberName, "progressSolid", node, progressSolid, CCB_BIND_SITE);
+const MemberTable<CCMyProgressBar>& CCMyProgressBar::memberTable() {
+    static const MemberTable<CCMyProgressBar> members(
+        CCB_BIND_SITE, {{"progressSolid", &CCMyProgressBar::progressSolid}});
+    return members;
 }
 
 namespace {

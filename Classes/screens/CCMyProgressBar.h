@@ -8,25 +8,20 @@
 #include <functional>
 #include <string>
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "screens/CCMyProgressTimer.h"
 #include "stage/nodes/Sprite.h"
 
 // Percent added every frame.
 inline constexpr float kProgressStep = 4;
 
-class CCMyProgressBar : public CCBCustomClass {
+class CCMyProgressBar : public SceneClass<CCMyProgressBar> {
+    friend SceneClass<CCMyProgressBar>;
+
 public:
     // Called with the step call-back's target and the new percentage.
     using TickCallback = std::function<void(stage::Ref* target, float percent)>;
 
-    static stage::RefPtr<CCMyProgressBar> create() {
-        return stage::RefPtr<CCMyProgressBar>(new CCMyProgressBar());
-    }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
     // Clears the call-back and the bar, hides the picture, starts the frames.
     void afterLoadFromCCB() override;
     void update(float dt) override;
@@ -46,6 +41,7 @@ public:
 
 private:
     CCMyProgressBar() = default;
+    static const MemberTable<CCMyProgressBar>& memberTable();
 
     std::string targetScene;
     stage::Ref* tickTarget = nullptr;  // not held

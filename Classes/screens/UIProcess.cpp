@@ -1,12 +1,11 @@
 #include "screens/UIProcess.h"
 
-#include "frame/BindingConvention.h"
 #include "screens/CCMyProgressBar.h"
 
-bool UIProcess::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                 stage::Node* node) {
-    return target == this &&
-           bindMember(memberName, "progressSolid", node, progressSolid, CCB_BIND_SITE);
+const MemberTable<UIProcess>& UIProcess::memberTable() {
+    static const MemberTable<UIProcess> members(CCB_BIND_SITE,
+                                                {{"progressSolid", &UIProcess::progressSolid}});
+    return members;
 }
 
 void UIProcess::afterLoadFromCCB() {

@@ -3,17 +3,14 @@
 // file may use it as its root or as a child.
 #pragma once
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "screens/CCMyProgressTimer.h"
 #include "stage/nodes/Sprite.h"
 
-class UIProcess : public CCBCustomClass {
-public:
-    static stage::RefPtr<UIProcess> create() { return stage::RefPtr<UIProcess>(new UIProcess()); }
+class UIProcess : public SceneClass<UIProcess> {
+    friend SceneClass<UIProcess>;
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
+public:
     void afterLoadFromCCB() override;
     void update(float dt) override;
 
@@ -21,6 +18,7 @@ public:
 
 private:
     UIProcess() = default;
+    static const MemberTable<UIProcess>& memberTable();
 
     CCMyProgressTimer* fillBar = nullptr;
     stage::RefPtr<stage::Sprite> progressSolid;

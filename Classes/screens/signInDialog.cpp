@@ -4,7 +4,6 @@
 #include "bridge/HostCallbacks.h"
 #include "bridge/LocalPlayers.h"
 #include "control/BaccaratControl.h"
-#include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
 #include "stage/application/Director.h"
 #include "stage/nodes/Sprite.h"
@@ -72,19 +71,17 @@ void addRowText(stage::Node* row, const std::string& text, stage::TextAlignment 
 
 }  // namespace
 
-bool signInDialog::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                    stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "nameText", node, nameText, CCB_BIND_SITE) ||
-           bindMember(memberName, "playerMenu", node, playerMenu, CCB_BIND_SITE);
+const MemberTable<signInDialog>& signInDialog::memberTable() {
+    static const MemberTable<signInDialog> members(
+        CCB_BIND_SITE,
+        {{"nameText", &signInDialog::nameText}, {"playerMenu", &signInDialog::playerMenu}});
+    return members;
 }
 
-stage::MenuHandler signInDialog::onResolveMenuItemSelector(stage::Ref* target,
-                                                           const std::string& selectorName) {
-    if (target != this) return {};
-    return findSelector<signInDialog>(
-        this, selectorName,
-        {{"okClick:", &signInDialog::okClick}, {"cancelClick:", &signInDialog::cancelClick}});
+const SelectorTable<signInDialog>& signInDialog::selectorTable() {
+    static const SelectorTable<signInDialog> selectors{
+        {"okClick:", &signInDialog::okClick}, {"cancelClick:", &signInDialog::cancelClick}};
+    return selectors;
 }
 
 void signInDialog::afterLoadFromCCB() {

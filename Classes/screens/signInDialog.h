@@ -11,14 +11,15 @@
 #include <vector>
 
 #include "bridge/LocalPlayers.h"
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/input/Keyboard.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/Menu.h"
 #include "stage/nodes/MenuItem.h"
 
-class signInDialog : public CCBCustomClass, public stage::TextReceiver {
+class signInDialog : public SceneClass<signInDialog>, public stage::TextReceiver {
+    friend SceneClass<signInDialog>;
+
 public:
     // Rows of players shown; the others can still be typed.
     static constexpr int kShownPlayers = 5;
@@ -27,14 +28,6 @@ public:
     // How long a refusal or the welcome stays.
     static constexpr float kMessageSeconds = 2.0f;
 
-    static stage::RefPtr<signInDialog> create() {
-        return stage::RefPtr<signInDialog>(new signInDialog());
-    }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
-                                                 const std::string& selectorName) override;
     // Modal over the scene beneath; the players' rows; the keyboard's focus.
     void afterLoadFromCCB() override;
     // Claims every touch.
@@ -60,6 +53,8 @@ public:
 
 private:
     signInDialog() = default;
+    static const MemberTable<signInDialog>& memberTable();
+    static const SelectorTable<signInDialog>& selectorTable();
 
     void addPlayerRows();
     // The row of `player` (highlighted when `current`) that signs it in; null without its picture.

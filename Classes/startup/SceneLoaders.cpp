@@ -31,13 +31,13 @@ stage::RefPtr<stage::NodeLoader> makeLoader() {
     return stage::RefPtr<stage::NodeLoader>(Loader::loader());
 }
 
-struct SceneClass {
+struct SceneClassLoader {
     const char* name;
     LoaderFactory factory;
 };
 
 // Every class a scene file may use, in registration order.
-constexpr SceneClass kSceneClasses[] = {
+constexpr SceneClassLoader kSceneClasses[] = {
     {"CCmainInterface", makeLoader<CCmainInterfaceLoader>},
     {"CCdesktop", makeLoader<CCdesktopLoader>},
     {"CCscorePanel", makeLoader<CCscorePanelLoader>},
@@ -69,14 +69,14 @@ constexpr SceneClass kSceneClasses[] = {
 const std::vector<std::string>& sceneClassNames() {
     static const std::vector<std::string> names = [] {
         std::vector<std::string> all;
-        for (const SceneClass& sceneClass : kSceneClasses) all.emplace_back(sceneClass.name);
+        for (const SceneClassLoader& sceneClass : kSceneClasses) all.emplace_back(sceneClass.name);
         return all;
     }();
     return names;
 }
 
 void registerSceneLoaders(stage::LoaderLibrary& library) {
-    for (const SceneClass& sceneClass : kSceneClasses) {
+    for (const SceneClassLoader& sceneClass : kSceneClasses) {
         library.registerLoader(sceneClass.name, sceneClass.factory());
     }
 }

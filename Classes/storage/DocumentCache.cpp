@@ -1,6 +1,5 @@
-// The two one-entry caches of the store: the app tree (bundle files) and the
-// document tree (writable directory). A cache reloads only when another file
-// name is asked of it; the passphrase is recorded, never compared.
+#include "storage/DocumentCache.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,9 +8,16 @@
 #include "stage/base/Log.h"
 #include "storage/DocumentFile.h"
 #include "storage/DocumentFormat.h"
-#include "storage/fileOperation.h"
 
 namespace {
+
+stage::FileUtils& files() {
+    return stage::FileUtils::shared();
+}
+
+std::string documentPath(const std::string& file) {
+    return files().getWritablePath() + file;
+}
 
 struct TreeCache {
     Json::Value tree;
@@ -42,7 +48,7 @@ std::vector<std::string>& keptAsideNames() {
     return names;
 }
 
-void keepAside(const std::string& path, const char* reason) {
+void moveAside(const std::string& path, const char* reason) {
     if (std::optional<std::string> aside = documentFile::keepAside(path, reason)) {
         keptAsideNames().push_back(std::move(*aside));
     }
@@ -50,8 +56,9 @@ void keepAside(const std::string& path, const char* reason) {
 
 // False when the file is missing or does not parse; the tree is then left as it was.
 bool loadAppTree(Json::Value& tree, const std::string& file, const std::string& passphrase) {
-    const std::string text =
-        documentFormat::documentText(fileOperation::readApplicationData(file), passphrase);
+    const std::optional<std::string> contents = files().getFileData(file);
+    const std::string text = documentFormat::documentText(
+        contents ? documentFormat::bytesOf(*contents) : documentFormat::Bytes{}, passphrase);
     std::optional<Json::Value> parsed = documentFormat::parseDocument(text);
     if (!parsed) {
         stage::log("App data %s is missing or does not parse", file.c_str());
@@ -65,21 +72,21 @@ bool loadAppTree(Json::Value& tree, const std::string& file, const std::string& 
 // parsed is kept aside before any save could replace it; the tree then keeps
 // what it held (an unreadable file reads as empty).
 void loadDocTree(Json::Value& tree, const std::string& file, const std::string& passphrase) {
-    const std::string path = fileOperation::fileAppendPath(file);
+    const std::string path = documentPath(file);
     if (!stage::FileUtils::isFileExist(path)) {
         tree = Json::Value(Json::objectValue);
         return;
     }
-    const std::optional<fileOperation::ByteData> stored = documentFile::read(path);
+    const std::optional<documentFormat::Bytes> stored = documentFile::read(path);
     if (!stored) {
-        keepAside(path, "cannot be read");
+        moveAside(path, "cannot be read");
         tree = Json::Value(Json::objectValue);
         return;
     }
     const std::string text = documentFormat::documentText(*stored, passphrase);
     std::optional<Json::Value> parsed = documentFormat::parseDocument(text.empty() ? "{}" : text);
     if (!parsed) {
-        keepAside(path, "does not parse (damaged, or under another key)");
+        moveAside(path, "does not parse (damaged, or under another key)");
         return;
     }
     tree = std::move(*parsed);
@@ -87,32 +94,36 @@ void loadDocTree(Json::Value& tree, const std::string& file, const std::string& 
 
 }  // namespace
 
-Json::Value* jsonAppRoot(const std::string& file, const std::string& passphrase) {
+namespace documentCache {
+
+Json::Value& appTree(const std::string& file, const std::string& passphrase) {
     TreeCache& cache = appCache();
     // A failed load is not remembered: asked again, the file is read again, so a
     // read made before the bundle was in place does not cost the run its data.
     if (cache.access(file, passphrase) && !loadAppTree(cache.tree, file, passphrase)) {
         cache.lastFile.clear();
     }
-    return &cache.tree;
+    return cache.tree;
 }
 
-Json::Value* jsonDocRoot(const std::string& file, const std::string& passphrase) {
+Json::Value& documentTree(const std::string& file, const std::string& passphrase) {
     TreeCache& cache = docCache();
     if (cache.access(file, passphrase)) loadDocTree(cache.tree, file, passphrase);
-    return &cache.tree;
+    return cache.tree;
 }
 
-bool fileOperation::keepDocumentAside(const std::string& name, const char* reason) {
+bool keepAside(const std::string& file, const char* reason) {
     const std::size_t before = keptAsideNames().size();
-    keepAside(fileAppendPath(name), reason);
+    moveAside(documentPath(file), reason);
     TreeCache& cache = docCache();
-    if (cache.lastFile == name) cache.tree = Json::Value(Json::objectValue);
+    if (cache.lastFile == file) cache.tree = Json::Value(Json::objectValue);
     return keptAsideNames().size() > before;
 }
 
-std::vector<std::string> fileOperation::takeDocumentsKeptAside() {
+std::vector<std::string> takeKeptAside() {
     std::vector<std::string> names;
     names.swap(keptAsideNames());
     return names;
 }
+
+}  // namespace documentCache

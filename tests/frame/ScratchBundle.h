@@ -6,9 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/BindingConvention.h"
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/drawing/SpriteFrame.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/Menu.h"
@@ -19,19 +17,12 @@ const std::string& scratchBundle();
 // Adds frames of a new blank texture under `names`; returns them in order.
 std::vector<stage::SpriteFrame*> addBlankFrames(const std::vector<std::string>& names);
 
-class TestPanel : public CCBCustomClass {
+class TestPanel : public SceneClass<TestPanel> {
+    friend SceneClass<TestPanel>;
+
 public:
-    static stage::RefPtr<TestPanel> create() { return stage::RefPtr<TestPanel>(new TestPanel()); }
     static void registerLoader();
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override {
-        if (target != this) return false;
-        return bindMember(memberName, "info_localize", node, localized, CCB_BIND_SITE) ||
-               bindMember(memberName, "info_zh", node, infoZh, CCB_BIND_SITE) ||
-               bindMember(memberName, "info_en", node, infoEn, CCB_BIND_SITE) ||
-               bindMember(memberName, "buttons", node, buttons, CCB_BIND_SITE);
-    }
     void afterLoadFromCCB() override { ++afterLoadCalls; }
 
     stage::RefPtr<stage::Label> localized;
@@ -42,4 +33,12 @@ public:
 
 private:
     TestPanel() = default;
+    static const MemberTable<TestPanel>& memberTable() {
+        static const MemberTable<TestPanel> members(CCB_BIND_SITE,
+                                                    {{"info_localize", &TestPanel::localized},
+                                                     {"info_zh", &TestPanel::infoZh},
+                                                     {"info_en", &TestPanel::infoEn},
+                                                     {"buttons", &TestPanel::buttons}});
+        return members;
+    }
 };

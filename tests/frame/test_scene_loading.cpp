@@ -96,7 +96,7 @@ TEST_P(SceneLoading, MemberOfTheWrongKindIsLoggedAndNotKept) {
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines[0].find("info_zh"), std::string::npos);
     EXPECT_NE(lines[0].find("ScratchBundle.h"), std::string::npos);
-    EXPECT_NE(lines[0].find("onAssignVariable"), std::string::npos);
+    EXPECT_NE(lines[0].find("memberTable"), std::string::npos);
     EXPECT_NE(lines[0].find("line"), std::string::npos);
     EXPECT_EQ(panel->getOwnerReader()->getUnboundNames().size(), 1u);
     EXPECT_EQ(panel->boundNode("info_zh"), nullptr);  // refused members are not found either

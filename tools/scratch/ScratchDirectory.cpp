@@ -5,11 +5,21 @@
 #include <system_error>
 #include <utility>
 
-ScratchDirectory::ScratchDirectory(const std::string& prefix) {
+namespace {
+
+std::filesystem::path systemTemporaryDirectory() {
     std::error_code error;
     const std::filesystem::path parent = std::filesystem::temp_directory_path(error);
-    std::string pattern = ((error ? std::filesystem::path("/tmp") : parent) / prefix).string();
-    pattern += "-XXXXXX";
+    return error ? std::filesystem::path("/tmp") : parent;
+}
+
+}  // namespace
+
+ScratchDirectory::ScratchDirectory(const std::string& prefix)
+    : ScratchDirectory(prefix, systemTemporaryDirectory()) {}
+
+ScratchDirectory::ScratchDirectory(const std::string& prefix, const std::filesystem::path& parent) {
+    std::string pattern = (parent / prefix).string() + "-XXXXXX";
     if (mkdtemp(pattern.data()) != nullptr) slashed = pattern + "/";
 }
 

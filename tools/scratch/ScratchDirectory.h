@@ -1,5 +1,6 @@
-// A scratch directory: made fresh under the system's temporary directory as
-// "<prefix>-XXXXXX" and removed, with everything in it, when the object goes.
+// A scratch directory: made fresh as "<prefix>-XXXXXX" (under the system's
+// temporary directory unless a parent is given) and removed, with everything
+// in it, when the object goes.
 // The one way tests, benchmarks and tools get a place of their own on disk.
 #pragma once
 
@@ -12,6 +13,8 @@ public:
     ScratchDirectory() = default;
     // A new directory "<prefix>-XXXXXX"; path() is empty when it could not be made.
     explicit ScratchDirectory(const std::string& prefix);
+    // The same under `parent`.
+    ScratchDirectory(const std::string& prefix, const std::filesystem::path& parent);
     ~ScratchDirectory();
     ScratchDirectory(ScratchDirectory&& other) noexcept;
     ScratchDirectory& operator=(ScratchDirectory&& other) noexcept;

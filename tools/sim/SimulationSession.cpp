@@ -1,5 +1,7 @@
 #include "sim/SimulationSession.h"
 
+#include <unistd.h>
+
 #include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
 #include "control/DataFiles.h"
@@ -17,6 +19,13 @@ constexpr int64_t kSimulatedTime = 1767225600;
 // there makes the next access read custom.dat afresh from the new directory.
 // (The cached config.dat tree is kept: every session of a process reads the
 // same game data.)
+ScratchDirectory simulationDirectory(const std::string& parent) {
+    constexpr char kPrefix[] = "baccarat-sim";
+    if (!parent.empty()) return ScratchDirectory(kPrefix, parent);
+    if (access("/dev/shm", W_OK | X_OK) == 0) return ScratchDirectory(kPrefix, "/dev/shm");
+    return ScratchDirectory(kPrefix);
+}
+
 void forgetCachedDocument() {
     jsonDocRoot("no-such-document", "");
 }
@@ -25,7 +34,7 @@ void forgetCachedDocument() {
 
 SimulationSession::SimulationSession(const std::string& resources, long seed,
                                      const std::string& tempParent, documentBackend::Saves saves)
-    : data(tempParent), savesBefore(documentBackend::current()) {
+    : data(simulationDirectory(tempParent)), savesBefore(documentBackend::current()) {
     if (data.path().empty()) {
         failure = "cannot make a temporary data directory" +
                   (tempParent.empty() ? std::string() : " in " + tempParent);

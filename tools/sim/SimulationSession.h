@@ -11,7 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "sim/TemporaryDataDirectory.h"
+#include "scratch/ScratchDirectory.h"
 #include "storage/DocumentBackend.h"
 
 class BaccaratControl;
@@ -19,8 +19,9 @@ class BaccaratControl;
 class SimulationSession {
 public:
     // `resources` is the bundle root; `tempParent` where the data directory
-    // goes (empty: the default of TemporaryDataDirectory); `saves` where the
-    // controller's saves go while the session lasts.
+    // "baccarat-sim-XXXXXX" goes (empty: /dev/shm when it is writable, so
+    // saves stay in memory, else the system's temporary directory); `saves`
+    // where the controller's saves go while the session lasts.
     SimulationSession(const std::string& resources, long seed, const std::string& tempParent = "",
                       documentBackend::Saves saves = documentBackend::Saves::nowhere);
     ~SimulationSession();
@@ -37,7 +38,7 @@ public:
     const std::string& dataDirectory() const { return data.path(); }
 
 private:
-    TemporaryDataDirectory data;
+    ScratchDirectory data;
     std::unique_ptr<BaccaratControl> controller;
     std::string failure;
     documentBackend::Saves savesBefore;

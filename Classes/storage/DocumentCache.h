@@ -1,0 +1,26 @@
+// The store's two one-entry caches of parsed trees: the app tree (bundle
+// files) and the document tree (writable directory). A cache reloads only
+// when another file name is asked of it; the passphrase is recorded, never
+// compared. A document that cannot be read or parsed is kept aside before
+// any save could replace it.
+#pragma once
+
+#include <json/value.h>
+
+#include <string>
+#include <vector>
+
+namespace documentCache {
+
+// The tree of the app data file `file`, loaded unless it is the one cached.
+Json::Value& appTree(const std::string& file, const std::string& passphrase);
+// The tree of the document file `file`; a missing or empty file reads as {}.
+Json::Value& documentTree(const std::string& file, const std::string& passphrase);
+
+// Moves the document file aside ("<file>.damaged-<UTC time>") and empties its
+// cached tree; false when it could not be moved.
+bool keepAside(const std::string& file, const char* reason);
+// Where documents were kept aside since the last call, oldest first.
+std::vector<std::string> takeKeptAside();
+
+}  // namespace documentCache
