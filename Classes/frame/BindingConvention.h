@@ -1,7 +1,9 @@
 // How scene classes bind what their files name. Each class lists its file's
 // members in one MemberTable ({member name, field}, a reference held in the
 // field) and its selectors and call-backs in OperationTables ({name, member
-// operation taking the sender}). Names match exactly. A member of the wrong
+// operation taking the sender}). A plain object inside a class that keeps
+// nodes of its own (a part) lists them in a table of its own, which the class
+// adds to its table with withPart. Names match exactly. A member of the wrong
 // node kind is logged as a failed assertion with the source file, operation
 // and line where the table is written, and never kept.
 #pragma once
