@@ -2,7 +2,7 @@
 // Cockroach Pig of the match, each in a strip that follows the newest
 // column, and the two ask buttons that blink for 3 s what one more Banker or
 // Player win would add to each road. Its nodes are members of the panel's
-// scene file; the panel hands them on.
+// scene file, which the panel binds into the page through the page's table.
 #pragma once
 
 #include <array>
