@@ -8,7 +8,6 @@
 #include "control/BaccaratControl.h"
 #include "control/BetLimits.h"
 #include "control/GameCenter.h"
-#include "control/RankShow.h"
 #include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
@@ -16,13 +15,9 @@
 #include "stage/actions/InstantActions.h"
 #include "stage/actions/IntervalActions.h"
 #include "stage/base/Log.h"
-#include "storage/GameData.h"
 #include "storage/Localisation.h"
-#include "storage/ValueReads.h"
-#include "storage/fileOperation.h"
 #include "widgets/CCinfoShow.h"
 #include "widgets/MatchResultOpening.h"
-#include "widgets/RankShowSprites.h"
 #include "widgets/quitChoose.h"
 
 namespace {
@@ -33,8 +28,6 @@ constexpr int kShownSeats = 5;
 constexpr int kPanelZOrder = 101;
 // Longer than the panel's slide out: then it is put out of sight.
 constexpr float kPanelGoneSeconds = 0.5f;
-// Room a label keeps free inside the plate it is drawn on.
-constexpr float kPlateMargin = 8;
 
 TBaccaratDestop* table() {
     return BaccaratControl::shared().getBaccaratDesktop();
@@ -46,15 +39,6 @@ void click() {
 
 void shadow(stage::Label* label) {
     if (label) label->enableShadow({1, -1}, 1, 1);
-}
-
-// A label wider than the plate it lies on is scaled down to fit inside it.
-void fitOnPlate(stage::Label* label) {
-    auto* plate = label ? dynamic_cast<stage::Sprite*>(label->getParent()) : nullptr;
-    if (!plate) return;
-    const float room = plate->getContentSize().width - kPlateMargin;
-    const float width = label->getContentSize().width;
-    label->setScale(width > room && width > 0 ? room / width : 1.0f);
 }
 
 // The raw nodes held in `fields`.
@@ -148,6 +132,25 @@ void CCdesktop::afterLoadFromCCB() {
 }
 
 void CCdesktop::attachParts() {
+    TableBoard::Nodes labels;
+    labels.matchNumTitle = matchNumTitle.get();
+    labels.levelTitle = levelTitle.get();
+    labels.highestPay = highestPay.get();
+    copyNodes(jetons, labels.chips);
+    copyNodes(seatNodes, labels.seats);
+    copyNodes(nameLabels, labels.names);
+    copyNodes(scoreLabels, labels.money);
+    labels.roundNum = roundNum.get();
+    labels.leftCards = leftCards.get();
+    copyNodes(selfBetLabels, labels.ownStakes);
+    copyNodes(betLabels, labels.allStakes);
+    labels.playerScore = playerScore.get();
+    labels.bankerScore = bankerScore.get();
+    labels.rank = rank.get();
+    labels.slot1 = slot1.get();
+    labels.slot2 = slot2.get();
+    board.attach(labels);
+
     BettingInput::Touchables touchables;
     copyNodes(jetons, touchables.chips);
     std::copy(std::begin(areaSprites), std::end(areaSprites), touchables.areas);
@@ -183,79 +186,22 @@ void CCdesktop::shadowLabels() {
 // --- Labels from the controller ---
 
 void CCdesktop::showMatchInfo() {
-    const int level = table()->currentLevel();
-    if (matchNumTitle)
-        matchNumTitle->setString(formatStr(matchNumTitle->getString().c_str(), level));
-    if (levelTitle) levelTitle->setDisplayFrameWithName(formatStr("level%dTitle.png", level));
-    showChipPictures(level);
-    if (highestPay)
-        highestPay->setString(
-            BaccaratControl::longlongToStr(BaccaratControl::shared().bet.highestPay));
-    showSeatNames();
-}
-
-void CCdesktop::showChipPictures(int level) {
-    const Json::Value levels = fileOperation::readAppSection(
-        gamedata::BaseScore::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
-    if (!levels.isArray() || level < 0 || level >= static_cast<int>(levels.size())) return;
-    const Json::Value& settings = levels[level];
-    const char* const keys[kBaccaratChipKinds] = {gamedata::BaseScore::kJetton1,
-                                                  gamedata::BaseScore::kJetton2,
-                                                  gamedata::BaseScore::kJetton3};
-    for (int kind = 0; kind < kBaccaratChipKinds; ++kind) {
-        if (!jetons[kind]) continue;
-        const int value = valueReads::memberOr<int>(settings, keys[kind]);
-        jetons[kind]->initWithFile(
-            formatStr("sjeton-%s.png", BaccaratControl::intToShort(value).c_str()));
-    }
-}
-
-void CCdesktop::showSeatNames() {
-    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
-        if (!nameLabels[seat]) continue;
-        const BaccaratUser user = BaccaratControl::shared().readUserInfo(seat);
-        nameLabels[seat]->setString(user.userName);
-        auto* portrait = dynamic_cast<stage::Sprite*>(seatNodes[seat].get());
-        if (user.isComputer && portrait) portrait->initWithFile(formatStr("girl-%d.jpg", user.id));
-    }
+    board.showMatch();
 }
 
 void CCdesktop::showRoundInfo() {
-    if (roundNum) roundNum->setString(formatStr("%d", table()->roundNo));
-    if (leftCards) leftCards->setString(formatStr("%d", table()->shoe.remain));
+    board.showRoundNumber(false);
+    board.showCardsLeft();
     showRank();
     showBetInfo(true);
 }
 
 void CCdesktop::showBetInfo(bool full) {
-    BaccaratControl& control = BaccaratControl::shared();
-    auto money = [](int64_t value) {
-        return value > 0 ? BaccaratControl::longlongToStr(value) : std::string();
-    };
-    for (int area = 0; area < kBaccaratAreaNum; ++area) {
-        if (selfBetLabels[area])
-            selfBetLabels[area]->setString(money(control.getBetScore(0, area)));
-        if (betLabels[area]) betLabels[area]->setString(money(control.getBetScore(-1, area)));
-    }
-    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
-        if (!nameLabels[seat]) continue;
-        const BaccaratUser user = control.readUserInfo(seat);
-        const int64_t left = user.totalScore - control.getBetScore(seat, -1);
-        if (scoreLabels[seat]) {
-            scoreLabels[seat]->setString(dollarText(left));
-            fitOnPlate(scoreLabels[seat].get());
-        }
-        if (seat == 0 && full && playerScore)
-            playerScore->setString(BaccaratControl::longlongToStr(user.matchScore));
-    }
-    if (full && bankerScore)
-        bankerScore->setString(BaccaratControl::longlongToStr(control.readBankerScore()));
+    board.showStakes(full);
 }
 
 void CCdesktop::showRank() {
-    const BaccaratUser user = BaccaratControl::shared().readUserInfo(0);
-    RankShowSprites::show(RankShow::getRank(user.totalScore), static_cast<int32_t>(user.prestige),
-                          rank.get(), {slot2.get(), slot1.get()});
+    board.showRank();
 }
 
 // --- Touches and betting ---
@@ -423,7 +369,7 @@ void CCdesktop::clearDesktopInfo(bool ownOnly) {
     flights.takeBack(ownOnly ? 1 : kBaccaratSeatNum, jetons[1].get());
     BaccaratControl::shared().clearBet(ownOnly);
     presenter.hidePointsAndAreas();
-    if (roundNum) roundNum->setString(formatStr("%d", table()->roundNo + 1));
+    board.showRoundNumber(true);
     showBetInfo(true);
 }
 
@@ -530,7 +476,7 @@ void CCdesktop::playClick(stage::Ref*) {
         showMessage(TRANS("没有投注，不能开始！"), kRefusalSeconds);
         return;
     }
-    if (roundNum) roundNum->setString(formatStr("%d", table()->roundNo + 1));
+    board.showRoundNumber(true);
     input.setRoundPrepared(false);
     presenter.hidePointsAndAreas();
     input.setBettingOpen(false);

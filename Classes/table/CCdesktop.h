@@ -3,9 +3,9 @@
 // players, the labels of stakes, money and results, the score panel, the
 // dealing layer and the buttons. The controller keeps every rule and all
 // money; the scene reads it, asks it to record bets and play rounds, and
-// animates. Behind this class: what touches may do (BettingInput), the chips
-// on the felt and their flights (ChipFlights), and how a round shows
-// (RoundPresenter).
+// animates. Behind this class: the labels of the match, the seats and the
+// stakes (TableBoard), what touches may do (BettingInput), the chips on the
+// felt and their flights (ChipFlights), and how a round shows (RoundPresenter).
 #pragma once
 
 #include <cstdint>
@@ -21,6 +21,7 @@
 #include "table/CCscorePanel.h"
 #include "table/ChipFlights.h"
 #include "table/RoundPresenter.h"
+#include "table/TableBoard.h"
 
 class CCdesktop : public SceneClass<CCdesktop> {
     friend SceneClass<CCdesktop>;
@@ -119,8 +120,6 @@ private:
 
     void attachParts();
     void shadowLabels();
-    void showChipPictures(int level);
-    void showSeatNames();
     void refuse(const std::string& message);
     // A pop-up message of the table, where it hides no bet area.
     void showMessage(const std::string& text, float seconds);
@@ -152,6 +151,7 @@ private:
     stage::RefPtr<stage::Sprite> winnerBanner;  // "winnerBanner": shown from the reveal
     stage::RefPtr<stage::Label> winnerText;     // "winnerText": who won, and the pairs
 
+    TableBoard board;
     BettingInput input;
     ChipFlights flights{*this, [this] { playBetEffect(); }};
     RoundPresenter presenter;

@@ -7,6 +7,7 @@
 #include "stage/actions/IntervalActions.h"
 #include "storage/Localisation.h"
 #include "table/CCdealCards.h"
+#include "table/TableBoard.h"
 #include "widgets/CCPokerSprite.h"
 
 namespace {
@@ -31,10 +32,6 @@ int winnerArea(int winner) {
 }
 
 }  // namespace
-
-std::string dollarText(int64_t amount) {
-    return formatStr("$%s", BaccaratControl::longlongToStr(amount).c_str());
-}
 
 void playUpdateScoreAction(stage::Label* label) {
     if (!label) return;

@@ -5,7 +5,6 @@
 // table scene decides when; this draws.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
 #include "baccarat/BaccaratType.h"
@@ -16,9 +15,6 @@
 
 class CCdealCards;
 struct roundResult;
-
-// "$" and the grouped, shortened amount.
-std::string dollarText(int64_t amount);
 
 // A result label rises in, stays 2 s and fades out.
 void playUpdateScoreAction(stage::Label* label);
