@@ -48,6 +48,14 @@ public:
               return holdAs((self.*fields)[index], node);
           }) {}
 
+    // A field of the part `partOf(self)` of a C: a plain object that keeps
+    // nodes of its own and lists them in its own table.
+    template <typename Part, typename PartOf>
+    MemberField(const MemberField<Part>& field, PartOf partOf)
+        : name(field.memberName()), keep([field, partOf](C& self, stage::Node* node) {
+              return field.hold(partOf(self), node);
+          }) {}
+
     const std::string& memberName() const { return name; }
     // True, with the field holding `node`, when the node is of the field's kind.
     bool hold(C& self, stage::Node* node) const { return keep(self, node); }
@@ -82,6 +90,19 @@ public:
         return *this;
     }
 
+    // Adds every field of `table`, kept in the part `partOf(self)` of a C
+    // (`partOf` maps a C& to the Part&).
+    template <typename Part, typename PartOf>
+    MemberTable& withPart(PartOf partOf, const MemberTable<Part>& table) {
+        for (const MemberField<Part>& field : table.fields) fields.emplace_back(field, partOf);
+        return *this;
+    }
+    // The same for the part held in the field `part`.
+    template <typename Part>
+    MemberTable& withPart(Part C::*part, const MemberTable<Part>& table) {
+        return withPart([part](C& self) -> Part& { return self.*part; }, table);
+    }
+
     // True, with the matching field holding `node`, when `memberName` is in
     // the table and the node is of its field's kind; the wrong kind is logged.
     bool bind(C& self, const std::string& memberName, stage::Node* node) const {
@@ -102,6 +123,9 @@ public:
     }
 
 private:
+    template <typename>
+    friend class MemberTable;
+
     BindSite site;
     std::vector<MemberField<C>> fields;
 };

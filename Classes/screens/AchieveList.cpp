@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "control/GameCenter.h"
-#include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
 #include "stage/base/TextRef.h"
 #include "storage/Localisation.h"
@@ -41,13 +40,13 @@ bool AchieveList::isEarned(const Json::Value& achievement) {
     return name.isString() && GameCenter::shared().readAchievement(name.asCString());
 }
 
-bool AchieveList::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                   stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "pos1", node, pos1, CCB_BIND_SITE) ||
-           bindMember(memberName, "pos2", node, pos2, CCB_BIND_SITE) ||
-           bindMember(memberName, "pos3", node, pos3, CCB_BIND_SITE) ||
-           bindMember(memberName, "particle", node, particle, CCB_BIND_SITE);
+const MemberTable<AchieveList>& AchieveList::memberTable() {
+    static const MemberTable<AchieveList> members(CCB_BIND_SITE,
+                                                  {{"pos1", &AchieveList::pos1},
+                                                   {"pos2", &AchieveList::pos2},
+                                                   {"pos3", &AchieveList::pos3},
+                                                   {"particle", &AchieveList::particle}});
+    return members;
 }
 
 void AchieveList::afterLoadFromCCB() {

@@ -13,13 +13,14 @@
 #include <functional>
 #include <string>
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/ParticleSystem.h"
 #include "stage/nodes/Sprite.h"
 #include "storage/GameData.h"
 
-class AchieveList : public CCBCustomClass {
+class AchieveList : public SceneClass<AchieveList> {
+    friend SceneClass<AchieveList>;
+
 public:
     static constexpr int kBadgeSlots = gamedata::Achievement::kMaxCount;
     static constexpr int kEarnedTag = 1;
@@ -29,12 +30,6 @@ public:
     // Called with the touched badge.
     using BadgeCallback = std::function<void(stage::Node* badge)>;
 
-    static stage::RefPtr<AchieveList> create() {
-        return stage::RefPtr<AchieveList>(new AchieveList());
-    }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
     // Clears the callback, builds the grid, hides the sparkle, takes touches
     // at -128 (claiming none).
     void afterLoadFromCCB() override;
@@ -61,6 +56,7 @@ public:
 
 private:
     AchieveList() = default;
+    static const MemberTable<AchieveList>& memberTable();
 
     stage::RefPtr<stage::Sprite> makeBadge(const Json::Value& achievement, float earnedScale,
                                            float emptyScale);

@@ -7,7 +7,6 @@
 #include "bridge/HostCallbacks.h"
 #include "bridge/JavaBridge.h"
 #include "control/BaccaratControl.h"
-#include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "screens/CCMyProgressBar.h"
 #include "stage/actions/CompositeActions.h"
@@ -41,27 +40,26 @@ void click() {
 
 }  // namespace
 
-bool CCmainInterface::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                       stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "menu", node, menu, CCB_BIND_SITE) ||
-           bindMember(memberName, "mainInfo", node, mainInfo, CCB_BIND_SITE) ||
-           bindMember(memberName, "login", node, login, CCB_BIND_SITE);
+const MemberTable<CCmainInterface>& CCmainInterface::memberTable() {
+    static const MemberTable<CCmainInterface> members(CCB_BIND_SITE,
+                                                      {{"menu", &CCmainInterface::menu},
+                                                       {"mainInfo", &CCmainInterface::mainInfo},
+                                                       {"login", &CCmainInterface::login}});
+    return members;
 }
 
-stage::MenuHandler CCmainInterface::onResolveMenuItemSelector(stage::Ref* target,
-                                                              const std::string& selectorName) {
-    if (target != this) return {};
-    return findSelector<CCmainInterface>(this, selectorName,
-                                         {{"startGameClick:", &CCmainInterface::startGameClick},
-                                          {"chooseMatchClick:", &CCmainInterface::chooseMatchClick},
-                                          {"leadboardClick:", &CCmainInterface::leadboardClick},
-                                          {"achievementClick:", &CCmainInterface::achievementClick},
-                                          {"setupClick:", &CCmainInterface::setupClick},
-                                          {"honorClick:", &CCmainInterface::honorClick},
-                                          {"toolsClick:", &CCmainInterface::toolsClick},
-                                          {"loginClick:", &CCmainInterface::loginClick},
-                                          {"shareClick:", &CCmainInterface::shareClick}});
+const SelectorTable<CCmainInterface>& CCmainInterface::selectorTable() {
+    static const SelectorTable<CCmainInterface> selectors{
+        {"startGameClick:", &CCmainInterface::startGameClick},
+        {"chooseMatchClick:", &CCmainInterface::chooseMatchClick},
+        {"leadboardClick:", &CCmainInterface::leadboardClick},
+        {"achievementClick:", &CCmainInterface::achievementClick},
+        {"setupClick:", &CCmainInterface::setupClick},
+        {"honorClick:", &CCmainInterface::honorClick},
+        {"toolsClick:", &CCmainInterface::toolsClick},
+        {"loginClick:", &CCmainInterface::loginClick},
+        {"shareClick:", &CCmainInterface::shareClick}};
+    return selectors;
 }
 
 void CCmainInterface::afterLoadFromCCB() {

@@ -11,13 +11,14 @@
 #include <string>
 
 #include "bridge/ShareCallback.h"
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Menu.h"
 #include "stage/nodes/MenuItem.h"
 #include "stage/nodes/Sprite.h"
 
-class CCmainInterface : public CCBCustomClass {
+class CCmainInterface : public SceneClass<CCmainInterface> {
+    friend SceneClass<CCmainInterface>;
+
 public:
     // Seconds between gift checks, and the shortest wait before the last one.
     static constexpr float kGiftCheckSeconds = 10;
@@ -29,14 +30,6 @@ public:
     // How long the notice of a damaged record kept aside stays.
     static constexpr float kKeptAsideSeconds = 8;
 
-    static stage::RefPtr<CCmainInterface> create() {
-        return stage::RefPtr<CCmainInterface>(new CCmainInterface());
-    }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
-                                                 const std::string& selectorName) override;
     // Gift notice and checks, music, the sign-in hint.
     void afterLoadFromCCB() override;
     // Unused textures dropped: on entering, the screen left has gone.
@@ -73,10 +66,13 @@ public:
     // Step call-back of the loading bar: pictures of the table at 40 and 60.
     void preloadImage(float percent);
 
-    stage::Menu* getMenu() const { return menu.get(); }
+    // True once start has switched the buttons off for the loading bar.
+    bool isLoadingTable() const { return menu && !menu->isEnabled(); }
 
 private:
     CCmainInterface() = default;
+    static const MemberTable<CCmainInterface>& memberTable();
+    static const SelectorTable<CCmainInterface>& selectorTable();
 
     void scheduleGiftCheck(float interval);
     void wobbleSignInHint();

@@ -4,32 +4,30 @@
 #include "bridge/HostCallbacks.h"
 #include "bridge/JavaBridge.h"
 #include "control/BaccaratControl.h"
-#include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
 #include "stage/application/Director.h"
 #include "storage/Localisation.h"
 #include "widgets/CCinfoShow.h"
 
-bool MatchResultShow::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                       stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "achieve", node, achieve, CCB_BIND_SITE) ||
-           bindMember(memberName, "star1", node, star1, CCB_BIND_SITE) ||
-           bindMember(memberName, "star2", node, star2, CCB_BIND_SITE) ||
-           bindMember(memberName, "star3", node, star3, CCB_BIND_SITE) ||
-           bindMember(memberName, "continueBtn", node, continueBtn, CCB_BIND_SITE) ||
-           bindMember(memberName, "returnBtn", node, returnBtn, CCB_BIND_SITE);
+const MemberTable<MatchResultShow>& MatchResultShow::memberTable() {
+    static const MemberTable<MatchResultShow> members(
+        CCB_BIND_SITE, {{"achieve", &MatchResultShow::achieve},
+                        {"star1", &MatchResultShow::star1},
+                        {"star2", &MatchResultShow::star2},
+                        {"star3", &MatchResultShow::star3},
+                        {"continueBtn", &MatchResultShow::continueBtn},
+                        {"returnBtn", &MatchResultShow::returnBtn}});
+    return members;
 }
 
-stage::MenuHandler MatchResultShow::onResolveMenuItemSelector(stage::Ref* target,
-                                                              const std::string& selectorName) {
-    if (target != this) return {};
-    return findSelector<MatchResultShow>(this, selectorName,
-                                         {{"continueClick:", &MatchResultShow::continueClick},
-                                          {"returnClick:", &MatchResultShow::returnClick},
-                                          {"shareWindowClick:", &MatchResultShow::shareWindowClick},
-                                          {"shareSinaClick:", &MatchResultShow::shareSinaClick}});
+const SelectorTable<MatchResultShow>& MatchResultShow::selectorTable() {
+    static const SelectorTable<MatchResultShow> selectors{
+        {"continueClick:", &MatchResultShow::continueClick},
+        {"returnClick:", &MatchResultShow::returnClick},
+        {"shareWindowClick:", &MatchResultShow::shareWindowClick},
+        {"shareSinaClick:", &MatchResultShow::shareSinaClick}};
+    return selectors;
 }
 
 void MatchResultShow::afterLoadFromCCB() {
@@ -46,19 +44,6 @@ void MatchResultShow::afterLoadFromCCB() {
 
 bool MatchResultShow::onTouchBegan(stage::Touch&) {
     return true;
-}
-
-stage::Sprite* MatchResultShow::getStar(int number) const {
-    switch (number) {
-        case 1:
-            return star1.get();
-        case 2:
-            return star2.get();
-        case 3:
-            return star3.get();
-        default:
-            return nullptr;
-    }
 }
 
 void MatchResultShow::setInfo(int level, int stars) {

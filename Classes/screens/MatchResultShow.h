@@ -13,27 +13,20 @@
 #include <string>
 
 #include "bridge/ShareCallback.h"
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/MenuItem.h"
 #include "stage/nodes/Sprite.h"
 #include "widgets/MatchResultOpening.h"
 
-class MatchResultShow : public CCBCustomClass, public MatchResultView {
+class MatchResultShow : public SceneClass<MatchResultShow>, public MatchResultView {
+    friend SceneClass<MatchResultShow>;
+
 public:
     // How long the message of a match that cannot begin stays.
     static constexpr float kRefusedMatchSeconds = 2;
     // How long the outcome of a share stays over the result.
     static constexpr float kShareMessageSeconds = 4;
 
-    static stage::RefPtr<MatchResultShow> create() {
-        return stage::RefPtr<MatchResultShow>(new MatchResultShow());
-    }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
-                                                 const std::string& selectorName) override;
     // Not won yet; Continue is off when the player is below the current
     // level's smallest chip. Takes touches as a modal pop-up.
     void afterLoadFromCCB() override;
@@ -59,11 +52,10 @@ public:
     int playedLevel = 0;  // the level just played
     int earnedStars = 0;  // the stars it earned
 
-    // Star 1..3, or null.
-    stage::Sprite* getStar(int number) const;
-
 private:
     MatchResultShow() = default;
+    static const MemberTable<MatchResultShow>& memberTable();
+    static const SelectorTable<MatchResultShow>& selectorTable();
 
     stage::RefPtr<stage::Sprite> achieve;        // "achieve": trophy of the won level
     stage::RefPtr<stage::Sprite> star1;          // "star1": lit in the file

@@ -6,7 +6,6 @@
 #include "audio/PokerAudio.h"
 #include "control/BaccaratControl.h"
 #include "control/DataFiles.h"
-#include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
 #include "stage/nodes/MenuItem.h"
@@ -33,35 +32,27 @@ bool readsAtMost(const stage::Label* label, const std::vector<std::string>& give
 
 }  // namespace
 
-bool chooseMatch::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                   stage::Node* node) {
-    if (target != this) return false;
-    for (int level = 1; level <= kLevelPlaces; ++level) {
-        const std::string name = "match" + std::to_string(level);
-        if (bindMember(memberName, name.c_str(), node, matchPlaces[static_cast<size_t>(level - 1)],
-                       CCB_BIND_SITE)) {
-            return true;
-        }
-    }
-    return bindMember(memberName, "playerName", node, playerName, CCB_BIND_SITE) ||
-           bindMember(memberName, "level_localize", node, levelText, CCB_BIND_SITE) ||
-           bindMember(memberName, "levelTitle_localize", node, levelTitle, CCB_BIND_SITE) ||
-           bindMember(memberName, "scoreTitle_localize", node, scoreTitle, CCB_BIND_SITE) ||
-           bindMember(memberName, "score", node, score, CCB_BIND_SITE) ||
-           bindMember(memberName, "info_localize", node, infoText, CCB_BIND_SITE) ||
-           bindMember(memberName, "star", node, star, CCB_BIND_SITE) ||
-           bindMember(memberName, "rank0", node, rank0, CCB_BIND_SITE) ||
-           bindMember(memberName, "days0slot1", node, days0slot1, CCB_BIND_SITE) ||
-           bindMember(memberName, "days0slot2", node, days0slot2, CCB_BIND_SITE) ||
-           bindMember(memberName, "matchMenu", node, matchMenu, CCB_BIND_SITE);
+const MemberTable<chooseMatch>& chooseMatch::memberTable() {
+    static const MemberTable<chooseMatch> members =
+        MemberTable<chooseMatch>(CCB_BIND_SITE, {{"playerName", &chooseMatch::playerName},
+                                                 {"level_localize", &chooseMatch::levelText},
+                                                 {"levelTitle_localize", &chooseMatch::levelTitle},
+                                                 {"scoreTitle_localize", &chooseMatch::scoreTitle},
+                                                 {"score", &chooseMatch::score},
+                                                 {"info_localize", &chooseMatch::infoText},
+                                                 {"star", &chooseMatch::star},
+                                                 {"rank0", &chooseMatch::rank0},
+                                                 {"days0slot1", &chooseMatch::days0slot1},
+                                                 {"days0slot2", &chooseMatch::days0slot2},
+                                                 {"matchMenu", &chooseMatch::matchMenu}})
+            .withArray(&chooseMatch::matchPlaces, numberedNames("match%d", 1, kLevelPlaces));
+    return members;
 }
 
-stage::MenuHandler chooseMatch::onResolveMenuItemSelector(stage::Ref* target,
-                                                          const std::string& selectorName) {
-    if (target != this) return {};
-    return findSelector<chooseMatch>(
-        this, selectorName,
-        {{"matchClick:", &chooseMatch::matchClick}, {"close", &chooseMatch::close}});
+const SelectorTable<chooseMatch>& chooseMatch::selectorTable() {
+    static const SelectorTable<chooseMatch> selectors{{"matchClick:", &chooseMatch::matchClick},
+                                                      {"close", &chooseMatch::close}};
+    return selectors;
 }
 
 void chooseMatch::afterLoadFromCCB() {
@@ -98,7 +89,7 @@ void chooseMatch::refuseLocked(int level) {
 }
 
 void chooseMatch::showCaption(int level) {
-    stage::Sprite* place = getPlaceholder(level);
+    stage::Sprite* place = placeholder(level);
     if (!place) return;
     const Json::Value setting = dataFiles::levelSetting(level);
     std::string money = "$";
@@ -120,7 +111,7 @@ void chooseMatch::showCaption(int level) {
     captions[static_cast<size_t>(level - 1)] = caption;
 }
 
-stage::Sprite* chooseMatch::getPlaceholder(int level) const {
+stage::Sprite* chooseMatch::placeholder(int level) const {
     if (level < 1 || level > kLevelPlaces) return nullptr;
     return matchPlaces[static_cast<size_t>(level - 1)].get();
 }
@@ -164,7 +155,7 @@ void chooseMatch::takePlace(stage::Node* to, const stage::Node* from) {
 }
 
 void chooseMatch::showLockMatch(int level) {
-    stage::Sprite* place = getPlaceholder(level);
+    stage::Sprite* place = placeholder(level);
     if (!place) return;
     stage::RefPtr<stage::Sprite> lock = stage::Sprite::createWithSpriteFrameName("lock.png");
     if (lock) {
@@ -177,7 +168,7 @@ void chooseMatch::showLockMatch(int level) {
 }
 
 void chooseMatch::showMatchNumber(int level, int stars) {
-    stage::Sprite* place = getPlaceholder(level);
+    stage::Sprite* place = placeholder(level);
     if (!place || !matchMenu) return;
     const std::string frame = formatStr("choose%d.png", level);
     stage::RefPtr<stage::Sprite> normal = stage::Sprite::createWithSpriteFrameName(frame);

@@ -8,13 +8,14 @@
 #include <array>
 #include <string>
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/Menu.h"
 #include "stage/nodes/Sprite.h"
 
-class chooseMatch : public CCBCustomClass {
+class chooseMatch : public SceneClass<chooseMatch> {
+    friend SceneClass<chooseMatch>;
+
 public:
     // Levels the screen has places for.
     static constexpr int kLevelPlaces = 10;
@@ -25,14 +26,6 @@ public:
     static constexpr float kLockedSeconds = 1.5f;
     static constexpr float kCaptionSize = 11;
 
-    static stage::RefPtr<chooseMatch> create() {
-        return stage::RefPtr<chooseMatch>(new chooseMatch());
-    }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
-                                                 const std::string& selectorName) override;
     // Lays out the levels and the player's details.
     void afterLoadFromCCB() override;
     // Claims the touches on a lock, which answer with the refusal sound and
@@ -56,12 +49,6 @@ public:
     void close(stage::Ref* sender);
 
     int getSelectedLevel() const { return selectedLevel; }
-    // The placeholder of `level` (1..10), or null.
-    stage::Sprite* getPlaceholder(int level) const;
-    stage::Sprite* getRankBadge() const { return rank0.get(); }
-    stage::Sprite* getDayBadge(int slot) const {
-        return slot == 1 ? days0slot1.get() : days0slot2.get();
-    }
     // The lock shown for `level`, or null when the level is a button.
     stage::Sprite* getLock(int level) const;
     // The caption under the place of `level` (its table limit and decks), or null.
@@ -69,6 +56,11 @@ public:
 
 private:
     chooseMatch() = default;
+    static const MemberTable<chooseMatch>& memberTable();
+    static const SelectorTable<chooseMatch>& selectorTable();
+
+    // The placeholder of `level` (1..10), or null.
+    stage::Sprite* placeholder(int level) const;
 
     // Shows the scene `name` in place of this one.
     void clickButton(const std::string& name);

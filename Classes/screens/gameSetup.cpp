@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "audio/PokerAudio.h"
-#include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
 #include "stage/audio/AudioEngine.h"
 #include "storage/GameData.h"
@@ -21,24 +20,23 @@ void storeSetting(const char* key, double value) {
 
 }  // namespace
 
-bool gameSetup::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                 stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "musicBack", node, musicBack, CCB_BIND_SITE) ||
-           bindMember(memberName, "musicSolid", node, musicSolid, CCB_BIND_SITE) ||
-           bindMember(memberName, "musicBar", node, musicBar, CCB_BIND_SITE) ||
-           bindMember(memberName, "soundBack", node, soundBack, CCB_BIND_SITE) ||
-           bindMember(memberName, "soundSolid", node, soundSolid, CCB_BIND_SITE) ||
-           bindMember(memberName, "soundBar", node, soundBar, CCB_BIND_SITE) ||
-           bindMember(memberName, "voiceCheck", node, voiceCheck, CCB_BIND_SITE) ||
-           bindMember(memberName, "voiceUncheck", node, voiceUncheck, CCB_BIND_SITE) ||
-           bindMember(memberName, "gameSetupInterace", node, interfaceRoot, CCB_BIND_SITE);
+const MemberTable<gameSetup>& gameSetup::memberTable() {
+    static const MemberTable<gameSetup> members(CCB_BIND_SITE,
+                                                {{"musicBack", &gameSetup::musicBack},
+                                                 {"musicSolid", &gameSetup::musicSolid},
+                                                 {"musicBar", &gameSetup::musicBar},
+                                                 {"soundBack", &gameSetup::soundBack},
+                                                 {"soundSolid", &gameSetup::soundSolid},
+                                                 {"soundBar", &gameSetup::soundBar},
+                                                 {"voiceCheck", &gameSetup::voiceCheck},
+                                                 {"voiceUncheck", &gameSetup::voiceUncheck},
+                                                 {"gameSetupInterace", &gameSetup::interfaceRoot}});
+    return members;
 }
 
-stage::MenuHandler gameSetup::onResolveMenuItemSelector(stage::Ref* target,
-                                                        const std::string& selectorName) {
-    if (target != this) return {};
-    return findSelector<gameSetup>(this, selectorName, {{"closeClick:", &gameSetup::closeClick}});
+const SelectorTable<gameSetup>& gameSetup::selectorTable() {
+    static const SelectorTable<gameSetup> selectors{{"closeClick:", &gameSetup::closeClick}};
+    return selectors;
 }
 
 bool gameSetup::hasSliders() const {

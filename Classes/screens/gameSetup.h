@@ -11,22 +11,17 @@
 
 #include <string>
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Sprite.h"
 
-class gameSetup : public CCBCustomClass {
+class gameSetup : public SceneClass<gameSetup> {
+    friend SceneClass<gameSetup>;
+
 public:
     // Frames of the voice check box.
     static constexpr char kCheckedFrame[] = "checkBoxChecked.png";
     static constexpr char kUncheckedFrame[] = "checkBoxUnchecked.png";
 
-    static stage::RefPtr<gameSetup> create() { return stage::RefPtr<gameSetup>(new gameSetup()); }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
-                                                 const std::string& selectorName) override;
     // Measures the slider travel, shows the stored values, takes touches.
     void afterLoadFromCCB() override;
     // Starts a knob drag, moves a knob to a tap on its track, or toggles the
@@ -51,6 +46,8 @@ public:
 
 private:
     gameSetup() = default;
+    static const MemberTable<gameSetup>& memberTable();
+    static const SelectorTable<gameSetup>& selectorTable();
 
     bool hasSliders() const;
     // The knob of the slider whose track holds `p`, or null.

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "audio/PokerAudio.h"
-#include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
 #include "screens/HelpPageFlow.h"
@@ -17,24 +16,22 @@ constexpr float kShownTabScale = 1.08f;
 
 }  // namespace
 
-bool helpMain::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "content", node, content, CCB_BIND_SITE) ||
-           bindMember(memberName, "introTab", node, introTab, CCB_BIND_SITE) ||
-           bindMember(memberName, "rulesTab", node, rulesTab, CCB_BIND_SITE) ||
-           bindMember(memberName, "operTab", node, operTab, CCB_BIND_SITE) ||
-           bindMember(memberName, "scrollHint_localize", node, scrollHint, CCB_BIND_SITE);
+const MemberTable<helpMain>& helpMain::memberTable() {
+    static const MemberTable<helpMain> members(CCB_BIND_SITE,
+                                               {{"content", &helpMain::content},
+                                                {"introTab", &helpMain::introTab},
+                                                {"rulesTab", &helpMain::rulesTab},
+                                                {"operTab", &helpMain::operTab},
+                                                {"scrollHint_localize", &helpMain::scrollHint}});
+    return members;
 }
 
-stage::MenuHandler helpMain::onResolveMenuItemSelector(stage::Ref* target,
-                                                       const std::string& selectorName) {
-    if (target != this) return {};
-    return findSelector<helpMain>(this, selectorName,
-                                  {{"helpRulesClick:", &helpMain::helpRulesClick},
-                                   {"helpIntroClick:", &helpMain::helpIntroClick},
-                                   {"helpOperClick:", &helpMain::helpOperClick},
-                                   {"close:", &helpMain::close}});
+const SelectorTable<helpMain>& helpMain::selectorTable() {
+    static const SelectorTable<helpMain> selectors{{"helpRulesClick:", &helpMain::helpRulesClick},
+                                                   {"helpIntroClick:", &helpMain::helpIntroClick},
+                                                   {"helpOperClick:", &helpMain::helpOperClick},
+                                                   {"close:", &helpMain::close}};
+    return selectors;
 }
 
 void helpMain::afterLoadFromCCB() {
@@ -78,7 +75,7 @@ void helpMain::close(stage::Ref*) {
     removeFromParent(true);
 }
 
-stage::MenuItem* helpMain::getTab(const std::string& fileName) const {
+stage::MenuItem* helpMain::tabOf(const std::string& fileName) const {
     if (fileName == kIntroPage) return introTab.get();
     if (fileName == kRulesPage) return rulesTab.get();
     if (fileName == kOperPage) return operTab.get();
@@ -88,7 +85,7 @@ stage::MenuItem* helpMain::getTab(const std::string& fileName) const {
 void helpMain::markTab(const std::string& fileName) {
     for (stage::MenuItem* tab : {introTab.get(), rulesTab.get(), operTab.get()}) {
         if (!tab) continue;
-        const bool shown = tab == getTab(fileName);
+        const bool shown = tab == tabOf(fileName);
         const unsigned char shade = shown ? 255 : kOtherTabShade;
         tab->setColor({shade, shade, shade});
         tab->setScale(shown ? kShownTabScale : 1.0f);

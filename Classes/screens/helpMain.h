@@ -8,25 +8,20 @@
 
 #include <string>
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/MenuItem.h"
 #include "stage/nodes/ScrollView.h"
 
-class helpMain : public CCBCustomClass {
+class helpMain : public SceneClass<helpMain> {
+    friend SceneClass<helpMain>;
+
 public:
     // The pages the tabs show; the first is shown on opening.
     static constexpr char kIntroPage[] = "helpIntro.ccbi";
     static constexpr char kRulesPage[] = "helpRules.ccbi";
     static constexpr char kOperPage[] = "helpOper.ccbi";
 
-    static stage::RefPtr<helpMain> create() { return stage::RefPtr<helpMain>(new helpMain()); }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
-                                                 const std::string& selectorName) override;
     // Takes touches at -128 (claiming none), switches off the scene beneath
     // and shows the introduction.
     void afterLoadFromCCB() override;
@@ -42,12 +37,13 @@ public:
     // Shows the page `fileName` in the scroll view, its top at the view's top.
     void setcontent(const std::string& fileName);
 
-    // The tab of `fileName`, null for another name.
-    stage::MenuItem* getTab(const std::string& fileName) const;
-
 private:
     helpMain() = default;
+    static const MemberTable<helpMain>& memberTable();
+    static const SelectorTable<helpMain>& selectorTable();
 
+    // The tab of `fileName`, null for another name.
+    stage::MenuItem* tabOf(const std::string& fileName) const;
     void showPage(const char* fileName);
     void markTab(const std::string& fileName);
     // Ends the view between two lines of the page that starts at its top.

@@ -4,16 +4,13 @@
 // child of a page's root carries the page's size.
 #pragma once
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 
-#define HELP_PAGE(Name)                                                                 \
-    class Name : public CCBCustomClass {                                                \
-    public:                                                                             \
-        static stage::RefPtr<Name> create() { return stage::RefPtr<Name>(new Name()); } \
-                                                                                        \
-    private:                                                                            \
-        Name() = default;                                                               \
+#define HELP_PAGE(Name)                    \
+    class Name : public SceneClass<Name> { \
+        friend SceneClass<Name>;           \
+                                           \
+        Name() = default;                  \
     }
 HELP_PAGE(helpIntro);
 HELP_PAGE(helpRules);

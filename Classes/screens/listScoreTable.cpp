@@ -4,15 +4,11 @@
 
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
-#include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
 #include "stage/nodes/ScrollView.h"
 #include "storage/Localisation.h"
 
 namespace {
-
-constexpr const char* kUserMembers[listScoreTable::kColumns] = {"user0", "user1", "user2", "user3",
-                                                                "user4"};
 
 // Rounds played in the current match, as far as the table keeps records.
 int roundsPlayed() {
@@ -22,20 +18,14 @@ int roundsPlayed() {
 
 }  // namespace
 
-bool listScoreTable::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                      stage::Node* node) {
-    if (target != this) return false;
-    if (bindMember(memberName, "tableRow", node, tableRow, CCB_BIND_SITE) ||
-        bindMember(memberName, "tableRowHighlight", node, tableRowHighlight, CCB_BIND_SITE) ||
-        bindMember(memberName, "roundNo", node, roundNo, CCB_BIND_SITE)) {
-        return true;
-    }
-    for (int j = 0; j < kColumns; ++j) {
-        if (bindMember(memberName, kUserMembers[j], node, user[static_cast<size_t>(j)],
-                       CCB_BIND_SITE))
-            return true;
-    }
-    return false;
+const MemberTable<listScoreTable>& listScoreTable::memberTable() {
+    static const MemberTable<listScoreTable> members =
+        MemberTable<listScoreTable>(CCB_BIND_SITE,
+                                    {{"tableRow", &listScoreTable::tableRow},
+                                     {"tableRowHighlight", &listScoreTable::tableRowHighlight},
+                                     {"roundNo", &listScoreTable::roundNo}})
+            .withArray(&listScoreTable::user, numberedNames("user%d", 0, kColumns));
+    return members;
 }
 
 void listScoreTable::afterLoadFromCCB() {
@@ -126,14 +116,6 @@ void listScoreTable::fillRow(stage::Sprite* row, int index, int rows, int rounds
 stage::Sprite* listScoreTable::asRow(stage::Node* node) const {
     auto* row = dynamic_cast<stage::Sprite*>(node);
     return row && row != tableRow.get() && row != tableRowHighlight.get() ? row : nullptr;
-}
-
-stage::Sprite* listScoreTable::getRow(int index) const {
-    for (const stage::RefPtr<stage::Node>& child : getChildren()) {
-        stage::Sprite* row = asRow(child);
-        if (row && row->getTag() == index) return row;
-    }
-    return nullptr;
 }
 
 stage::Sprite* listScoreTable::rowAt(stage::Vec2 point) const {

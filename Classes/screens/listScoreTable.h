@@ -9,12 +9,13 @@
 #include <cstdint>
 #include <string>
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/Sprite.h"
 
-class listScoreTable : public CCBCustomClass {
+class listScoreTable : public SceneClass<listScoreTable> {
+    friend SceneClass<listScoreTable>;
+
 public:
     // Numbered rows shown even before that many rounds are played.
     static constexpr int kMinRows = 10;
@@ -23,12 +24,6 @@ public:
     static constexpr int kHighlightZ = 10;
     static constexpr char kRowFrame[] = "tableRow.png";
 
-    static stage::RefPtr<listScoreTable> create() {
-        return stage::RefPtr<listScoreTable>(new listScoreTable());
-    }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
     // Hides the templates, builds the rows, takes touches at -128 (claiming none).
     void afterLoadFromCCB() override;
     // Highlights the touched row when the touch is inside the scroll view; never
@@ -40,11 +35,9 @@ public:
     // Builds the rows from the controller's match and sizes the scroll view.
     void setContent();
 
-    // The row sprite of row `index` (round index + 1; the last one is the total), or null.
-    stage::Sprite* getRow(int index) const;
-
 private:
     listScoreTable() = default;
+    static const MemberTable<listScoreTable>& memberTable();
 
     // `node` when it is a row sprite (not a template), else null.
     stage::Sprite* asRow(stage::Node* node) const;

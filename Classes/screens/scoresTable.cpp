@@ -1,22 +1,19 @@
 #include "screens/scoresTable.h"
 
 #include "audio/PokerAudio.h"
-#include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
 #include "screens/listScoreTable.h"
 #include "stage/application/Director.h"
 
-bool scoresTable::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                   stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "content", node, content, CCB_BIND_SITE);
+const MemberTable<scoresTable>& scoresTable::memberTable() {
+    static const MemberTable<scoresTable> members(CCB_BIND_SITE,
+                                                  {{"content", &scoresTable::content}});
+    return members;
 }
 
-stage::MenuHandler scoresTable::onResolveMenuItemSelector(stage::Ref* target,
-                                                          const std::string& selectorName) {
-    if (target != this) return {};
-    return findSelector<scoresTable>(this, selectorName,
-                                     {{"closeClick:", &scoresTable::closeClick}});
+const SelectorTable<scoresTable>& scoresTable::selectorTable() {
+    static const SelectorTable<scoresTable> selectors{{"closeClick:", &scoresTable::closeClick}};
+    return selectors;
 }
 
 listScoreTable* scoresTable::getList() const {

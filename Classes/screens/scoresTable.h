@@ -6,22 +6,15 @@
 
 #include <string>
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/ScrollView.h"
 
 class listScoreTable;
 
-class scoresTable : public CCBCustomClass {
-public:
-    static stage::RefPtr<scoresTable> create() {
-        return stage::RefPtr<scoresTable>(new scoresTable());
-    }
+class scoresTable : public SceneClass<scoresTable> {
+    friend SceneClass<scoresTable>;
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
-                                                 const std::string& selectorName) override;
+public:
     // Switches off the scene beneath, then fills the list.
     void afterLoadFromCCB() override;
 
@@ -33,6 +26,8 @@ public:
 
 private:
     scoresTable() = default;
+    static const MemberTable<scoresTable>& memberTable();
+    static const SelectorTable<scoresTable>& selectorTable();
 
     stage::RefPtr<stage::ScrollView> content;  // "content": its content node is the list
 };

@@ -1,7 +1,6 @@
 #include "screens/showAchievement.h"
 
 #include "audio/PokerAudio.h"
-#include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
 #include "screens/AchieveList.h"
 #include "stage/actions/CompositeActions.h"
@@ -14,19 +13,17 @@ showAchievement::~showAchievement() {
     if (dimLayer) dimLayer->removeFromParent(true);
 }
 
-bool showAchievement::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                       stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "info", node, info, CCB_BIND_SITE) ||
-           bindMember(memberName, "rate", node, rate, CCB_BIND_SITE) ||
-           bindMember(memberName, "content", node, content, CCB_BIND_SITE);
+const MemberTable<showAchievement>& showAchievement::memberTable() {
+    static const MemberTable<showAchievement> members(CCB_BIND_SITE,
+                                                      {{"info", &showAchievement::info},
+                                                       {"rate", &showAchievement::rate},
+                                                       {"content", &showAchievement::content}});
+    return members;
 }
 
-stage::MenuHandler showAchievement::onResolveMenuItemSelector(stage::Ref* target,
-                                                              const std::string& selectorName) {
-    if (target != this) return {};
-    return findSelector<showAchievement>(this, selectorName,
-                                         {{"okClick:", &showAchievement::okClick}});
+const SelectorTable<showAchievement>& showAchievement::selectorTable() {
+    static const SelectorTable<showAchievement> selectors{{"okClick:", &showAchievement::okClick}};
+    return selectors;
 }
 
 AchieveList* showAchievement::getList() const {

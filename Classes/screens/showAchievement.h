@@ -8,14 +8,15 @@
 
 #include <string>
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/ScrollView.h"
 
 class AchieveList;
 
-class showAchievement : public CCBCustomClass {
+class showAchievement : public SceneClass<showAchievement> {
+    friend SceneClass<showAchievement>;
+
 public:
     static constexpr unsigned char kDimOpacity = 128;
     static constexpr int kDimZOrder = 2;
@@ -24,16 +25,9 @@ public:
     static constexpr float kInfoFadeSeconds = 0.5f;
     static constexpr char kBadgeSound[] = "selectJetton.ogg";
 
-    static stage::RefPtr<showAchievement> create() {
-        return stage::RefPtr<showAchievement>(new showAchievement());
-    }
     // Takes the dim layer away with it.
     ~showAchievement() override;
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
-                                                 const std::string& selectorName) override;
     // Shows the earned count, dims and switches off the scene beneath, builds the grid.
     void afterLoadFromCCB() override;
     // Claims nothing: the scroll view and the grid take the touches.
@@ -50,6 +44,8 @@ public:
 
 private:
     showAchievement() = default;
+    static const MemberTable<showAchievement>& memberTable();
+    static const SelectorTable<showAchievement>& selectorTable();
 
     void showRate();
     void dimScene();

@@ -2,7 +2,6 @@
 
 #include "audio/PokerAudio.h"
 #include "control/BaccaratControl.h"
-#include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
 #include "stage/application/Director.h"
 #include "storage/Localisation.h"
@@ -40,18 +39,17 @@ void addText(stage::Node* row, const std::string& text, float x, float width,
 
 }  // namespace
 
-bool showLeaderboard::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                       stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "rows", node, rows, CCB_BIND_SITE) ||
-           bindMember(memberName, "emptyText", node, emptyText, CCB_BIND_SITE);
+const MemberTable<showLeaderboard>& showLeaderboard::memberTable() {
+    static const MemberTable<showLeaderboard> members(
+        CCB_BIND_SITE,
+        {{"rows", &showLeaderboard::rows}, {"emptyText", &showLeaderboard::emptyText}});
+    return members;
 }
 
-stage::MenuHandler showLeaderboard::onResolveMenuItemSelector(stage::Ref* target,
-                                                              const std::string& selectorName) {
-    if (target != this) return {};
-    return findSelector<showLeaderboard>(this, selectorName,
-                                         {{"closeClick:", &showLeaderboard::closeClick}});
+const SelectorTable<showLeaderboard>& showLeaderboard::selectorTable() {
+    static const SelectorTable<showLeaderboard> selectors{
+        {"closeClick:", &showLeaderboard::closeClick}};
+    return selectors;
 }
 
 std::vector<showLeaderboard::ShownRow> showLeaderboard::rowsToShow(
@@ -94,7 +92,6 @@ void showLeaderboard::addRow(const ShownRow& row, float top) {
     picture->setAnchorPoint({0.5f, 1});
     picture->setPosition({rows->getContentSize().width / 2, top});
     rows->addChild(picture);
-    rowSprites.push_back(picture.get());
 
     const BoardEntry& e = row.entry;
     addText(picture.get(), formatStr("%d", row.place), kPlaceX, kNumberWidth / 2,

@@ -9,24 +9,17 @@
 #include <vector>
 
 #include "bridge/LocalLeaderboard.h"
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/Sprite.h"
 
-class showLeaderboard : public CCBCustomClass {
+class showLeaderboard : public SceneClass<showLeaderboard> {
+    friend SceneClass<showLeaderboard>;
+
 public:
     // Rows that fit the panel.
     static constexpr int kShownRows = 8;
 
-    static stage::RefPtr<showLeaderboard> create() {
-        return stage::RefPtr<showLeaderboard>(new showLeaderboard());
-    }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
-                                                 const std::string& selectorName) override;
     // Modal over the scene beneath; the rows, or the empty-board note.
     void afterLoadFromCCB() override;
     // Claims every touch.
@@ -42,8 +35,7 @@ public:
         bool current = false;
     };
     const std::vector<ShownRow>& getShownRows() const { return shown; }
-    // The row pictures, top down, and their rank badges.
-    const std::vector<stage::Sprite*>& getRowSprites() const { return rowSprites; }
+    // The rows' rank badges, top down.
     const std::vector<stage::Sprite*>& getRankBadges() const { return badges; }
 
     // The rows of `ranking` to show: the first kShownRows, the last of them
@@ -53,13 +45,14 @@ public:
 
 private:
     showLeaderboard() = default;
+    static const MemberTable<showLeaderboard>& memberTable();
+    static const SelectorTable<showLeaderboard>& selectorTable();
 
     void addRow(const ShownRow& row, float top);
 
     stage::RefPtr<stage::Node> rows;        // "rows": the rows go here, top down
     stage::RefPtr<stage::Label> emptyText;  // "emptyText": shown when nobody has a score
     std::vector<ShownRow> shown;
-    std::vector<stage::Sprite*> rowSprites;
     std::vector<stage::Sprite*> badges;
 };
 

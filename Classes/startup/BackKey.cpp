@@ -43,8 +43,7 @@ bool closePopUp(stage::Node* node) {
 void askToLeave() {
     auto* dialog = dynamic_cast<quitChoose*>(CCBMyReader::showLayer("quitChoose.ccbi", 0));
     if (!dialog) return;
-    if (dialog->getInfoZh()) dialog->getInfoZh()->setString(kLeaveQuestion);
-    if (dialog->getInfoEn()) dialog->getInfoEn()->setString(TRANS(kLeaveQuestion));
+    dialog->setQuestion(kLeaveQuestion, TRANS(kLeaveQuestion));
     dialog->callbackTarget = dialog;
     dialog->okCallback = [](stage::Ref*, stage::Ref*) { exitApp(); };
 }
@@ -54,7 +53,7 @@ bool goBack(stage::Node* screen) {
     if (press(screen, &CCdesktop::homeClick) || press(screen, &chooseMatch::close)) return true;
     auto* menu = dynamic_cast<CCmainInterface*>(screen);
     // While the table loads the menu is off, and so is the question.
-    if (!menu || (menu->getMenu() && !menu->getMenu()->isEnabled())) return false;
+    if (!menu || menu->isLoadingTable()) return false;
     askToLeave();
     return true;
 }

@@ -2,12 +2,8 @@
 
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
-#include "frame/BindingConvention.h"
 
 namespace {
-
-const char* const kCardMembers[2][3] = {{"player1", "player2", "player3"},
-                                        {"banker1", "banker2", "banker3"}};
 
 // Cards dealt to a hand (seat 0 Player, 1 Banker) in the round on the table.
 int handCards(int seat) {
@@ -17,31 +13,19 @@ int handCards(int seat) {
 
 }  // namespace
 
-bool CCdealCards::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                   stage::Node* node) {
-    if (target != this) return false;
-    for (int hand = 0; hand < 2; ++hand) {
-        for (int i = 0; i < 3; ++i) {
-            if (bindMember(memberName, kCardMembers[hand][i], node, cards[hand][i], CCB_BIND_SITE))
-                return true;
-        }
-    }
-    return false;
+const MemberTable<CCdealCards>& CCdealCards::memberTable() {
+    static const MemberTable<CCdealCards> members =
+        MemberTable<CCdealCards>(CCB_BIND_SITE, {})
+            .withArray(&CCdealCards::cards,
+                       {"player1", "player2", "player3", "banker1", "banker2", "banker3"});
+    return members;
 }
 
-stage::CallbackHandler CCdealCards::onResolveCallback(stage::Ref* target,
-                                                      const std::string& callbackName) {
-    if (target != this) return {};
-    using Step = void (CCdealCards::*)(stage::Node*);
-    const std::pair<const char*, Step> steps[] = {{"playCard5:", &CCdealCards::playCard5},
+const CallbackTable<CCdealCards>& CCdealCards::callbackTable() {
+    static const CallbackTable<CCdealCards> steps{{"playCard5:", &CCdealCards::playCard5},
                                                   {"playCard6:", &CCdealCards::playCard6},
                                                   {"playCallback:", &CCdealCards::playCallback}};
-    for (const auto& entry : steps) {
-        if (callbackName != entry.first) continue;
-        const Step step = entry.second;
-        return [this, step](stage::Node* sender) { (this->*step)(sender); };
-    }
-    return {};
+    return steps;
 }
 
 void CCdealCards::playCard5(stage::Node* sender) {

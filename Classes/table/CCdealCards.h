@@ -7,23 +7,18 @@
 // The hands are read from the controller's table.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Sprite.h"
 
-class CCdealCards : public CCBCustomClass {
-public:
-    static stage::RefPtr<CCdealCards> create() {
-        return stage::RefPtr<CCdealCards>(new CCdealCards());
-    }
+class CCdealCards : public SceneClass<CCdealCards> {
+    friend SceneClass<CCdealCards>;
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::CallbackHandler onResolveCallback(stage::Ref* target,
-                                             const std::string& callbackName) override;
+public:
+    static constexpr int kHandCards = 3;
 
     // The end-of-deal call-back: `operation` of `target`. A new layer has none.
     template <typename T>
@@ -37,12 +32,17 @@ public:
     void playCallback(stage::Node* sender);
 
     // "player1".."player3" (seat 0) and "banker1".."banker3" (seat 1), index 0-2.
-    stage::Sprite* getCard(int hand, int index) const { return cards[hand][index].get(); }
+    stage::Sprite* getCard(int hand, int index) const {
+        return cards[static_cast<size_t>(hand * kHandCards + index)].get();
+    }
 
 private:
     CCdealCards() = default;
+    static const MemberTable<CCdealCards>& memberTable();
+    static const CallbackTable<CCdealCards>& callbackTable();
 
-    stage::RefPtr<stage::Sprite> cards[2][3];
+    std::array<stage::RefPtr<stage::Sprite>, 2 * kHandCards>
+        cards;  // the Player's, then the Banker's
     std::function<void()> dealCallback;
 };
 

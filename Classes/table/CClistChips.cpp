@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "frame/BindingConvention.h"
 #include "storage/Localisation.h"
 
 namespace {
@@ -12,11 +11,11 @@ const char* const kBeadFormats[] = {"playerChip%s.png", "bannkerChip%s.png", "ti
 
 }  // namespace
 
-bool CClistChips::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                   stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "exampleChips", node, exampleChips, CCB_BIND_SITE) ||
-           bindMember(memberName, "lineNum", node, lineNum, CCB_BIND_SITE);
+const MemberTable<CClistChips>& CClistChips::memberTable() {
+    static const MemberTable<CClistChips> members(
+        CCB_BIND_SITE,
+        {{"exampleChips", &CClistChips::exampleChips}, {"lineNum", &CClistChips::lineNum}});
+    return members;
 }
 
 void CClistChips::afterLoadFromCCB() {

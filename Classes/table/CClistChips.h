@@ -9,21 +9,16 @@
 #include <string>
 
 #include "baccarat/BaccaratType.h"
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/Sprite.h"
 
-class CClistChips : public CCBCustomClass {
+class CClistChips : public SceneClass<CClistChips> {
+    friend SceneClass<CClistChips>;
+
 public:
     static constexpr int kBeadsPerRow = 8;
 
-    static stage::RefPtr<CClistChips> create() {
-        return stage::RefPtr<CClistChips>(new CClistChips());
-    }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
     void afterLoadFromCCB() override;
     bool onTouchBegan(stage::Touch& touch) override;
 
@@ -40,6 +35,7 @@ public:
 
 private:
     CClistChips() = default;
+    static const MemberTable<CClistChips>& memberTable();
 
     void addPairMark(stage::Sprite* bead, int markIndex);
     stage::Node* addRowNumber(int row);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "audio/PokerAudio.h"
-#include "frame/BindingConvention.h"
 #include "storage/Localisation.h"
 
 namespace {
@@ -19,34 +18,36 @@ void click() {
 
 }  // namespace
 
-bool CCscorePanel::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                    stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "playerWin", node, playerWin, CCB_BIND_SITE) ||
-           bindMember(memberName, "bankerWin", node, bankerWin, CCB_BIND_SITE) ||
-           bindMember(memberName, "tieNum", node, tieNum, CCB_BIND_SITE) ||
-           bindMember(memberName, "listView", node, listView, CCB_BIND_SITE) ||
-           bindMember(memberName, "roadsPage", node, roadsPageNode, CCB_BIND_SITE) ||
-           bindMember(memberName, "beadTab", node, beadTab, CCB_BIND_SITE) ||
-           bindMember(memberName, "roadsTab", node, roadsTab, CCB_BIND_SITE) ||
-           bindMember(memberName, "beadTab_localize", node, beadTabLabel, CCB_BIND_SITE) ||
-           bindMember(memberName, "roadsTab_localize", node, roadsTabLabel, CCB_BIND_SITE) ||
-           bindMember(memberName, "activeTab", node, activeTab, CCB_BIND_SITE) ||
-           bindMember(memberName, "askBankerButton", node, askBankerButton, CCB_BIND_SITE) ||
-           bindMember(memberName, "askPlayerButton", node, askPlayerButton, CCB_BIND_SITE) ||
-           bindMember(memberName, "askBanker_localize", node, askBankerLabel, CCB_BIND_SITE) ||
-           bindMember(memberName, "askPlayer_localize", node, askPlayerLabel, CCB_BIND_SITE) ||
-           roads.assignMember(memberName, node);
+const MemberTable<CCscorePanel>& CCscorePanel::memberTable() {
+    static const MemberTable<CCscorePanel> members = [] {
+        MemberTable<CCscorePanel> table(CCB_BIND_SITE,
+                                        {{"playerWin", &CCscorePanel::playerWin},
+                                         {"bankerWin", &CCscorePanel::bankerWin},
+                                         {"tieNum", &CCscorePanel::tieNum},
+                                         {"listView", &CCscorePanel::listView},
+                                         {"roadsPage", &CCscorePanel::roadsPageNode},
+                                         {"beadTab", &CCscorePanel::beadTab},
+                                         {"roadsTab", &CCscorePanel::roadsTab},
+                                         {"beadTab_localize", &CCscorePanel::beadTabLabel},
+                                         {"roadsTab_localize", &CCscorePanel::roadsTabLabel},
+                                         {"activeTab", &CCscorePanel::activeTab},
+                                         {"askBankerButton", &CCscorePanel::askBankerButton},
+                                         {"askPlayerButton", &CCscorePanel::askPlayerButton},
+                                         {"askBanker_localize", &CCscorePanel::askBankerLabel},
+                                         {"askPlayer_localize", &CCscorePanel::askPlayerLabel}});
+        table.withPart(&CCscorePanel::roads, RoadsPage::memberTable());
+        return table;
+    }();
+    return members;
 }
 
-stage::MenuHandler CCscorePanel::onResolveMenuItemSelector(stage::Ref* target,
-                                                           const std::string& selectorName) {
-    if (target != this) return {};
-    return findSelector<CCscorePanel>(this, selectorName,
-                                      {{"showBeadRoad:", &CCscorePanel::showBeadRoad},
-                                       {"showRoads:", &CCscorePanel::showRoads},
-                                       {"askBanker:", &CCscorePanel::askBanker},
-                                       {"askPlayer:", &CCscorePanel::askPlayer}});
+const SelectorTable<CCscorePanel>& CCscorePanel::selectorTable() {
+    static const SelectorTable<CCscorePanel> selectors{
+        {"showBeadRoad:", &CCscorePanel::showBeadRoad},
+        {"showRoads:", &CCscorePanel::showRoads},
+        {"askBanker:", &CCscorePanel::askBanker},
+        {"askPlayer:", &CCscorePanel::askPlayer}};
+    return selectors;
 }
 
 void CCscorePanel::afterLoadFromCCB() {
@@ -81,7 +82,7 @@ void CCscorePanel::showPage(Page shown) {
     page = shown;
     if (listView) listView->setVisible(shown == BeadRoadPage);
     if (roadsPageNode) roadsPageNode->setVisible(shown == RoadsPageShown);
-    stage::MenuItem* tab = getTab(shown);
+    stage::MenuItem* tab = shown == BeadRoadPage ? beadTab.get() : roadsTab.get();
     if (activeTab && tab) activeTab->setPosition(tab->getPosition());
     if (beadTabLabel) beadTabLabel->setColor(shown == BeadRoadPage ? kShownTabInk : kOtherTabInk);
     if (roadsTabLabel)
@@ -125,10 +126,4 @@ void CCscorePanel::showCount() {
     if (tieNum) tieNum->setString(formatStr("%d", ties));
     if (bankerWin) bankerWin->setString(formatStr("%d", bankerWins));
     if (playerWin) playerWin->setString(formatStr("%d", playerWins));
-}
-
-stage::Label* CCscorePanel::getLabel(int winner) const {
-    if (winner == BaccaratPlayer) return playerWin.get();
-    if (winner == BaccaratBanker) return bankerWin.get();
-    return tieNum.get();
 }

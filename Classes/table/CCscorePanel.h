@@ -11,8 +11,7 @@
 #include <string>
 
 #include "baccarat/BaccaratType.h"
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/MenuItem.h"
 #include "stage/nodes/ScrollView.h"
@@ -20,18 +19,12 @@
 #include "table/CClistChips.h"
 #include "table/RoadsPage.h"
 
-class CCscorePanel : public CCBCustomClass {
+class CCscorePanel : public SceneClass<CCscorePanel> {
+    friend SceneClass<CCscorePanel>;
+
 public:
     enum Page { BeadRoadPage = 0, RoadsPageShown = 1 };
 
-    static stage::RefPtr<CCscorePanel> create() {
-        return stage::RefPtr<CCscorePanel>(new CCscorePanel());
-    }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
-                                                 const std::string& selectorName) override;
     // Finds the bead road (the scroll view's content) and empties the panel.
     void afterLoadFromCCB() override;
     bool onTouchBegan(stage::Touch& touch) override;
@@ -55,16 +48,11 @@ public:
     CClistChips* getBeadRoad() const { return beadRoad; }
     const RoadsPage& getRoadsPage() const { return roads; }
     Page getPage() const { return page; }
-    stage::Label* getLabel(int winner) const;
-    stage::MenuItem* getTab(Page which) const {
-        return which == BeadRoadPage ? beadTab.get() : roadsTab.get();
-    }
-    stage::MenuItem* getAskButton(bool banker) const {
-        return banker ? askBankerButton.get() : askPlayerButton.get();
-    }
 
 private:
     CCscorePanel() = default;
+    static const MemberTable<CCscorePanel>& memberTable();
+    static const SelectorTable<CCscorePanel>& selectorTable();
 
     // Scrolls the road so that its newest bead (or the top) is in view.
     void showLatestRow();

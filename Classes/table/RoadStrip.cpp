@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+MemberTable<RoadStrip> RoadStrip::memberTable(const std::string& stem) {
+    return MemberTable<RoadStrip>(CCB_BIND_SITE, {{stem + "View", &RoadStrip::view},
+                                                  {stem + "Grid", &RoadStrip::grid},
+                                                  {stem + "Mark", &RoadStrip::markTemplate}});
+}
+
 void RoadStrip::clear() {
     if (!isBound()) return;
     removeMarks(kMarkTag);

@@ -1,14 +1,16 @@
 // One road of the score panel's roads page, drawn in its horizontal scroll
 // view: marks on a grid of six rows, the grid tiled out to the right as the
 // road grows, the view kept on the newest column with one free column
-// beside it. Two sprites of the view's content, named in the scene file,
-// set it up: the first grid tile at the content's lower left, and a hidden
-// mark template whose place is cell (0, 0) and whose size is the cell.
+// beside it. The view and two sprites of its content, named in the scene
+// file after the road's stem, set it up: "<stem>View", the first grid tile
+// "<stem>Grid" at the content's lower left, and a hidden mark template
+// "<stem>Mark" whose place is cell (0, 0) and whose size is the cell.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "frame/BindingConvention.h"
 #include "roads/RoadGrid.h"
 #include "stage/nodes/ScrollView.h"
 #include "stage/nodes/Sprite.h"
@@ -20,9 +22,8 @@ public:
     static constexpr int kAskTag = 2;   // an ask-road mark, blinking
     static constexpr int kTileTag = 3;  // a further grid tile
 
-    void setView(stage::ScrollView* scrollView) { view = scrollView; }
-    void setGrid(stage::Sprite* firstTile) { grid = firstTile; }
-    void setTemplate(stage::Sprite* mark) { markTemplate = mark; }
+    // The strip's three members, named after the road's `stem`.
+    static MemberTable<RoadStrip> memberTable(const std::string& stem);
     bool isBound() const { return view && grid && markTemplate; }
 
     // No marks, no further tiles, the template hidden, the view at its start.

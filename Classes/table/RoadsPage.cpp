@@ -1,6 +1,5 @@
 #include "table/RoadsPage.h"
 
-#include "frame/BindingConvention.h"
 #include "stage/actions/CompositeActions.h"
 #include "stage/actions/InstantActions.h"
 #include "stage/actions/IntervalActions.h"
@@ -23,36 +22,22 @@ const char* bigRoadFrame(bool banker) {
 // One blink: faded out and back in; the ask mark blinks for RoadsPage::kAskSeconds.
 constexpr float kBlinkSeconds = 0.5f;
 
-template <typename T>
-bool bindAs(const std::string& memberName, const std::string& expected, stage::Node* node,
-            stage::RefPtr<T>& field) {
-    return bindMember(memberName, expected.c_str(), node, field, CCB_BIND_SITE);
-}
-
 }  // namespace
 
-bool RoadsPage::assignMember(const std::string& memberName, stage::Node* node) {
-    for (int road = 0; road < kRoadCount; ++road) {
-        const std::string stem = kStems[road];
-        stage::RefPtr<stage::ScrollView> view;
-        stage::RefPtr<stage::Sprite> sprite;
-        if (bindAs(memberName, stem + "View", node, view)) {
-            strips[road].setView(view.get());
-            return true;
+const MemberTable<RoadsPage>& RoadsPage::memberTable() {
+    static const MemberTable<RoadsPage> members = [] {
+        MemberTable<RoadsPage> table(CCB_BIND_SITE,
+                                     {{"bigRoadPlayerPair", &RoadsPage::playerPairDot},
+                                      {"bigRoadBankerPair", &RoadsPage::bankerPairDot},
+                                      {"bigRoadTie", &RoadsPage::tieSlash},
+                                      {"bigRoadTieCount", &RoadsPage::tieCount}});
+        for (int road = 0; road < kRoadCount; ++road) {
+            table.withPart([road](RoadsPage& page) -> RoadStrip& { return page.strips[road]; },
+                           RoadStrip::memberTable(kStems[road]));
         }
-        if (bindAs(memberName, stem + "Grid", node, sprite)) {
-            strips[road].setGrid(sprite.get());
-            return true;
-        }
-        if (bindAs(memberName, stem + "Mark", node, sprite)) {
-            strips[road].setTemplate(sprite.get());
-            return true;
-        }
-    }
-    return bindMember(memberName, "bigRoadPlayerPair", node, playerPairDot, CCB_BIND_SITE) ||
-           bindMember(memberName, "bigRoadBankerPair", node, bankerPairDot, CCB_BIND_SITE) ||
-           bindMember(memberName, "bigRoadTie", node, tieSlash, CCB_BIND_SITE) ||
-           bindMember(memberName, "bigRoadTieCount", node, tieCount, CCB_BIND_SITE);
+        return table;
+    }();
+    return members;
 }
 
 void RoadsPage::clear() {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "baccarat/BaccaratType.h"
+#include "frame/BindingConvention.h"
 #include "roads/ShoeRoads.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/Node.h"
@@ -21,8 +22,8 @@ public:
     static constexpr int kRoadCount = 4;
     static constexpr float kAskSeconds = 3;
 
-    // Keeps the node when `memberName` is one of the page's members.
-    bool assignMember(const std::string& memberName, stage::Node* node);
+    // The page's members: its strips' and the Big Road's decorations.
+    static const MemberTable<RoadsPage>& memberTable();
 
     // Empty roads.
     void clear();

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "frame/BindingConvention.h"
 #include "frame/CCBMyReader.h"
 #include "stage/actions/CompositeActions.h"
 #include "stage/actions/InstantActions.h"
@@ -48,9 +47,9 @@ void showMessageFrom(const char* sceneFile, stage::Node* parent, const std::stri
 
 }  // namespace
 
-bool CCinfoShow::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                  stage::Node* node) {
-    return target == this && bindMember(memberName, "info", node, info, CCB_BIND_SITE);
+const MemberTable<CCinfoShow>& CCinfoShow::memberTable() {
+    static const MemberTable<CCinfoShow> members(CCB_BIND_SITE, {{"info", &CCinfoShow::info}});
+    return members;
 }
 
 void CCinfoShow::show(const std::string& text) {

@@ -7,24 +7,18 @@
 
 #include <string>
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Label.h"
 
-class CCinfoShow : public CCBCustomClass {
+class CCinfoShow : public SceneClass<CCinfoShow> {
+    friend SceneClass<CCinfoShow>;
+
 public:
     static constexpr float kFadeInSeconds = 0.3f;
     // Width the text keeps clear inside its area.
     static constexpr float kTextMargin = 16;
     // The smallest size a long text is shrunk to.
     static constexpr float kSmallestFontSize = 9;
-
-    static stage::RefPtr<CCinfoShow> create() {
-        return stage::RefPtr<CCinfoShow>(new CCinfoShow());
-    }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
 
     // Puts `text` into the panel, wrapping inside the area of the label's
     // parent, in a smaller font when it has more lines than the area holds.
@@ -34,6 +28,7 @@ public:
 
 private:
     CCinfoShow() = default;
+    static const MemberTable<CCinfoShow>& memberTable();
 
     stage::RefPtr<stage::Label> info;  // "info": the message
 };

@@ -1,22 +1,18 @@
 #include "widgets/quitChoose.h"
 
 #include "audio/PokerAudio.h"
-#include "frame/BindingConvention.h"
 #include "frame/TouchHelpers.h"
 
-bool quitChoose::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                  stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "info_zh", node, infoZh, CCB_BIND_SITE) ||
-           bindMember(memberName, "info_en", node, infoEn, CCB_BIND_SITE);
+const MemberTable<quitChoose>& quitChoose::memberTable() {
+    static const MemberTable<quitChoose> members(
+        CCB_BIND_SITE, {{"info_zh", &quitChoose::infoZh}, {"info_en", &quitChoose::infoEn}});
+    return members;
 }
 
-stage::MenuHandler quitChoose::onResolveMenuItemSelector(stage::Ref* target,
-                                                         const std::string& selectorName) {
-    if (target != this) return {};
-    return findSelector<quitChoose>(
-        this, selectorName,
-        {{"okClick:", &quitChoose::okClick}, {"cancelClick:", &quitChoose::cancelClick}});
+const SelectorTable<quitChoose>& quitChoose::selectorTable() {
+    static const SelectorTable<quitChoose> selectors{{"okClick:", &quitChoose::okClick},
+                                                     {"cancelClick:", &quitChoose::cancelClick}};
+    return selectors;
 }
 
 void quitChoose::afterLoadFromCCB() {
@@ -30,6 +26,11 @@ void quitChoose::afterLoadFromCCB() {
 
 bool quitChoose::onTouchBegan(stage::Touch&) {
     return true;
+}
+
+void quitChoose::setQuestion(const std::string& chinese, const std::string& english) {
+    if (infoZh) infoZh->setString(chinese);
+    if (infoEn) infoEn->setString(english);
 }
 
 void quitChoose::okClick(stage::Ref*) {

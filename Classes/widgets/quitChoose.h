@@ -10,18 +10,15 @@
 #include <functional>
 #include <string>
 
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Label.h"
 
-class quitChoose : public CCBCustomClass {
+class quitChoose : public SceneClass<quitChoose> {
+    friend SceneClass<quitChoose>;
+
 public:
     // A button's action: called with the call-back target and argument.
     using DialogCallback = std::function<void(stage::Ref* target, stage::Ref* argument)>;
-
-    static stage::RefPtr<quitChoose> create() {
-        return stage::RefPtr<quitChoose>(new quitChoose());
-    }
 
     // `operation` of T as a dialog call-back.
     template <typename T>
@@ -31,10 +28,6 @@ public:
         };
     }
 
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
-                                                 const std::string& selectorName) override;
     // Clears the call-backs and the argument; takes touches at -128, swallowing.
     void afterLoadFromCCB() override;
     // Claims every touch.
@@ -43,8 +36,8 @@ public:
     void okClick(stage::Ref* sender);
     void cancelClick(stage::Ref* sender);
 
-    stage::Label* getInfoZh() const { return infoZh.get(); }
-    stage::Label* getInfoEn() const { return infoEn.get(); }
+    // The question asked: `chinese` in the Chinese text, `english` in the English one.
+    void setQuestion(const std::string& chinese, const std::string& english);
 
     DialogCallback okCallback;               // what OK does; none after loading
     DialogCallback cancelCallback;           // what Cancel does; none after loading
@@ -55,6 +48,9 @@ protected:
     quitChoose() = default;
 
 private:
+    static const MemberTable<quitChoose>& memberTable();
+    static const SelectorTable<quitChoose>& selectorTable();
+
     void close(DialogCallback callback);
 
     stage::RefPtr<stage::Label> infoZh;  // "info_zh": the question in Chinese

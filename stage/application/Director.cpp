@@ -3,6 +3,7 @@
 #include "stage/base/ExitRequest.h"
 #include "stage/drawing/SpriteFrameCache.h"
 #include "stage/internal/Renderer.h"
+#include "stage/nodes/SceneClock.h"
 #include "stage/nodes/TransitionFade.h"
 
 namespace stage {
@@ -10,6 +11,11 @@ namespace stage {
 Director& Director::shared() {
     static Director* director = new Director();
     return *director;
+}
+
+SceneClock defaultSceneClock() {
+    Director& director = Director::shared();
+    return {director.getScheduler(), director.getActionManager()};
 }
 
 Director::Director() {

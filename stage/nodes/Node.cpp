@@ -5,9 +5,11 @@
 #include <numbers>
 
 #include "stage/actions/Action.h"
-#include "stage/application/Director.h"
+#include "stage/actions/ActionManager.h"
+#include "stage/actions/Scheduler.h"
 #include "stage/base/Log.h"
 #include "stage/input/Touch.h"
+#include "stage/nodes/Scene.h"
 
 namespace stage {
 
@@ -28,9 +30,17 @@ Node::Node() = default;
 
 Node::~Node() {
     for (auto& child : children) child->parent = nullptr;
-    Director& director = Director::shared();
-    director.getScheduler().unscheduleAll(this);
-    director.getActionManager().removeAllActionsFromTarget(this);
+    // In no scene now (a parent would hold it): the default clock.
+    const SceneClock clock = getClock();
+    clock.scheduler.unscheduleAll(this);
+    clock.actionManager.removeAllActionsFromTarget(this);
+}
+
+SceneClock Node::getClock() const {
+    for (const Node* node = this; node; node = node->parent) {
+        if (const auto* scene = dynamic_cast<const Scene*>(node)) return scene->getClock();
+    }
+    return defaultSceneClock();
 }
 
 void Node::setPosition(Vec2 value) {
@@ -253,59 +263,58 @@ void Node::cleanup() {
 
 Action* Node::runAction(Action* action) {
     if (!action) return nullptr;
-    Director::shared().getActionManager().addAction(action, this);
+    getClock().actionManager.addAction(action, this);
     return action;
 }
 
 void Node::stopAllActions() {
-    Director::shared().getActionManager().removeAllActionsFromTarget(this);
+    getClock().actionManager.removeAllActionsFromTarget(this);
 }
 void Node::stopAction(Action* action) {
-    Director::shared().getActionManager().removeAction(action);
+    getClock().actionManager.removeAction(action);
 }
 void Node::stopActionByTag(int wanted) {
-    Director::shared().getActionManager().removeActionByTag(wanted, this);
+    getClock().actionManager.removeActionByTag(wanted, this);
 }
 Action* Node::getActionByTag(int wanted) const {
-    return Director::shared().getActionManager().getActionByTag(wanted, this);
+    return getClock().actionManager.getActionByTag(wanted, this);
 }
 std::size_t Node::getNumberOfRunningActions() const {
-    return Director::shared().getActionManager().getNumberOfRunningActionsInTarget(this);
+    return getClock().actionManager.getNumberOfRunningActionsInTarget(this);
 }
 
 // --- scheduling -------------------------------------------------------------------
 
 void Node::schedule(const std::string& key, std::function<void(float)> callback, float interval,
                     unsigned repeat, float delay) {
-    Director::shared().getScheduler().schedule(this, key, std::move(callback), interval, repeat,
-                                               delay);
+    getClock().scheduler.schedule(this, key, std::move(callback), interval, repeat, delay);
 }
 
 void Node::scheduleOnce(const std::string& key, std::function<void(float)> callback, float delay) {
-    Director::shared().getScheduler().schedule(this, key, std::move(callback), delay, 0, 0);
+    getClock().scheduler.schedule(this, key, std::move(callback), delay, 0, 0);
 }
 
 void Node::unschedule(const std::string& key) {
-    Director::shared().getScheduler().unschedule(this, key);
+    getClock().scheduler.unschedule(this, key);
 }
 bool Node::isScheduled(const std::string& key) const {
-    return Director::shared().getScheduler().isScheduled(this, key);
+    return getClock().scheduler.isScheduled(this, key);
 }
 void Node::unscheduleAllSelectors() {
-    Director::shared().getScheduler().unscheduleAll(this);
+    getClock().scheduler.unscheduleAll(this);
 }
 void Node::scheduleUpdate() {
-    Director::shared().getScheduler().scheduleUpdate(this);
+    getClock().scheduler.scheduleUpdate(this);
 }
 void Node::unscheduleUpdate() {
-    Director::shared().getScheduler().unscheduleUpdate(this);
+    getClock().scheduler.unscheduleUpdate(this);
 }
 void Node::update(float) {}
 void Node::pauseSchedulerAndActions() {
-    Director::shared().getScheduler().setTargetPaused(this, true);
+    getClock().scheduler.setTargetPaused(this, true);
 }
 void Node::resumeSchedulerAndActions() {
-    Director::shared().getScheduler().setTargetPaused(this, false);
+    getClock().scheduler.setTargetPaused(this, false);
 }
 
 // --- drawing ------------------------------------------------------------------------

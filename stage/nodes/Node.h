@@ -6,7 +6,8 @@
 // Ownership: a parent holds a reference to each child; the running scene is
 // held by the director. A node's call-backs and actions run only while it is
 // part of the running scene ("running"); removing a node with clean-up stops
-// them for good.
+// them for good. They run on the scheduler and action manager of the scene
+// the node is in (SceneClock.h).
 #pragma once
 
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "stage/base/Ref.h"
 #include "stage/drawing/Color.h"
 #include "stage/drawing/Geometry.h"
+#include "stage/nodes/SceneClock.h"
 
 namespace stage {
 
@@ -226,6 +228,8 @@ private:
         return std::string("method:") +
                std::string(reinterpret_cast<const char*>(&method), sizeof method);
     }
+    // The clock of the nearest scene at or above this node, else the default.
+    SceneClock getClock() const;
     void insertChild(Node* child, int z);
     void detachChild(std::size_t index, bool cleanup);
     void sortChild(std::size_t index);

@@ -8,7 +8,7 @@ RefPtr<Scene> Scene::create() {
     return RefPtr<Scene>(new Scene());
 }
 
-Scene::Scene() {
+Scene::Scene() : clock(defaultSceneClock()) {
     setContentSize(Director::shared().getWinSize());
 }
 

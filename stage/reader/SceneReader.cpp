@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "stage/application/Director.h"
 #include "stage/base/Log.h"
 #include "stage/drawing/SpriteFrameCache.h"
 #include "stage/reader/NodeBuilder.h"
@@ -48,9 +47,10 @@ RefPtr<Node> SceneReader::readNodeTree(const std::string& name, Size parentSize)
 }
 
 RefPtr<Scene> SceneReader::readScene(const std::string& name) {
-    const RefPtr<Node> root = readNodeTree(name, Director::shared().getWinSize());
-    if (!root) return nullptr;
+    // A scene is as large as the window: its size is the root's parent size.
     RefPtr<Scene> scene = Scene::create();
+    const RefPtr<Node> root = readNodeTree(name, scene->getContentSize());
+    if (!root) return nullptr;
     scene->addChild(root, root->getZOrder());
     return scene;
 }

@@ -45,8 +45,8 @@ TEST_F(DesktopKeys, EscClosesThePopUpOnTopThenAsksBeforeLeaving) {
     run->frames(20);
     quitChoose* question = run->find<quitChoose>();
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->getInfoEn()->getString(), "Leave the game?");
-    EXPECT_EQ(question->getInfoZh()->getString(), "确定要退出游戏吗？");
+    EXPECT_EQ(question->bound<stage::Label>("info_en")->getString(), "Leave the game?");
+    EXPECT_EQ(question->bound<stage::Label>("info_zh")->getString(), "确定要退出游戏吗？");
     run->key(SDLK_ESCAPE);  // as Cancel
     run->frames(2);
     EXPECT_EQ(run->find<quitChoose>(), nullptr);
@@ -77,7 +77,8 @@ TEST_F(DesktopKeys, EscOnTheTableAsksTheTablesQuitQuestion) {
     run->frames(20);
     quitChoose* question = run->find<quitChoose>();
     ASSERT_NE(question, nullptr);
-    EXPECT_EQ(question->getInfoZh()->getString(), "比赛还没有结束，确定要返回主菜单吗？");
+    EXPECT_EQ(question->bound<stage::Label>("info_zh")->getString(),
+              "比赛还没有结束，确定要返回主菜单吗？");
     run->key(SDLK_ESCAPE);
     run->frames(2);
     EXPECT_EQ(run->find<quitChoose>(), nullptr);

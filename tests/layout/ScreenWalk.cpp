@@ -175,7 +175,7 @@ stage::Node* scorePanelRoads(ScreenOnStage& on) {
     if (!scorePanel(on)) return nullptr;
     TableRun& run = on.tableRun();
     CCscorePanel* panel = run.desk()->bound<CCscorePanel>("myScorePanel");
-    run.tap(panel->getTab(CCscorePanel::RoadsPageShown));
+    run.tap(panel->bound<stage::MenuItem>("roadsTab"));
     run.wait(0.5f);
     return panel;
 }

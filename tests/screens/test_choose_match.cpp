@@ -52,6 +52,10 @@ protected:
         game->frames(1);
         stage::AudioEngine::shared().clearRecord();
     }
+    // The file's placeholder of `level`.
+    stage::Sprite* placeholder(int level) const {
+        return screen->bound<stage::Sprite>("match" + std::to_string(level));
+    }
     stage::MenuItemSprite* levelButton(int level) const {
         for (const auto& child : screen->bound<stage::Menu>("matchMenu")->getChildren()) {
             if (child->getTag() == level) return dynamic_cast<stage::MenuItemSprite*>(child.get());
@@ -59,7 +63,7 @@ protected:
         return nullptr;
     }
     bool lockedAt(int level) const {
-        const stage::Sprite* place = screen->getPlaceholder(level);
+        const stage::Sprite* place = placeholder(level);
         for (const auto& child : screen->getChildren()) {
             if (shows(child.get(), "lock.png") && child->getPosition() == place->getPosition())
                 return true;
@@ -119,9 +123,9 @@ TEST_F(ChooseMatch, EachLevelShowsItsStarsOrItsLock) {
                 << "cleared " << ladder.level << ", level " << level;
             EXPECT_EQ(lockedAt(level), expected == kLocked)
                 << "cleared " << ladder.level << ", level " << level;
-            EXPECT_FALSE(screen->getPlaceholder(level)->isVisible()) << level;
+            EXPECT_FALSE(placeholder(level)->isVisible()) << level;
             if (stage::MenuItemSprite* button = levelButton(level)) {
-                const stage::Sprite* place = screen->getPlaceholder(level);
+                const stage::Sprite* place = placeholder(level);
                 EXPECT_EQ(button->getPosition(), place->getPosition());
                 EXPECT_EQ(button->getScaleX(), place->getScaleX());
                 EXPECT_EQ(button->getSelectedImage()->getColor(), (stage::Color3B{100, 100, 100}));
@@ -165,12 +169,13 @@ TEST_F(ChooseMatch, RankDaysMoneyAndTexts) {
         const int rank = RankShow::getRank(b.money);
         const std::string missing =
             BaccaratControl::longlongToStr(RankShow::getRankScore(rank + 1) - b.money);
-        EXPECT_TRUE(shows(screen->getRankBadge(), b.rankFrame)) << b.money;
-        EXPECT_TRUE(screen->getRankBadge()->isVisible());
+        EXPECT_TRUE(shows(screen->bound<stage::Sprite>("rank0"), b.rankFrame)) << b.money;
+        EXPECT_TRUE(screen->bound<stage::Sprite>("rank0")->isVisible());
         const struct {
             stage::Sprite* sprite;
             const char* frame;
-        } days[] = {{screen->getDayBadge(2), b.firstDays}, {screen->getDayBadge(1), b.lastDays}};
+        } days[] = {{screen->bound<stage::Sprite>("days0slot2"), b.firstDays},
+                    {screen->bound<stage::Sprite>("days0slot1"), b.lastDays}};
         for (const auto& d : days) {
             EXPECT_TRUE(d.sprite->isVisible());
             EXPECT_EQ(d.sprite->getOpacity(), d.frame ? 255 : 0) << b.days;
@@ -274,7 +279,7 @@ TEST_F(ChooseMatch, EveryLevelNamesItsTableLimitAndDecks) {
         ASSERT_NE(screen->getCaption(c.level), nullptr) << c.level;
         EXPECT_EQ(screen->getCaption(c.level)->getString(), c.caption);
         // Under its level's place.
-        const stage::Sprite* place = screen->getPlaceholder(c.level);
+        const stage::Sprite* place = placeholder(c.level);
         EXPECT_FLOAT_EQ(screen->getCaption(c.level)->getPositionX(), place->getPositionX());
         EXPECT_LT(screen->getCaption(c.level)->getPositionY(), place->getPositionY());
     }

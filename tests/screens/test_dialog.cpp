@@ -108,8 +108,8 @@ TEST(DialogLanguage, TheEnglishLabelOnAnEnglishDevice) {
         auto* dialog = dynamic_cast<quitChoose*>(node.get());
         ASSERT_NE(dialog, nullptr);
         const bool english = std::string(language) == "en";
-        EXPECT_EQ(dialog->getInfoZh()->isVisible(), !english) << language;
-        EXPECT_EQ(dialog->getInfoEn()->isVisible(), english) << language;
+        EXPECT_EQ(dialog->bound<stage::Label>("info_zh")->isVisible(), !english) << language;
+        EXPECT_EQ(dialog->bound<stage::Label>("info_en")->isVisible(), english) << language;
     }
 }
 

@@ -92,10 +92,13 @@ TEST_P(Help, TheShownPagesTabStandsOutAndAHintShowsWhileThePageGoesOn) {
     for (const char* file : {helpMain::kRulesPage, helpMain::kOperPage, helpMain::kIntroPage}) {
         SCOPED_TRACE(file);
         help->setcontent(file);
-        for (const char* other :
-             {helpMain::kRulesPage, helpMain::kOperPage, helpMain::kIntroPage}) {
-            ASSERT_NE(help->getTab(other), nullptr);
-            EXPECT_EQ(help->getTab(other)->getColor().r, other == file ? 255 : 150) << other;
+        const std::pair<const char*, const char*> tabs[] = {{helpMain::kRulesPage, "rulesTab"},
+                                                            {helpMain::kOperPage, "operTab"},
+                                                            {helpMain::kIntroPage, "introTab"}};
+        for (const auto& [other, tabMember] : tabs) {
+            const stage::MenuItem* tab = help->bound<stage::MenuItem>(tabMember);
+            ASSERT_NE(tab, nullptr);
+            EXPECT_EQ(tab->getColor().r, other == file ? 255 : 150) << other;
         }
         ASSERT_NE(help->bound<stage::Label>("scrollHint_localize"), nullptr);
         EXPECT_TRUE(help->bound<stage::Label>("scrollHint_localize")->isVisible());

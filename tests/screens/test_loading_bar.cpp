@@ -63,7 +63,7 @@ TEST(LoadingBar, ATargetThatCannotOpenGivesTheScreenBack) {
         CCBMyReader::showNode("progressBar.ccbi", {284, 160}, screen));
     ASSERT_NE(bar, nullptr);
     bar->setShowScence("absent.ccbi");
-    screen->getMenu()->setEnabled(false);
+    screen->bound<stage::Menu>("menu")->setEnabled(false);
     std::vector<std::string> told;
     CCBMyReader::setUnavailableSceneHandler([&](const std::string& name) { told.push_back(name); });
     stage::setLogSink([](std::string_view) {});
@@ -72,7 +72,7 @@ TEST(LoadingBar, ATargetThatCannotOpenGivesTheScreenBack) {
     CCBMyReader::setUnavailableSceneHandler(nullptr);
     EXPECT_EQ(told, std::vector<std::string>{"absent.ccbi"});
     EXPECT_TRUE(gametest::findAll<CCMyProgressBar>(screen).empty());
-    EXPECT_TRUE(screen->getMenu()->isEnabled());
+    EXPECT_TRUE(screen->bound<stage::Menu>("menu")->isEnabled());
     EXPECT_EQ(stage::Director::shared().getRunningScene(), menu.get());
 }
 

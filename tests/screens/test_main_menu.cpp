@@ -115,7 +115,7 @@ TEST_F(MainMenu, StartWith99MoneyShowsTheGiftInsteadOfPlaying) {
     EXPECT_EQ(run->notices().size(), before + 1);
     EXPECT_EQ(run->notices().back().text, "赌场赠送的2000还有200秒到账，请耐心等待！");
     EXPECT_TRUE(findAll<CCMyProgressBar>(run->menu()).empty());
-    EXPECT_TRUE(run->menu()->getMenu()->isEnabled());
+    EXPECT_TRUE(run->menu()->bound<stage::Menu>("menu")->isEnabled());
 }
 
 TEST_F(MainMenu, AMatchTheControllerRefusesKeepsThePlayerOnTheMenuWithAMessage) {
@@ -124,7 +124,8 @@ TEST_F(MainMenu, AMatchTheControllerRefusesKeepsThePlayerOnTheMenuWithAMessage) 
     const ConfigPatch dearLevel2({"baseScore", 2, "jetton1"}, 1000);
     run->press("btnStart_zh.png");
     EXPECT_TRUE(findAll<CCMyProgressBar>(run->menu()).empty());
-    EXPECT_TRUE(run->menu()->getMenu()->isEnabled());
+    EXPECT_TRUE(run->menu()->bound<stage::Menu>("menu")->isEnabled());
+    EXPECT_FALSE(run->menu()->isLoadingTable());
     ASSERT_FALSE(run->notices().empty());
     EXPECT_EQ(run->notices().back().text, "你的资金不足！");
     run->frames(26 + 40);
@@ -172,7 +173,8 @@ TEST_F(MainMenu, StartWithMoneyLoadsTheTableAndBeginsAMatch) {
     captureLog();
     run->press("btnStart_zh.png");
     ASSERT_EQ(findAll<CCMyProgressBar>(run->menu()).size(), 1u);
-    EXPECT_FALSE(run->menu()->getMenu()->isEnabled());
+    EXPECT_FALSE(run->menu()->bound<stage::Menu>("menu")->isEnabled());
+    EXPECT_TRUE(run->menu()->isLoadingTable());
     EXPECT_GT(BaccaratControl::shared().getBetJettonScore(0), 0);
     EXPECT_TRUE(BaccaratControl::shared().readUserInfo(1).isComputer);
     run->frames(26 + 40);

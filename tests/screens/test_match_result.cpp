@@ -119,7 +119,8 @@ TEST_F(MatchResult, SceneJingleTrophyAndStars) {
             << e.level;
         for (int star = 1; star <= 3; ++star) {
             const char* expected = star <= e.lit ? "starLit.png" : "starUnlit.png";
-            EXPECT_EQ(result->getStar(star)->getTextureRect(), frameRect(expected))
+            EXPECT_EQ(result->bound<stage::Sprite>("star" + std::to_string(star))->getTextureRect(),
+                      frameRect(expected))
                 << e.stars << " stars, star " << star;
         }
     }

@@ -33,10 +33,22 @@ protected:
         list = table->getList();
         ASSERT_NE(list, nullptr);
     }
+    // The row sprite of row `index` (round index + 1; the last one is the
+    // total), or null: the list's child of that tag, not one of the templates.
+    stage::Sprite* listRow(int index) const {
+        for (const auto& child : list->getChildren()) {
+            auto* sprite = dynamic_cast<stage::Sprite*>(child.get());
+            if (!sprite || sprite == list->boundNode("tableRow") ||
+                sprite == list->boundNode("tableRowHighlight"))
+                continue;
+            if (sprite->getTag() == index) return sprite;
+        }
+        return nullptr;
+    }
     // The texts of row `index`, first column first.
     std::vector<std::string> texts(int index) const {
         std::vector<std::string> found;
-        stage::Sprite* row = list->getRow(index);
+        stage::Sprite* row = listRow(index);
         if (!row) return found;
         for (stage::Label* label : findAll<stage::Label>(row)) found.push_back(label->getString());
         return found;
@@ -56,7 +68,7 @@ TEST_F(ScoreTable, BeforeTheFirstRoundTenEmptyNumberedRowsAndAZeroTotal) {
     ASSERT_EQ(total.size(), static_cast<size_t>(1 + seats()));
     EXPECT_EQ(total[0], "总计");
     for (int j = 1; j <= seats(); ++j) EXPECT_EQ(total[static_cast<size_t>(j)], "0");
-    EXPECT_EQ(list->getRow(11), nullptr);
+    EXPECT_EQ(listRow(11), nullptr);
 }
 
 TEST_F(ScoreTable, EveryRoundShowsEverySeatsResultAndTheTotalsTheMatch) {
@@ -91,22 +103,22 @@ TEST_F(ScoreTable, FifteenRoundsMakeSixteenRowsThatScrollFromTheTop) {
     openAfter(15);
     EXPECT_EQ(texts(14)[0], "15");
     EXPECT_EQ(texts(15)[0], "总计");
-    EXPECT_EQ(list->getRow(16), nullptr);
+    EXPECT_EQ(listRow(16), nullptr);
     const stage::ScrollView* view = table->bound<stage::ScrollView>("content");
-    const float rowHeight = list->getRow(0)->getContentSize().height;
+    const float rowHeight = listRow(0)->getContentSize().height;
     EXPECT_FLOAT_EQ(view->getContentSize().height, 16 * rowHeight);
     EXPECT_GT(view->getContentSize().height, view->getViewSize().height);
     EXPECT_FLOAT_EQ(view->getContentOffset().y,
                     view->getViewSize().height - view->getContentSize().height);
     // The first row's top is the view's top.
     const stage::Vec2 viewTop = view->convertToWorldSpace({0, view->getViewSize().height});
-    EXPECT_NEAR(list->convertToWorldSpace(list->getRow(0)->getPosition()).y, viewTop.y, 0.01);
+    EXPECT_NEAR(list->convertToWorldSpace(listRow(0)->getPosition()).y, viewTop.y, 0.01);
 }
 
 TEST_F(ScoreTable, StripesFadeTheRowPictureButNotItsNumbers) {
     openAfter(2);
     for (int i = 0; i <= 10; ++i) {
-        stage::Sprite* row = list->getRow(i);
+        stage::Sprite* row = listRow(i);
         ASSERT_NE(row, nullptr);
         EXPECT_EQ(row->getOpacity(), i % 2 == 1 ? 0 : 255) << i;
         for (stage::Label* label : findAll<stage::Label>(row))
@@ -119,7 +131,7 @@ TEST_F(ScoreTable, ATouchedRowIsHighlightedAndTheListStillScrolls) {
     stage::Sprite* highlight = list->bound<stage::Sprite>("tableRowHighlight");
     ASSERT_NE(highlight, nullptr);
     EXPECT_FALSE(highlight->isVisible());
-    stage::Sprite* row = list->getRow(2);
+    stage::Sprite* row = listRow(2);
     run->game().driver().tap(centreOf(row));
     EXPECT_TRUE(highlight->isVisible());
     EXPECT_EQ(highlight->getPosition(), row->getPosition());
@@ -127,14 +139,14 @@ TEST_F(ScoreTable, ATouchedRowIsHighlightedAndTheListStillScrolls) {
     EXPECT_EQ(highlight->getZOrder(), listScoreTable::kHighlightZ);
 
     const stage::Vec2 before = table->bound<stage::ScrollView>("content")->getContentOffset();
-    const stage::Vec2 start = centreOf(list->getRow(4));
+    const stage::Vec2 start = centreOf(listRow(4));
     stage::Driver& driver = run->game().driver();
     driver.touchDown(start);
     driver.touchMove(start + stage::Vec2(0, 20));
     driver.touchMove(start + stage::Vec2(0, 40));
     driver.touchUp(start + stage::Vec2(0, 40));
     EXPECT_GT(table->bound<stage::ScrollView>("content")->getContentOffset().y, before.y);
-    EXPECT_EQ(highlight->getPosition(), list->getRow(4)->getPosition())
+    EXPECT_EQ(highlight->getPosition(), listRow(4)->getPosition())
         << "the touch that began the drag";
 }
 
@@ -143,12 +155,12 @@ TEST_F(ScoreTable, ARowScrolledOutOfViewTakesNoTouch) {
     stage::ScrollView* view = table->bound<stage::ScrollView>("content");
     view->setContentOffset({0, 0});  // the list at its bottom: the first rows above the view
     stage::Sprite* highlight = list->bound<stage::Sprite>("tableRowHighlight");
-    const stage::Vec2 hidden = centreOf(list->getRow(0));
+    const stage::Vec2 hidden = centreOf(listRow(0));
     ASSERT_GT(view->convertToNodeSpace(hidden).y, view->getViewSize().height);
     run->game().driver().tap(hidden);
     EXPECT_FALSE(highlight->isVisible());
 
-    stage::Sprite* shown = list->getRow(15);
+    stage::Sprite* shown = listRow(15);
     ASSERT_LT(view->convertToNodeSpace(centreOf(shown)).y, view->getViewSize().height);
     run->game().driver().tap(centreOf(shown));
     EXPECT_TRUE(highlight->isVisible());

@@ -61,8 +61,8 @@ TEST(BeadRoad, RowsOfEightWithNumbersMarksAndCounts) {
     EXPECT_EQ(rowOne->getString(), "1");
     EXPECT_EQ(rowOne->getPosition(), firstNumber);
     EXPECT_EQ(panel->getTies(), 1);
-    EXPECT_EQ(panel->getLabel(BaccaratTie)->getString(), "1");
-    EXPECT_EQ(panel->getLabel(BaccaratPlayer)->getString(), "0");
+    EXPECT_EQ(panel->bound<stage::Label>("tieNum")->getString(), "1");
+    EXPECT_EQ(panel->bound<stage::Label>("playerWin")->getString(), "0");
 
     for (int round = 1; round < 9; ++round)
         panel->addRound(round % 2 ? BaccaratBanker : BaccaratPlayer, false, true);
@@ -89,7 +89,7 @@ TEST(BeadRoad, RowsOfEightWithNumbersMarksAndCounts) {
     panel->clear();
     EXPECT_EQ(road->getRoundCount(), 0);
     EXPECT_EQ(road->getChildrenCount(), 2u);
-    EXPECT_EQ(panel->getLabel(BaccaratBanker)->getString(), "0");
+    EXPECT_EQ(panel->bound<stage::Label>("bankerWin")->getString(), "0");
 }
 
 // However far the road has grown, the view shows its newest row whole and

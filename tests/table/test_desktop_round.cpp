@@ -120,7 +120,9 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
         EXPECT_TRUE(desk->chips().chipsOf(0, area).empty());
 
     CCscorePanel* panel = desk->bound<CCscorePanel>("myScorePanel");
-    EXPECT_EQ(panel->getLabel(result.winner)->getString(), "1");
+    // The panel's win counts, by winner.
+    const char* const winCounts[] = {"playerWin", "bankerWin", "tieNum"};
+    EXPECT_EQ(panel->bound<stage::Label>(winCounts[result.winner])->getString(), "1");
     CClistChips* road = panel->getBeadRoad();
     ASSERT_EQ(road->getRoundCount(), 1);
     auto* bead = dynamic_cast<stage::Sprite*>(road->getChildByTag(0));

@@ -97,7 +97,7 @@ TEST(RoadsPage, FollowsTheRoundsFromTheRevealAndStartsOnTheBeadRoad) {
     run.open();
     run.press("btnRoad_zh.png");
     run.wait(0.5f);
-    run.tap(panel->getTab(CCscorePanel::RoadsPageShown));
+    run.tap(panel->bound<stage::MenuItem>("roadsTab"));
     ASSERT_EQ(panel->getPage(), CCscorePanel::RoadsPageShown);
     EXPECT_EQ(effectsPlayed("clickButton.ogg"), 2);
 
@@ -121,7 +121,7 @@ TEST(RoadsPage, FollowsTheRoundsFromTheRevealAndStartsOnTheBeadRoad) {
         EXPECT_EQ(shown.bigRoad().entries()[i].cell, expected.bigRoad().entries()[i].cell);
     expectDrawnAsPlaced(panel->getRoadsPage());
 
-    run.tap(panel->getTab(CCscorePanel::BeadRoadPage));
+    run.tap(panel->bound<stage::MenuItem>("beadTab"));
     EXPECT_EQ(panel->getPage(), CCscorePanel::BeadRoadPage);
     EXPECT_EQ(panel->getBeadRoad()->getRoundCount(), 4);
 }
@@ -224,7 +224,7 @@ TEST(RoadsPage, AskButtonsBlinkTheNextMarksForThreeSeconds) {
     run.open();
     run.press("btnRoad_zh.png");
     run.wait(0.5f);
-    run.tap(panel->getTab(CCscorePanel::RoadsPageShown));
+    run.tap(panel->bound<stage::MenuItem>("roadsTab"));
     std::string error;
     const std::vector<RoadRound> shoe = parseRoundSequence("BBPBBBPPB", error).value();
     for (const RoadRound& round : shoe)
@@ -232,7 +232,7 @@ TEST(RoadsPage, AskButtonsBlinkTheNextMarksForThreeSeconds) {
     const RoadsPage& page = panel->getRoadsPage();
 
     for (bool banker : {true, false}) {
-        run.tap(panel->getAskButton(banker));
+        run.tap(panel->bound<stage::MenuItem>(banker ? "askBankerButton" : "askPlayerButton"));
         const AskRoad answer = page.getRoads().ask(banker);
         const RoadStrip& big = page.getStrip(RoadsPage::BigRoad);
         ASSERT_EQ(big.marks(RoadStrip::kAskTag).size(), 1u) << banker;
@@ -266,15 +266,15 @@ TEST(RoadsPage, AskButtonsBlinkTheNextMarksForThreeSeconds) {
     }
 
     // Asking again restarts the blink; a new round ends it.
-    run.tap(panel->getAskButton(true));
-    run.tap(panel->getAskButton(true));
+    run.tap(panel->bound<stage::MenuItem>("askBankerButton"));
+    run.tap(panel->bound<stage::MenuItem>("askBankerButton"));
     EXPECT_EQ(page.getStrip(RoadsPage::BigRoad).marks(RoadStrip::kAskTag).size(), 1u);
     panel->addRound(BaccaratPlayer, false, false);
     EXPECT_TRUE(page.getStrip(RoadsPage::BigRoad).marks(RoadStrip::kAskTag).empty());
     // On empty roads only the Big Road has an answer.
     panel->clear();
     panel->showPage(CCscorePanel::RoadsPageShown);
-    run.tap(panel->getAskButton(false));
+    run.tap(panel->bound<stage::MenuItem>("askPlayerButton"));
     EXPECT_EQ(page.getStrip(RoadsPage::BigRoad).marks(RoadStrip::kAskTag).size(), 1u);
     EXPECT_TRUE(page.getStrip(RoadsPage::CockroachPig).marks(RoadStrip::kAskTag).empty());
 }
@@ -293,9 +293,10 @@ TEST(RoadsPage, TabsAndAskButtonsSpeakEachLanguageWithinTheirPlates) {
             stage::RefPtr<stage::Node> root = CCBMyReader::nodeFromAutoFile("scorePanel.ccbi");
             auto* panel = dynamic_cast<CCscorePanel*>(root.get());
             ASSERT_NE(panel, nullptr);
-            stage::MenuItem* plates[] = {panel->getTab(CCscorePanel::BeadRoadPage),
-                                         panel->getTab(CCscorePanel::RoadsPageShown),
-                                         panel->getAskButton(true), panel->getAskButton(false)};
+            stage::MenuItem* plates[] = {panel->bound<stage::MenuItem>("beadTab"),
+                                         panel->bound<stage::MenuItem>("roadsTab"),
+                                         panel->bound<stage::MenuItem>("askBankerButton"),
+                                         panel->bound<stage::MenuItem>("askPlayerButton")};
             const std::vector<stage::Label*> labels = findAll<stage::Label>(panel);
             for (int i = 0; i < 4; ++i) {
                 auto label = std::find_if(labels.begin(), labels.end(), [&](stage::Label* l) {
