@@ -1,5 +1,8 @@
 #include "table/CCdesktop.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "audio/PokerAudio.h"
 #include "audio/PokerMusic.h"
 #include "baccarat/TBaccaratAI.h"
