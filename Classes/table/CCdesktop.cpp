@@ -1,152 +1,128 @@
 #include "table/CCdesktop.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "audio/PokerAudio.h"
 #include "audio/PokerMusic.h"
+#include "baccarat/TBaccaratAI.h"
 #include "baccarat/TBaccaratDestop.h"
+#include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
-#include "control/RankShow.h"
+#include "control/BetLimits.h"
+#include "control/GameCenter.h"
 #include "frame/BindingConvention.h"
-#include "storage/GameData.h"
+#include "frame/CCBMyReader.h"
+#include "frame/TouchHelpers.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/InstantActions.h"
+#include "stage/actions/IntervalActions.h"
+#include "stage/base/Log.h"
 #include "storage/Localisation.h"
-#include "storage/ValueReads.h"
-#include "storage/fileOperation.h"
-#include "widgets/RankShowSprites.h"
+#include "widgets/CCinfoShow.h"
+#include "widgets/MatchResultOpening.h"
+#include "widgets/quitChoose.h"
 
 namespace {
 
-const char* const kAreaBackNames[kBaccaratAreaNum] = {"playerBack", "bankerBack", "tieBack",
-                                                      "playerPairBack", "bankerPairBack"};
-const char* const kSelfBetNames[kBaccaratAreaNum] = {"playerSelfBet", "bankerSelfBet", "tieSelfBet",
-                                                     "playerPairSelfBet", "bankerPairSelfBet"};
-const char* const kBetNames[kBaccaratAreaNum] = {"playerBet", "bankerBet", "tieBet",
-                                                 "playerPairBet", "bankerPairBet"};
-const char* const kJetonNames[kBaccaratChipKinds] = {"jeton1", "jeton2", "jeton3"};
 // Seats the scene file shows: the player and four computer players.
 constexpr int kShownSeats = 5;
+// Z-order of the score panel once it has been toggled: above the table's pop-ups.
+constexpr int kPanelZOrder = 101;
+// Longer than the panel's slide out: then it is put out of sight.
+constexpr float kPanelGoneSeconds = 0.5f;
+
+TBaccaratDestop* table() {
+    return BaccaratControl::shared().getBaccaratDesktop();
+}
+
+void click() {
+    playerEffect(kClickSound, false);
+}
 
 void shadow(stage::Label* label) {
     if (label) label->enableShadow({1, -1}, 1, 1);
 }
 
-// Room a label keeps free inside the plate it is drawn on.
-constexpr float kPlateMargin = 8;
-
-// A label wider than the plate it lies on is scaled down to fit inside it.
-void fitOnPlate(stage::Label* label) {
-    auto* plate = label ? dynamic_cast<stage::Sprite*>(label->getParent()) : nullptr;
-    if (!plate) return;
-    const float room = plate->getContentSize().width - kPlateMargin;
-    const float width = label->getContentSize().width;
-    label->setScale(width > room && width > 0 ? room / width : 1.0f);
+// The raw nodes held in `fields`.
+template <typename T, std::size_t N>
+void copyNodes(const stage::RefPtr<T> (&fields)[N], T* (&nodes)[N]) {
+    for (std::size_t k = 0; k < N; ++k) nodes[k] = fields[k].get();
 }
 
 }  // namespace
 
-bool CCdesktop::onAssignVariable(stage::Ref* target, const std::string& memberName,
-                                 stage::Node* node) {
-    if (target != this) return false;
-    return bindMember(memberName, "countPanel", node, countPanel, CCB_BIND_SITE) ||
-           bindMember(memberName, "levelTitle", node, levelTitle, CCB_BIND_SITE) ||
-           bindMember(memberName, "myScorePanel", node, myScorePanel, CCB_BIND_SITE) ||
-           bindMember(memberName, "bankerPos", node, bankerPos, CCB_BIND_SITE) ||
-           bindMember(memberName, "dealPoker", node, dealPoker, CCB_BIND_SITE) ||
-           bindMember(memberName, "rank", node, rank, CCB_BIND_SITE) ||
-           bindMember(memberName, "slot1", node, slot1, CCB_BIND_SITE) ||
-           bindMember(memberName, "slot2", node, slot2, CCB_BIND_SITE) ||
-           bindMember(memberName, "achieveButton", node, achieveButton, CCB_BIND_SITE) ||
-           bindMember(memberName, "messagePlace", node, messagePlace, CCB_BIND_SITE) ||
-           bindMember(memberName, "winnerBanner", node, winnerBanner, CCB_BIND_SITE) ||
-           bindMember(memberName, "winnerText", node, winnerText, CCB_BIND_SITE) ||
-           bindAreaMember(memberName, node) || bindSeatLabel(memberName, node) ||
-           bindLabel(memberName, node);
+// --- Binding ---
+
+const MemberTable<CCdesktop>& CCdesktop::memberTable() {
+    static const MemberTable<CCdesktop> members =
+        MemberTable<CCdesktop>(CCB_BIND_SITE,
+                               {{"countPanel", &CCdesktop::countPanel},
+                                {"levelTitle", &CCdesktop::levelTitle},
+                                {"myScorePanel", &CCdesktop::myScorePanel},
+                                {"bankerPos", &CCdesktop::bankerPos},
+                                {"dealPoker", &CCdesktop::dealPoker},
+                                {"rank", &CCdesktop::rank},
+                                {"slot1", &CCdesktop::slot1},
+                                {"slot2", &CCdesktop::slot2},
+                                {"achieveButton", &CCdesktop::achieveButton},
+                                {"messagePlace", &CCdesktop::messagePlace},
+                                {"winnerBanner", &CCdesktop::winnerBanner},
+                                {"winnerText", &CCdesktop::winnerText},
+                                {"roundNum", &CCdesktop::roundNum},
+                                {"matchNumTitle_localize", &CCdesktop::matchNumTitle},
+                                {"leftCards", &CCdesktop::leftCards},
+                                {"playerPoint", &CCdesktop::playerPoint},
+                                {"bankerPoint", &CCdesktop::bankerPoint},
+                                {"highestPay", &CCdesktop::highestPay},
+                                {"bankerScore", &CCdesktop::bankerScore},
+                                {"playerScore", &CCdesktop::playerScore}})
+            .withArray(&CCdesktop::jetons, numberedNames("jeton%d", 1, kBaccaratChipKinds))
+            .withArray(&CCdesktop::areaBacks,
+                       {"playerBack", "bankerBack", "tieBack", "playerPairBack", "bankerPairBack"})
+            .withArray(&CCdesktop::selfBetLabels, {"playerSelfBet", "bankerSelfBet", "tieSelfBet",
+                                                   "playerPairSelfBet", "bankerPairSelfBet"})
+            .withArray(&CCdesktop::betLabels,
+                       {"playerBet", "bankerBet", "tieBet", "playerPairBet", "bankerPairBet"})
+            // Seat 0's chips come from the tray, not from a portrait.
+            .withArray(&CCdesktop::seatNodes,
+                       {"", "playerPos1", "playerPos2", "playerPos3", "playerPos4"})
+            .withArray(&CCdesktop::nameLabels, numberedNames("player%dName", 0, kShownSeats))
+            .withArray(&CCdesktop::scoreLabels, numberedNames("player%dScore", 0, kShownSeats))
+            .withArray(&CCdesktop::updateScoreLabels,
+                       numberedNames("player%dUpdateScore", 0, kShownSeats));
+    return members;
 }
 
-bool CCdesktop::bindAreaMember(const std::string& memberName, stage::Node* node) {
-    for (int kind = 0; kind < kBaccaratChipKinds; ++kind) {
-        if (bindMember(memberName, kJetonNames[kind], node, jetons[kind], CCB_BIND_SITE))
-            return true;
-    }
-    for (int area = 0; area < kBaccaratAreaNum; ++area) {
-        if (bindMember(memberName, kAreaBackNames[area], node, areaBacks[area], CCB_BIND_SITE) ||
-            bindMember(memberName, kSelfBetNames[area], node, selfBetLabels[area], CCB_BIND_SITE) ||
-            bindMember(memberName, kBetNames[area], node, betLabels[area], CCB_BIND_SITE)) {
-            return true;
-        }
-    }
-    for (int seat = 1; seat < kShownSeats; ++seat) {
-        if (bindMember(memberName, formatStr("playerPos%d", seat).c_str(), node, seatNodes[seat],
-                       CCB_BIND_SITE)) {
-            return true;
-        }
-    }
-    return false;
+const SelectorTable<CCdesktop>& CCdesktop::selectorTable() {
+    static const SelectorTable<CCdesktop> selectors{
+        {"homeClick:", &CCdesktop::homeClick},   {"scoresClick:", &CCdesktop::scoresClick},
+        {"setupClick:", &CCdesktop::setupClick}, {"toolsClick:", &CCdesktop::toolsClick},
+        {"helpClick:", &CCdesktop::helpClick},   {"resultClick:", &CCdesktop::resultClick},
+        {"playClick:", &CCdesktop::playClick},   {"cleanClick:", &CCdesktop::cleanClick},
+        {"sameClick:", &CCdesktop::sameClick},   {"honorClick:", &CCdesktop::honorClick}};
+    return selectors;
 }
 
-bool CCdesktop::bindSeatLabel(const std::string& memberName, stage::Node* node) {
-    for (int seat = 0; seat < kShownSeats; ++seat) {
-        if (bindMember(memberName, formatStr("player%dName", seat).c_str(), node, nameLabels[seat],
-                       CCB_BIND_SITE) ||
-            bindMember(memberName, formatStr("player%dScore", seat).c_str(), node,
-                       scoreLabels[seat], CCB_BIND_SITE) ||
-            bindMember(memberName, formatStr("player%dUpdateScore", seat).c_str(), node,
-                       updateScoreLabels[seat], CCB_BIND_SITE)) {
-            return true;
-        }
-    }
-    return false;
+const CallbackTable<CCdesktop>& CCdesktop::callbackTable() {
+    static const CallbackTable<CCdesktop> callbacks{
+        {"newMatchCallback", &CCdesktop::newMatchCallback}};
+    return callbacks;
 }
 
-bool CCdesktop::bindLabel(const std::string& memberName, stage::Node* node) {
-    return bindMember(memberName, "roundNum", node, roundNum, CCB_BIND_SITE) ||
-           bindMember(memberName, "matchNumTitle_localize", node, matchNumTitle, CCB_BIND_SITE) ||
-           bindMember(memberName, "leftCards", node, leftCards, CCB_BIND_SITE) ||
-           bindMember(memberName, "playerPoint", node, playerPoint, CCB_BIND_SITE) ||
-           bindMember(memberName, "bankerPoint", node, bankerPoint, CCB_BIND_SITE) ||
-           bindMember(memberName, "highestPay", node, highestPay, CCB_BIND_SITE) ||
-           bindMember(memberName, "bankerScore", node, bankerScore, CCB_BIND_SITE) ||
-           bindMember(memberName, "playerScore", node, playerScore, CCB_BIND_SITE);
-}
-
-stage::MenuHandler CCdesktop::onResolveMenuItemSelector(stage::Ref* target,
-                                                        const std::string& selectorName) {
-    if (target != this) return {};
-    return findSelector<CCdesktop>(this, selectorName,
-                                   {{"homeClick:", &CCdesktop::homeClick},
-                                    {"scoresClick:", &CCdesktop::scoresClick},
-                                    {"setupClick:", &CCdesktop::setupClick},
-                                    {"toolsClick:", &CCdesktop::toolsClick},
-                                    {"helpClick:", &CCdesktop::helpClick},
-                                    {"resultClick:", &CCdesktop::resultClick},
-                                    {"playClick:", &CCdesktop::playClick},
-                                    {"cleanClick:", &CCdesktop::cleanClick},
-                                    {"sameClick:", &CCdesktop::sameClick},
-                                    {"honorClick:", &CCdesktop::honorClick}});
-}
-
-stage::CallbackHandler CCdesktop::onResolveCallback(stage::Ref* target,
-                                                    const std::string& callbackName) {
-    if (target != this || callbackName != "newMatchCallback") return {};
-    return [this](stage::Node* sender) { newMatchCallback(sender); };
-}
+// --- Loading ---
 
 void CCdesktop::nodeLoaded(stage::Node*, stage::NodeLoader*) {
-    for (auto& seat : seatChips) {
-        for (auto& chips : seat) chips.clear();
-    }
+    flights.forgetAll();
 }
 
 void CCdesktop::afterLoadFromCCB() {
-    pressedArea = nullptr;
-    selectedChip = nullptr;
-    panelHidden = true;
-    bettingOpen = true;
-    roundPrepared = false;
-    pendingFlights = 0;
-    matchEndHandled = false;
     setTouchPriority(kTouchPriority);
     setSwallowsTouches(true);
     setTouchEnabled(true);
     seatNodes[0] = jetons[1];
     for (int area = 0; area < kBaccaratAreaNum; ++area) areaSprites[area] = areaBacks[area].get();
+    attachParts();
     shadowLabels();
     if (dealPoker) dealPoker->setDealCallback(this, &CCdesktop::dealCardsCallback);
     // The panel waits off the edge out of sight until the road button shows it.
@@ -154,8 +130,52 @@ void CCdesktop::afterLoadFromCCB() {
     showMatchInfo();
     showRoundInfo();
     runTimeline("new match");
-    bettingOpen = false;
+    input.setBettingOpen(false);
     playMusic(this);
+}
+
+void CCdesktop::attachParts() {
+    TableBoard::Nodes labels;
+    labels.matchNumTitle = matchNumTitle.get();
+    labels.levelTitle = levelTitle.get();
+    labels.highestPay = highestPay.get();
+    copyNodes(jetons, labels.chips);
+    copyNodes(seatNodes, labels.seats);
+    copyNodes(nameLabels, labels.names);
+    copyNodes(scoreLabels, labels.money);
+    labels.roundNum = roundNum.get();
+    labels.leftCards = leftCards.get();
+    copyNodes(selfBetLabels, labels.ownStakes);
+    copyNodes(betLabels, labels.allStakes);
+    labels.playerScore = playerScore.get();
+    labels.bankerScore = bankerScore.get();
+    labels.rank = rank.get();
+    labels.slot1 = slot1.get();
+    labels.slot2 = slot2.get();
+    board.attach(labels);
+
+    BettingInput::Touchables touchables;
+    copyNodes(jetons, touchables.chips);
+    std::copy(std::begin(areaSprites), std::end(areaSprites), touchables.areas);
+    touchables.scorePanel = myScorePanel.get();
+    input.attach(touchables);
+
+    ChipFlights::Places places;
+    copyNodes(seatNodes, places.seats);
+    places.bank = bankerPos.get();
+    std::copy(std::begin(areaSprites), std::end(areaSprites), places.areas);
+    flights.attach(places);
+
+    RoundPresenter::Nodes shown;
+    shown.cards = dealPoker.get();
+    shown.playerPoint = playerPoint.get();
+    shown.bankerPoint = bankerPoint.get();
+    shown.winnerBanner = winnerBanner.get();
+    shown.winnerText = winnerText.get();
+    std::copy(std::begin(areaSprites), std::end(areaSprites), shown.areas);
+    copyNodes(updateScoreLabels, shown.roundLabels);
+    shown.achieveButton = achieveButton.get();
+    presenter.attach(shown);
 }
 
 void CCdesktop::shadowLabels() {
@@ -166,83 +186,380 @@ void CCdesktop::shadowLabels() {
     for (const auto& label : updateScoreLabels) shadow(label.get());
 }
 
+// --- Labels from the controller ---
+
 void CCdesktop::showMatchInfo() {
-    const int level = BaccaratControl::shared().getBaccaratDesktop()->currentLevel();
-    if (matchNumTitle)
-        matchNumTitle->setString(formatStr(matchNumTitle->getString().c_str(), level));
-    if (levelTitle) levelTitle->setDisplayFrameWithName(formatStr("level%dTitle.png", level));
-    showChipPictures(level);
-    if (highestPay)
-        highestPay->setString(
-            BaccaratControl::longlongToStr(BaccaratControl::shared().bet.highestPay));
-    showSeatNames();
-}
-
-void CCdesktop::showChipPictures(int level) {
-    const Json::Value levels = fileOperation::readAppSection(
-        gamedata::BaseScore::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
-    if (!levels.isArray() || level < 0 || level >= static_cast<int>(levels.size())) return;
-    const Json::Value& settings = levels[level];
-    const char* const keys[kBaccaratChipKinds] = {gamedata::BaseScore::kJetton1,
-                                                  gamedata::BaseScore::kJetton2,
-                                                  gamedata::BaseScore::kJetton3};
-    for (int kind = 0; kind < kBaccaratChipKinds; ++kind) {
-        if (!jetons[kind]) continue;
-        const int value = valueReads::memberOr<int>(settings, keys[kind]);
-        jetons[kind]->initWithFile(
-            formatStr("sjeton-%s.png", BaccaratControl::intToShort(value).c_str()));
-    }
-}
-
-void CCdesktop::showSeatNames() {
-    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
-        if (!nameLabels[seat]) continue;
-        const BaccaratUser user = BaccaratControl::shared().readUserInfo(seat);
-        nameLabels[seat]->setString(user.userName);
-        auto* portrait = dynamic_cast<stage::Sprite*>(seatNodes[seat].get());
-        if (user.isComputer && portrait) portrait->initWithFile(formatStr("girl-%d.jpg", user.id));
-    }
+    board.showMatch();
 }
 
 void CCdesktop::showRoundInfo() {
-    TBaccaratDestop* table = BaccaratControl::shared().getBaccaratDesktop();
-    if (roundNum) roundNum->setString(formatStr("%d", table->roundNo));
-    if (leftCards) leftCards->setString(formatStr("%d", table->shoe.remain));
+    board.showRoundNumber(false);
+    board.showCardsLeft();
     showRank();
     showBetInfo(true);
 }
 
 void CCdesktop::showBetInfo(bool full) {
-    BaccaratControl& control = BaccaratControl::shared();
-    auto money = [](int64_t value) {
-        return value > 0 ? BaccaratControl::longlongToStr(value) : std::string();
-    };
-    for (int area = 0; area < kBaccaratAreaNum; ++area) {
-        if (selfBetLabels[area])
-            selfBetLabels[area]->setString(money(control.getBetScore(0, area)));
-        if (betLabels[area]) betLabels[area]->setString(money(control.getBetScore(-1, area)));
-    }
-    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
-        if (!nameLabels[seat]) continue;
-        const BaccaratUser user = control.readUserInfo(seat);
-        const int64_t left = user.totalScore - control.getBetScore(seat, -1);
-        if (scoreLabels[seat]) {
-            scoreLabels[seat]->setString(dollarText(left));
-            fitOnPlate(scoreLabels[seat].get());
-        }
-        if (seat == 0 && full && playerScore)
-            playerScore->setString(BaccaratControl::longlongToStr(user.matchScore));
-    }
-    if (full && bankerScore)
-        bankerScore->setString(BaccaratControl::longlongToStr(control.readBankerScore()));
+    board.showStakes(full);
 }
 
 void CCdesktop::showRank() {
-    const BaccaratUser user = BaccaratControl::shared().readUserInfo(0);
-    RankShowSprites::show(RankShow::getRank(user.totalScore), static_cast<int32_t>(user.prestige),
-                          rank.get(), {slot2.get(), slot1.get()});
+    board.showRank();
 }
 
-std::string dollarText(int64_t amount) {
-    return formatStr("$%s", BaccaratControl::longlongToStr(amount).c_str());
+// --- Touches and betting ---
+
+stage::Vec2 CCdesktop::touchPoint(stage::Touch& touch) {
+    return getTruePositon(this, convertTouchToNodeSpace(touch));
+}
+
+stage::Vec2 CCdesktop::worldPositionOf(stage::Node* node) {
+    return node ? getTruePositon(node->getParent(), node->getPosition()) : stage::Vec2();
+}
+
+bool CCdesktop::onTouchBegan(stage::Touch& touch) {
+    const stage::Vec2 point = touchPoint(touch);
+    const int kind = input.chipAt(point);
+    if (kind >= 0) {
+        playerEffect("selectJetton.ogg", false);
+        input.pick(kind);
+        runTimeline(formatStr("select slot%d", kind + 1));
+        return true;
+    }
+    stage::Sprite* area = input.areaAt(point);
+    selectedPay(area);
+    return area != nullptr;
+}
+
+void CCdesktop::onTouchEnded(stage::Touch& touch) {
+    const stage::Vec2 point = touchPoint(touch);
+    unschedule(&CCdesktop::touchedCallback);
+    if (!input.canBet()) return;
+    for (stage::Sprite* area : areaSprites) {
+        if (input.takes(area, point)) bet(input.selectedChip(), area, 0);
+    }
+}
+
+void CCdesktop::selectedPay(stage::Sprite* area) {
+    if (input.press(area)) schedule(&CCdesktop::touchedCallback, kFirstRepeatSeconds);
+}
+
+void CCdesktop::touchedCallback(float) {
+    schedule(&CCdesktop::touchedCallback, kRepeatSeconds);
+    if (input.canBet()) bet(input.selectedChip(), input.pressedArea(), 0);
+}
+
+void CCdesktop::refuse(const std::string& message) {
+    playerEffect("block.ogg", false);
+    showMessage(message, kRefusalSeconds);
+}
+
+void CCdesktop::showMessage(const std::string& text, float seconds) {
+    ShowMessage(messagePlace ? messagePlace.get() : static_cast<stage::Node*>(this), text, seconds);
+}
+
+void CCdesktop::bet(stage::Sprite* chip, stage::Sprite* area, float delay) {
+    const int a = input.areaIndex(area);
+    if (!chip || a < 0) return;
+    if (isMatchEnd()) return;
+    BaccaratControl& control = BaccaratControl::shared();
+    const int kind = input.kindOf(chip);
+    // The chip count is checked before the first touch clears the last round.
+    if (humanChipRefusal(control, a, kind) == ChipRefusal::tooManyChips) {
+        refuse(BettingInput::refusalOf(kind, a));
+        return;
+    }
+    if (!input.isRoundPrepared()) {
+        unschedule(&CCdesktop::roundEndDelayCallback);
+        cleanClick(nullptr);
+        showComputerBetAction();
+        input.setRoundPrepared(true);
+    }
+    const std::string refusal = BettingInput::refusalOf(kind, a);
+    if (!refusal.empty()) {
+        refuse(refusal);
+        return;
+    }
+    playBetEffect();
+    stage::Sprite* flying = playJettonAction(chip, worldPositionOf(chip), area, delay, nullptr);
+    flying->setTag(kind);
+    flights.lay(0, a, flying);
+    control.betJetton(a, kind);
+    showBetInfo(false);
+}
+
+stage::Sprite* CCdesktop::playJettonAction(stage::Sprite* chip, stage::Vec2 from,
+                                           stage::Sprite* area, float delay,
+                                           void (CCdesktop::*callBack)(stage::Node*)) {
+    ChipFlights::FlightCall onSetOff;
+    if (callBack) onSetOff = [this, callBack](stage::Node* n) { (this->*callBack)(n); };
+    return flights.flyOnto(chip, from, area, delay, onSetOff);
+}
+
+void CCdesktop::playJettonAndRelease(stage::Sprite* chip, stage::Node* target, float baseDelay,
+                                     float spread, stage::Sprite* copyFrom,
+                                     void (CCdesktop::*callBack)(stage::Node*)) {
+    ChipFlights::FlightCall onGone;
+    if (callBack) onGone = [this, callBack](stage::Node* n) { (this->*callBack)(n); };
+    flights.flyHome(chip, target, baseDelay, spread, copyFrom, onGone);
+}
+
+void CCdesktop::releaseSprite(stage::Node* node) {
+    ChipFlights::release(node);
+}
+
+void CCdesktop::playBetEffect() {
+    playerEffect("jettonBet.ogg", false);
+}
+
+// --- Computer bets ---
+
+void CCdesktop::showComputerBetAction() {
+    BaccaratControl& control = BaccaratControl::shared();
+    if (control.isMatchEnd()) return;
+    control.computerBet();
+    for (int seat = 1; seat < kBaccaratSeatNum; ++seat) {
+        TBaccaratAI* ai = control.readUserInfo(seat).ai;
+        if (!nameLabels[seat] || !ai) continue;
+        for (int j = 0; j < ai->getBetNum(); ++j) {
+            const BacAIBet planned = ai->getBet(j);
+            stage::Sprite* chip = playJettonAction(
+                jetons[planned.chip].get(), worldPositionOf(seatNodes[seat].get()),
+                areaSprites[planned.area], planned.delay, &CCdesktop::computerBetCallback);
+            chip->setTag(ChipFlights::tagOf({j, seat, planned.area, planned.chip}));
+            flights.lay(seat, planned.area, chip);
+        }
+    }
+}
+
+void CCdesktop::computerBetCallback(stage::Node* chip) {
+    const ChipFlights::ComputerChip thrown = ChipFlights::computerChipOf(chip->getTag());
+    BaccaratControl& control = BaccaratControl::shared();
+    TBaccaratAI* ai = control.readUserInfo(thrown.seat).ai;
+    if (ai && !ai->getBet(thrown.betIndex).placed)
+        control.betJetton(thrown.seat, thrown.area, thrown.kind);
+    control.setComputerBetStatus(thrown.seat, thrown.betIndex);
+    showBetInfo(true);
+}
+
+void CCdesktop::instantShowComputerBetAction() {
+    BaccaratControl& control = BaccaratControl::shared();
+    if (control.isMatchEnd()) return;
+    for (int seat = 1; seat < kBaccaratSeatNum; ++seat) {
+        TBaccaratAI* ai = control.readUserInfo(seat).ai;
+        if (!nameLabels[seat] || !ai) continue;
+        for (int j = 0; j < ai->getBetNum(); ++j) {
+            const BacAIBet planned = ai->getBet(j);
+            if (planned.placed) continue;
+            const int tag = ChipFlights::tagOf({j, seat, planned.area, planned.chip});
+            if (!flights.takeTagged(seat, planned.area, tag)) {
+                stage::log("error");
+                continue;
+            }
+            stage::Sprite* chip =
+                playJettonAction(jetons[planned.chip].get(), worldPositionOf(seatNodes[seat].get()),
+                                 areaSprites[planned.area], 0, nullptr);
+            chip->setTag(tag);
+            flights.lay(seat, planned.area, chip);
+            computerBetCallback(chip);
+        }
+    }
+}
+
+// --- Clearing and buttons ---
+
+void CCdesktop::clearDesktopInfo(bool ownOnly) {
+    flights.takeBack(ownOnly ? 1 : kBaccaratSeatNum, jetons[1].get());
+    BaccaratControl::shared().clearBet(ownOnly);
+    presenter.hidePointsAndAreas();
+    board.showRoundNumber(true);
+    showBetInfo(true);
+}
+
+void CCdesktop::cleanClick(stage::Ref* sender) {
+    click();
+    if (!input.isBettingOpen()) return;
+    if (dealPoker) dealPoker->runTimeline("clean cards");
+    clearDesktopInfo(sender != nullptr);
+}
+
+void CCdesktop::sameClick(stage::Ref* sender) {
+    click();
+    if (!input.isBettingOpen()) return;
+    cleanClick(sender);
+    BaccaratControl& control = BaccaratControl::shared();
+    for (int area = 0; area < kBaccaratAreaNum; ++area) {
+        for (int kind = 0; kind < kBaccaratChipKinds; ++kind) {
+            const int times = control.getPrevBetJetton(0, area, kind);
+            for (int i = 0; i < times; ++i) {
+                bet(jetons[kind].get(), areaSprites[area],
+                    static_cast<float>(myPublicRandom(100)) / 200);
+            }
+        }
+    }
+}
+
+void CCdesktop::homeClick(stage::Ref*) {
+    click();
+    if (!input.isBettingOpen()) return;
+    if (BaccaratControl::shared().isMatchEnd()) {
+        homeClickCallback(nullptr);
+        return;
+    }
+    auto* dialog = dynamic_cast<quitChoose*>(CCBMyReader::showLayer("quitChoose.ccbi", 0));
+    if (!dialog) return;
+    dialog->callbackTarget = this;
+    dialog->okCallback = quitChoose::callbackOf(&CCdesktop::homeClickCallback);
+}
+
+void CCdesktop::homeClickCallback(stage::Ref*) {
+    CCBMyReader::showScence("mainInterface.ccbi");
+}
+
+void CCdesktop::scoresClick(stage::Ref*) {
+    click();
+    if (input.isBettingOpen()) CCBMyReader::showLayer("scoresTable.ccbi", 0);
+}
+
+void CCdesktop::setupClick(stage::Ref*) {
+    click();
+    if (input.isBettingOpen()) CCBMyReader::showLayer("gameSetup.ccbi", 0);
+}
+
+void CCdesktop::helpClick(stage::Ref*) {
+    click();
+    if (input.isBettingOpen()) CCBMyReader::showLayer("helpMain.ccbi", 0);
+}
+
+void CCdesktop::toolsClick(stage::Ref*) {
+    click();
+}
+
+void CCdesktop::resultClick(stage::Ref*) {
+    click();
+    if (!myScorePanel) return;
+    reorderChild(myScorePanel.get(), kPanelZOrder);
+    myScorePanel->stopAllActions();
+    if (input.isPanelHidden()) {
+        myScorePanel->setVisible(true);
+        myScorePanel->runTimeline("show panel");
+    } else {
+        myScorePanel->runTimeline("hide panel");
+        // Off the edge it is not drawn, and its labels count as nothing on the screen.
+        myScorePanel->runAction(stage::Sequence::create(
+            {stage::DelayTime::create(kPanelGoneSeconds), stage::Hide::create()}));
+    }
+    input.togglePanel();
+}
+
+void CCdesktop::honorClick(stage::Ref*) {
+    click();
+    if (!input.isBettingOpen()) return;
+    presenter.stillAchieveButton();
+    GameCenter::shared().readAchievement();
+    CCBMyReader::showLayer("showAchievement.ccbi", 0);
+}
+
+// --- The round ---
+
+void CCdesktop::newMatchCallback(stage::Node*) {
+    input.setBettingOpen(true);
+    showMessage(RoundPresenter::welcomeText(table()->currentLevel()), kWelcomeSeconds);
+    input.pick(0);
+    runTimeline("select slot1");
+}
+
+void CCdesktop::playClick(stage::Ref*) {
+    click();
+    if (!input.isBettingOpen() || isMatchEnd()) return;
+    BaccaratControl& control = BaccaratControl::shared();
+    if (control.getBetJetton(0, -1, -1) == 0) {
+        playerEffect("block.ogg", false);
+        playVoice("pleaseBet_zh.ogg");
+        showMessage(TRANS("没有投注，不能开始！"), kRefusalSeconds);
+        return;
+    }
+    board.showRoundNumber(true);
+    input.setRoundPrepared(false);
+    presenter.hidePointsAndAreas();
+    input.setBettingOpen(false);
+    // A welcome still up would lie over the cards being dealt.
+    HideMessages();
+    instantShowComputerBetAction();
+    control.countBetNum();
+    control.executeRound();
+    presenter.redrawCards();
+    presenter.writePoints(table()->currentResult());
+    if (dealPoker) dealPoker->runTimeline("deal cards");
+}
+
+void CCdesktop::dealCardsCallback() {
+    roundEndAction();
+}
+
+void CCdesktop::roundEndAction() {
+    const roundResult* found = table()->currentResult();
+    if (!found) return;
+    const roundResult result = *found;
+    if (myScorePanel) {
+        myScorePanel->addRound(static_cast<BaccaratType>(result.winner), result.playerPair,
+                               result.bankerPair);
+    }
+    presenter.revealResult(result);
+    showSettleAction();
+    scheduleOnce(&CCdesktop::playJetton, kSettleDelay);
+}
+
+void CCdesktop::playJetton(float) {
+    playerEffect("jettonsMove.ogg", true);
+    unschedule(&CCdesktop::playJetton);
+}
+
+void CCdesktop::showSettleAction() {
+    GameCenter::shared().submitAchievementRound();
+    GameCenter::shared().submitAllScore();
+    if (GameCenter::shared().isUnreadAchievement()) presenter.blinkAchieveButton();
+    const roundResult* found = table()->currentResult();
+    if (!found) return;
+    const roundResult result = *found;
+    playVoice(RoundPresenter::winnerVoice(result.winner));
+    flights.settle(result, kSettleDelay, [this](stage::Node* chip) { settleJettonCallBack(chip); });
+    BaccaratControl::shared().clearBet(false);
+    showRoundInfo();
+}
+
+void CCdesktop::settleJettonCallBack(stage::Node*) {
+    if (!flights.landOne()) return;
+    stopEffect(0);
+    presenter.showRoundResults(table()->currentResult());
+    input.setBettingOpen(true);
+    isMatchEnd();
+    scheduleOnce(&CCdesktop::roundEndDelayCallback, kRoundEndSeconds);
+}
+
+void CCdesktop::roundEndDelayCallback(float) {
+    if (input.isRoundPrepared()) return;
+    cleanClick(nullptr);
+    showComputerBetAction();
+    input.setRoundPrepared(true);
+}
+
+bool CCdesktop::isMatchEnd() {
+    BaccaratControl& control = BaccaratControl::shared();
+    if (!control.isMatchEnd()) return false;
+    GameCenter::shared().submitAchievementMatch();
+    if (GameCenter::shared().isUnreadAchievement()) presenter.blinkAchieveButton();
+    const bool broke = control.readUserInfo(0).totalScore < control.bet.jetton[0];
+    if (!presenter.isMatchEndHandled()) {
+        matchEndAction();
+        presenter.setMatchEndHandled();
+    }
+    // Over the result, which would hide it on the table.
+    ShowMessage(nullptr, RoundPresenter::matchEndText(broke), kMatchEndSeconds);
+    return true;
+}
+
+void CCdesktop::matchEndAction() {
+    const int32_t star = BaccaratControl::shared().getStar();
+    showMatchResult(star > 0, table()->currentLevel(), star);
 }

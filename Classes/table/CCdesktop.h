@@ -3,29 +3,34 @@
 // players, the labels of stakes, money and results, the score panel, the
 // dealing layer and the buttons. The controller keeps every rule and all
 // money; the scene reads it, asks it to record bets and play rounds, and
-// animates: chips flying onto the areas, the deal, chips flying to the
-// winners and to the bank, the result labels, and the end of the match.
+// animates. Behind this class: the labels of the match, the seats and the
+// stakes (TableBoard), what touches may do (BettingInput), the chips on the
+// felt and their flights (ChipFlights), and how a round shows (RoundPresenter).
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "control/MatchConstants.h"
-#include "frame/CCBCustomClass.h"
-#include "frame/CCBCustomLoader.h"
+#include "frame/SceneClass.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/MenuItem.h"
 #include "stage/nodes/Sprite.h"
+#include "table/BettingInput.h"
 #include "table/CCdealCards.h"
 #include "table/CCscorePanel.h"
+#include "table/ChipFlights.h"
+#include "table/RoundPresenter.h"
+#include "table/TableBoard.h"
 
-class CCdesktop : public CCBCustomClass {
+class CCdesktop : public SceneClass<CCdesktop> {
+    friend SceneClass<CCdesktop>;
+
 public:
     // Touch priority of the table: just above the menus' -128.
     static constexpr int kTouchPriority = -127;
     // Extra chips flown to a seat per chip on a winning area, by area.
-    static constexpr int payoutChips[kBaccaratAreaNum] = {1, 1, 8, 11, 11};
+    static constexpr const int (&payoutChips)[kBaccaratAreaNum] = ChipFlights::payoutChips;
     // Seconds a refused bet's message stays, and the end-of-match one.
     static constexpr float kRefusalSeconds = 1.0f;
     static constexpr float kMatchEndSeconds = 3.0f;
@@ -38,14 +43,6 @@ public:
     // Chips start flying this long after the result is shown.
     static constexpr float kSettleDelay = 2.0f;
 
-    static stage::RefPtr<CCdesktop> create() { return stage::RefPtr<CCdesktop>(new CCdesktop()); }
-
-    bool onAssignVariable(stage::Ref* target, const std::string& memberName,
-                          stage::Node* node) override;
-    stage::MenuHandler onResolveMenuItemSelector(stage::Ref* target,
-                                                 const std::string& selectorName) override;
-    stage::CallbackHandler onResolveCallback(stage::Ref* target,
-                                             const std::string& callbackName) override;
     // Empties the chip lists.
     void nodeLoaded(stage::Node* node, stage::NodeLoader* loader) override;
     // Resets the state, takes touches, shows the match and runs "new match".
@@ -109,69 +106,29 @@ public:
     void matchEndAction();
     void newMatchCallback(stage::Node* sender);
 
-    // --- State, for the scene's own parts and tests (its members: bound<T>(name)) ---
-    const std::vector<stage::RefPtr<stage::Sprite>>& chipsOf(int seat, int area) const {
-        return seatChips[seat][area];
-    }
-    stage::Sprite* getSelectedChip() const { return selectedChip; }
-    stage::Sprite* getPressedArea() const { return pressedArea; }
-    stage::Sprite* getAreaSprite(int area) const { return areaSprites[area]; }
-    stage::Sprite* getJeton(int kind) const { return jetons[kind].get(); }
-    stage::Node* getSeatNode(int seat) const { return seatNodes[seat].get(); }
-    stage::Label* getRoundLabel(int seat) const { return updateScoreLabels[seat].get(); }
-    stage::Label* getNameLabel(int seat) const { return nameLabels[seat].get(); }
-    stage::Label* getScoreLabel(int seat) const { return scoreLabels[seat].get(); }
-    stage::Label* getSelfBetLabel(int area) const { return selfBetLabels[area].get(); }
-    stage::Label* getBetLabel(int area) const { return betLabels[area].get(); }
-    CCscorePanel* getScorePanel() const { return myScorePanel.get(); }
-    CCdealCards* getDealPoker() const { return dealPoker.get(); }
-    bool isBettingOpen() const { return bettingOpen; }
-    bool isRoundPrepared() const { return roundPrepared; }
-    bool isPanelHidden() const { return panelHidden; }
-    int getPendingFlights() const { return pendingFlights; }
+    // The state behind the scene, read-only: whether betting is open, the
+    // chip picked and the area pressed (betting()), the chips on the table
+    // and the flights pending (chips()). Its nodes: bound<T>(member name).
+    const BettingInput& betting() const { return input; }
+    const ChipFlights& chips() const { return flights; }
 
 private:
     CCdesktop() = default;
+    static const MemberTable<CCdesktop>& memberTable();
+    static const SelectorTable<CCdesktop>& selectorTable();
+    static const CallbackTable<CCdesktop>& callbackTable();
 
-    bool bindSeatLabel(const std::string& memberName, stage::Node* node);
-    bool bindAreaMember(const std::string& memberName, stage::Node* node);
-    bool bindLabel(const std::string& memberName, stage::Node* node);
+    void attachParts();
     void shadowLabels();
-    void showChipPictures(int level);
-    void showSeatNames();
-    // The chip kind of a tray chip: 0, 1 or 2.
-    int chipKind(stage::Sprite* chip) const;
-    int areaIndex(stage::Sprite* area) const;
-    // Why a chip of `kind` on `area` cannot go down; empty when it can.
-    std::string refusalOf(int kind, int area);
     void refuse(const std::string& message);
     // A pop-up message of the table, where it hides no bet area.
     void showMessage(const std::string& text, float seconds);
     static stage::Vec2 worldPositionOf(stage::Node* node);
     stage::Vec2 touchPoint(stage::Touch& touch);
-    // The shown score panel covers `point`: the areas under it take no touches.
-    bool isUnderScorePanel(stage::Vec2 point) const;
-    void blinkAchieveButton();
-    void hidePointsAndAreas();
-    void redrawCards();
-    void revealPoints();
-    // The banner over the cards: the winner and the pairs that came.
-    void showWinnerBanner(const struct roundResult& result);
-    void settleChips(const struct roundResult& result);
-    void showRoundResults(const struct roundResult& result);
 
-    // Chips on the table per seat and area, in the order they came.
-    std::vector<stage::RefPtr<stage::Sprite>> seatChips[kBaccaratSeatNum][kBaccaratAreaNum];
     // Where a seat's chips come from and go: the middle tray chip, the portraits.
-    stage::RefPtr<stage::Node> seatNodes[kBaccaratSeatNum];
-    stage::Sprite* areaSprites[kBaccaratAreaNum] = {};  // the bet areas (held in areaBacks)
-    stage::Sprite* selectedChip = nullptr;              // the chip bet with; none after loading
-    stage::Sprite* pressedArea = nullptr;               // the area last pressed
-    bool panelHidden = true;                            // the score panel is out of sight
-    bool bettingOpen = false;      // the player may bet and use the table buttons
-    bool roundPrepared = false;    // table cleared and computer bets launched for the coming round
-    int pendingFlights = 0;        // settlement flights not yet landed
-    bool matchEndHandled = false;  // the result screen has been asked for
+    stage::RefPtr<stage::Node> seatNodes[kBaccaratSeatNum];  // "playerPos1" .. "playerPos4"
+    stage::Sprite* areaSprites[kBaccaratAreaNum] = {};       // the bet areas (held in areaBacks)
 
     stage::RefPtr<stage::Sprite> countPanel;                   // "countPanel"
     stage::RefPtr<stage::Sprite> levelTitle;                   // "levelTitle"
@@ -193,12 +150,11 @@ private:
     stage::RefPtr<stage::Node> messagePlace;
     stage::RefPtr<stage::Sprite> winnerBanner;  // "winnerBanner": shown from the reveal
     stage::RefPtr<stage::Label> winnerText;     // "winnerText": who won, and the pairs
+
+    TableBoard board;
+    BettingInput input;
+    ChipFlights flights{*this, [this] { playBetEffect(); }};
+    RoundPresenter presenter;
 };
 
 using CCdesktopLoader = CCBClassLoader<CCdesktop>;
-
-// "$" and the grouped, shortened amount.
-std::string dollarText(int64_t amount);
-
-// A result label rises in, stays 2 s and fades out.
-void playUpdateScoreAction(stage::Label* label);

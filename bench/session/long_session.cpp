@@ -173,13 +173,14 @@ void visitTablePopUps(Session& s, int round) {
 // when the table is gone (the match ended).
 bool playRound(Session& s) {
     CCdesktop* desk = s.table();
-    if (!desk || !s.until([&] { return s.table() && s.table()->isBettingOpen(); }, 30))
+    if (!desk || !s.until([&] { return s.table() && s.table()->betting().isBettingOpen(); }, 30))
         return false;
     desk = s.table();
-    s.tap(desk->getAreaSprite(BaccaratBanker));
+    s.tap(desk->bound<stage::Sprite>("bankerBack"));
     s.press("btnDeal_zh.png");
     s.seconds(0.5f);
-    return s.until([&] { return !s.table() || s.table()->isBettingOpen(); }, 30) && s.table();
+    return s.until([&] { return !s.table() || s.table()->betting().isBettingOpen(); }, 30) &&
+           s.table();
 }
 
 void report(int round) {

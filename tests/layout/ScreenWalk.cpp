@@ -174,7 +174,7 @@ const std::vector<Screen> kTableScreens = {
 stage::Node* scorePanelRoads(ScreenOnStage& on) {
     if (!scorePanel(on)) return nullptr;
     TableRun& run = on.tableRun();
-    CCscorePanel* panel = run.desk()->getScorePanel();
+    CCscorePanel* panel = run.desk()->bound<CCscorePanel>("myScorePanel");
     run.tap(panel->bound<stage::MenuItem>("roadsTab"));
     run.wait(0.5f);
     return panel;

@@ -66,15 +66,16 @@ public:
     // Start on the menu, through the loading bar, to the table open for bets.
     bool enterTable() {
         return press("btnStart_zh.png") &&
-               until([&] { return table() && table()->isBettingOpen(); }, 20);
+               until([&] { return table() && table()->betting().isBettingOpen(); }, 20);
     }
 
     // A chip on Banker and the deal, until betting opens again.
     bool dealRound() {
         if (!table()) return false;
-        run.game().tapNode(table()->getAreaSprite(BaccaratBanker));
+        run.game().tapNode(table()->bound<stage::Sprite>("bankerBack"));
         run.frames(2);
-        return press("btnDeal_zh.png") && until([&] { return table()->isBettingOpen(); }, 30);
+        return press("btnDeal_zh.png") &&
+               until([&] { return table()->betting().isBettingOpen(); }, 30);
     }
 
     MenuRun run;
@@ -103,7 +104,7 @@ TEST_P(FramesAfterSceneChanges, ARoundDealtAtATableEnteredFromTheMenuShowsItsBea
     const char* const beads[] = {"playerChip", "bannkerChip", "tieChip"};
     const std::string frame = std::string(beads[result.winner]) +
                               (std::string(GetParam()) == "zh" ? "_zh" : "_en") + ".png";
-    CClistChips* road = walk.table()->getScorePanel()->getBeadRoad();
+    CClistChips* road = walk.table()->bound<CCscorePanel>("myScorePanel")->getBeadRoad();
     std::vector<stage::Sprite*> shown;
     for (const auto& child : road->getChildren()) {
         auto* bead = dynamic_cast<stage::Sprite*>(child.get());

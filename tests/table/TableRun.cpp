@@ -47,15 +47,25 @@ void TableRun::wait(float seconds) {
 }
 
 void TableRun::open() {
-    for (int i = 0; i < 600 && !table->isBettingOpen(); ++i) stage->frames(1);
+    for (int i = 0; i < 600 && !table->betting().isBettingOpen(); ++i) stage->frames(1);
 }
 
 bool TableRun::untilBettingOpens(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-        if (table->isBettingOpen()) return true;
+        if (table->betting().isBettingOpen()) return true;
         stage->frames(1);
     }
-    return table->isBettingOpen();
+    return table->betting().isBettingOpen();
+}
+
+stage::Sprite* TableRun::area(int area) const {
+    static const char* const names[kBaccaratAreaNum] = {"playerBack", "bankerBack", "tieBack",
+                                                        "playerPairBack", "bankerPairBack"};
+    return table->bound<stage::Sprite>(names[area]);
+}
+
+stage::Sprite* TableRun::chip(int kind) const {
+    return table->bound<stage::Sprite>("jeton" + std::to_string(kind + 1));
 }
 
 void TableRun::tap(stage::Node* node) {

@@ -34,8 +34,11 @@ public:
     bool untilBettingOpens(float seconds = 30);
     // A tap at the middle of `node`'s area in scene coordinates.
     void tap(stage::Node* node);
-    void tapArea(int area) { tap(table->getAreaSprite(area)); }
-    void tapChip(int kind) { tap(table->getJeton(kind)); }
+    void tapArea(int area) { tap(this->area(area)); }
+    void tapChip(int kind) { tap(chip(kind)); }
+    // The table's bet area `area` ("playerBack" ..) and tray chip `kind` ("jeton1" ..).
+    stage::Sprite* area(int area) const;
+    stage::Sprite* chip(int kind) const;
     // Presses the table button whose normal picture is `frameName` (as written in the file).
     void press(const std::string& frameName);
     // The texts of the pop-up messages on the screen, over the table or its pop-ups.

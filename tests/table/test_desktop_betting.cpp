@@ -42,7 +42,7 @@ int computerChipsOnTable(const CCdesktop& desk) {
     int chips = 0;
     for (int seat = 1; seat < kBaccaratSeatNum; ++seat) {
         for (int area = 0; area < kBaccaratAreaNum; ++area)
-            chips += static_cast<int>(desk.chipsOf(seat, area).size());
+            chips += static_cast<int>(desk.chips().chipsOf(seat, area).size());
     }
     return chips;
 }
@@ -57,13 +57,13 @@ TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
     TableRun run("en", 100000, 2);
     CCdesktop* desk = run.desk();
     ASSERT_NE(desk, nullptr);
-    EXPECT_FALSE(desk->isBettingOpen());
+    EXPECT_FALSE(desk->betting().isBettingOpen());
     // Before the welcome a tap on an area lights it but bets nothing.
     run.tapArea(BaccaratTie);
-    EXPECT_EQ(desk->getAreaSprite(BaccaratTie)->getOpacity(), 128);
+    EXPECT_EQ(run.area(BaccaratTie)->getOpacity(), 128);
     EXPECT_EQ(ownChips(), 0);
     run.open();
-    EXPECT_EQ(desk->getSelectedChip(), desk->getJeton(0));
+    EXPECT_EQ(desk->betting().selectedChip(), run.chip(0));
     const std::vector<std::string> shown = run.messages();
     ASSERT_FALSE(shown.empty());
     EXPECT_EQ(shown.back(),
@@ -76,9 +76,10 @@ TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
               std::to_string(control().getBaccaratDesktop()->shoe.remain));
     EXPECT_EQ(desk->bound<stage::Label>("highestPay")->getString(),
               BaccaratControl::longlongToStr(control().bet.highestPay));
-    EXPECT_EQ(desk->getNameLabel(0)->getString(), "tester");
-    EXPECT_EQ(desk->getScoreLabel(0)->getString(), "$100,000");
-    EXPECT_EQ(desk->getNameLabel(1)->getString(), control().readUserInfo(1).userName);
+    EXPECT_EQ(desk->bound<stage::Label>("player0Name")->getString(), "tester");
+    EXPECT_EQ(desk->bound<stage::Label>("player0Score")->getString(), "$100,000");
+    EXPECT_EQ(desk->bound<stage::Label>("player1Name")->getString(),
+              control().readUserInfo(1).userName);
 }
 
 // The balance is the plate's large figure; one too wide for the plate is
@@ -86,7 +87,7 @@ TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
 TEST(TableOpening, ABalanceTooWideForItsPlateIsShownSmaller) {
     for (long long money : {5000LL, 123456789012LL}) {
         TableRun run("en", money);
-        stage::Label* balance = run.desk()->getScoreLabel(0);
+        stage::Label* balance = run.desk()->bound<stage::Label>("player0Score");
         stage::Node* plate = balance->getParent();
         ASSERT_NE(plate, nullptr);
         EXPECT_LE(balance->getBoundingBox().size.width, plate->getContentSize().width) << money;
@@ -104,7 +105,7 @@ TEST(TableOpening, TheWelcomeHidesNoBetAreaAndARefusalReplacesIt) {
     ASSERT_EQ(panels.size(), 1u);
     const stage::Rect panel = getTrueArea(panels[0]->bound<stage::Label>("info")->getParent());
     for (int area = 0; area < kBaccaratAreaNum; ++area) {
-        const stage::Rect bet = getTrueArea(run.desk()->getAreaSprite(area));
+        const stage::Rect bet = getTrueArea(run.area(area));
         const bool overlap = panel.getMinX() < bet.getMaxX() && bet.getMinX() < panel.getMaxX() &&
                              panel.getMinY() < bet.getMaxY() && bet.getMinY() < panel.getMaxY();
         EXPECT_FALSE(overlap) << "area " << area;
@@ -126,8 +127,8 @@ TEST(TableOpening, AChipTappedDuringTheOpeningLeavesTheTablePlayable) {
     run.wait(0.5f);
     run.tapChip(2);
     run.open();
-    ASSERT_TRUE(desk->isBettingOpen());
-    EXPECT_EQ(desk->getSelectedChip(), desk->getJeton(0));
+    ASSERT_TRUE(desk->betting().isBettingOpen());
+    EXPECT_EQ(desk->betting().selectedChip(), run.chip(0));
     run.tapArea(BaccaratPlayer);
     run.press("btnDeal_zh.png");
     EXPECT_EQ(control().getBaccaratDesktop()->roundNo, 1);
@@ -140,7 +141,7 @@ TEST(TableOpening, AChipValueOutOfRangeReadsAsAbsent) {
     TableRun run("zh", 100000);
     ASSERT_NE(run.desk(), nullptr);
     run.open();
-    EXPECT_TRUE(run.desk()->isBettingOpen());
+    EXPECT_TRUE(run.desk()->betting().isBettingOpen());
     EXPECT_EQ(control().bet.jetton[2], 0);
 }
 
@@ -148,7 +149,7 @@ TEST(TableChips, ATouchOnAChipSelectsItEvenWhileBettingIsClosed) {
     TableRun run("zh", 100000);
     stage::AudioEngine::shared().clearRecord();
     run.tapChip(2);
-    EXPECT_EQ(run.desk()->getSelectedChip(), run.desk()->getJeton(2));
+    EXPECT_EQ(run.desk()->betting().selectedChip(), run.chip(2));
     EXPECT_EQ(effectsPlayed("selectJetton.ogg"), 1);
     EXPECT_EQ(ownChips(), 0);
 }
@@ -211,12 +212,11 @@ TEST(TableLimits, EachRefusalPlaysTheBlockAndSaysWhy) {
         TableRun run("zh", limit.money, limit.level);
         run.open();
         CCdesktop* desk = run.desk();
-        for (const auto& [kind, area] : limit.before)
-            desk->bet(desk->getJeton(kind), desk->getAreaSprite(area), 0);
+        for (const auto& [kind, area] : limit.before) desk->bet(run.chip(kind), run.area(area), 0);
         const int placed = ownChips();
         ASSERT_EQ(placed, static_cast<int>(limit.before.size()));
         stage::AudioEngine::shared().clearRecord();
-        desk->bet(desk->getJeton(limit.kind), desk->getAreaSprite(limit.area), 0);
+        desk->bet(run.chip(limit.kind), run.area(limit.area), 0);
         EXPECT_EQ(ownChips(), placed);
         EXPECT_EQ(effectsPlayed("block.ogg"), 1);
         EXPECT_EQ(run.messages().back(), limit.message ? limit.message : ceilingText);
@@ -227,12 +227,12 @@ TEST(TableBetting, TheFirstTouchClearsTheTableAndStartsTheComputerPlayers) {
     TableRun run("zh", 100000);
     run.open();
     CCdesktop* desk = run.desk();
-    EXPECT_FALSE(desk->isRoundPrepared());
+    EXPECT_FALSE(desk->betting().isRoundPrepared());
     run.tapArea(BaccaratPlayer);
-    EXPECT_TRUE(desk->isRoundPrepared());
+    EXPECT_TRUE(desk->betting().isRoundPrepared());
     EXPECT_EQ(ownChips(), 1);
-    EXPECT_EQ(desk->chipsOf(0, BaccaratPlayer).size(), 1u);
-    EXPECT_EQ(desk->getSelfBetLabel(BaccaratPlayer)->getString(),
+    EXPECT_EQ(desk->chips().chipsOf(0, BaccaratPlayer).size(), 1u);
+    EXPECT_EQ(desk->bound<stage::Label>("playerSelfBet")->getString(),
               BaccaratControl::longlongToStr(control().getBetJettonScore(0)));
     const int planned = plannedComputerChips();
     ASSERT_GT(planned, 0);
@@ -246,7 +246,7 @@ TEST(TableBetting, TheFirstTouchClearsTheTableAndStartsTheComputerPlayers) {
     }
     run.wait(latest + 0.1f);
     EXPECT_EQ(computerChipsBooked(), planned);
-    EXPECT_EQ(desk->getBetLabel(BaccaratPlayer)->getString(),
+    EXPECT_EQ(desk->bound<stage::Label>("playerBet")->getString(),
               BaccaratControl::longlongToStr(control().getBetScore(-1, BaccaratPlayer)));
 }
 
@@ -254,18 +254,18 @@ TEST(TableBetting, AFirstBetRefusedStillPreparesTheTable) {
     TableRun run("zh", 300);
     run.open();
     CCdesktop* desk = run.desk();
-    desk->bet(desk->getJeton(2), desk->getAreaSprite(BaccaratPlayer),
+    desk->bet(run.chip(2), run.area(BaccaratPlayer),
               0);  // 500 with 300 in the purse
     EXPECT_EQ(ownChips(), 0);
     EXPECT_EQ(run.messages().back(), "你的余额不足!");
-    EXPECT_TRUE(desk->isRoundPrepared());
+    EXPECT_TRUE(desk->betting().isRoundPrepared());
     EXPECT_EQ(computerChipsOnTable(*desk), plannedComputerChips());
 }
 
 TEST(TableBetting, HoldingAFingerPlacesAChipEveryQuarterSecondAfterOne) {
     TableRun run("zh", 100000);
     run.open();
-    const stage::Rect area = getTrueArea(run.desk()->getAreaSprite(BaccaratTie));
+    const stage::Rect area = getTrueArea(run.area(BaccaratTie));
     const stage::Vec2 middle(area.getMidX(), area.getMidY());
     run.game().driver().touchDown(middle);
     run.wait(2.1f);
@@ -288,9 +288,9 @@ TEST(TableBetting, ClearTakesBackOwnChipsAndRebetRepeatsTheLastRound) {
     const int computers = computerChipsBooked();
     run.press("btnClear_zh.png");
     EXPECT_EQ(ownChips(), 0);
-    EXPECT_TRUE(desk->chipsOf(0, BaccaratBanker).empty());
+    EXPECT_TRUE(desk->chips().chipsOf(0, BaccaratBanker).empty());
     EXPECT_EQ(computerChipsBooked(), computers);
-    EXPECT_EQ(desk->getSelfBetLabel(BaccaratBanker)->getString(), "");
+    EXPECT_EQ(desk->bound<stage::Label>("bankerSelfBet")->getString(), "");
 
     // Nothing to repeat before a round.
     run.press("btnRebet_zh.png");
@@ -304,7 +304,7 @@ TEST(TableBetting, ClearTakesBackOwnChipsAndRebetRepeatsTheLastRound) {
     run.press("btnDeal_zh.png");
     ASSERT_TRUE(run.untilBettingOpens());
     run.press("btnRebet_zh.png");
-    EXPECT_TRUE(desk->isRoundPrepared());
+    EXPECT_TRUE(desk->betting().isRoundPrepared());
     EXPECT_EQ(control().getBetJetton(0, BaccaratBanker, 0), 2);
     EXPECT_EQ(control().getBetJetton(0, BaccaratTie, 1), 1);
     EXPECT_EQ(ownChips(), 3);

@@ -48,30 +48,30 @@ TEST(TableButtons, PopUpsWaitForBettingTheRoadDoesNot) {
     EXPECT_EQ(stage::Director::shared().getRunningScene()->getChildrenCount(), before);
     EXPECT_EQ(effectsPlayed("clickButton.ogg"), 5);
 
-    const float hiddenX = desk->getScorePanel()->getPositionX();
-    EXPECT_FALSE(desk->getScorePanel()->isVisible());  // out of sight off the edge
+    CCscorePanel* scores = desk->bound<CCscorePanel>("myScorePanel");
+    const float hiddenX = scores->getPositionX();
+    EXPECT_FALSE(scores->isVisible());  // out of sight off the edge
     run.press("btnRoad_zh.png");
     run.wait(0.5f);
-    EXPECT_FALSE(desk->isPanelHidden());
-    EXPECT_TRUE(desk->getScorePanel()->isVisible());
-    EXPECT_EQ(desk->getScorePanel()->getZOrder(), 101);
-    EXPECT_FLOAT_EQ(desk->getScorePanel()->getPositionX(),
-                    hiddenX - desk->getScorePanel()->getContentSize().width);
+    EXPECT_FALSE(desk->betting().isPanelHidden());
+    EXPECT_TRUE(scores->isVisible());
+    EXPECT_EQ(scores->getZOrder(), 101);
+    EXPECT_FLOAT_EQ(scores->getPositionX(), hiddenX - scores->getContentSize().width);
     // While it is shown, the areas under it take no chips; a touch there is the panel's.
     run.open();
-    const stage::Rect panel = getTrueArea(desk->getScorePanel());
-    const stage::Rect banker = getTrueArea(desk->getAreaSprite(BaccaratBanker));
+    const stage::Rect panel = getTrueArea(scores);
+    const stage::Rect banker = getTrueArea(run.area(BaccaratBanker));
     const stage::Vec2 covered(panel.getMinX() + 5, banker.getMidY());
     ASSERT_TRUE(banker.containsPoint(covered));
     run.game().driver().tap(covered);
     EXPECT_EQ(BaccaratControl::shared().getBetJetton(0, -1, -1), 0);
     run.press("btnRoad_zh.png");
     run.wait(0.5f);
-    EXPECT_TRUE(desk->isPanelHidden());
+    EXPECT_TRUE(desk->betting().isPanelHidden());
     run.game().driver().tap(covered);
     EXPECT_EQ(BaccaratControl::shared().getBetJetton(0, -1, -1), 1);
-    EXPECT_FLOAT_EQ(desk->getScorePanel()->getPositionX(), hiddenX);
-    EXPECT_FALSE(desk->getScorePanel()->isVisible());
+    EXPECT_FLOAT_EQ(scores->getPositionX(), hiddenX);
+    EXPECT_FALSE(scores->isVisible());
 }
 
 TEST(TableButtons, ANewAchievementBlinksTheButtonUntilItIsOpened) {

@@ -56,7 +56,7 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
     run.tapArea(BaccaratBankerPair);
     stage::AudioEngine::shared().clearRecord();
     run.press("btnDeal_zh.png");
-    EXPECT_FALSE(desk->isBettingOpen());
+    EXPECT_FALSE(desk->betting().isBettingOpen());
     EXPECT_EQ(table()->roundNo, 1);
     const roundResult result = *table()->currentResult();
     EXPECT_EQ(desk->bound<stage::Label>("playerPoint")->getString(),
@@ -67,14 +67,14 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
         TPokerCard cards[3];
         const int n = table()->dealtCards(hand, cards);
         for (int i = 0; i < n; ++i) {
-            EXPECT_TRUE(
-                shows(desk->getDealPoker()->getCard(hand, i), CCPokerSprite::frameName(cards[i])))
+            EXPECT_TRUE(shows(desk->bound<CCdealCards>("dealPoker")->getCard(hand, i),
+                              CCPokerSprite::frameName(cards[i])))
                 << hand << " " << i;
         }
     }
 
     // Dealt face down: the first card lies with its back up, then is turned over.
-    stage::Sprite* first = desk->getDealPoker()->getCard(kBaccaratPlayerSeat, 0);
+    stage::Sprite* first = desk->bound<CCdealCards>("dealPoker")->getCard(kBaccaratPlayerSeat, 0);
     ASSERT_EQ(first->getChildrenCount(), 1u);
     run.wait(0.25f);
     EXPECT_TRUE(first->isVisible());
@@ -93,9 +93,10 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
     EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, kVoices[result.winner]), 1);
     EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "jettonsMove.ogg", true), 1);
     EXPECT_GE(requests(stage::AudioRequest::Kind::StopAllEffects), 1);
-    EXPECT_EQ(desk->getPendingFlights(), 0);
-    EXPECT_EQ(desk->getRoundLabel(0)->getString(), dollarText(result.seatNet[0]));
-    const stage::Color3B colour = desk->getRoundLabel(0)->getColor();
+    EXPECT_EQ(desk->chips().pendingFlights(), 0);
+    EXPECT_EQ(desk->bound<stage::Label>("player0UpdateScore")->getString(),
+              dollarText(result.seatNet[0]));
+    const stage::Color3B colour = desk->bound<stage::Label>("player0UpdateScore")->getColor();
     if (result.seatNet[0] > 0) {
         EXPECT_EQ(colour.r, 240);
         EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "win_0.ogg"), 1);
@@ -106,16 +107,19 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
         EXPECT_EQ(colour.b, 255);
     }
     for (int seat = 1; seat < 5; ++seat)
-        EXPECT_EQ(desk->getRoundLabel(seat)->getString(), dollarText(result.seatNet[seat]));
-    EXPECT_EQ(desk->getScoreLabel(0)->getString(),
+        EXPECT_EQ(
+            desk->bound<stage::Label>("player" + std::to_string(seat) + "UpdateScore")->getString(),
+            dollarText(result.seatNet[seat]));
+    EXPECT_EQ(desk->bound<stage::Label>("player0Score")->getString(),
               dollarText(control().readUserInfo(0).totalScore));
     EXPECT_EQ(desk->bound<stage::Label>("playerScore")->getString(),
               BaccaratControl::longlongToStr(control().readUserInfo(0).matchScore));
     EXPECT_EQ(desk->bound<stage::Label>("bankerScore")->getString(),
               BaccaratControl::longlongToStr(control().readBankerScore()));
-    for (int area = 0; area < kBaccaratAreaNum; ++area) EXPECT_TRUE(desk->chipsOf(0, area).empty());
+    for (int area = 0; area < kBaccaratAreaNum; ++area)
+        EXPECT_TRUE(desk->chips().chipsOf(0, area).empty());
 
-    CCscorePanel* panel = desk->getScorePanel();
+    CCscorePanel* panel = desk->bound<CCscorePanel>("myScorePanel");
     // The panel's win counts, by winner.
     const char* const winCounts[] = {"playerWin", "bankerWin", "tieNum"};
     EXPECT_EQ(panel->bound<stage::Label>(winCounts[result.winner])->getString(), "1");
@@ -128,11 +132,11 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
               static_cast<size_t>(result.playerPair) + static_cast<size_t>(result.bankerPair));
 
     // 5 s later the table clears itself and the computer players bet again.
-    EXPECT_FALSE(desk->isRoundPrepared());
+    EXPECT_FALSE(desk->betting().isRoundPrepared());
     run.wait(5.1f);
-    EXPECT_TRUE(desk->isRoundPrepared());
+    EXPECT_TRUE(desk->betting().isRoundPrepared());
     EXPECT_EQ(desk->bound<stage::Label>("roundNum")->getString(), "2");
-    EXPECT_EQ(desk->getAreaSprite(result.winner)->getOpacity(), 0);
+    EXPECT_EQ(run.area(result.winner)->getOpacity(), 0);
     EXPECT_FALSE(desk->bound<stage::Sprite>("winnerBanner")->isVisible());
 }
 
@@ -149,17 +153,18 @@ TEST(TableRound, ATieReturnsAMainStakeInSilence) {
     ASSERT_EQ(result.winner, BaccaratTie);
     ASSERT_TRUE(result.bankerPair);
     ASSERT_TRUE(run.untilBettingOpens());
-    EXPECT_EQ(desk->getRoundLabel(0)->getString(), "$0");
-    EXPECT_EQ(desk->getRoundLabel(0)->getColor(), (stage::Color3B{255, 255, 255}));
+    EXPECT_EQ(desk->bound<stage::Label>("player0UpdateScore")->getString(), "$0");
+    EXPECT_EQ(desk->bound<stage::Label>("player0UpdateScore")->getColor(),
+              (stage::Color3B{255, 255, 255}));
     EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "win_0.ogg"), 0);
     EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "fail.ogg"), 0);
     EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "tieWin_zh.ogg"), 1);
     EXPECT_EQ(control().readUserInfo(0).totalScore, 100000);
     run.wait(1);
-    EXPECT_EQ(desk->getAreaSprite(BaccaratTie)->getOpacity(), 255);
-    EXPECT_EQ(desk->getAreaSprite(BaccaratBankerPair)->getOpacity(), 255);
-    EXPECT_EQ(desk->getAreaSprite(BaccaratPlayerPair)->getOpacity(), 0);
-    CCscorePanel* panel = desk->getScorePanel();
+    EXPECT_EQ(run.area(BaccaratTie)->getOpacity(), 255);
+    EXPECT_EQ(run.area(BaccaratBankerPair)->getOpacity(), 255);
+    EXPECT_EQ(run.area(BaccaratPlayerPair)->getOpacity(), 0);
+    CCscorePanel* panel = desk->bound<CCscorePanel>("myScorePanel");
     EXPECT_EQ(panel->getTies(), 1);
     auto* bead = dynamic_cast<stage::Sprite*>(panel->getBeadRoad()->getChildByTag(0));
     ASSERT_NE(bead, nullptr);
@@ -172,7 +177,7 @@ TEST(TableRound, PlayWithoutAStakeAsksForABet) {
     run.open();
     stage::AudioEngine::shared().clearRecord();
     run.press("btnDeal_zh.png");
-    EXPECT_TRUE(run.desk()->isBettingOpen());
+    EXPECT_TRUE(run.desk()->betting().isBettingOpen());
     EXPECT_EQ(table()->roundNo, 0);
     EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "block.ogg"), 1);
     EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "pleaseBet_zh.ogg"), 1);
@@ -188,21 +193,20 @@ TEST(TableRound, ABetWithinFiveSecondsCancelsTheTimer) {
     ASSERT_TRUE(run.untilBettingOpens());
     run.wait(1);
     run.tapArea(BaccaratBanker);
-    EXPECT_TRUE(desk->isRoundPrepared());
+    EXPECT_TRUE(desk->betting().isRoundPrepared());
     EXPECT_FALSE(desk->isScheduled(&CCdesktop::roundEndDelayCallback));
     EXPECT_EQ(control().getBetJetton(0, -1, -1), 1);
-    EXPECT_EQ(desk->chipsOf(0, BaccaratBanker).size(), 1u);
+    EXPECT_EQ(desk->chips().chipsOf(0, BaccaratBanker).size(), 1u);
 }
 
 TEST(TableRound, ABetRightAfterTheChipsLandPutsTheWinnersLightOut) {
     TableRun run("zh", 100000, 1, 19);  // a round whose chips land before the blink ends
     run.open();
-    CCdesktop* desk = run.desk();
     run.tapArea(BaccaratTie);
     run.press("btnDeal_zh.png");
     ASSERT_TRUE(run.untilBettingOpens());
     const int winner = table()->currentResult()->winner;
-    stage::Sprite* lit = desk->getAreaSprite(winner);
+    stage::Sprite* lit = run.area(winner);
     ASSERT_GT(lit->getNumberOfRunningActions(), 0u);  // still blinking
     run.tapArea(winner == BaccaratTie ? BaccaratPlayer : BaccaratTie);
     run.wait(1);
@@ -243,7 +247,7 @@ TEST(TableRound, ARoundIsBackToBettingSoonAfterItsChipsLand) {
             table()->dealtCards(0, cards) - 2 + table()->dealtCards(1, cards) - 2;
         const float deal = thirdCards == 0 ? 0.55f : thirdCards == 1 ? 0.85f : 1.15f;
         int frames = 0;
-        while (!run.desk()->isBettingOpen() && frames < 900) {
+        while (!run.desk()->betting().isBettingOpen() && frames < 900) {
             run.game().frames(1);
             ++frames;
         }
@@ -274,7 +278,7 @@ TEST(TableMatchEnd, AnEmptyShoeEndsTheMatchOnceWithItsMessage) {
     run.wait(0.5f);
     EXPECT_EQ(run.messages().size(), shown);
     // A bet or a deal that still comes only repeats the message.
-    run.desk()->bet(run.desk()->getJeton(0), run.desk()->getAreaSprite(BaccaratPlayer), 0);
+    run.desk()->bet(run.chip(0), run.area(BaccaratPlayer), 0);
     run.desk()->playClick(nullptr);
     run.wait(0.5f);
     EXPECT_EQ(control().getBetJetton(0, -1, -1), 0);

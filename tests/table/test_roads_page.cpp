@@ -91,7 +91,7 @@ void expectDrawnAsPlaced(const RoadsPage& page) {
 TEST(RoadsPage, FollowsTheRoundsFromTheRevealAndStartsOnTheBeadRoad) {
     TableRun run("zh", 100000000, 10, 5);
     CCdesktop* desk = run.desk();
-    CCscorePanel* panel = desk->getScorePanel();
+    CCscorePanel* panel = desk->bound<CCscorePanel>("myScorePanel");
     EXPECT_EQ(panel->getPage(), CCscorePanel::BeadRoadPage);
     EXPECT_TRUE(panel->getBeadRoad()->getParent()->isVisible());
     run.open();
@@ -150,7 +150,7 @@ std::vector<RoadRound> longShoe() {
 
 TEST(RoadsPage, ALongShoeIsDrawnWhereTheLibraryPlacesIt) {
     TableRun run("en", 100000000, 10, 5);
-    CCscorePanel* panel = run.desk()->getScorePanel();
+    CCscorePanel* panel = run.desk()->bound<CCscorePanel>("myScorePanel");
     // Leading ties, a long streak with its tail, ties on ties, both pairs.
     std::string error;
     const std::string opening = "TTBpbBBBBBBBBTTTPPbPTBP";
@@ -205,7 +205,7 @@ TEST(RoadsPage, ALongShoeIsDrawnWhereTheLibraryPlacesIt) {
 // shows yet: the marks of both pages must still be drawn afterwards.
 TEST(RoadsPage, MarksAreDrawnAfterASceneChangeDroppedTheUnshownFrames) {
     TableRun run("en", 100000000, 10, 5);
-    CCscorePanel* panel = run.desk()->getScorePanel();
+    CCscorePanel* panel = run.desk()->bound<CCscorePanel>("myScorePanel");
     stage::Director::shared().getTextureCache().removeUnusedTextures();
     std::string error;
     const std::vector<RoadRound> shoe = parseRoundSequence("PBTpbBBPPTPbB", error).value();
@@ -220,7 +220,7 @@ TEST(RoadsPage, MarksAreDrawnAfterASceneChangeDroppedTheUnshownFrames) {
 
 TEST(RoadsPage, AskButtonsBlinkTheNextMarksForThreeSeconds) {
     TableRun run("zh", 100000000, 10, 5);
-    CCscorePanel* panel = run.desk()->getScorePanel();
+    CCscorePanel* panel = run.desk()->bound<CCscorePanel>("myScorePanel");
     run.open();
     run.press("btnRoad_zh.png");
     run.wait(0.5f);

@@ -1,0 +1,166 @@
+#include "table/ChipFlights.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "baccarat/TBaccaratDestop.h"
+#include "cards/PublicRandom.h"
+#include "control/BaccaratControl.h"
+#include "frame/TouchHelpers.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/InstantActions.h"
+#include "stage/actions/IntervalActions.h"
+
+namespace {
+
+// Chips on the felt: a quarter of their picture, 20 points across.
+constexpr float kChipScale = 0.25f;
+constexpr float kFlightSeconds = 0.4f;
+// A side of zero (a bare node) scatters over this many points.
+constexpr int kBareNodeRange = 32;
+
+// A random offset over `range` points, centred.
+float scatter(int range) {
+    return range > 0 ? static_cast<float>(myPublicRandom(range) - range / 2) : 0.0f;
+}
+
+// A random point around the middle of `node`'s area; bare sides scatter over 32 points.
+stage::Vec2 aroundMiddle(stage::Node* node) {
+    const stage::Rect box = getTrueArea(node);
+    const int width = static_cast<int>(box.size.width);
+    const int height = static_cast<int>(box.size.height);
+    return {box.getMidX() + scatter(width != 0 ? width : kBareNodeRange),
+            box.getMidY() + scatter(height != 0 ? height : kBareNodeRange)};
+}
+
+}  // namespace
+
+ChipFlights::ChipFlights(stage::Node& table, std::function<void()> setOffSound)
+    : table(table), setOffSound(std::move(setOffSound)) {}
+
+void ChipFlights::attach(const Places& placesOfTable) {
+    places = placesOfTable;
+    pending = 0;
+}
+
+int ChipFlights::tagOf(const ComputerChip& chip) {
+    return chip.betIndex * 1000 + chip.seat * 100 + chip.area * 10 + chip.kind;
+}
+
+ChipFlights::ComputerChip ChipFlights::computerChipOf(int tag) {
+    return {tag / 1000, (tag % 1000) / 100, (tag % 100) / 10, tag % 10};
+}
+
+void ChipFlights::forgetAll() {
+    for (auto& seat : onTable) {
+        for (auto& chips : seat) chips.clear();
+    }
+}
+
+void ChipFlights::lay(int seat, int area, stage::Sprite* chip) {
+    onTable[seat][area].push_back(chip);
+}
+
+bool ChipFlights::takeTagged(int seat, int area, int tag) {
+    Chips& chips = onTable[seat][area];
+    auto found = std::find_if(chips.begin(), chips.end(),
+                              [tag](const auto& c) { return c->getTag() == tag; });
+    if (found == chips.end()) return false;
+    (*found)->stopAllActions();
+    release(found->get());
+    chips.erase(found);
+    return true;
+}
+
+stage::Sprite* ChipFlights::flyOnto(stage::Sprite* chip, stage::Vec2 from, stage::Sprite* area,
+                                    float delay, const FlightCall& onSetOff) {
+    stage::RefPtr<stage::Sprite> sprite =
+        stage::Sprite::createWithTexture(chip->getTexture(), chip->getTextureRect());
+    sprite->setAnchorPoint(chip->getAnchorPoint());
+    sprite->setScale(kChipScale);
+    sprite->setPosition(from);
+    sprite->setOpacity(0);
+    table.addChild(sprite);
+    const stage::Rect box = getTrueArea(area);
+    int across = static_cast<int>(box.size.width - 20);
+    if (area == places.areas[BaccaratTie]) across = static_cast<int>(across * 0.8f);
+    const int up = static_cast<int>(box.size.height - 30);
+    const stage::Vec2 target(box.getMidX() + scatter(across), box.getMidY() + scatter(up));
+    stage::ActionList steps = {stage::DelayTime::create(delay),
+                               stage::CallFunc::create([this] { setOffSound(); })};
+    if (onSetOff) steps.push_back(stage::CallFuncN::create(onSetOff));
+    steps.push_back(stage::Spawn::create(
+        {stage::MoveTo::create(kFlightSeconds, target), stage::FadeIn::create(0.1f)}));
+    sprite->runAction(stage::Sequence::create(steps));
+    return sprite.get();
+}
+
+void ChipFlights::flyHome(stage::Sprite* chip, stage::Node* target, float baseDelay, float spread,
+                          stage::Sprite* copyFrom, const FlightCall& onGone) {
+    if (!chip || !target) return;
+    stage::RefPtr<stage::Sprite> moving(chip);
+    if (copyFrom) {
+        moving = stage::Sprite::createWithTexture(chip->getTexture(), chip->getTextureRect());
+        moving->setScaleX(chip->getScaleX());
+        moving->setScaleY(chip->getScaleY());
+        moving->setPosition(aroundMiddle(copyFrom));
+        table.addChild(moving);
+    }
+    spread = std::max(spread, 0.1f);
+    const stage::Vec2 destination = aroundMiddle(target);
+    const float start = static_cast<float>(myPublicRandom(100)) * spread / 300 + baseDelay;
+    if (onGone) ++pending;
+    // Released and reported in one step: releasing stops the sprite's actions.
+    auto land = [onGone](stage::Node* n) {
+        const stage::RefPtr<stage::Node> keep(n);
+        const FlightCall report = onGone;
+        release(n);
+        if (report) report(n);
+    };
+    moving->runAction(stage::Sequence::create(
+        {stage::DelayTime::create(start), stage::MoveTo::create(kFlightSeconds, destination),
+         stage::DelayTime::create(0.1f), stage::FadeOut::create(0.1f),
+         stage::CallFuncN::create(land)}));
+}
+
+void ChipFlights::takeBack(int seats, stage::Node* tray) {
+    for (int seat = 0; seat < seats; ++seat) {
+        for (auto& chips : onTable[seat]) {
+            for (const auto& chip : chips) flyHome(chip.get(), tray, 0, 1.0f, nullptr, nullptr);
+            chips.clear();
+        }
+    }
+}
+
+void ChipFlights::settle(const roundResult& result, float baseDelay, const FlightCall& onGone) {
+    pending = 0;
+    BaccaratControl& control = BaccaratControl::shared();
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
+        for (int area = 0; area < kBaccaratAreaNum; ++area) {
+            const float n = static_cast<float>(control.getBetJetton(seat, area, -1));
+            const bool won = area == result.winner ||
+                             (area == BaccaratPlayerPair && result.playerPair) ||
+                             (area == BaccaratBankerPair && result.bankerPair);
+            const bool returned =
+                result.winner == BaccaratTie && (area == BaccaratPlayer || area == BaccaratBanker);
+            stage::Node* home = places.seats[seat];
+            for (const auto& chip : onTable[seat][area]) {
+                if (won) {
+                    const float spread = n * static_cast<float>(payoutChips[area] + 1) / 6;
+                    flyHome(chip.get(), home, baseDelay, spread, nullptr, onGone);
+                    for (int copy = 0; copy < payoutChips[area]; ++copy)
+                        flyHome(chip.get(), home, baseDelay, spread, places.areas[area], onGone);
+                } else if (returned) {
+                    flyHome(chip.get(), home, baseDelay, n / 6, nullptr, onGone);
+                } else {
+                    flyHome(chip.get(), places.bank, baseDelay, n / 10, nullptr, onGone);
+                }
+            }
+            onTable[seat][area].clear();
+        }
+    }
+}
+
+void ChipFlights::release(stage::Node* node) {
+    if (node) node->removeFromParent(true);
+}

@@ -1,0 +1,87 @@
+// The chips on the felt: the chips lying on the table per seat and bet area
+// in the order they came, chips flying onto an area, chips flying home to a
+// seat or to the bank and going, and the settlement flights not yet landed.
+// The chips are drawn on the table layer that owns the flights.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "baccarat/BaccaratType.h"
+#include "control/MatchConstants.h"
+#include "stage/nodes/Sprite.h"
+
+struct roundResult;
+
+class ChipFlights {
+public:
+    using Chips = std::vector<stage::RefPtr<stage::Sprite>>;
+    // Called with the flying chip: as it sets off, or once it has gone.
+    using FlightCall = std::function<void(stage::Node*)>;
+
+    // Extra chips flown to a seat per chip on a winning area, by area.
+    static constexpr int payoutChips[kBaccaratAreaNum] = {1, 1, 8, 11, 11};
+
+    // Where the chips come from and go: the seats (empty entries take no
+    // part), the bank, and the bet areas in area order.
+    struct Places {
+        stage::Node* seats[kBaccaratSeatNum] = {};
+        stage::Node* bank = nullptr;
+        stage::Sprite* areas[kBaccaratAreaNum] = {};
+    };
+
+    // Chips fly over `table`; `setOffSound` plays as each chip sets off onto an area.
+    ChipFlights(stage::Node& table, std::function<void()> setOffSound);
+
+    // The places of a loaded table; no settlement flight is pending after it.
+    void attach(const Places& places);
+
+    // A computer player's chip carries its bet's index, seat, area and kind in its tag.
+    struct ComputerChip {
+        int betIndex, seat, area, kind;
+    };
+    static int tagOf(const ComputerChip& chip);
+    static ComputerChip computerChipOf(int tag);
+
+    const Chips& chipsOf(int seat, int area) const { return onTable[seat][area]; }
+    // Settlement flights launched and not yet landed.
+    int pendingFlights() const { return pending; }
+    // Empties every list (the sprites are left where they are).
+    void forgetAll();
+    // `chip` lies on `area` for `seat`, after the chips there.
+    void lay(int seat, int area, stage::Sprite* chip);
+    // Takes the chip tagged `tag` of `seat` on `area` off its list and off the
+    // table, stopped; false when there is none.
+    bool takeTagged(int seat, int area, int tag);
+
+    // A new chip like `chip` (scaled to the felt, faded in) flies from `from`
+    // onto a random point of `area` after `delay` s; `onSetOff`, when given,
+    // runs with it as it sets off. The new chip, held by the table.
+    stage::Sprite* flyOnto(stage::Sprite* chip, stage::Vec2 from, stage::Sprite* area, float delay,
+                           const FlightCall& onSetOff);
+    // `chip` (or a copy of it appearing around `copyFrom`) flies to a random
+    // point around `target` after `baseDelay` s plus a random share of a
+    // third of `spread`, and goes; `onGone`, when given, runs then and counts
+    // as a pending flight until it does.
+    void flyHome(stage::Sprite* chip, stage::Node* target, float baseDelay, float spread,
+                 stage::Sprite* copyFrom, const FlightCall& onGone);
+    // The chips of the first `seats` seats fly back to `tray` uncounted; their lists are emptied.
+    void takeBack(int seats, stage::Node* tray);
+    // Every chip on the table flies `baseDelay` s on after the result: a
+    // winning stake home with its payout's copies, a stake a tie returns
+    // home alone, a lost one to the bank; `onGone` runs for each flight as
+    // it lands. Larger stakes (as the controller counts them) pour in over longer.
+    void settle(const roundResult& result, float baseDelay, const FlightCall& onGone);
+    // One settlement flight has landed: true when it was the last.
+    bool landOne() { return --pending <= 0; }
+
+    // Takes `node` off its parent, its actions stopped.
+    static void release(stage::Node* node);
+
+private:
+    stage::Node& table;
+    std::function<void()> setOffSound;
+    Places places;
+    Chips onTable[kBaccaratSeatNum][kBaccaratAreaNum];
+    int pending = 0;
+};
