@@ -160,24 +160,3 @@ template <typename C>
 using SelectorTable = OperationTable<C, stage::Ref>;
 template <typename C>
 using CallbackTable = OperationTable<C, stage::Node>;
-
-// The older one-at-a-time forms, while classes move to the tables above.
-template <typename T>
-bool bindMember(const std::string& memberName, const char* expected, stage::Node* node,
-                stage::RefPtr<T>& field, const BindSite& site) {
-    if (memberName != expected) return false;
-    T* typed = dynamic_cast<T*>(node);
-    if (!typed) {
-        logWrongMemberKind(memberName, site);
-        return false;
-    }
-    field = typed;
-    return true;
-}
-template <typename C>
-using SelectorEntry = std::pair<const char*, void (C::*)(stage::Ref*)>;
-template <typename C>
-stage::MenuHandler findSelector(C* self, const std::string& selectorName,
-                                std::initializer_list<SelectorEntry<C>> entries) {
-    return SelectorTable<C>(entries).find(self, selectorName);
-}
