@@ -291,17 +291,18 @@ void CCdesktop::bet(stage::Sprite* chip, stage::Sprite* area, float delay) {
 stage::Sprite* CCdesktop::playJettonAction(stage::Sprite* chip, stage::Vec2 from,
                                            stage::Sprite* area, float delay,
                                            void (CCdesktop::*callBack)(stage::Node*)) {
-    ChipFlights::FlightCall onSetOff;
-    if (callBack) onSetOff = [this, callBack](stage::Node* n) { (this->*callBack)(n); };
-    return flights.flyOnto(chip, from, area, delay, onSetOff);
+    return flights.flyOnto(chip, from, area, delay, flightCall(callBack));
 }
 
 void CCdesktop::playJettonAndRelease(stage::Sprite* chip, stage::Node* target, float baseDelay,
                                      float spread, stage::Sprite* copyFrom,
                                      void (CCdesktop::*callBack)(stage::Node*)) {
-    ChipFlights::FlightCall onGone;
-    if (callBack) onGone = [this, callBack](stage::Node* n) { (this->*callBack)(n); };
-    flights.flyHome(chip, target, baseDelay, spread, copyFrom, onGone);
+    flights.flyHome(chip, target, baseDelay, spread, copyFrom, flightCall(callBack));
+}
+
+ChipFlights::FlightCall CCdesktop::flightCall(void (CCdesktop::*operation)(stage::Node*)) {
+    if (!operation) return {};
+    return [this, operation](stage::Node* chip) { (this->*operation)(chip); };
 }
 
 void CCdesktop::releaseSprite(stage::Node* node) {

@@ -120,6 +120,8 @@ private:
 
     void attachParts();
     void shadowLabels();
+    // `operation` of this scene as a flight's call, or none.
+    ChipFlights::FlightCall flightCall(void (CCdesktop::*operation)(stage::Node*));
     void refuse(const std::string& message);
     // A pop-up message of the table, where it hides no bet area.
     void showMessage(const std::string& text, float seconds);
