@@ -1,7 +1,7 @@
 // The controller: its life (the singleton, start-up, the seats and their
 // readers), matches and rounds, and the calls it hands to its parts: the bet
 // book, the computer seating, the round settlement, the match rating, the
-// reward clock, the money formats and the player's records.
+// reward clock, the money formats, the player's records and the history.
 #include "control/BaccaratControl.h"
 
 #include <algorithm>
@@ -13,6 +13,8 @@
 #include "control/BetBook.h"
 #include "control/ComputerSeating.h"
 #include "control/DataFiles.h"
+#include "control/GameClock.h"
+#include "control/HistoryRecords.h"
 #include "control/MatchRating.h"
 #include "control/MoneyFormat.h"
 #include "control/PlayerRecords.h"
@@ -126,6 +128,7 @@ bool BaccaratControl::beginNewMatch(int level) {
     prevBet = bet;
     desktop->matchBegin(level, dataFiles::intOf(setting, levelKey::kSuitNum));
     createComputerUser(level);
+    history.beginMatch(level, users[0].totalScore, GameClock::now());
     return true;
 }
 
@@ -178,7 +181,11 @@ void BaccaratControl::settle() {
     roundResult* result = desktop->currentResult();
     if (result == nullptr) return;
     roundSettlement::placeWinnings(users, bet, *result);
-    roundSettlement::rateRound(users[0], desktop->currentLevel(), getStar());
+    history.addRound(HistoryBook::playedRound(*desktop, bet), desktop->currentLevel(),
+                     users[0].totalScore, GameClock::now());
+    const int32_t stars = getStar();
+    roundSettlement::rateRound(users[0], desktop->currentLevel(), stars);
+    history.rate(stars, isMatchEnd());
     judgeUserDays();
     saveUserInfo();
 }
@@ -189,8 +196,10 @@ bool BaccaratControl::isMatchEnd() {
 
 int64_t BaccaratControl::addMoney(int64_t amount) {
     BaccaratUser& player = users[0];
+    const int64_t before = player.totalScore;
     if (player.totalScore < 0) player.totalScore = 0;
     player.totalScore = saturating::add(player.totalScore, amount);
+    recordReward(matchHistory::RewardKind::dailyShare, before);
     saveUserInfo();
     return player.totalScore;
 }
@@ -257,6 +266,8 @@ void BaccaratControl::readConfig() {
 }
 
 void BaccaratControl::saveUserInfo() {
+    // Into the document first: the record's save writes both to disk.
+    history.store(users[0].guserID);
     playerRecords::saveRecord(users[0]);
 }
 
@@ -270,6 +281,7 @@ void BaccaratControl::readSavedUser(const std::string& id, const std::string& na
                    users[0].guserID.c_str());
         return;
     }
+    history.close();
     if (dataFiles::hasUserInfo(id)) {
         playerRecords::loadRecord(users[0], id, dataFiles::playerRecord(id), name);
         return;
@@ -281,6 +293,7 @@ void BaccaratControl::readSavedUser(const std::string& id, const std::string& na
         // The guest's progress moves to the new identity; the guest starts afresh.
         saveUserInfo();
         users[0] = kept;
+        historyRecords::move(guestID, id);
     }
     users[0].guserID = id;
     users[0].userName = name;
@@ -289,6 +302,21 @@ void BaccaratControl::readSavedUser(const std::string& id, const std::string& na
 
 bool BaccaratControl::isUserLogin() {
     return users[0].guserID != dataFiles::systemString(systemKey::kDefaultUserID);
+}
+
+// --- History ---
+
+matchHistory::PlayerHistory BaccaratControl::readHistory() {
+    return historyRecords::read(users[0].guserID);
+}
+
+const matchHistory::Match& BaccaratControl::currentMatch() const {
+    return history.current();
+}
+
+void BaccaratControl::recordReward(matchHistory::RewardKind kind, int64_t moneyBefore) {
+    const int64_t after = users[0].totalScore;
+    history.addReward(users[0].guserID, kind, after - moneyBefore, after, GameClock::now());
 }
 
 // --- Match rating ---
@@ -321,8 +349,12 @@ int32_t BaccaratControl::getPlayerNum() {
 
 int32_t BaccaratControl::giftTimeLeft() {
     bool paid = false;
+    const int64_t before = users[0].totalScore;
     const int32_t left = rewardClock::giftTimeLeft(users[0], paid);
-    if (paid) saveUserInfo();
+    if (paid) {
+        recordReward(matchHistory::RewardKind::casinoGift, before);
+        saveUserInfo();
+    }
     return left;
 }
 

@@ -6,8 +6,9 @@
 // whole interface, defined in BaccaratControl.cpp; the work behind it lives in
 // parts of its own: the bet book (BetBook.h), the computer seating
 // (ComputerSeating.h), the round settlement (RoundSettlement.h), the match
-// rating (MatchRating.h), the player's records (PlayerRecords.h), the reward
-// clock (RewardClock.h) and the money formats (MoneyFormat.h).
+// rating (MatchRating.h), the player's records (PlayerRecords.h), the
+// history of matches (HistoryBook.h), the reward clock (RewardClock.h) and
+// the money formats (MoneyFormat.h).
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 #include "control/BaccaratBet.h"
 #include "control/BaccaratUser.h"
+#include "control/HistoryBook.h"
 
 class TBaccaratDestop;
 struct roundResult;
@@ -85,7 +87,8 @@ public:
     void executeRound();
     // Moves the money of the round just played, rates it and saves the record.
     void settle();
-    // Adds `amount` to seat 0's money (a debt is first forgiven), saves, returns the total.
+    // Adds `amount` to seat 0's money (a debt is first forgiven), records it as
+    // the daily share reward in the history, saves, returns the total.
     int64_t addMoney(int64_t amount);
 
     // --- Seats ---
@@ -107,6 +110,14 @@ public:
     void readSavedUser(const std::string& id, const std::string& name);
     // Seat 0 is signed in with the host, not the guest.
     bool isUserLogin();
+
+    // --- History ---
+
+    // Seat 0's last matches (the one in play included once it has a round)
+    // and rewards, oldest first.
+    matchHistory::PlayerHistory readHistory();
+    // The match in play, or the last one played in this run.
+    const matchHistory::Match& currentMatch() const;
 
     // --- Match rating ---
 
@@ -151,7 +162,10 @@ public:
     BaccaratBet prevBet;                   // bets of the last executed round
 
 private:
+    HistoryBook history;  // the match in play, written with seat 0's record
+
     void resetSeats();
+    void recordReward(matchHistory::RewardKind kind, int64_t moneyBefore);
     void seatComputer(int seat, const Json::Value& profile);
     int64_t levelSmallestChip(int level);
 };

@@ -100,4 +100,37 @@ inline constexpr int kUserStarCount = 40;
 inline constexpr int kEarned = 1;  // value of an earned achievement member
 }  // namespace PlayerRecord
 
+// custom.dat "history": per player identifier, an object of the player's last
+// matches and rewards. Optional: a document without it has no history yet.
+namespace History {
+inline constexpr char kSection[] = "history";
+inline constexpr char kMatches[] = "matches";  // array of matches, oldest first
+inline constexpr char kRewards[] = "rewards";  // array of rewards, oldest first
+// A match.
+inline constexpr char kLevel[] = "level";              // int
+inline constexpr char kStart[] = "start";              // int64, seconds since 1970 UTC
+inline constexpr char kEnd[] = "end";                  // int64, of the last settled round
+inline constexpr char kMoneyBefore[] = "moneyBefore";  // int64
+inline constexpr char kMoneyAfter[] = "moneyAfter";    // int64; also of a reward
+inline constexpr char kStars[] = "stars";              // int, -1 in play or lost
+inline constexpr char kEnded[] = "ended";              // bool, false while in play
+inline constexpr char kRounds[] = "rounds";            // array of rounds
+// A round.
+inline constexpr char kPlayerCards[] = "player";       // array of [suit, value]
+inline constexpr char kBankerCards[] = "banker";       // array of [suit, value]
+inline constexpr char kPlayerPoint[] = "playerPoint";  // int 0-9
+inline constexpr char kBankerPoint[] = "bankerPoint";  // int 0-9
+inline constexpr char kWinner[] = "winner";            // int, 0 Player, 1 Banker, 2 Tie
+inline constexpr char kPlayerPair[] = "playerPair";    // bool
+inline constexpr char kBankerPair[] = "bankerPair";    // bool
+inline constexpr char kStake[] = "stake";              // array of 5 int64, by bet area
+inline constexpr char kNet[] = "net";                  // int64, the player's net
+// A reward.
+inline constexpr char kKind[] = "kind";      // "dailyShare" or "casinoGift"
+inline constexpr char kTime[] = "time";      // int64
+inline constexpr char kAmount[] = "amount";  // int64
+inline constexpr char kDailyShare[] = "dailyShare";
+inline constexpr char kCasinoGift[] = "casinoGift";
+}  // namespace History
+
 }  // namespace gamedata
