@@ -1,7 +1,8 @@
 // The player's record and the game data through the controller: the input
 // becomes custom.dat or config.dat (the other one is the real one), then a
 // controller loads them, plays a few rounds and saves, and a second
-// controller, as a new run of the game would, must read back what was saved.
+// controller, as a new run of the game would, must read back what was saved,
+// the history of the match just played with it.
 //
 // Input: byte 0 bit 0 set: the rest is the stored bytes as they are (else the
 // rest is a document's text, stored enciphered); bit 1 set: the rest is
@@ -21,6 +22,7 @@
 #include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
+#include "control/MatchHistory.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
 #include "startup/BundleCheck.h"
@@ -89,6 +91,17 @@ bool sameRecord(const BaccaratUser& saved, const BaccaratUser& loaded) {
            saved.prestige == loaded.prestige;
 }
 
+// The match this run played, as the history read back holds it: its newest,
+// its nets adding up to its money change; no more matches than are kept.
+bool sameHistory(const matchHistory::Match& played, const matchHistory::PlayerHistory& read) {
+    if (read.matches.size() > matchHistory::kKeptMatches) return false;
+    if (played.rounds.empty()) return true;
+    if (read.matches.empty()) return false;
+    const matchHistory::Match& newest = read.matches.back();
+    return matchHistory::toJson(newest) == matchHistory::toJson(played) &&
+           matchHistory::roundNets(newest) == newest.moneyAfter - newest.moneyBefore;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -112,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     control->judgeUserDays();
     control->saveUserInfo();
     const BaccaratUser saved = control->readUserInfo(0);
+    const matchHistory::Match played = control->currentMatch();
 
     auto again = startController();
     const BaccaratUser loaded = again->readUserInfo(0);
@@ -125,6 +139,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                      static_cast<long long>(saved.prestige), loaded.guserID.c_str(),
                      loaded.userName.c_str(), static_cast<long long>(loaded.totalScore),
                      loaded.level, static_cast<long long>(loaded.prestige));
+        std::abort();
+    }
+    if (!sameHistory(played, again->readHistory())) {
+        std::fprintf(stderr, "the history read back lacks the match played (%zu rounds)\n",
+                     played.rounds.size());
         std::abort();
     }
     return 0;
