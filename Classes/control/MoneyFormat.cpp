@@ -16,10 +16,7 @@ unsigned long long magnitude(long long value) {
                      : static_cast<unsigned long long>(value);
 }
 
-}  // namespace
-
-std::string grouped(long long value) {
-    unsigned long long rest = magnitude(value);
+std::string groupedDigits(unsigned long long rest) {
     std::string groups;
     while (rest > 999) {
         char group[8];
@@ -27,18 +24,36 @@ std::string grouped(long long value) {
         groups.insert(0, group);
         rest /= 1000;
     }
+    return std::to_string(rest) + groups;
+}
+
+std::string shortDigits(unsigned long long a) {
+    if (a > billion - 1) return groupedDigits(a / milliard) + "G";
+    if (a > milliard - 1) return groupedDigits(a / million) + "M";
+    if (a > million - 1) return groupedDigits(a / thousand) + "K";
+    return groupedDigits(a);
+}
+
+}  // namespace
+
+std::string grouped(long long value) {
     std::string text = value < 0 ? "-" : "";
-    text += std::to_string(rest);
-    text += groups;
+    text += groupedDigits(magnitude(value));
     return text;
 }
 
 std::string shortened(long long value) {
+    std::string text = value < 0 ? "-" : "";
+    text += shortDigits(magnitude(value));
+    return text;
+}
+
+std::string signedChange(long long value, bool shorten) {
     const unsigned long long a = magnitude(value);
-    if (a > billion - 1) return grouped(value / milliard) + "G";
-    if (a > milliard - 1) return grouped(value / million) + "M";
-    if (a > million - 1) return grouped(value / thousand) + "K";
-    return grouped(value);
+    std::string text = value > 0 ? "+" : value < 0 ? kMinusSign : "";
+    text += "$";
+    text += shorten ? shortDigits(a) : groupedDigits(a);
+    return text;
 }
 
 std::string chipValue(int value) {

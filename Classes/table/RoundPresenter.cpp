@@ -3,12 +3,14 @@
 #include "audio/PokerAudio.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "control/MoneyFormat.h"
 #include "stage/actions/CompositeActions.h"
 #include "stage/actions/IntervalActions.h"
 #include "storage/Localisation.h"
 #include "table/CCdealCards.h"
 #include "table/TableBoard.h"
 #include "widgets/CCPokerSprite.h"
+#include "widgets/MoneyInk.h"
 
 namespace {
 
@@ -114,16 +116,9 @@ void RoundPresenter::showRoundResults(const roundResult* result) {
         stage::Label* label = nodes.roundLabels[seat];
         if (!label) continue;
         const int64_t amount = result->seatNet[seat];
-        label->setString(dollarText(amount));
-        if (amount > 0) {
-            if (seat == 0) playerEffect("win_0.ogg", false);
-            label->setColor({240, 0, 0});
-        } else if (amount < 0) {
-            if (seat == 0) playerEffect("fail.ogg", false);
-            label->setColor({0, 240, 0});
-        } else {
-            label->setColor({255, 255, 255});
-        }
+        label->setString(moneyFormat::signedChange(amount, true));
+        label->setColor(moneyChangeInk(amount));
+        if (seat == 0 && amount != 0) playerEffect(amount > 0 ? "win_0.ogg" : "fail.ogg", false);
     }
     for (stage::Label* label : nodes.roundLabels) playUpdateScoreAction(label);
 }

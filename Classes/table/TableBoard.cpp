@@ -2,11 +2,13 @@
 
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "control/MoneyFormat.h"
 #include "control/RankShow.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
+#include "widgets/MoneyInk.h"
 #include "widgets/RankShowSprites.h"
 
 namespace {
@@ -25,6 +27,12 @@ void fitOnPlate(stage::Label* label) {
     const float room = plate->getContentSize().width - kPlateMargin;
     const float width = label->getContentSize().width;
     label->setScale(width > room && width > 0 ? room / width : 1.0f);
+}
+
+// A match result: signed, in the ink of a win or a loss.
+void showChange(stage::Label* label, int64_t amount) {
+    label->setString(moneyFormat::signedChange(amount, true));
+    label->setColor(moneyChangeInk(amount));
 }
 
 }  // namespace
@@ -104,11 +112,9 @@ void TableBoard::showStakes(bool full) {
             nodes.money[seat]->setString(dollarText(left));
             fitOnPlate(nodes.money[seat]);
         }
-        if (seat == 0 && full && nodes.playerScore)
-            nodes.playerScore->setString(BaccaratControl::longlongToStr(user.matchScore));
+        if (seat == 0 && full && nodes.playerScore) showChange(nodes.playerScore, user.matchScore);
     }
-    if (full && nodes.bankerScore)
-        nodes.bankerScore->setString(BaccaratControl::longlongToStr(control.readBankerScore()));
+    if (full && nodes.bankerScore) showChange(nodes.bankerScore, control.readBankerScore());
 }
 
 void TableBoard::showRank() {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "control/BaccaratControl.h"
+#include "control/MoneyFormat.h"
 
 namespace {
 
@@ -52,6 +53,25 @@ TEST(MoneyFormat, ChipValuesAreCompact) {
     // clang-format on
     for (const FormatCase& c : cases) {
         EXPECT_EQ(BaccaratControl::intToShort(static_cast<int>(c.value)), c.text) << c.value;
+    }
+}
+
+// Every change of money carries its sign, a true minus for a loss, never "$-".
+TEST(MoneyFormat, ChangesCarryTheirSignBeforeTheDollar) {
+    struct SignedCase {
+        long long value;
+        bool shorten;
+        const char* text;
+    };
+    // clang-format off
+    const SignedCase cases[] = {
+        {300, false, "+$300"},           {-300, false, "\u2212$300"},   {0, false, "$0"},
+        {1234567, false, "+$1,234,567"}, {-1234567, true, "\u2212$1,234K"},
+        {LLONG_MIN, true, "\u2212$9,223,372,036G"}, {LLONG_MAX, false, "+$9,223,372,036,854,775,807"},
+    };
+    // clang-format on
+    for (const SignedCase& c : cases) {
+        EXPECT_EQ(moneyFormat::signedChange(c.value, c.shorten), c.text) << c.value;
     }
 }
 

@@ -10,6 +10,7 @@
 #include "TableRun.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "control/MoneyFormat.h"
 #include "frame/TouchHelpers.h"
 #include "screens/MatchResultShow.h"
 #include "stage/application/Director.h"
@@ -17,6 +18,7 @@
 #include "stage/drawing/SpriteFrameCache.h"
 #include "widgets/CCPokerSprite.h"
 #include "widgets/CCinfoShow.h"
+#include "widgets/MoneyInk.h"
 
 using namespace gametest;
 
@@ -94,28 +96,24 @@ TEST_P(TableRound, PlaysShowsAndSettlesFromTheRecord) {
     EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "jettonsMove.ogg", true), 1);
     EXPECT_GE(requests(stage::AudioRequest::Kind::StopAllEffects), 1);
     EXPECT_EQ(desk->chips().pendingFlights(), 0);
-    EXPECT_EQ(desk->bound<stage::Label>("player0UpdateScore")->getString(),
-              dollarText(result.seatNet[0]));
-    const stage::Color3B colour = desk->bound<stage::Label>("player0UpdateScore")->getColor();
-    if (result.seatNet[0] > 0) {
-        EXPECT_EQ(colour.r, 240);
-        EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "win_0.ogg"), 1);
-    } else if (result.seatNet[0] < 0) {
-        EXPECT_EQ(colour.g, 240);
-        EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect, "fail.ogg"), 1);
-    } else {
-        EXPECT_EQ(colour.b, 255);
+    // Every seat's net carries its sign, in the ink of a win or a loss.
+    for (int seat = 0; seat < 5; ++seat) {
+        const stage::Label* net =
+            desk->bound<stage::Label>("player" + std::to_string(seat) + "UpdateScore");
+        EXPECT_EQ(net->getString(), moneyFormat::signedChange(result.seatNet[seat], true));
+        EXPECT_EQ(net->getColor(), moneyChangeInk(result.seatNet[seat]));
     }
-    for (int seat = 1; seat < 5; ++seat)
-        EXPECT_EQ(
-            desk->bound<stage::Label>("player" + std::to_string(seat) + "UpdateScore")->getString(),
-            dollarText(result.seatNet[seat]));
+    if (result.seatNet[0] != 0) {
+        EXPECT_EQ(requests(stage::AudioRequest::Kind::PlayEffect,
+                           result.seatNet[0] > 0 ? "win_0.ogg" : "fail.ogg"),
+                  1);
+    }
     EXPECT_EQ(desk->bound<stage::Label>("player0Score")->getString(),
               dollarText(control().readUserInfo(0).totalScore));
     EXPECT_EQ(desk->bound<stage::Label>("playerScore")->getString(),
-              BaccaratControl::longlongToStr(control().readUserInfo(0).matchScore));
+              moneyFormat::signedChange(control().readUserInfo(0).matchScore, true));
     EXPECT_EQ(desk->bound<stage::Label>("bankerScore")->getString(),
-              BaccaratControl::longlongToStr(control().readBankerScore()));
+              moneyFormat::signedChange(control().readBankerScore(), true));
     for (int area = 0; area < kBaccaratAreaNum; ++area)
         EXPECT_TRUE(desk->chips().chipsOf(0, area).empty());
 
