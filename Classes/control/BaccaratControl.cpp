@@ -341,6 +341,29 @@ int32_t BaccaratControl::continueWinNum() {
     return MatchRating::winningStreak(*desktop);
 }
 
+MatchSummary BaccaratControl::matchSummary() {
+    const MatchRating rating(users, bet.highestPay);
+    MatchSummary summary;
+    summary.net = users[0].matchScore;
+    const matchHistory::Match& match = history.current();
+    matchSummary::countRounds(match, summary);
+    summary.moneyAfter = users[0].totalScore;
+    summary.moneyBefore = match.rounds.empty() ? summary.moneyAfter : match.moneyBefore;
+    const int seats = std::min(getPlayerNum(), kBaccaratSeatNum - 1);
+    for (int seat = 1; seat <= seats; ++seat) {
+        summary.rivals.push_back({users[seat].userName, users[seat].matchScore});
+    }
+    std::stable_sort(
+        summary.rivals.begin(), summary.rivals.end(),
+        [](const MatchSummary::Rival& a, const MatchSummary::Rival& b) { return a.net > b.net; });
+    summary.starRule[0] = summary.net > 0;
+    summary.starRule[1] = rating.beatsEveryone();
+    summary.starRule[2] = rating.passesTopChipRule();
+    summary.broke = users[0].totalScore < bet.jetton[0];
+    summary.starBase = dataFiles::star3Base();
+    return summary;
+}
+
 int32_t BaccaratControl::getPlayerNum() {
     return static_cast<int32_t>(dataFiles::systemInt(gamedata::System::kPlayerNum));
 }

@@ -17,6 +17,7 @@
 #include "control/BaccaratBet.h"
 #include "control/BaccaratUser.h"
 #include "control/HistoryBook.h"
+#include "control/MatchSummary.h"
 
 class TBaccaratDestop;
 struct roundResult;
@@ -131,6 +132,8 @@ public:
     static int32_t getContinueWinNum();
     // The same on this controller.
     int32_t continueWinNum();
+    // The figures of the match in play or just ended.
+    MatchSummary matchSummary();
     // Computer players seated at a match.
     int32_t getPlayerNum();
 

@@ -18,13 +18,21 @@ int32_t MatchRating::stars(bool ended) const {
     const int64_t m = users[0].matchScore;
     if (!ended || m <= 0) return -1;
     int32_t stars = 1;
-    bool beatsEveryone = m >= bankerScore();
-    for (int seat = 1; seat < kBaccaratSeatNum; ++seat) {
-        beatsEveryone = beatsEveryone && m >= users[seat].matchScore;
-    }
-    if (beatsEveryone) ++stars;
-    if (m > threeStarScore()) ++stars;
+    if (beatsEveryone()) ++stars;
+    if (passesTopChipRule()) ++stars;
     return stars;
+}
+
+bool MatchRating::beatsEveryone() const {
+    const int64_t m = users[0].matchScore;
+    bool beats = m >= bankerScore();
+    for (int seat = 1; seat < kBaccaratSeatNum; ++seat)
+        beats = beats && m >= users[seat].matchScore;
+    return beats;
+}
+
+bool MatchRating::passesTopChipRule() const {
+    return users[0].matchScore > threeStarScore();
 }
 
 bool MatchRating::isSuperFail() const {

@@ -20,6 +20,9 @@ public:
     int32_t stars(bool ended) const;
     // The match so far is a crushing defeat.
     bool isSuperFail() const;
+    // The rules of the second and third stars, met or not whether the match is won.
+    bool beatsEveryone() const;
+    bool passesTopChipRule() const;
 
     // Rounds in a row, back from the current one, that seat 0 won on `table`.
     static int32_t winningStreak(const TBaccaratDestop& table);

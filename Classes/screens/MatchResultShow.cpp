@@ -6,6 +6,7 @@
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
+#include "screens/MatchResultFigures.h"
 #include "stage/application/Director.h"
 #include "storage/Localisation.h"
 #include "widgets/CCinfoShow.h"
@@ -17,7 +18,9 @@ const MemberTable<MatchResultShow>& MatchResultShow::memberTable() {
                         {"star2", &MatchResultShow::star2},
                         {"star3", &MatchResultShow::star3},
                         {"continueBtn", &MatchResultShow::continueBtn},
-                        {"returnBtn", &MatchResultShow::returnBtn}});
+                        {"returnBtn", &MatchResultShow::returnBtn},
+                        {"figures", &MatchResultShow::figures},
+                        {"starRules", &MatchResultShow::starRules}});
     return members;
 }
 
@@ -84,6 +87,10 @@ void MatchResultShow::takeResult(bool won, int level, int stars) {
     playedLevel = level;
     earnedStars = stars;
     if (won) setInfo(level, stars);
+    const MatchSummary summary = BaccaratControl::shared().matchSummary();
+    const std::string reason = won ? "" : matchResultFigures::defeatReason(summary);
+    matchResultFigures::show(matchResultFigures::figureLines(summary, reason), figures);
+    matchResultFigures::show(matchResultFigures::ruleLines(summary), starRules);
 }
 
 void MatchResultShow::shareWindowClick(stage::Ref*) {

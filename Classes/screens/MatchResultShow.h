@@ -33,7 +33,8 @@ public:
     // Claims the touch, so nothing under the result gets it.
     bool onTouchBegan(stage::Touch& touch) override;
 
-    // Keeps the outcome; a won match shows its trophy and stars.
+    // Keeps the outcome; a won match shows its trophy and stars. The match's
+    // numbers and star rules are shown, and a lost match's reason.
     void takeResult(bool won, int level, int stars) override;
     // The trophy of `level` and `stars` lit (1 to 3); nothing for no star.
     void setInfo(int level, int stars);
@@ -63,6 +64,8 @@ private:
     stage::RefPtr<stage::Sprite> star3;          // "star3": unlit in the file, same texture
     stage::RefPtr<stage::MenuItem> continueBtn;  // "continueBtn": the next match
     stage::RefPtr<stage::MenuItem> returnBtn;    // "returnBtn": the main menu
+    stage::RefPtr<stage::Node> figures;          // "figures": the match's numbers, top down
+    stage::RefPtr<stage::Node> starRules;        // "starRules": each star's rule, met or missed
     ShareRegistration share;                     // the last share's call-back, while open
 };
 

@@ -42,7 +42,14 @@ stage::Node* helpPage(ScreenOnStage& on, void (helpMain::*tab)(stage::Ref*)) {
 
 stage::Node* matchResult(ScreenOnStage& on, bool won, int level, int stars) {
     on.runScene("mainInterface.ccbi");
-    if (!BaccaratControl::shared().beginNewMatch(level)) return nullptr;
+    BaccaratControl& control = BaccaratControl::shared();
+    if (!control.beginNewMatch(level)) return nullptr;
+    // A few rounds, so that the result has numbers to show.
+    for (int round = 0; round < 5; ++round) {
+        control.clearBet(false);
+        control.betJetton(round % 2 == 0 ? BaccaratBanker : BaccaratPlayer, 1);
+        control.executeRound();
+    }
     showMatchResult(won, level, stars);
     on.game().frames(40);
     auto results = findAll<MatchResultShow>(on.running());

@@ -5,13 +5,16 @@
 
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "GameStage.h"
 #include "SceneFileCheck.h"
 #include "ScreenRun.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "control/MoneyFormat.h"
 #include "screens/CCmainInterface.h"
 #include "screens/MatchResultShow.h"
 #include "stage/application/Director.h"
@@ -39,9 +42,9 @@ public:
 class MatchResult : public ::testing::Test {
 protected:
     // A match of `level` was played by a player who now holds `money`.
-    void play(int level, long long money) {
+    void play(int level, long long money, const char* language = "zh") {
         game.reset();
-        game = std::make_unique<GameStage>(1136, 640, "zh");
+        game = std::make_unique<GameStage>(1136, 640, language);
         PlayerSetup player;
         player.level = kMaxLevel;
         player.money = 1'000'000;
@@ -206,6 +209,97 @@ TEST_F(MatchResult, ReturnGoesToTheMainMenuWithoutAClick) {
     EXPECT_EQ(effectsPlayed("clickButton.ogg"), 0);
     game->frames(40);
     EXPECT_NE(dynamic_cast<CCmainInterface*>(runningRoot()), nullptr);
+}
+
+std::vector<std::string> textsIn(const stage::Node* box) {
+    std::vector<std::string> texts;
+    for (const auto& child : box->getChildren()) {
+        if (auto* label = dynamic_cast<const stage::Label*>(child.get())) {
+            texts.push_back(label->getString());
+        }
+    }
+    return texts;
+}
+
+// Rounds played through the controller, then the rival seats' nets and the
+// player's set by hand, so the ranking and the star rules are known.
+TEST_F(MatchResult, ShowsTheMatchsNumbersRivalsAndStarRules) {
+    struct Case {
+        bool won;
+        long long net;
+        long long rivals[4];
+        const char* rules[3];
+        const char* ranking[4];
+    };
+    const Case cases[] = {
+        {true,
+         30000,
+         {500, -200, 0, 100},
+         {"★ Win money ✓", "★ Beat every rival ✓", "★ 4x the top chip ✓"},
+         {"1. Mark  +$500", "2. Sophie  +$100", "3. Old Chen  $0", "4. Joy  \u2212$200"}},
+        {true,
+         300,
+         {500, -200, 0, 100},
+         {"★ Win money ✓", "☆ Beat every rival ✕", "☆ 4x the top chip ✕"},
+         {"1. Mark  +$500", "2. Sophie  +$100", "3. Old Chen  $0", "4. Joy  \u2212$200"}},
+        {false,
+         -300,
+         {-500, -200, -900, -100},
+         {"☆ Win money ✕", "☆ Beat every rival ✕", "☆ 4x the top chip ✕"},  // the house won
+         {"1. Sophie  \u2212$100", "2. Joy  \u2212$200", "3. Mark  \u2212$500",
+          "4. Old Chen  \u2212$900"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.net);
+        play(1, 100000, "en");
+        BaccaratControl& control = BaccaratControl::shared();
+        ASSERT_TRUE(control.beginNewMatch(1));  // with the money as it now is
+        const long long before = control.getUserTotalScore(0);
+        int won = 0, lost = 0, even = 0;
+        for (int round = 0; round < 6; ++round) {
+            control.clearBet(false);
+            if (round != 2) control.betJetton(BaccaratBanker, 0);
+            control.executeRound();
+            const long long net = control.getBaccaratDesktop()->currentResult()->seatNet[0];
+            (net > 0 ? won : net < 0 ? lost : even) += 1;
+        }
+        const long long after = control.getUserTotalScore(0);
+        control.users[0].matchScore = static_cast<int32_t>(c.net);
+        const char* names[] = {"Mark", "Joy", "Old Chen", "Sophie"};
+        for (int seat = 1; seat <= 4; ++seat) {
+            control.users[seat].userName = names[seat - 1];
+            control.users[seat].matchScore = static_cast<int32_t>(c.rivals[seat - 1]);
+        }
+        MatchResultShow* result = show(c.won, 1, c.won ? 1 : -1);
+        ASSERT_NE(result, nullptr);
+        game->frames(10);
+        const std::vector<std::string> figures = textsIn(result->bound<stage::Node>("figures"));
+        const size_t first = c.won ? 0 : 1;
+        ASSERT_EQ(figures.size(), first + 9);
+        if (!c.won) EXPECT_EQ(figures[0], "The shoe ran out before you won money.");
+        EXPECT_EQ(figures[first], "Match net " + moneyFormat::signedChange(c.net, false));
+        EXPECT_EQ(figures[first + 1], "Rounds 6: won " + std::to_string(won) + ", lost " +
+                                          std::to_string(lost) + ", even " + std::to_string(even));
+        EXPECT_EQ(figures[first + 3], "Money $" + BaccaratControl::longlongToCommaStr(before) +
+                                          " → $" + BaccaratControl::longlongToCommaStr(after));
+        for (int place = 0; place < 4; ++place) {
+            EXPECT_EQ(figures[first + 5 + place], c.ranking[place]);
+        }
+        const std::vector<std::string> rules = textsIn(result->bound<stage::Node>("starRules"));
+        ASSERT_EQ(rules.size(), 3u);
+        for (int rule = 0; rule < 3; ++rule) EXPECT_EQ(rules[rule], c.rules[rule]);
+    }
+}
+
+// A player who lost everything reads why on the result, for as long as it is open.
+TEST_F(MatchResult, ABrokePlayerReadsWhyTheMatchWasLost) {
+    play(3, 50);
+    MatchResultShow* result = show(false, 3, -1);
+    ASSERT_NE(result, nullptr);
+    game->frames(300);  // beyond the table's match-end message
+    const std::vector<std::string> figures = textsIn(result->bound<stage::Node>("figures"));
+    ASSERT_FALSE(figures.empty());
+    EXPECT_EQ(figures[0], "你已经输光了！返回游戏主菜单，领取赠品吧");
 }
 
 // Modal: a tap beside the buttons or on the table's own menu reaches nothing
