@@ -83,7 +83,9 @@ void GameCenter::submitAllScore() {
     if (host == nullptr) return;
     const BaccaratUser player = control.readUserInfo(0);
     host->submitScore(maxScoreID, player.totalScore);
-    if (control.isMatchEnd()) host->submitScore(matchScoreID, player.matchScore);
+    // A lost match is never a best match.
+    if (control.isMatchEnd() && player.matchScore > 0)
+        host->submitScore(matchScoreID, player.matchScore);
 }
 
 void GameCenter::submitAchievementMatch() {

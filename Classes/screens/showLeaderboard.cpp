@@ -2,9 +2,11 @@
 
 #include "audio/PokerAudio.h"
 #include "control/BaccaratControl.h"
+#include "control/MoneyFormat.h"
 #include "frame/TouchHelpers.h"
 #include "stage/application/Director.h"
 #include "storage/Localisation.h"
+#include "widgets/MoneyInk.h"
 #include "widgets/RankShowSprites.h"
 
 namespace {
@@ -37,12 +39,18 @@ void addText(stage::Node* row, const std::string& text, float x, float width,
     row->addChild(label);
 }
 
+// A best match is a won one: a board that kept a loss from before shows none.
+std::string bestMatchText(long long best) {
+    return best > 0 ? moneyFormat::signedChange(best, false) : "—";
+}
+
 }  // namespace
 
 const MemberTable<showLeaderboard>& showLeaderboard::memberTable() {
-    static const MemberTable<showLeaderboard> members(
-        CCB_BIND_SITE,
-        {{"rows", &showLeaderboard::rows}, {"emptyText", &showLeaderboard::emptyText}});
+    static const MemberTable<showLeaderboard> members(CCB_BIND_SITE,
+                                                      {{"rows", &showLeaderboard::rows},
+                                                       {"emptyText", &showLeaderboard::emptyText},
+                                                       {"moneyNow", &showLeaderboard::moneyNow}});
     return members;
 }
 
@@ -77,6 +85,11 @@ void showLeaderboard::afterLoadFromCCB() {
         emptyText->setString(TRANS("还没有成绩，先玩一局吧！"));
         emptyText->setVisible(shown.empty());
     }
+    if (moneyNow) {
+        const std::string money = BaccaratControl::longlongToCommaStr(
+            BaccaratControl::shared().readUserInfo(0).totalScore);
+        moneyNow->setString(formatStr(TRANS("你现在的资金：$%s").c_str(), money.c_str()));
+    }
     if (!rows) return;
     float top = rows->getContentSize().height;
     for (const ShownRow& row : shown) {
@@ -102,12 +115,14 @@ void showLeaderboard::addRow(const ShownRow& row, float top) {
     badge->setPosition({kBadgeX, kRowHeight / 2});
     picture->addChild(badge);
     badges.push_back(badge.get());
-    addText(picture.get(), e.name, kNameX, kNameWidth, stage::TextAlignment::Left, kInk);
+    // The current player's row is marked in words too, not by its picture alone.
+    addText(picture.get(), row.current ? "▶ " + e.name : e.name, kNameX, kNameWidth,
+            stage::TextAlignment::Left, kInk);
     addText(picture.get(),
             formatStr("$%s", BaccaratControl::longlongToCommaStr(e.maxScore).c_str()), kMoneyX,
             kNumberWidth, stage::TextAlignment::Center, kMoneyInk);
-    addText(picture.get(), BaccaratControl::longlongToCommaStr(e.matchScore), kMatchX, kNumberWidth,
-            stage::TextAlignment::Center, kInk);
+    addText(picture.get(), bestMatchText(e.matchScore), kMatchX, kNumberWidth,
+            stage::TextAlignment::Center, e.matchScore > 0 ? moneyChangeInk(e.matchScore) : kInk);
     addText(picture.get(), formatStr("%d", e.achievements), kAchievementsX, kNumberWidth / 2,
             stage::TextAlignment::Center, kInk);
 }

@@ -1,8 +1,9 @@
 // The desktop host's leaderboard ("showLeaderboard.ccbi"): a modal pop-up
 // ranking the players on this device by the best money the game submitted,
-// each row with its place, rank badge, name, money, best match and the
-// number of achievements reported; the current player's row is highlighted
-// and shown even when it is below the rows that fit.
+// each row with its place, rank badge, name, best money, best match win (a
+// lost match is never one) and the number of achievements reported; the
+// current player's row is highlighted and marked, and shown even when it is
+// below the rows that fit; the current player's money now is under the rows.
 #pragma once
 
 #include <string>
@@ -52,6 +53,7 @@ private:
 
     stage::RefPtr<stage::Node> rows;        // "rows": the rows go here, top down
     stage::RefPtr<stage::Label> emptyText;  // "emptyText": shown when nobody has a score
+    stage::RefPtr<stage::Label> moneyNow;   // "moneyNow": the current player's money now
     std::vector<ShownRow> shown;
     std::vector<stage::Sprite*> badges;
 };

@@ -156,9 +156,13 @@ TEST_F(AchievementTest, CrushingDefeatAtTheEndButNotAMereLoss) {
         ASSERT_TRUE(control->beginNewMatch(1));
         playOutShoe(*control);
         settleStake(*control, BaccaratBanker, static_cast<int>(lost), BaccaratPlayer);
-        GameCenter(*control).submitAchievementMatch();
-        const std::vector<std::string> expected =
+        GameCenter center(*control);
+        center.submitAchievementMatch();
+        center.submitAllScore();  // money only: a lost match is never a best match
+        std::vector<std::string> expected =
             lost > line ? std::vector<std::string>{"Fail true"} : std::vector<std::string>{};
+        expected.push_back("score grp.baccarat.Scores.MaxScore " +
+                           std::to_string(control->getUserTotalScore(0)));
         EXPECT_EQ(host.calls, expected) << lost;
     }
 }

@@ -258,6 +258,19 @@ TEST_F(DesktopHostTest, TheLeaderboardRanksThisDevicesPlayersByTheirBestMoney) {
         stage::SpriteFrameCache::shared().spriteFrameByName(
             formatStr("rank%d.png", RankShow::getRank(50'000)))));
     EXPECT_FALSE(board->bound<stage::Label>("emptyText")->isVisible());
+    // Best money, the best match won, the current player marked, and their money now.
+    std::vector<std::string> texts;
+    for (const auto& row : board->bound<stage::Node>("rows")->getChildren()) {
+        for (const auto& cell : row->getChildren()) {
+            if (auto* label = dynamic_cast<stage::Label*>(cell.get()))
+                texts.push_back(label->getString());
+        }
+    }
+    for (const char* text : {"$50,000", "+$1,200", "▶ Cid", "$8,000", "—"}) {
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    }
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "Ann")->size(), 3u);
+    EXPECT_EQ(board->bound<stage::Label>("moneyNow")->getString(), "Your money now: $8,000");
 
     run->key(SDLK_ESCAPE);
     EXPECT_EQ(run->find<showLeaderboard>(), nullptr);

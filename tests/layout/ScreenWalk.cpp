@@ -3,11 +3,13 @@
 #include "PopUpRun.h"
 #include "ScreenRun.h"
 #include "baccarat/BaccaratType.h"
+#include "bridge/LocalLeaderboard.h"
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
 #include "screens/AchieveList.h"
 #include "screens/CCMyProgressBar.h"
 #include "screens/CCmainInterface.h"
+#include "screens/HostSceneLoaders.h"
 #include "screens/MatchResultShow.h"
 #include "screens/helpMain.h"
 #include "screens/showAchievement.h"
@@ -107,6 +109,21 @@ const std::vector<Screen> kScreens = {
      },
      2},
     {"quitDialog", [](ScreenOnStage& on) { return on.popUp("quitChoose.ccbi"); }, 1},
+    {"leaderboard",
+     [](ScreenOnStage& on) -> stage::Node* {
+         on.runScene("mainInterface.ccbi");
+         // Three players: one with a won match, one whose best is from before
+         // the board kept wins only, and the current one.
+         boardSubmitScore("ann", "Ann", kMaxScoreBoard, 2'500'000);
+         boardSubmitScore("ann", "Ann", kMatchScoreBoard, 120'000);
+         boardSubmitScore("old", "Old timer", kMaxScoreBoard, 40'000);
+         boardSubmitScore("old", "Old timer", kMatchScoreBoard, -3'000);
+         const BaccaratUser me = BaccaratControl::shared().readUserInfo(0);
+         boardSubmitScore(me.guserID, me.userName, kMaxScoreBoard, me.totalScore);
+         registerHostSceneLoaders(stage::LoaderLibrary::shared());  // as the desktop host does
+         return on.popUp("showLeaderboard.ccbi");
+     },
+     1},
     {"resultWon", [](ScreenOnStage& on) { return matchResult(on, true, 3, 2); }, 0},
     {"resultLastLevel", [](ScreenOnStage& on) { return matchResult(on, true, 10, 3); }, 0},
     {"resultLost", [](ScreenOnStage& on) { return matchResult(on, false, 3, 0); }, 0},
