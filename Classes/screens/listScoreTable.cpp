@@ -4,9 +4,12 @@
 
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "control/MoneyFormat.h"
 #include "frame/TouchHelpers.h"
+#include "screens/RoundOutcome.h"
 #include "stage/nodes/ScrollView.h"
 #include "storage/Localisation.h"
+#include "widgets/MoneyInk.h"
 
 namespace {
 
@@ -23,7 +26,8 @@ const MemberTable<listScoreTable>& listScoreTable::memberTable() {
         MemberTable<listScoreTable>(CCB_BIND_SITE,
                                     {{"tableRow", &listScoreTable::tableRow},
                                      {"tableRowHighlight", &listScoreTable::tableRowHighlight},
-                                     {"roundNo", &listScoreTable::roundNo}})
+                                     {"roundNo", &listScoreTable::roundNo},
+                                     {"outcome", &listScoreTable::outcome}})
             .withArray(&listScoreTable::user, numberedNames("user%d", 0, kColumns));
     return members;
 }
@@ -89,15 +93,16 @@ stage::Sprite* listScoreTable::addRow(int index, float top) {
     return row;
 }
 
-void listScoreTable::addCell(stage::Sprite* row, const stage::Label* templ,
-                             const std::string& text) {
-    if (!row || !templ) return;
+stage::Label* listScoreTable::addCell(stage::Sprite* row, const stage::Label* templ,
+                                      const std::string& text) {
+    if (!row || !templ) return nullptr;
     stage::RefPtr<stage::Label> label =
         stage::Label::create(text, templ->getFontName(), templ->getFontSize());
     label->setPosition(templ->getPosition());
     label->setAnchorPoint(templ->getAnchorPoint());
     label->setColor(templ->getColor());
     row->addChild(label);
+    return label.get();
 }
 
 void listScoreTable::fillRow(stage::Sprite* row, int index, int rows, int rounds) {
@@ -106,10 +111,15 @@ void listScoreTable::fillRow(stage::Sprite* row, int index, int rows, int rounds
     if (!total && index >= rounds) return;
     BaccaratControl& control = BaccaratControl::shared();
     TBaccaratDestop* desk = control.getBaccaratDesktop();
+    addCell(row, outcome,
+            total ? roundOutcome::winsText(*desk, rounds)
+                  : roundOutcome::text(desk->results[index + 1]));
     for (int j = 0; j < shownSeats(); ++j) {
         const long long value =
             total ? control.readUserInfo(j).matchScore : desk->results[index + 1].seatNet[j];
-        addCell(row, user[static_cast<size_t>(j)], BaccaratControl::longlongToStr(value));
+        stage::Label* cell =
+            addCell(row, user[static_cast<size_t>(j)], moneyFormat::signedChange(value, true));
+        if (cell) cell->setColor(moneyChangeInk(value));
     }
 }
 

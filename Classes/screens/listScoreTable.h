@@ -1,7 +1,8 @@
 // The list inside the score table: one striped row per round of the current
-// match (at least 10), each with the round number and every seated player's
-// net result of that round, then a total row with each seat's result for the
-// match. The row and its labels are copied from templates in the file; a
+// match (at least 10), each with the round number, its outcome (the winner's
+// letter, both totals, the pairs) and every seated player's signed net of
+// that round, then a total row with the wins of each side and each seat's
+// result for the match. The row and its labels are copied from templates in the file; a
 // touched row is highlighted. The list is built once, when the pop-up opens.
 #pragma once
 
@@ -46,12 +47,13 @@ private:
     // Seats shown: seat 0 and every computer seat, as far as the file has columns.
     int shownSeats() const;
     stage::Sprite* addRow(int index, float top);
-    void addCell(stage::Sprite* row, const stage::Label* templ, const std::string& text);
+    stage::Label* addCell(stage::Sprite* row, const stage::Label* templ, const std::string& text);
     void fillRow(stage::Sprite* row, int index, int rows, int rounds);
 
     stage::RefPtr<stage::Sprite> tableRow;  // "tableRow": row template (size, scale); hidden
     stage::RefPtr<stage::Sprite> tableRowHighlight;  // "tableRowHighlight": put on the touched row
     stage::RefPtr<stage::Label> roundNo;             // "roundNo": first column template
+    stage::RefPtr<stage::Label> outcome;             // "outcome": the round's outcome column
     std::array<stage::RefPtr<stage::Label>, kColumns> user;  // "user0".."user4": column of seat j
 };
 

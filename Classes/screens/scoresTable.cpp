@@ -1,13 +1,15 @@
 #include "screens/scoresTable.h"
 
 #include "audio/PokerAudio.h"
+#include "control/BaccaratControl.h"
 #include "frame/TouchHelpers.h"
 #include "screens/listScoreTable.h"
 #include "stage/application/Director.h"
 
 const MemberTable<scoresTable>& scoresTable::memberTable() {
-    static const MemberTable<scoresTable> members(CCB_BIND_SITE,
-                                                  {{"content", &scoresTable::content}});
+    static const MemberTable<scoresTable> members =
+        MemberTable<scoresTable>(CCB_BIND_SITE, {{"content", &scoresTable::content}})
+            .withArray(&scoresTable::seatNames, numberedNames("seatName%d", 1, kSeatNames));
     return members;
 }
 
@@ -22,6 +24,12 @@ listScoreTable* scoresTable::getList() const {
 
 void scoresTable::afterLoadFromCCB() {
     disableTouchMenu(this, stage::Director::shared().getRunningScene());
+    BaccaratControl& control = BaccaratControl::shared();
+    for (int seat = 1; seat <= kSeatNames; ++seat) {
+        stage::Label* name = seatNames[static_cast<size_t>(seat - 1)].get();
+        if (!name) continue;
+        name->setString(seat <= control.getPlayerNum() ? control.getUserNameByID(seat) : "");
+    }
     if (listScoreTable* list = getList()) list->afterLoadFromCCB();
 }
 

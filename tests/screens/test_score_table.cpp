@@ -10,6 +10,7 @@
 #include "baccarat/TBaccaratDestop.h"
 #include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
+#include "control/MoneyFormat.h"
 #include "screens/listScoreTable.h"
 #include "screens/scoresTable.h"
 #include "stage/nodes/Label.h"
@@ -65,9 +66,10 @@ TEST_F(ScoreTable, BeforeTheFirstRoundTenEmptyNumberedRowsAndAZeroTotal) {
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(texts(i), std::vector<std::string>{std::to_string(i + 1)}) << i;
     const std::vector<std::string> total = texts(10);
-    ASSERT_EQ(total.size(), static_cast<size_t>(1 + seats()));
+    ASSERT_EQ(total.size(), static_cast<size_t>(2 + seats()));
     EXPECT_EQ(total[0], "总计");
-    for (int j = 1; j <= seats(); ++j) EXPECT_EQ(total[static_cast<size_t>(j)], "0");
+    EXPECT_EQ(total[1], "闲0 庄0 和0");
+    for (int j = 2; j <= seats() + 1; ++j) EXPECT_EQ(total[static_cast<size_t>(j)], "$0");
     EXPECT_EQ(listRow(11), nullptr);
 }
 
@@ -77,26 +79,44 @@ TEST_F(ScoreTable, EveryRoundShowsEverySeatsResultAndTheTotalsTheMatch) {
         << "the shipped data seats four computer players";
     BaccaratControl& control = BaccaratControl::shared();
     const TBaccaratDestop* desk = control.getBaccaratDesktop();
+    int wins[3] = {};
     for (int round = 1; round <= 3; ++round) {
         const std::vector<std::string> row = texts(round - 1);
-        ASSERT_EQ(row.size(), 6u) << "the round, the player and four computer players";
+        ASSERT_EQ(row.size(), 7u) << "the round, its outcome, the player and four computer players";
         EXPECT_EQ(row[0], std::to_string(round));
+        // The winner's letter, the Player's and the Banker's totals, the pairs.
+        const roundResult& result = desk->results[round];
+        std::string outcome = std::string(1, "PBT"[result.winner]) + " " +
+                              std::to_string(result.playerPoint) + ":" +
+                              std::to_string(result.bankerPoint);
+        if (result.playerPair || result.bankerPair) outcome += " ";
+        if (result.playerPair) outcome += "PP";
+        if (result.bankerPair) outcome += "BP";
+        EXPECT_EQ(row[1], outcome) << "round " << round;
+        ++wins[result.winner];
         for (int seat = 0; seat < 5; ++seat) {
-            EXPECT_EQ(row[static_cast<size_t>(seat + 1)],
-                      BaccaratControl::longlongToStr(desk->results[round].seatNet[seat]))
+            EXPECT_EQ(row[static_cast<size_t>(seat + 2)],
+                      moneyFormat::signedChange(result.seatNet[seat], true))
                 << "round " << round << " seat " << seat;
         }
+    }
+    // The header names the computer players as the table does.
+    for (int seat = 1; seat <= 4; ++seat) {
+        EXPECT_EQ(table->bound<stage::Label>("seatName" + std::to_string(seat))->getString(),
+                  control.getUserNameByID(seat));
     }
     for (int i = 3; i < 10; ++i)
         EXPECT_EQ(texts(i).size(), 1u) << "row " << i + 1 << " not played yet";
     const std::vector<std::string> total = texts(10);
-    ASSERT_EQ(total.size(), 6u);
+    ASSERT_EQ(total.size(), 7u);
     EXPECT_EQ(total[0], "Total");
+    EXPECT_EQ(total[1], "P" + std::to_string(wins[0]) + " B" + std::to_string(wins[1]) + " T" +
+                            std::to_string(wins[2]));
     for (int seat = 0; seat < 5; ++seat) {
-        EXPECT_EQ(total[static_cast<size_t>(seat + 1)],
-                  BaccaratControl::longlongToStr(control.readUserInfo(seat).matchScore));
+        EXPECT_EQ(total[static_cast<size_t>(seat + 2)],
+                  moneyFormat::signedChange(control.readUserInfo(seat).matchScore, true));
     }
-    EXPECT_NE(total[1], "0") << "three rounds of one chip each leave a result";
+    EXPECT_NE(total[2], "$0") << "three rounds of one chip each leave a result";
 }
 
 TEST_F(ScoreTable, FifteenRoundsMakeSixteenRowsThatScrollFromTheTop) {
