@@ -5,6 +5,7 @@
 #include "bridge/ShareCallback.h"
 #include "cards/PublicRandom.h"
 #include "control/BaccaratControl.h"
+#include "control/MoneyFormat.h"
 #include "stage/base/ExitRequest.h"
 #include "stage/base/Log.h"
 #include "storage/Localisation.h"
@@ -15,13 +16,16 @@ namespace {
 constexpr int kSignInRewardDraws = 100;
 constexpr int kSignInRewardStep = 100;
 
-std::string shareOutcomeMessage(bool success) {
-    if (!success) return TRANS("分享失败！请检查网络连接");
+// A host that says why a share failed (the desktop's picture, the page's
+// clipboard) gets no advice about a network; a phone's host says nothing.
+std::string shareOutcomeMessage(bool success, bool explained) {
+    if (!success) return explained ? TRANS("分享没有完成！") : TRANS("分享失败！请检查网络连接");
     BaccaratControl& control = BaccaratControl::shared();
-    if (!control.signIn()) return TRANS("今天已经签过到了，明天再来吧！");
+    if (!control.signIn()) return TRANS("今天的每日分享奖励已经领过了，明天再来吧！");
     const int reward = myPublicRandom(kSignInRewardDraws) * kSignInRewardStep;
     control.addMoney(reward);
-    return formatStr(TRANS("祝贺！今天签到获得筹码：%d！").c_str(), reward);
+    return formatStr(TRANS("祝贺！获得每日分享奖励 %s！").c_str(),
+                     moneyFormat::signedChange(reward, false).c_str());
 }
 
 std::string& lastMessage() {
@@ -46,7 +50,7 @@ std::string hostTranslate(const std::string& text) {
 }
 
 std::string shareCallback(bool success, const std::string& note) {
-    std::string message = shareOutcomeMessage(success);
+    std::string message = shareOutcomeMessage(success, !note.empty());
     if (!note.empty()) message += "\n" + note;
     lastMessage() = message;
     ShareRegistration::callRegistered();

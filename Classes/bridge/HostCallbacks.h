@@ -1,5 +1,5 @@
 // What the host's call-backs do, in plain C++: translation, the outcome of a
-// share (with the daily sign-in reward), the host's sign-in, the package name
+// share (with the daily share reward), the host's sign-in, the package name
 // and the request to quit. The JNI entries convert the strings and call
 // these; the desktop host calls them directly.
 #pragma once
@@ -10,10 +10,11 @@
 // `text` translated for the device language.
 std::string hostTranslate(const std::string& text);
 
-// The outcome of a share: on the first successful share of the day pays a
-// sign-in reward of 0 to 9900 chips in steps of 100. Calls the registered share
-// call-back in every case and returns the message for the player, followed by
-// the host's `note` (where the desktop put the picture) on a line of its own.
+// The outcome of a share: on the first successful share of the day pays the
+// daily share reward of 0 to 9900 chips in steps of 100. Calls the registered
+// share call-back in every case and returns the message for the player,
+// followed by the host's `note` (where the desktop put the picture, or why it
+// could not) on a line of its own. A failure with a note speaks of no network.
 std::string shareCallback(bool success, const std::string& note = {});
 
 // The message of the last share outcome, for the screen that offered the

@@ -9,6 +9,7 @@
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
 #include "screens/CCMyProgressBar.h"
+#include "screens/MenuPlayerPanel.h"
 #include "stage/actions/CompositeActions.h"
 #include "stage/actions/IntervalActions.h"
 #include "stage/application/Director.h"
@@ -41,10 +42,13 @@ void click() {
 }  // namespace
 
 const MemberTable<CCmainInterface>& CCmainInterface::memberTable() {
-    static const MemberTable<CCmainInterface> members(CCB_BIND_SITE,
-                                                      {{"menu", &CCmainInterface::menu},
-                                                       {"mainInfo", &CCmainInterface::mainInfo},
-                                                       {"login", &CCmainInterface::login}});
+    static const MemberTable<CCmainInterface> members(
+        CCB_BIND_SITE, {{"menu", &CCmainInterface::menu},
+                        {"mainInfo", &CCmainInterface::mainInfo},
+                        {"login", &CCmainInterface::login},
+                        {"playerName", &CCmainInterface::playerName},
+                        {"playerMoney", &CCmainInterface::playerMoney},
+                        {"playerRank", &CCmainInterface::playerRank}});
     return members;
 }
 
@@ -68,10 +72,14 @@ void CCmainInterface::afterLoadFromCCB() {
     if (secondsLeft > 0) scheduleGiftCheck(kGiftCheckSeconds);
     showRecordsKeptAside();
     playMusic(this);
+    showPlayer();
+    setPlayerListener(this, [this] {
+        showPlayer();
+        if (mainInfo && login) showSignInState();
+    });
     if (!mainInfo || !login) return;
     hintPosition = mainInfo->getPosition();
     showSignInState();
-    setPlayerListener(this, [this] { showSignInState(); });
 }
 
 void CCmainInterface::onExit() {
@@ -91,6 +99,10 @@ void CCmainInterface::showSignInState() {
     login->setVisible(true);
     if (BaccaratControl::shared().isUserLogin()) return;
     wobbleSignInHint();
+}
+
+void CCmainInterface::showPlayer() {
+    MenuPlayerPanel{playerName.get(), playerMoney.get(), playerRank.get()}.show();
 }
 
 void CCmainInterface::onEnter() {

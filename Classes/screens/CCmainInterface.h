@@ -12,6 +12,7 @@
 
 #include "bridge/ShareCallback.h"
 #include "frame/SceneClass.h"
+#include "stage/nodes/Label.h"
 #include "stage/nodes/Menu.h"
 #include "stage/nodes/MenuItem.h"
 #include "stage/nodes/Sprite.h"
@@ -41,6 +42,9 @@ public:
     // The sign-in hint for the player now in seat 0: wobbling for the guest,
     // gone for a signed-in player. Runs again whenever the host loads a player.
     void showSignInState();
+    // Seat 0's name, money and rank badge; again whenever the host loads a
+    // player or the money changes on the menu.
+    void showPlayer();
 
     void startGameClick(stage::Ref* sender);
     void chooseMatchClick(stage::Ref* sender);
@@ -50,7 +54,7 @@ public:
     void honorClick(stage::Ref* sender);
     void toolsClick(stage::Ref* sender);
     void loginClick(stage::Ref* sender);
-    // Shares the progress on the window's platform: the day's sign-in reward
+    // Shares the progress on the window's platform: the daily share reward
     // without waiting for a won match.
     void shareClick(stage::Ref* sender);
     // The share call-back: the outcome's message over the menu.
@@ -80,6 +84,9 @@ private:
     stage::RefPtr<stage::Menu> menu;            // "menu": the buttons, off while the table loads
     stage::RefPtr<stage::Sprite> mainInfo;      // "mainInfo": the sign-in hint
     stage::RefPtr<stage::MenuItemImage> login;  // "login": the sign-in button
+    stage::RefPtr<stage::Label> playerName;     // "playerName": seat 0's name
+    stage::RefPtr<stage::Label> playerMoney;    // "playerMoney": seat 0's money
+    stage::RefPtr<stage::Sprite> playerRank;    // "playerRank": the rank badge of that money
     stage::Vec2 hintPosition;                   // where the file puts the hint
     ShareRegistration share;                    // the last share's call-back, while open
 };

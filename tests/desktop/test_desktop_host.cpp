@@ -15,6 +15,7 @@
 #include "bridge/LocalPlayers.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
+#include "control/MoneyFormat.h"
 #include "control/RankShow.h"
 #include "screens/CCmainInterface.h"
 #include "screens/MatchResultShow.h"
@@ -320,7 +321,8 @@ TEST_F(DesktopHostTest, ShareFromAWonMatchCopiesTheTextWritesThePictureAndPaysOn
     EXPECT_GE(reward, 0);
     EXPECT_LE(reward, 9'900);
     EXPECT_EQ(reward % 100, 0);
-    EXPECT_TRUE(messageShown(formatStr("祝贺！今天签到获得筹码：%lld！", reward)));
+    EXPECT_TRUE(messageShown(formatStr("祝贺！获得每日分享奖励 %s！",
+                                       moneyFormat::signedChange(reward, false).c_str())));
     EXPECT_TRUE(messageShown(picture));
 
     // The other share the same day: a picture of its own, no second reward.
@@ -330,7 +332,7 @@ TEST_F(DesktopHostTest, ShareFromAWonMatchCopiesTheTextWritesThePictureAndPaysOn
     EXPECT_NE(run->pictures[1], picture);
     EXPECT_TRUE(std::filesystem::exists(run->pictures[1]));
     EXPECT_EQ(money(), 10'000 + reward);
-    EXPECT_TRUE(messageShown("今天已经签过到了，明天再来吧！"));
+    EXPECT_TRUE(messageShown("今天的每日分享奖励已经领过了，明天再来吧！"));
 }
 
 TEST_F(DesktopHostTest, TheMainMenuOffersTheDaysShareToo) {
@@ -340,12 +342,12 @@ TEST_F(DesktopHostTest, TheMainMenuOffersTheDaysShareToo) {
     ASSERT_EQ(run->pictures.size(), 1u);
     EXPECT_TRUE(std::filesystem::exists(run->pictures[0]));
     const long long reward = money() - 7'000;
-    EXPECT_TRUE(
-        messageShown(formatStr("Congratulations! Today's sign-in reward: %lld chips!", reward)));
+    EXPECT_TRUE(messageShown(formatStr("Congratulations! Your daily share reward: %s!",
+                                       moneyFormat::signedChange(reward, false).c_str())));
     ASSERT_TRUE(run->press("btnShare.png"));
     run->frames(2);
     EXPECT_EQ(money(), 7'000 + reward);
-    EXPECT_TRUE(messageShown("already signed in today"));
+    EXPECT_TRUE(messageShown("You have had today's daily share reward"));
 }
 
 TEST_F(DesktopHostTest, APictureThatCannotBeWrittenIsAFailedShareAndKeepsTheDaysReward) {
@@ -356,14 +358,16 @@ TEST_F(DesktopHostTest, APictureThatCannotBeWrittenIsAFailedShareAndKeepsTheDays
     ASSERT_TRUE(run->press("btnShareWindow_zh.png"));
     run->frames(2);
     EXPECT_EQ(money(), 10'000);
-    EXPECT_TRUE(messageShown("Sharing failed!"));
+    EXPECT_TRUE(messageShown("The share did not go through."));
+    EXPECT_FALSE(messageShown("network"));
     EXPECT_TRUE(messageShown("could not be saved in " + pictures));
 
     run->picturesFail = false;
     ASSERT_TRUE(run->press("btnShareWindow_zh.png"));
     run->frames(2);
-    EXPECT_TRUE(messageShown(
-        formatStr("Congratulations! Today's sign-in reward: %lld chips!", money() - 10'000)));
+    EXPECT_TRUE(
+        messageShown(formatStr("Congratulations! Your daily share reward: %s!",
+                               moneyFormat::signedChange(money() - 10'000, false).c_str())));
 }
 
 TEST_F(DesktopHostTest, APhonesLateAnswerReachesTheResultOnlyWhileItIsOpen) {
@@ -384,7 +388,7 @@ TEST_F(DesktopHostTest, APhonesLateAnswerReachesTheResultOnlyWhileItIsOpen) {
     run->key(SDLK_ESCAPE);
     run->frames(2 * 60);
     ASSERT_EQ(run->find<MatchResultShow>(), nullptr);
-    EXPECT_EQ(shareCallback(true), "You have already signed in today. Come back tomorrow!");
+    EXPECT_EQ(shareCallback(true), "You have had today's daily share reward. Come back tomorrow!");
     run->frames(2);
     EXPECT_FALSE(messageShown("tomorrow"));
 }

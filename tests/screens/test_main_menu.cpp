@@ -8,16 +8,20 @@
 
 #include "ConfigPatch.h"
 #include "MenuRun.h"
+#include "bridge/HostCallbacks.h"
 #include "control/BaccaratControl.h"
 #include "control/GameClock.h"
+#include "control/RankShow.h"
 #include "screens/CCMyProgressBar.h"
 #include "stage/application/Director.h"
 #include "stage/base/Log.h"
 #include "stage/base/TextRef.h"
+#include "stage/drawing/SpriteFrameCache.h"
 #include "stage/drawing/TextureCache.h"
 #include "stage/nodes/MenuItem.h"
 #include "stage/nodes/TransitionFade.h"
 #include "storage/GameData.h"
+#include "storage/Localisation.h"
 #include "storage/fileOperation.h"
 
 using namespace gametest;
@@ -230,9 +234,10 @@ TEST_F(MainMenu, BackFromTheTableOnlyTheMenusPicturesStay) {
     ASSERT_NE(ok, nullptr);
     run->game().tapNode(ok);
     run->frames(60);
-    for (const char* gone : {"table.png", "desktop.png", "iphonePoker.png", "rank.png"})
+    for (const char* gone : {"table.png", "desktop.png", "iphonePoker.png"})
         EXPECT_EQ(textures.textureForKey(gone), nullptr) << gone;
-    for (const char* kept : {"menu.png", "buttons.png", "mainBackground.png"})
+    // The menu shows the player's rank badge: its sheet stays.
+    for (const char* kept : {"menu.png", "buttons.png", "mainBackground.png", "rank.png"})
         EXPECT_NE(textures.textureForKey(kept), nullptr) << kept;
 }
 
@@ -250,6 +255,25 @@ TEST_F(MainMenu, SignInHintWobblesForAGuestOnly) {
     open("zh", "tester", 5000);
     EXPECT_FALSE(run->menu()->bound<stage::Sprite>("mainInfo")->isVisible());
     EXPECT_TRUE(run->menu()->bound<stage::MenuItemImage>("login")->isVisible());
+}
+
+// The player in seat 0 on the menu, and again once the host signs another in.
+TEST_F(MainMenu, ShowsThePlayersNameMoneyAndRankBadge) {
+    open("en", "", 5000);
+    CCmainInterface* menu = run->menu();
+    EXPECT_EQ(menu->bound<stage::Label>("playerName")->getString(), guestID());
+    EXPECT_EQ(menu->bound<stage::Label>("playerMoney")->getString(), "$5,000");
+    const auto badge = [](long long money) {
+        return stage::SpriteFrameCache::shared().spriteFrameByName(
+            formatStr("rank%d.png", RankShow::getRank(money)));
+    };
+    EXPECT_TRUE(menu->bound<stage::Sprite>("playerRank")->isFrameDisplayed(badge(5000)));
+
+    usePlayer("ann", 2'500'000);
+    loadUser("ann", "Ann");
+    EXPECT_EQ(menu->bound<stage::Label>("playerName")->getString(), "Ann");
+    EXPECT_EQ(menu->bound<stage::Label>("playerMoney")->getString(), "$2,500,000");
+    EXPECT_TRUE(menu->bound<stage::Sprite>("playerRank")->isFrameDisplayed(badge(2'500'000)));
 }
 
 // Each button on a menu of its own: a pop-up or a new scene opened by one

@@ -276,7 +276,9 @@ TEST_F(MatchResult, ShowsTheMatchsNumbersRivalsAndStarRules) {
         const std::vector<std::string> figures = textsIn(result->bound<stage::Node>("figures"));
         const size_t first = c.won ? 0 : 1;
         ASSERT_EQ(figures.size(), first + 9);
-        if (!c.won) EXPECT_EQ(figures[0], "The shoe ran out before you won money.");
+        if (!c.won) {
+            EXPECT_EQ(figures[0], "The shoe ran out before you won money.");
+        }
         EXPECT_EQ(figures[first], "Match net " + moneyFormat::signedChange(c.net, false));
         EXPECT_EQ(figures[first + 1], "Rounds 6: won " + std::to_string(won) + ", lost " +
                                           std::to_string(lost) + ", even " + std::to_string(even));

@@ -14,6 +14,7 @@
 #include "screens/listScoreTable.h"
 #include "screens/scoresTable.h"
 #include "stage/nodes/Label.h"
+#include "storage/Localisation.h"
 
 using namespace gametest;
 
@@ -110,8 +111,7 @@ TEST_F(ScoreTable, EveryRoundShowsEverySeatsResultAndTheTotalsTheMatch) {
     const std::vector<std::string> total = texts(10);
     ASSERT_EQ(total.size(), 7u);
     EXPECT_EQ(total[0], "Total");
-    EXPECT_EQ(total[1], "P" + std::to_string(wins[0]) + " B" + std::to_string(wins[1]) + " T" +
-                            std::to_string(wins[2]));
+    EXPECT_EQ(total[1], formatStr("P%d B%d T%d", wins[0], wins[1], wins[2]));
     for (int seat = 0; seat < 5; ++seat) {
         EXPECT_EQ(total[static_cast<size_t>(seat + 2)],
                   moneyFormat::signedChange(control.readUserInfo(seat).matchScore, true));

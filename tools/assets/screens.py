@@ -147,13 +147,14 @@ def text_field():
 
 
 def sign_in_hint():
-    w, h = 196, 40
+    """The hint under the share button: its arrow points up at it."""
+    w, h = 170, 42
     return [Frame(f"signInHint_{lang}.png", w, h,
-                  f'<path d="M14,4 L{w - 4},4 Q{w - 1},4 {w - 1},8 L{w - 1},{h - 6} Q{w - 1},{h - 2} {w - 4},{h - 2} '
-                  f'L14,{h - 2} Q10,{h - 2} 10,{h - 6} L10,24 L1,20 L10,14 L10,8 Q10,4 14,4Z" fill="{svgkit.CREAM}" '
-                  f'stroke="url(#gold)" stroke-width="2"/>'
-                  + svgkit.text(w / 2 + 5, h / 2 + 1, s, svgkit.fitted_size(s, 15, w - 26), svgkit.RED, weight="bold"))
-            for lang, s in (("zh", "登录领取每日奖励！"), ("en", "Sign in for a bonus!"))]
+                  f'<path d="M6,10 L14,10 L22,1 L30,10 L{w - 6},10 Q{w - 2},10 {w - 2},14 L{w - 2},{h - 6} '
+                  f'Q{w - 2},{h - 2} {w - 6},{h - 2} L6,{h - 2} Q2,{h - 2} 2,{h - 6} L2,14 Q2,10 6,10Z" '
+                  f'fill="{svgkit.CREAM}" stroke="url(#gold)" stroke-width="2"/>'
+                  + svgkit.text(w / 2, (h + 10) / 2, s, svgkit.fitted_size(s, 15, w - 16), svgkit.RED, weight="bold"))
+            for lang, s in (("zh", "每日首次分享有奖励！"), ("en", "Share today for a bonus!"))]
 
 
 def logo():

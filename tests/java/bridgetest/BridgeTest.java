@@ -20,8 +20,8 @@ import java.util.regex.Pattern;
 public class BridgeTest {
     private static final List<String> failures = new ArrayList<>();
     private static final String FAILED = "分享失败！请检查网络连接";
-    private static final String SIGNED = "今天已经签过到了，明天再来吧！";
-    private static final Pattern REWARD = Pattern.compile("祝贺！今天签到获得筹码：(\\d+)！");
+    private static final String SIGNED = "今天的每日分享奖励已经领过了，明天再来吧！";
+    private static final Pattern REWARD = Pattern.compile("祝贺！获得每日分享奖励 (?:\\+\\$([\\d,]+)|\\$0)！");
     private static final long DAY = 86400;
 
     public static void main(String[] args) throws IOException {
@@ -85,7 +85,8 @@ public class BridgeTest {
     private static int rewardIn(String message) {
         Matcher m = REWARD.matcher(message);
         check(m.matches(), "reward message: " + message);
-        return m.matches() ? Integer.parseInt(m.group(1)) : -1;
+        if (!m.matches()) return -1;
+        return m.group(1) == null ? 0 : Integer.parseInt(m.group(1).replace(",", ""));
     }
 
     private static void shareOutcomesPayOncePerDay() {
@@ -116,7 +117,8 @@ public class BridgeTest {
         long beforeEnglish = Probe.money();
         String paid = jniInterface.shareCallback(true);
         long paidEnglish = Probe.money() - beforeEnglish;
-        check(isEnglish(paid) && paid.matches(".*\\b" + paidEnglish + "\\b.*"),
+        String signedReward = String.format("+$%,d", paidEnglish);
+        check(isEnglish(paid) && paid.contains(paidEnglish == 0 ? "$0" : signedReward),
               "reward message in English with the reward " + paidEnglish + ": " + paid);
         String again = jniInterface.shareCallback(true);
         check(isEnglish(again) && !again.equals(paid), "already signed in, in English: " + again);
