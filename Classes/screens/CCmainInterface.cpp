@@ -9,6 +9,7 @@
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
 #include "screens/CCMyProgressBar.h"
+#include "screens/GiftCountdown.h"
 #include "screens/MenuPlayerPanel.h"
 #include "stage/actions/CompositeActions.h"
 #include "stage/actions/IntervalActions.h"
@@ -24,7 +25,6 @@ namespace {
 
 // Money at or below which start shows the gift instead of playing.
 constexpr int64_t kBrokeMoney = 99;
-constexpr float kArrivalSeconds = 5;
 constexpr float kShortCountdownSeconds = 1;
 constexpr float kShareNoticeSeconds = 4;
 
@@ -48,7 +48,8 @@ const MemberTable<CCmainInterface>& CCmainInterface::memberTable() {
                         {"login", &CCmainInterface::login},
                         {"playerName", &CCmainInterface::playerName},
                         {"playerMoney", &CCmainInterface::playerMoney},
-                        {"playerRank", &CCmainInterface::playerRank}});
+                        {"playerRank", &CCmainInterface::playerRank},
+                        {"giftCountdown", &CCmainInterface::giftCountdownLine}});
     return members;
 }
 
@@ -69,7 +70,7 @@ const SelectorTable<CCmainInterface>& CCmainInterface::selectorTable() {
 void CCmainInterface::afterLoadFromCCB() {
     const int secondsLeft = BaccaratControl::shared().giftTimeLeft();
     showGiftInfo(secondsLeft, kOpeningNoticeSeconds);
-    if (secondsLeft > 0) scheduleGiftCheck(kGiftCheckSeconds);
+    giftCountdown::attach(this, giftCountdownLine.get(), [this] { giftArrived(); });
     showRecordsKeptAside();
     playMusic(this);
     showPlayer();
@@ -138,30 +139,28 @@ void CCmainInterface::showGiftInfo(int secondsLeft, float seconds) {
         if (!isChinese()) text = singularForOne(text);
         ShowMessageGreat(this, text, seconds != 0 ? seconds : kShortCountdownSeconds);
     } else if (secondsLeft == 0) {
-        ShowMessageGreat(this, formatStr(TRANS("赌场赠送的$%d,已经到账请查收！").c_str(), gift),
-                         kArrivalSeconds);
+        ShowMessageGreat(this, giftCountdown::arrivalMessage(), giftCountdown::kArrivalSeconds);
     }
 }
 
-void CCmainInterface::scheduleGiftCheck(float interval) {
-    schedule(&CCmainInterface::giftCallback, interval);
+void CCmainInterface::giftArrived() {
+    showGiftInfo(0, 0);
+    showPlayer();
 }
 
-void CCmainInterface::giftCallback(float) {
+void CCmainInterface::explainGiftWait() {
     const int secondsLeft = BaccaratControl::shared().giftTimeLeft();
-    showGiftInfo(secondsLeft, 0);
-    if (secondsLeft <= 0) {
-        unschedule(&CCmainInterface::giftCallback);
-    } else if (secondsLeft <= 9) {
-        unschedule(&CCmainInterface::giftCallback);
-        scheduleGiftCheck(std::max(static_cast<float>(secondsLeft), kShortestGiftCheck));
+    if (secondsLeft > 0) {
+        ShowMessageUntilTapped(this, giftCountdown::waitMessage(secondsLeft));
+    } else if (secondsLeft == 0) {
+        giftArrived();
     }
 }
 
 void CCmainInterface::startGameClick(stage::Ref*) {
     click();
     if (BaccaratControl::shared().readUserInfo(0).totalScore <= kBrokeMoney) {
-        giftCallback(0);
+        explainGiftWait();
         return;
     }
     // Begun before the loading bar: a refused match leaves the player here, told why.

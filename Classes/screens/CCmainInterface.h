@@ -1,11 +1,12 @@
 // The main menu ("mainInterface.ccbi"), the first scene and the one the
 // others return to: start playing through the loading bar, match selection,
 // the achievements and settings pop-ups, the host's leaderboard, achievements
-// and sign-in. It shows the casino gift's state (a countdown every 10 s, once
-// more near its end, then the arrival), wobbles a sign-in hint for a player
-// who is not signed in (again after the host switches back to the guest),
-// offers the day's share, and starts the background music. Every button
-// plays the click first.
+// and sign-in. It shows the casino gift's state (a notice on opening, a line
+// counting it down every second, the arrival the second it is paid), the
+// player's name, money and rank badge, wobbles a hint at the day's share for
+// a player who is not signed in (again after the host switches back to the
+// guest), offers the day's share, and starts the background music. Every
+// button plays the click first.
 #pragma once
 
 #include <string>
@@ -21,9 +22,6 @@ class CCmainInterface : public SceneClass<CCmainInterface> {
     friend SceneClass<CCmainInterface>;
 
 public:
-    // Seconds between gift checks, and the shortest wait before the last one.
-    static constexpr float kGiftCheckSeconds = 10;
-    static constexpr float kShortestGiftCheck = 3;
     // How long the gift notice stays when the menu opens.
     static constexpr float kOpeningNoticeSeconds = 5;
     // How long the message of a match that cannot begin stays.
@@ -65,8 +63,11 @@ public:
     void showGiftInfo(int secondsLeft, float seconds);
     // Tells the player, once, where a damaged record was kept aside.
     void showRecordsKeptAside();
-    // The scheduled gift check.
-    void giftCallback(float dt);
+    // The gift has just been paid: announced, and the money shown.
+    void giftArrived();
+    // PLAY for a player who cannot play: why, and how long the gift takes,
+    // until the player taps the message.
+    void explainGiftWait();
     // Step call-back of the loading bar: pictures of the table at 40 and 60.
     void preloadImage(float percent);
 
@@ -78,7 +79,6 @@ private:
     static const MemberTable<CCmainInterface>& memberTable();
     static const SelectorTable<CCmainInterface>& selectorTable();
 
-    void scheduleGiftCheck(float interval);
     void wobbleSignInHint();
 
     stage::RefPtr<stage::Menu> menu;            // "menu": the buttons, off while the table loads
@@ -87,8 +87,9 @@ private:
     stage::RefPtr<stage::Label> playerName;     // "playerName": seat 0's name
     stage::RefPtr<stage::Label> playerMoney;    // "playerMoney": seat 0's money
     stage::RefPtr<stage::Sprite> playerRank;    // "playerRank": the rank badge of that money
-    stage::Vec2 hintPosition;                   // where the file puts the hint
-    ShareRegistration share;                    // the last share's call-back, while open
+    stage::RefPtr<stage::Label> giftCountdownLine;  // "giftCountdown": while a gift is coming
+    stage::Vec2 hintPosition;                       // where the file puts the hint
+    ShareRegistration share;                        // the last share's call-back, while open
 };
 
 using CCmainInterfaceLoader = CCBClassLoader<CCmainInterface>;

@@ -8,6 +8,7 @@
 #include "control/DataFiles.h"
 #include "frame/CCBMyReader.h"
 #include "frame/TouchHelpers.h"
+#include "screens/GiftCountdown.h"
 #include "stage/nodes/MenuItem.h"
 #include "storage/EnglishPlurals.h"
 #include "storage/FormatSpecifiers.h"
@@ -34,17 +35,19 @@ bool readsAtMost(const stage::Label* label, const std::vector<std::string>& give
 
 const MemberTable<chooseMatch>& chooseMatch::memberTable() {
     static const MemberTable<chooseMatch> members =
-        MemberTable<chooseMatch>(CCB_BIND_SITE, {{"playerName", &chooseMatch::playerName},
-                                                 {"level_localize", &chooseMatch::levelText},
-                                                 {"levelTitle_localize", &chooseMatch::levelTitle},
-                                                 {"scoreTitle_localize", &chooseMatch::scoreTitle},
-                                                 {"score", &chooseMatch::score},
-                                                 {"info_localize", &chooseMatch::infoText},
-                                                 {"star", &chooseMatch::star},
-                                                 {"rank0", &chooseMatch::rank0},
-                                                 {"days0slot1", &chooseMatch::days0slot1},
-                                                 {"days0slot2", &chooseMatch::days0slot2},
-                                                 {"matchMenu", &chooseMatch::matchMenu}})
+        MemberTable<chooseMatch>(CCB_BIND_SITE,
+                                 {{"playerName", &chooseMatch::playerName},
+                                  {"level_localize", &chooseMatch::levelText},
+                                  {"levelTitle_localize", &chooseMatch::levelTitle},
+                                  {"scoreTitle_localize", &chooseMatch::scoreTitle},
+                                  {"score", &chooseMatch::score},
+                                  {"info_localize", &chooseMatch::infoText},
+                                  {"star", &chooseMatch::star},
+                                  {"rank0", &chooseMatch::rank0},
+                                  {"days0slot1", &chooseMatch::days0slot1},
+                                  {"days0slot2", &chooseMatch::days0slot2},
+                                  {"matchMenu", &chooseMatch::matchMenu},
+                                  {"giftCountdown", &chooseMatch::giftCountdownLine}})
             .withArray(&chooseMatch::matchPlaces, numberedNames("match%d", 1, kLevelPlaces));
     return members;
 }
@@ -58,6 +61,12 @@ const SelectorTable<chooseMatch>& chooseMatch::selectorTable() {
 void chooseMatch::afterLoadFromCCB() {
     showAllInfo();
     setTouchEnabled(true);
+    giftCountdown::attach(this, giftCountdownLine.get(), [this] { giftArrived(); });
+}
+
+void chooseMatch::giftArrived() {
+    ShowMessageGreat(this, giftCountdown::arrivalMessage(), giftCountdown::kArrivalSeconds);
+    showAllInfo();
 }
 
 bool chooseMatch::onTouchBegan(stage::Touch& touch) {

@@ -68,6 +68,8 @@ private:
     static void takePlace(stage::Node* to, const stage::Node* from);
     // The table limit and the decks of `level` under its place.
     void showCaption(int level);
+    // The gift has just been paid: announced, and the money and levels shown again.
+    void giftArrived();
     // The refusal of a tap on the lock of `level`.
     void refuseLocked(int level);
 
@@ -80,12 +82,13 @@ private:
     stage::RefPtr<stage::Label> score;       // "score": the player's money
     stage::RefPtr<stage::Label>
         infoText;  // "info_localize": format of the money missing to the next rank
-    stage::RefPtr<stage::Sprite> star;        // "star": where the star strip sits on a level button
-    stage::RefPtr<stage::Sprite> rank0;       // "rank0": rank badge
-    stage::RefPtr<stage::Sprite> days0slot1;  // "days0slot1": the last days badge
-    stage::RefPtr<stage::Sprite> days0slot2;  // "days0slot2": the first days badge
-    stage::RefPtr<stage::Menu> matchMenu;     // "matchMenu": receives the level buttons
-    int selectedLevel = 0;                    // level of the last pressed button
+    stage::RefPtr<stage::Sprite> star;  // "star": where the star strip sits on a level button
+    stage::RefPtr<stage::Label> giftCountdownLine;  // "giftCountdown": while a gift is coming
+    stage::RefPtr<stage::Sprite> rank0;             // "rank0": rank badge
+    stage::RefPtr<stage::Sprite> days0slot1;        // "days0slot1": the last days badge
+    stage::RefPtr<stage::Sprite> days0slot2;        // "days0slot2": the first days badge
+    stage::RefPtr<stage::Menu> matchMenu;           // "matchMenu": receives the level buttons
+    int selectedLevel = 0;                          // level of the last pressed button
     std::array<stage::RefPtr<stage::Sprite>, kLevelPlaces> locks;  // lock of each locked level
     std::array<stage::RefPtr<stage::Label>, kLevelPlaces>
         captions;  // limit and decks of each level

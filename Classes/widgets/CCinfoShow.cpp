@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "frame/CCBMyReader.h"
+#include "frame/TouchHelpers.h"
 #include "stage/actions/CompositeActions.h"
 #include "stage/actions/InstantActions.h"
 #include "stage/actions/IntervalActions.h"
@@ -25,21 +26,28 @@ void removeShownPanels(stage::Scene* running) {
     for (const stage::RefPtr<CCinfoShow>& panel : panels) panel->callBack();
 }
 
-void showMessageFrom(const char* sceneFile, stage::Node* parent, const std::string& text,
-                     float seconds) {
+// The panel of `sceneFile` with `text` over `parent`, after the one showing has gone.
+CCinfoShow* openPanel(const char* sceneFile, stage::Node* parent, const std::string& text) {
     stage::Director& director = stage::Director::shared();
     const stage::Size design = director.getWinSize();
     stage::Scene* running = director.getRunningScene();
     removeShownPanels(running);
     if (!parent) {
-        if (!running || running->getChildren().empty()) return;
+        if (!running || running->getChildren().empty()) return nullptr;
         parent = running->getChildren().back();
     }
     auto* panel = dynamic_cast<CCinfoShow*>(
         CCBMyReader::showNode(sceneFile, {design.width / 2, design.height / 2}, parent));
-    if (!panel) return;
+    if (!panel) return nullptr;
     panel->show(text);
     panel->setOpacity(0);
+    return panel;
+}
+
+void showMessageFrom(const char* sceneFile, stage::Node* parent, const std::string& text,
+                     float seconds) {
+    CCinfoShow* panel = openPanel(sceneFile, parent, text);
+    if (!panel) return;
     panel->runAction(stage::Sequence::create(
         {stage::FadeIn::create(CCinfoShow::kFadeInSeconds), stage::DelayTime::create(seconds),
          stage::CallFunc::create([panel] { panel->callBack(); })}));
@@ -72,6 +80,20 @@ void CCinfoShow::callBack() {
     removeFromParent(true);
 }
 
+void CCinfoShow::closeOnTap() {
+    closesOnTap = true;
+    setTouchPriority(kModalPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+}
+
+bool CCinfoShow::onTouchBegan(stage::Touch&) {
+    if (!closesOnTap) return false;
+    stage::RefPtr<CCinfoShow> keep(this);
+    callBack();
+    return true;
+}
+
 void HideMessages() {
     removeShownPanels(stage::Director::shared().getRunningScene());
 }
@@ -82,4 +104,11 @@ void ShowMessage(stage::Node* parent, std::string text, float seconds) {
 
 void ShowMessageGreat(stage::Node* parent, std::string text, float seconds) {
     showMessageFrom("showInfoGreat.ccbi", parent, text, seconds);
+}
+
+void ShowMessageUntilTapped(stage::Node* parent, std::string text) {
+    CCinfoShow* panel = openPanel("showInfo.ccbi", parent, text);
+    if (!panel) return;
+    panel->runAction(stage::FadeIn::create(CCinfoShow::kFadeInSeconds));
+    panel->closeOnTap();
 }

@@ -25,12 +25,17 @@ public:
     void show(const std::string& text);
     // Removes the panel from its parent, with clean-up.
     void callBack();
+    // The panel stays until a tap anywhere, which closes it and goes no further.
+    void closeOnTap();
+    // Closes a panel that closes on a tap; other panels take no touches.
+    bool onTouchBegan(stage::Touch& touch) override;
 
 private:
     CCinfoShow() = default;
     static const MemberTable<CCinfoShow>& memberTable();
 
     stage::RefPtr<stage::Label> info;  // "info": the message
+    bool closesOnTap = false;
 };
 
 using CCinfoShowLoader = CCBClassLoader<CCinfoShow>;
@@ -41,5 +46,7 @@ using CCinfoShowLoader = CCBClassLoader<CCinfoShow>;
 void ShowMessage(stage::Node* parent, std::string text, float seconds);
 // The same with the festive panel.
 void ShowMessageGreat(stage::Node* parent, std::string text, float seconds);
+// The plain panel with `text`, staying until the player taps it.
+void ShowMessageUntilTapped(stage::Node* parent, std::string text);
 // Removes the message showing, if any.
 void HideMessages();

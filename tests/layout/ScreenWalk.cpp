@@ -34,6 +34,14 @@ PlayerSetup seasonedPlayer() {
     return player;
 }
 
+// Seat 0 with too little money to play: the casino gift's countdown runs.
+void brokePlayer(ScreenOnStage& on) {
+    on.game();  // the seasoned player is set up first
+    BaccaratControl& control = BaccaratControl::shared();
+    control.users[0].totalScore = 40;
+    control.saveUserInfo();
+}
+
 stage::Node* helpPage(ScreenOnStage& on, void (helpMain::*tab)(stage::Ref*)) {
     auto* help = dynamic_cast<helpMain*>(on.popUp("helpMain.ccbi"));
     if (!help) return nullptr;
@@ -72,6 +80,24 @@ const std::vector<Screen> kScreens = {
          return scene;
      },
      1},
+    {"menuBroke",
+     [](ScreenOnStage& on) -> stage::Node* {
+         brokePlayer(on);
+         stage::Node* scene = on.runScene("mainInterface.ccbi");
+         const std::vector<CCmainInterface*> menu = findAll<CCmainInterface>(scene);
+         if (menu.size() != 1) return nullptr;
+         on.game().frames(6 * 60);  // the opening notice has gone; the line counts on
+         menu[0]->explainGiftWait();
+         on.game().frames(30);
+         return scene;
+     },
+     1},
+    {"matchSelectionBroke",
+     [](ScreenOnStage& on) -> stage::Node* {
+         brokePlayer(on);
+         return on.runScene("chooseMatch.ccbi");
+     },
+     0},
     {"loadingBar",
      [](ScreenOnStage& on) -> stage::Node* {
          stage::Node* menu = on.runScene("mainInterface.ccbi");

@@ -13,10 +13,12 @@
 #include <vector>
 
 #include "GameStage.h"
+#include "MenuRun.h"
 #include "SceneFileCheck.h"
 #include "ScreenRun.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "control/GameClock.h"
 #include "control/RankShow.h"
 #include "screens/CCmainInterface.h"
 #include "screens/chooseMatch.h"
@@ -325,6 +327,32 @@ TEST_F(ChooseMatch, CloseClicksAndGoesBackToTheMainMenu) {
     EXPECT_EQ(effectsPlayed("clickButton.ogg"), 1);
     game->frames(40);
     EXPECT_NE(dynamic_cast<CCmainInterface*>(runningRoot()), nullptr);
+}
+
+// A broke player waiting for the casino gift sees it counted down, then told of its
+// arrival (the shipped data waits 300 s).
+TEST_F(ChooseMatch, TheGiftOnItsWayIsCountedDownThenAnnounced) {
+    GameClock::set(1'790'000'000);
+    PlayerSetup broke;
+    broke.money = 40;
+    open(broke, "en");  // the screen starts the countdown of the broke player
+    const stage::Label* line = screen->bound<stage::Label>("giftCountdown");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->getString(), "Casino gift $2,000 in 5:00");
+    GameClock::advance(297);
+    game->frames(kFps);
+    EXPECT_EQ(line->getString(), "Casino gift $2,000 in 0:03");
+    for (int second = 0; second < 3; ++second) {
+        GameClock::advance(1);
+        game->frames(kFps);
+    }
+    EXPECT_FALSE(line->isVisible());
+    const std::vector<CCinfoShow*> messages = findAll<CCinfoShow>(screen);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0]->bound<stage::Label>("info")->getString(),
+              "The casino's gift of $2000 has arrived!");
+    EXPECT_EQ(screen->bound<stage::Label>("score")->getString(), "2,040");
+    GameClock::useSystemTime();
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "control/GameClock.h"
 #include "control/RankShow.h"
 #include "screens/CCMyProgressBar.h"
+#include "screens/GiftCountdown.h"
 #include "stage/application/Director.h"
 #include "stage/base/Log.h"
 #include "stage/base/TextRef.h"
@@ -67,59 +68,70 @@ protected:
     std::vector<std::string> logLines;
 };
 
-TEST_F(MainMenu, GiftCountdownNoticesThenTheArrival) {
+// The gift on its way: a notice on opening, a line that counts it down every
+// second while it runs, and the arrival announced the second it is paid.
+TEST_F(MainMenu, GiftCountdownLineThenTheArrival) {
     open("zh", "", 50, 25);
-    run->frames(31 * kFps);
+    const stage::Label* line = run->menu()->bound<stage::Label>("giftCountdown");
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->getString(), "赌场赠送$2,000：0:25后到账");
+    run->frames(10 * kFps + 2);
+    EXPECT_TRUE(line->isVisible());
+    EXPECT_EQ(line->getString(), "赌场赠送$2,000：0:15后到账");
+    run->frames(15 * kFps);
+    EXPECT_FALSE(line->isVisible());
     const std::vector<Notice>& n = run->notices();
-    ASSERT_EQ(n.size(), 4u);
+    ASSERT_EQ(n.size(), 2u);
     EXPECT_EQ(n[0].text, "赌场赠送的2000还有25秒到账，请耐心等待！");
-    EXPECT_EQ(n[1].text, "赌场赠送的2000还有15秒到账，请耐心等待！");
-    EXPECT_EQ(n[2].text, "赌场赠送的2000还有5秒到账，请耐心等待！");
-    EXPECT_EQ(n[3].text, "赌场赠送的$2000,已经到账请查收！");
-    // Shown at the checks, 10 s apart, then 5 s later; each stays its time plus the fade-in.
-    const int shown[] = {0, 10 * kFps, 20 * kFps, 25 * kFps};
-    const float stays[] = {5.3f, 1.3f, 1.3f, 5.3f};
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_NEAR(n[i].shownAt, shown[i], 2) << i;
-        EXPECT_NEAR(n[i].goneAt - n[i].shownAt, stays[i] * kFps, 2) << i;
-    }
+    EXPECT_NEAR(n[0].goneAt - n[0].shownAt, 5.3f * kFps, 2);
+    EXPECT_EQ(n[1].text, "赌场赠送的$2000,已经到账请查收！");
+    EXPECT_NEAR(n[1].shownAt, 25 * kFps, 2);
     EXPECT_EQ(BaccaratControl::shared().readUserInfo(0).totalScore, 2050);
-    EXPECT_FALSE(run->menu()->isScheduled(&CCmainInterface::giftCallback));
+    EXPECT_EQ(run->menu()->bound<stage::Label>("playerMoney")->getString(), "$2,050");
+    EXPECT_FALSE(run->menu()->isScheduled("giftCountdown"));
 }
 
-TEST_F(MainMenu, GiftNoticeInEnglishAndTheShortestLastWait) {
-    open("en", "", 50, 12);
-    run->frames(10 * kFps + 5);  // a check with 2 s left
-    run->frames(3 * kFps);       // the last one comes 3 s later, not 2
-    const std::vector<Notice>& n = run->notices();
-    ASSERT_EQ(n.size(), 3u);
-    EXPECT_EQ(n[0].text, "The casino's gift of $2000 arrives in 12 seconds, please wait!");
-    EXPECT_EQ(n[1].text, "The casino's gift of $2000 arrives in 2 seconds, please wait!");
-    EXPECT_NEAR(n[2].shownAt, 13 * kFps, 2);
-    EXPECT_EQ(n[2].text, "The casino's gift of $2000 has arrived!");
-    // One second is a second.
-    run->menu()->showGiftInfo(1, 1.0f);
-    run->frames(2);
-    ASSERT_EQ(run->notices().size(), 4u);
-    EXPECT_EQ(run->notices()[3].text,
-              "The casino's gift of $2000 arrives in 1 second, please wait!");
+TEST_F(MainMenu, GiftLineInEnglishAndItsClock) {
+    open("en", "", 50, 3 * 3600 + 125);
+    EXPECT_EQ(run->menu()->bound<stage::Label>("giftCountdown")->getString(),
+              "Casino gift $2,000 in 3:02:05");
+    EXPECT_EQ(run->notices()[0].text,
+              "The casino's gift of $2000 arrives in 10925 seconds, please wait!");
+    struct Clock {
+        int seconds;
+        const char* text;
+    };
+    for (const Clock& c : {Clock{1, "0:01"}, Clock{59, "0:59"}, Clock{60, "1:00"},
+                           Clock{272, "4:32"}, Clock{3600, "1:00:00"}}) {
+        EXPECT_EQ(giftCountdown::clockText(c.seconds), c.text);
+    }
 }
 
 TEST_F(MainMenu, NoGiftDueMeansNoNoticeAndNoCheck) {
     open("zh", "tester", 100000);
     run->frames(12 * kFps);
     EXPECT_TRUE(run->notices().empty());
-    EXPECT_FALSE(run->menu()->isScheduled(&CCmainInterface::giftCallback));
+    EXPECT_FALSE(run->menu()->bound<stage::Label>("giftCountdown")->isVisible());
+    EXPECT_FALSE(run->menu()->isScheduled("giftCountdown"));
 }
 
-TEST_F(MainMenu, StartWith99MoneyShowsTheGiftInsteadOfPlaying) {
-    open("zh", "tester", 99, 200);
+// PLAY for a broke player explains the wait in a message that stays until tapped.
+TEST_F(MainMenu, StartWith99MoneyExplainsTheGiftUntilTapped) {
+    open("en", "tester", 99, 272);
     const size_t before = run->notices().size();
     run->press("btnStart_zh.png");
-    EXPECT_EQ(run->notices().size(), before + 1);
-    EXPECT_EQ(run->notices().back().text, "赌场赠送的2000还有200秒到账，请耐心等待！");
+    ASSERT_EQ(run->notices().size(), before + 1);
+    EXPECT_EQ(run->notices().back().text,
+              "You have too little money to play. The casino's gift of $2,000 arrives in "
+              "4:32.\nTap to close.");
     EXPECT_TRUE(findAll<CCMyProgressBar>(run->menu()).empty());
     EXPECT_TRUE(run->menu()->bound<stage::Menu>("menu")->isEnabled());
+    run->frames(30 * kFps);
+    EXPECT_EQ(run->notices().back().goneAt, -1) << "still there after 30 s";
+    run->game().driver().tap({100, 100});
+    run->frames(2);
+    EXPECT_NE(run->notices().back().goneAt, -1);
+    EXPECT_TRUE(run->menu()->bound<stage::Label>("giftCountdown")->isVisible());
 }
 
 TEST_F(MainMenu, AMatchTheControllerRefusesKeepsThePlayerOnTheMenuWithAMessage) {
