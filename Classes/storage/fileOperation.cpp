@@ -23,6 +23,11 @@ bool savesGoNowhere() {
     return documentBackend::current() == documentBackend::Saves::nowhere;
 }
 
+fileOperation::InterfaceFileChooser& interfaceFileChooser() {
+    static fileOperation::InterfaceFileChooser chooser;
+    return chooser;
+}
+
 bool writeMember(const std::string& section, const std::string& key, Json::Value value,
                  const std::string& file, const std::string& passphrase) {
     Json::Value& root = *jsonDocRoot(file, passphrase);
@@ -97,6 +102,15 @@ bool fileOperation::keepDocumentAside(const std::string& name, const char* reaso
 
 std::vector<std::string> fileOperation::takeDocumentsKeptAside() {
     return documentCache::takeKeptAside();
+}
+
+std::string fileOperation::getInterfaceFile(const std::string& name) {
+    const InterfaceFileChooser& chooser = interfaceFileChooser();
+    return chooser ? chooser(name) : name;
+}
+
+void fileOperation::setInterfaceFileChooser(InterfaceFileChooser chooser) {
+    interfaceFileChooser() = std::move(chooser);
 }
 
 std::string fileOperation::fileAppendPath(const std::string& name) {

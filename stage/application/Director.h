@@ -7,13 +7,14 @@
 
 #include <cstdint>
 
-#include "stage/actions/ActionManager.h"
-#include "stage/actions/Scheduler.h"
-#include "stage/application/View.h"
 #include "stage/drawing/Color.h"
 #include "stage/drawing/TextureCache.h"
+#include "stage/drawing/View.h"
 #include "stage/input/TouchDispatcher.h"
+#include "stage/nodes/ActionManager.h"
 #include "stage/nodes/Scene.h"
+#include "stage/nodes/SceneClock.h"
+#include "stage/nodes/Scheduler.h"
 
 namespace stage {
 
@@ -25,21 +26,21 @@ public:
     static Director& shared();
 
     View& getView() { return view; }
-    Scheduler& getScheduler() { return scheduler; }
-    ActionManager& getActionManager() { return actionManager; }
+    Scheduler& getScheduler() { return clock.scheduler; }
+    ActionManager& getActionManager() { return clock.actionManager; }
     TouchDispatcher& getTouchDispatcher() { return touchDispatcher; }
     TextureCache& getTextureCache() { return textureCache; }
 
     // The window size in points: the design resolution.
     Size getWinSize() const { return view.getDesignResolutionSize(); }
-    Size getWinSizeInPixels() const { return getWinSize() * contentScaleFactor; }
+    Size getWinSizeInPixels() const { return getWinSize() * getContentScaleFactor(); }
     // With show-all the whole design area is visible.
     Size getVisibleSize() const { return getWinSize(); }
     Vec2 getVisibleOrigin() const { return {}; }
 
     // Pixels of the source pictures per design point (2 for HD pictures).
-    void setContentScaleFactor(float factor);
-    float getContentScaleFactor() const { return contentScaleFactor; }
+    void setContentScaleFactor(float factor) { textureCache.setContentScaleFactor(factor); }
+    float getContentScaleFactor() const { return textureCache.getContentScaleFactor(); }
 
     // The renderer frames are drawn with (not owned); null: frames are not drawn.
     void setRenderer(Renderer* renderer) { this->renderer = renderer; }
@@ -95,15 +96,14 @@ private:
     Director();
     void applyNextScene();
 
-    View view;
-    Scheduler scheduler;
-    ActionManager actionManager;
-    TouchDispatcher touchDispatcher;
-    TextureCache textureCache;
+    // The stage's own, which the nodes reach without the director.
+    View& view = View::shared();
+    SceneClock clock = defaultSceneClock();
+    TouchDispatcher& touchDispatcher = TouchDispatcher::shared();
+    TextureCache& textureCache = TextureCache::shared();
     Renderer* renderer = nullptr;
     RefPtr<Scene> runningScene;
     RefPtr<Scene> nextScene;
-    float contentScaleFactor = 1;
     double animationInterval = 1.0 / 60;
     bool animating = true;
     bool paused = false;

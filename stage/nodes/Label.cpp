@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "stage/application/Director.h"
 #include "stage/base/Log.h"
+#include "stage/drawing/TextureCache.h"
 #include "stage/internal/FontCache.h"
 #include "stage/internal/Renderer.h"
 #include "stage/internal/TextLayout.h"
@@ -148,7 +148,7 @@ bool Label::fitsAPicture(float fontPixels, float boxWidth, float boxHeight) cons
 void Label::renderText() {
     ++renderCount;
     texture.reset();
-    const float scale = Director::shared().getContentScaleFactor();
+    const float scale = TextureCache::shared().getContentScaleFactor();
     if (!fitsAPicture(fontSize * scale, dimensions.width * scale, dimensions.height * scale)) {
         lineCount = 0;
         setContentSize(dimensions);
