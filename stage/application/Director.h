@@ -1,6 +1,8 @@
-// The director: the process-wide owner of the running scene, the scheduler,
-// the action manager, the touch dispatcher, the texture cache and the view
-// (window to design mapping), and the frame loop that ties them together.
+// The director: the process-wide owner of the running scene and of the frame
+// loop that ties together the stage's scheduler, action manager, touch
+// dispatcher, texture cache and view (window to design mapping). Those are
+// made in their own folders, so nodes and pictures reach them without the
+// director; the director hands out the same objects.
 // Everything runs on the main thread. The driver (Driver.h) calls mainLoop
 // once per frame; the director itself never sleeps or reads events.
 #pragma once
