@@ -186,6 +186,57 @@ TEST(DocumentFormat, TextsThatWouldNotSurviveASaveAreNotDocuments) {
     }
 }
 
+TEST(DocumentFormat, StoredTextIsRepairedWhereItCanBeAndReplacedElse) {
+    const std::string card = "\xF0\x9F\x82\xA1";              // U+1F0A1
+    const std::string javaCard = "\xED\xA0\xBC\xED\xB2\xA1";  // its two surrogates
+    const std::string bad = "\xEF\xBF\xBD";                   // U+FFFD
+    using Places = std::vector<std::string>;
+    const struct {
+        std::string text;
+        std::string key;    // the member as read
+        std::string value;  // its text
+        Places repaired;
+        Places replaced;
+    } cases[] = {
+        {"{\"n\": \"" + javaCard + "\"}", "n", card, {"n"}, {}},
+        {"{\"n\": \"a\xC0\x80z\"}", "n", std::string("a\0z", 3), {"n"}, {}},
+        {"{\"" + javaCard + "\": \"v\"}", card, "v", {card}, {}},
+        {"{\"l\": [\"ok\", \"" + javaCard + "\"]}", "", "", {"l/[1]"}, {}},
+        {"{\"n\": \"a\x95\"}", "n", "a" + bad, {}, {"n"}},
+        {"{\"n\": \"\xE8\xD3\x86\"}", "n", bad + "\xD3\x86", {}, {"n"}},
+        // The writer would cut a member name at NUL.
+        {"{\"a\xC0\x80z\": \"v\"}", "a" + bad + "z", "v", {}, {"a" + bad + "z"}},
+        {"{\"a\\u0000z\": \"v\"}", "a" + bad + "z", "v", {}, {"a" + bad + "z"}},
+        // A name that meets another one once repaired takes a further U+FFFD.
+        {"{\"a\x95\": \"v\", \"a" + bad + "\": 1}", "a" + bad + bad, "v", {}, {"a" + bad + bad}},
+    };
+    for (const auto& c : cases) {
+        documentFormat::TextRepairs repairs;
+        const std::optional<Json::Value> tree = documentFormat::readStoredDocument(c.text, repairs);
+        ASSERT_TRUE(tree) << c.text;
+        EXPECT_EQ(documentFormat::unwritablePlace(*tree), std::nullopt) << c.text;
+        if (!c.key.empty()) {
+            EXPECT_EQ((*tree)[c.key], c.value) << c.text;
+        }
+        EXPECT_EQ(repairs.repaired, c.repaired) << c.text;
+        EXPECT_EQ(repairs.replaced, c.replaced) << c.text;
+    }
+}
+
+TEST(DocumentFormat, AnUnclosedCommentAfterTheRootStaysThroughWrites) {
+    documentFormat::TextRepairs repairs;
+    const std::optional<Json::Value> tree =
+        documentFormat::readStoredDocument("{\"a\": 1} // note\n/* open  \n", repairs);
+    ASSERT_TRUE(tree);
+    const std::string written = documentFormat::styledText(*tree);
+    EXPECT_EQ(written, "{\n   \"a\" : 1\n} // note\n/* open\n\n");
+    const std::optional<Json::Value> again = documentFormat::readStoredDocument(written, repairs);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(documentFormat::styledText(*again), written);
+    EXPECT_FALSE(documentFormat::parseDocument(written))
+        << "still refused where text must be exact";
+}
+
 TEST(DocumentFormat, OnlyAnObjectIsADocument) {
     for (const char* text : {"", "12abc", "[1, 2]", "\"text\"", "null", "{ \"a\" : ", "garbage"})
         EXPECT_FALSE(documentFormat::parseDocument(text)) << text;
