@@ -564,8 +564,37 @@ TEST_F(RecordsTest, CasinoGiftCountdown) {
 
     loadPlayer(*control, "broke again", 100, 0);
     EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait);
-    GameClock::advance(-100);  // clock set back: the countdown keeps running
-    EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait + 100);
+    GameClock::advance(-100);  // clock set back: the countdown starts again from it
+    EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait);
+    GameClock::advance(kFixtureGiftWait);
+    EXPECT_EQ(control->giftTimeLeft(), 0);
+}
+
+// Markers saved while the clock ran ten years ahead count as stamped now: the
+// gift, the days played and the sign-in start again from the corrected clock.
+TEST_F(RecordsTest, MarkersFromAClockThatRanAheadCountAsNow) {
+    const long long ahead = 3650 * day;
+    const long long today = fixtureStartTime / day;
+    writeCustomText(R"({"userInfo": {"lastUserID": "broke", "broke": {"totalScore": 0},
+        "giftTime": )" +
+                    std::to_string(fixtureStartTime + ahead) + R"(, "playDate": )" +
+                    std::to_string(today + 3650) + R"(, "signInDate": )" +
+                    std::to_string(today + 3650) + "}}");
+    auto control = startController();
+    EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait);
+    EXPECT_FALSE(control->signIn());
+    control->judgeUserDays();
+    EXPECT_EQ(control->readUserInfo(0).prestige, 0);
+    const Json::Value markers = customDocument()["userInfo"];
+    EXPECT_EQ(markers["giftTime"].asInt64(), fixtureStartTime);
+    EXPECT_EQ(markers["playDate"].asInt64(), today);
+    EXPECT_EQ(markers["signInDate"].asInt64(), today);
+    GameClock::advance(day);
+    EXPECT_EQ(control->giftTimeLeft(), 0);
+    EXPECT_EQ(control->readUserInfo(0).totalScore, kFixtureGiftEach);
+    EXPECT_TRUE(control->signIn());
+    control->judgeUserDays();
+    EXPECT_EQ(control->readUserInfo(0).prestige, 1);
 }
 
 TEST_F(RecordsTest, TheGiftCountdownSurvivesARestartAndIsSharedByPlayers) {
@@ -606,8 +635,10 @@ TEST_F(RecordsTest, SignInOncePerUtcDaySharedByPlayers) {
     EXPECT_FALSE(control->signIn());
     GameClock::advance(1);
     EXPECT_TRUE(control->signIn());
-    GameClock::advance(-3 * day);  // clock set back: no sign-in until the day comes
+    GameClock::advance(-3 * day);  // clock set back: the day signed in is today
     EXPECT_FALSE(control->signIn());
+    GameClock::advance(day);
+    EXPECT_TRUE(control->signIn());
 }
 
 }  // namespace
