@@ -220,6 +220,19 @@ TEST_F(RecordsTest, ARecordInModifiedUtf8LoadsWhole) {
     EXPECT_EQ(document["setting"]["musicVolume"], 0.25);
 }
 
+// A second init replaces the table (the sanitized suite sees the old one freed)
+// and loads the same player.
+TEST_F(RecordsTest, ASecondInitStartsAgainOnTheSameRecord) {
+    auto control = startController();
+    loadPlayer(*control, "again", 7000, 1);
+    control->saveUserInfo();
+    control->init();
+    EXPECT_EQ(control->readUserInfo(0).guserID, "again");
+    EXPECT_EQ(control->readUserInfo(0).totalScore, 7000);
+    ASSERT_TRUE(control->beginNewMatch(2));
+    control->executeRound();
+}
+
 TEST_F(RecordsTest, SavingKeepsMembersItDoesNotKnow) {
     auto control = startController();
     Json::Value record = fileOperation::readDocSection(
