@@ -23,7 +23,7 @@ std::vector<LocalPlayer> localPlayers() {
         const Json::Value& record = section[id];
         if (!record.isObject() || !isPlayerIdentifier(id)) continue;
         players.push_back({id, dataFiles::stringOf(record, gamedata::PlayerRecord::kUserName),
-                           dataFiles::intOf(record, gamedata::PlayerRecord::kTotalScore)});
+                           dataFiles::int64Of(record, gamedata::PlayerRecord::kTotalScore)});
         if (players.back().name.empty()) players.back().name = id;
     }
     const std::string guest = guestIdentifier();

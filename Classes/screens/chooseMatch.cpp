@@ -121,7 +121,7 @@ void chooseMatch::showAllInfo() {
     // Levels beyond the screen's places have nowhere to go.
     const int shownLevels = std::min(dataFiles::currentMaxLevel(), kLevelPlaces);
     for (int level = 1; level <= shownLevels; ++level) {
-        if (level > user.level + 1) {
+        if (level > usableLevel(user.level) + 1) {
             showLockMatch(level);
         } else {
             showMatchNumber(level, user.userStar[level]);

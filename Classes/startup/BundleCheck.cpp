@@ -1,10 +1,13 @@
 #include "startup/BundleCheck.h"
 
+#include <optional>
+
 #include "control/BaccaratControl.h"
 #include "control/DataFiles.h"
 #include "control/PlayerRecords.h"
 #include "frame/CCBMyReader.h"
 #include "stage/base/Log.h"
+#include "storage/DocumentFormat.h"
 #include "storage/GameData.h"
 #include "storage/fileOperation.h"
 
@@ -23,9 +26,12 @@ std::string firstLine(const stage::LogCapture& capture, const std::string& other
 std::string checkGameData() {
     if (!fileOperation::appFileExists(gamedata::kConfigFile))
         return std::string("missing ") + gamedata::kConfigFile;
-    const Json::Value tree =
-        fileOperation::readAppSection("", "", gamedata::kConfigFile, gamedata::passphrase());
-    if (!tree.isObject() || tree.empty())
+    // Decoded from the file itself: the store keeps the tree of an earlier
+    // file when this one does not decode.
+    const std::optional<Json::Value> tree =
+        documentFormat::parseDocument(documentFormat::documentText(
+            fileOperation::readApplicationData(gamedata::kConfigFile), gamedata::passphrase()));
+    if (!tree || tree->empty())
         return std::string(gamedata::kConfigFile) +
                " does not decode (damaged, or under another key)";
     if (dataFiles::currentMaxLevel() < 1 || !dataFiles::levelSetting(1).isObject())

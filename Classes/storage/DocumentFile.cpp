@@ -110,6 +110,17 @@ std::optional<std::string> keepAside(const std::string& path, const char* reason
     return aside;
 }
 
+std::optional<std::string> keepCopyAside(const std::string& path, const char* reason) {
+    const std::optional<std::vector<unsigned char>> original = read(path);
+    const std::string aside = asideName(path);
+    if (!original || !replace(aside, *original)) {
+        stage::log("%s %s and no copy of it could be kept aside", path.c_str(), reason);
+        return std::nullopt;
+    }
+    stage::log("%s %s; a copy is kept aside as %s", path.c_str(), reason, aside.c_str());
+    return aside;
+}
+
 std::optional<std::vector<unsigned char>> read(const std::string& path) {
     const std::optional<std::string> contents = stage::FileUtils::readWholeFile(path);
     if (!contents) return std::nullopt;

@@ -20,6 +20,10 @@ bool replace(const std::string& path, const std::vector<unsigned char>& bytes);
 // protected from replace() for the rest of the run. Returns the new name.
 std::optional<std::string> keepAside(const std::string& path, const char* reason);
 
+// Keeps a copy of the file at `path` aside under the name keepAside gives and
+// logs where, leaving the file itself in place. Returns the copy's name.
+std::optional<std::string> keepCopyAside(const std::string& path, const char* reason);
+
 // The whole file, or nothing when it cannot be opened or read.
 std::optional<std::vector<unsigned char>> read(const std::string& path);
 
