@@ -137,6 +137,15 @@ TEST_F(DesktopHostTest, EmptyAndReservedNamesAreRefusedAndTheDialogStays) {
         {"giftTime", "The game keeps this name for itself. Please pick another!"},
         {"lastUserID", "The game keeps this name for itself. Please pick another!"},
         {"游客", "The game keeps this name for itself. Please pick another!"},
+        // Nothing that shows, and the guest's names with hidden characters.
+        {"\u3000\u00a0\u200b\u200f\ufeff", "Please type a name!"},
+        {"Gu\u200best", "The game keeps this name for itself. Please pick another!"},
+        {"\u00a0Guest\ufeff", "The game keeps this name for itself. Please pick another!"},
+        {"游\u2060客", "The game keeps this name for itself. Please pick another!"},
+        // Controls that typing lets through, and text read backwards.
+        {"Bo\u0085b", "The game keeps this name for itself. Please pick another!"},
+        {"\u202eBob", "The game keeps this name for itself. Please pick another!"},
+        {"a\u2067b\u2069", "The game keeps this name for itself. Please pick another!"},
     };
     open("en", "Refusals", 4000);
     for (const Case& c : cases) {
@@ -158,6 +167,42 @@ TEST_F(DesktopHostTest, EmptyAndReservedNamesAreRefusedAndTheDialogStays) {
     EXPECT_EQ(player(), "Refusals");
 }
 
+// Names that reach the check without the dialog's typing, which drops C0 controls.
+TEST(PlayerNames, SpacesOfAnyWidthAreTrimmedAndHiddenCharactersRefused) {
+    const struct {
+        const char* name;
+        const char* trimmed;
+        PlayerNameCheck check;
+    } cases[] = {
+        {"\u3000 张三 甲\u00a0", "张三 甲", PlayerNameCheck::Ok},
+        {"\ufeff\u200fBob\u200b\u2003", "Bob", PlayerNameCheck::Ok},
+        {"Jean\u00a0Luc", "Jean\u00a0Luc", PlayerNameCheck::Ok},
+        {"\u2060\u00ad\u3164", "", PlayerNameCheck::Empty},
+        {"Bob\u2029", "Bob\u2029", PlayerNameCheck::Reserved},
+        {"Bo\tb", "Bo\tb", PlayerNameCheck::Reserved},
+        {"Bo\x7f"
+         "b",
+         "Bo\x7f"
+         "b",
+         PlayerNameCheck::Reserved},
+        {"Bo\u200db", "Bo\u200db", PlayerNameCheck::Reserved},
+        {"Bo\xc0\x80"
+         "b",
+         "Bo\xc0\x80"
+         "b",
+         PlayerNameCheck::Reserved},
+        {"Bo\xed\xa0\x80"
+         "b",
+         "Bo\xed\xa0\x80"
+         "b",
+         PlayerNameCheck::Reserved},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(trimmedPlayerName(c.name), c.trimmed) << c.name;
+        EXPECT_EQ(checkPlayerName(c.name), c.check) << c.name;
+    }
+}
+
 TEST_F(DesktopHostTest, ANameStopsAtSixteenCharactersWholeCharactersOnly) {
     open("en", "Typist", 4000);
     signInDialog* dialog = openSignIn();
@@ -171,6 +216,7 @@ TEST_F(DesktopHostTest, ANameStopsAtSixteenCharactersWholeCharactersOnly) {
     EXPECT_EQ(dialog->getTypedName(), "abcdefghijklmno");
     // The same limit where a name could come from elsewhere; spaces around it do not count.
     EXPECT_EQ(checkPlayerName(" abcdefghijklmnop "), PlayerNameCheck::Ok);
+    EXPECT_EQ(checkPlayerName("\u3000abcdefghijklmnop\u00a0\u200b"), PlayerNameCheck::Ok);
     EXPECT_EQ(checkPlayerName("abcdefghijklmnopq"), PlayerNameCheck::TooLong);
     // What an input method composes shows, but is not typed until it is done.
     SDL_Event editing{};
