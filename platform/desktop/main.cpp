@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     driver.setWindowIcon(desktop::windowIconFor(stage::FileUtils::shared().getBundleRoot()));
     desktop::DesktopHost host(
         {[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
-         [&driver](const std::string& path) { return driver.savePng(path); }});
+         [&driver](const std::string& path) { return driver.savePngAsNewFile(path); }});
     desktop::installDesktopHost(host);
     const auto launch = [&driver](stage::Application& app) { return driver.launch(app); };
     if (!baccaratRendererInit(options.width, options.height, launch)) return 1;

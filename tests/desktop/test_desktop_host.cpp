@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "DesktopRun.h"
@@ -364,6 +365,30 @@ TEST_F(DesktopHostTest, ShareFromAWonMatchCopiesTheTextWritesThePictureAndPaysOn
     EXPECT_TRUE(std::filesystem::exists(run->pictures[1]));
     EXPECT_EQ(money(), 10'000 + reward);
     EXPECT_TRUE(messageShown("今天已经签过到了，明天再来吧！"));
+}
+
+// Links planted at the picture's predictable names lead outside the pictures
+// folder: the picture takes a name of its own and nothing is made through them.
+TEST_F(DesktopHostTest, ASharePictureIsNeverMadeThroughALinkAtItsName) {
+    open("en", "Planted", 7'000);
+    std::filesystem::create_directories(pictures);
+    const std::string outside = pictures + "-outside";
+    std::vector<std::string> planted;
+    const long long now = static_cast<long long>(std::time(nullptr));
+    for (long long second = now; second < now + 5; ++second) {
+        const std::string name = desktop::sharePicturePath(pictures, second);
+        const std::string target = outside + std::to_string(planted.size());
+        std::filesystem::create_symlink(target, name);
+        planted.push_back(target);
+    }
+    ASSERT_TRUE(run->press("btnShare.png"));
+    run->frames(2);
+    ASSERT_EQ(run->pictures.size(), 1u);
+    EXPECT_TRUE(run->pictures[0].ends_with("-2.png")) << run->pictures[0];
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(run->pictures[0])));
+    for (const std::string& target : planted) EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_TRUE(messageShown("Congratulations!"));
 }
 
 TEST_F(DesktopHostTest, TheMainMenuOffersTheDaysShareToo) {
