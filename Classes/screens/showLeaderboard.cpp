@@ -29,8 +29,11 @@ constexpr float kNumberWidth = 74;
 
 void addText(stage::Node* row, const std::string& text, float x, float width,
              stage::TextAlignment alignment, stage::Color3B ink) {
-    auto label = stage::Label::create(text, "", kFontSize, {width, kRowHeight}, alignment,
+    auto label = stage::Label::create("", "", kFontSize, {width, kRowHeight}, alignment,
                                       stage::VerticalTextAlignment::Center);
+    // A name from the records may be of any length: it keeps to its column.
+    label->setCutWithEllipsis(true);
+    label->setString(text);
     label->setColor(ink);
     label->setAnchorPoint({alignment == stage::TextAlignment::Left ? 0.0f : 0.5f, 0.5f});
     label->setPosition({x, kRowHeight / 2});

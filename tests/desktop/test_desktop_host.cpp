@@ -310,6 +310,43 @@ TEST_F(DesktopHostTest, TheLeaderboardRanksThisDevicesPlayersByTheirBestMoney) {
     EXPECT_EQ(run->find<showLeaderboard>(), nullptr);
 }
 
+// The 16 characters are a limit of typing only: a record may hold a name of
+// any length, which keeps to its field on one line, cut with an ellipsis.
+TEST_F(DesktopHostTest, ANameOfAnyLengthIsCutToItsFieldInTheListAndTheLeaderboard) {
+    const std::string name(32'000, 'W');
+    open("en", "Ann", 5'000);
+    usePlayer(name, 9'000);
+    submitScore(kMaxScoreBoard, 9'000);
+    const auto cutName = [&](stage::Node* root) -> stage::Label* {
+        for (stage::Label* label : gametest::findAll<stage::Label>(root)) {
+            if (label->getString().starts_with("WWW")) return label;
+        }
+        return nullptr;
+    };
+    const auto expectCut = [](stage::Label* label) {
+        ASSERT_NE(label, nullptr);
+        ASSERT_EQ(label->getLineCount(), 1);
+        const std::string& shown = label->getLines().front();
+        EXPECT_TRUE(shown.ends_with("…")) << shown.size();
+        EXPECT_LE(stage::Label::create(shown, "", label->getFontSize())->getContentSize().width,
+                  label->getDimensions().width);
+    };
+
+    signInDialog* dialog = openSignIn();
+    ASSERT_NE(dialog, nullptr);
+    const auto& ids = dialog->getRowIdentifiers();
+    const auto row = std::find(ids.begin(), ids.end(), name) - ids.begin();
+    ASSERT_LT(row, static_cast<long>(ids.size()));
+    expectCut(cutName(dialog->getPlayerRows()[row]));
+    run->key(SDLK_ESCAPE);
+
+    ASSERT_TRUE(run->press("btnLeaderboard_zh.png"));
+    run->frames(20);
+    showLeaderboard* board = run->find<showLeaderboard>();
+    ASSERT_NE(board, nullptr);
+    expectCut(cutName(board));
+}
+
 TEST(LeaderboardRows, TheCurrentPlayerTakesTheLastRowWhenBelowTheRest) {
     std::vector<BoardEntry> ranking;
     for (int i = 0; i < 12; ++i) ranking.push_back({formatStr("p%d", i), "P", 1000 - i, 0, 0});
