@@ -58,7 +58,7 @@ fileOperation::ByteData fileOperation::readApplicationData(const std::string& na
 }
 
 fileOperation::ByteData fileOperation::readDocumentData(const std::string& name) {
-    return documentFile::read(fileAppendPath(name)).value_or(ByteData{});
+    return documentFile::read(fileAppendPath(name)).bytes;
 }
 
 fileOperation::ByteData fileOperation::readDocumentData(const std::string& name,

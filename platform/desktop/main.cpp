@@ -5,6 +5,7 @@
 
 #include <cstdio>
 
+#include "DataFolderLock.h"
 #include "DesktopHost.h"
 #include "DesktopOptions.h"
 #include "DesktopSetup.h"
@@ -27,12 +28,18 @@ int main(int argc, char** argv) {
         return 0;
     }
     desktop::configureFiles(options);
+    // Before anything reads the records: a second copy would save over the first's progress.
+    const desktop::DataFolderLock lock(stage::FileUtils::shared().getWritablePath());
+    if (lock.state() == desktop::DataFolderLock::State::heldElsewhere) {
+        desktop::tellAlreadyOpen(!options.headless);
+        return 3;
+    }
     stage::Driver driver(desktop::driverOptionsFor(options));
     if (!driver.isOpen()) return 1;
     driver.setWindowIcon(desktop::windowIconFor(stage::FileUtils::shared().getBundleRoot()));
     desktop::DesktopHost host(
         {[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
-         [&driver](const std::string& path) { return driver.savePng(path); }});
+         [&driver](const std::string& path) { return driver.savePngAsNewFile(path); }});
     desktop::installDesktopHost(host);
     const auto launch = [&driver](stage::Application& app) { return driver.launch(app); };
     if (!baccaratRendererInit(options.width, options.height, launch)) return 1;
