@@ -5,6 +5,7 @@
 // tests can check it without a display.
 #pragma once
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct DesktopOptions {
     std::string dataDir;       // empty: the default writable directory
     std::string resourcesDir;  // empty: the Resources folder beside the build
     bool help = false;
+    bool version = false;
     bool headless = false;
     bool mute = false;            // no sound device opened
     int frames = 0;               // headless: frames to run; 0 with --seconds unset: 1
@@ -59,11 +61,17 @@ struct ParsedCommandLine {
 
 // Frames of the fixed headless step.
 inline constexpr int kFramesPerSecond = 60;
+// The latest time a headless run reaches: its frame number, and the one
+// after it, still fit the frame counter.
+inline constexpr float kLongestRunSeconds = 35'000'000.0f;
+static_assert(kLongestRunSeconds * kFramesPerSecond < float(std::numeric_limits<int>::max() - 2));
 
 // Reads argv (argv[0] is the program). "--screenshot FILE" shoots the last
 // frame; "--script FILE" reads lines "tap SECONDS X Y", "drag SECONDS X Y TOX
 // TOY DURATION", "hold SECONDS X Y DURATION", "shot FRAME FILE" and
-// "# comments" from a file. Errors name the option at fault.
+// "# comments" from a file. Errors name the option at fault; times beyond
+// kLongestRunSeconds and shots after the last frame of --frames or --seconds
+// are refused.
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv);
 
 // Reads the lines of a headless script into `options`; false with `error` set

@@ -4,26 +4,29 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <iostream>
 
 #include "DesktopHost.h"
 #include "DesktopOptions.h"
 #include "DesktopSetup.h"
 #include "HeadlessRun.h"
 #include "stage/application/Driver.h"
+#include "stage/base/CommandLine.h"
 #include "stage/base/FileUtils.h"
 #include "startup/RendererEntry.h"
 
 int main(int argc, char** argv) {
     // --- set-up: the command line, the files, the window (or picture), the game
     const desktop::ParsedCommandLine parsed = desktop::parseCommandLine(argc, argv);
-    if (!parsed.error.empty()) {
-        std::fprintf(stderr, "baccarat: %s\n\n%s", parsed.error.c_str(),
-                     desktop::usageText().c_str());
-        return 2;
-    }
+    if (!parsed.error.empty())
+        return stage::CommandLine::refuse("baccarat", parsed.error, std::cerr);
     const desktop::DesktopOptions& options = parsed.options;
     if (options.help) {
         std::fputs(desktop::usageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts(stage::CommandLine::versionLine("baccarat").c_str());
         return 0;
     }
     desktop::configureFiles(options);
