@@ -7,7 +7,7 @@
 # rejects the most.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/setup-deps.sh"
+"$root/tools/setup-test-deps.sh"
 CC=clang-15 CXX=clang++-15 cmake -S "$root" -B "$root/build-clang" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON -DBACCARAT_TESTS=OFF -DBACCARAT_BENCH=OFF
 cmake --build "$root/build-clang" -j"$(nproc)"

@@ -12,7 +12,6 @@
 #include "HeadlessRun.h"
 #include "stage/application/Driver.h"
 #include "stage/base/CommandLine.h"
-#include "stage/base/FileUtils.h"
 #include "startup/RendererEntry.h"
 
 int main(int argc, char** argv) {
@@ -30,9 +29,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     desktop::configureFiles(options);
+    desktop::nameTheWindowClass();
     stage::Driver driver(desktop::driverOptionsFor(options));
     if (!driver.isOpen()) return 1;
-    driver.setWindowIcon(desktop::windowIconFor(stage::FileUtils::shared().getBundleRoot()));
+    driver.setWindowIcon(desktop::defaultWindowIcon());
     desktop::DesktopHost host(
         {[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
          [&driver](const std::string& path) { return driver.savePng(path); }});
