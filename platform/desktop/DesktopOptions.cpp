@@ -133,7 +133,10 @@ bool readScriptLine(const std::string& line, DesktopOptions& options) {
 // Applies one option that takes a value; false when the value is not understood.
 bool applyValueOption(const std::string& name, const std::string& value, DesktopOptions& options,
                       std::string& error, float& seconds) {
-    if (name == "--size") return parseSize(value, options.width, options.height);
+    if (name == "--size") {
+        options.sizeGiven = true;
+        return parseSize(value, options.width, options.height);
+    }
     if (name == "--lang") {
         options.language = value;
         return value == "zh" || value == "en";
@@ -202,7 +205,9 @@ stage::CommandLine declaredCommandLine() {
     stage::CommandLine line(
         "baccarat [options]",
         "The Baccarat game, in a window or headless for tests and screenshots.");
-    line.addOption("size", "WxH", "window size in pixels (default 1136x640), any device's screen");
+    line.addOption("size", "WxH",
+                   "the game's size in pixels, any device's screen (default: the largest window "
+                   "that fits the screen, or the last one; headless 1136x640)");
     line.addOption("lang", "zh|en",
                    "language of the texts (default: from LC_ALL, LC_MESSAGES, LANG)");
     line.addOption("data-dir", "DIR", "where the player's records are kept");

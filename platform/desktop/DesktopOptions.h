@@ -40,6 +40,7 @@ struct ShotAt {
 struct DesktopOptions {
     int width = 1136;  // window (or off-screen picture) size in pixels
     int height = 640;
+    bool sizeGiven = false;    // --size: the game is drawn at that size
     std::string language;      // "zh", "en", or empty: the environment's
     std::string dataDir;       // empty: the default writable directory
     std::string resourcesDir;  // empty: the Resources folder beside the build

@@ -9,6 +9,7 @@
 #include "DesktopHost.h"
 #include "DesktopOptions.h"
 #include "DesktopSetup.h"
+#include "DesktopWindow.h"
 #include "HeadlessRun.h"
 #include "stage/application/Driver.h"
 #include "stage/base/CommandLine.h"
@@ -30,7 +31,14 @@ int main(int argc, char** argv) {
     }
     desktop::configureFiles(options);
     desktop::nameTheWindowClass();
-    stage::Driver driver(desktop::driverOptionsFor(options));
+    stage::DriverOptions driverOptions = desktop::driverOptionsFor(options);
+    // A window fits the screen and opens as the player last left it.
+    const bool keepsItsWindow = !options.headless && !options.sizeGiven;
+    if (!options.headless) {
+        desktop::placeWindow(options, desktop::usableScreenArea(), desktop::rememberedWindow(),
+                             driverOptions);
+    }
+    stage::Driver driver(driverOptions);
     if (!driver.isOpen()) return 1;
     driver.setWindowIcon(desktop::defaultWindowIcon());
     desktop::DesktopHost host(
@@ -38,7 +46,7 @@ int main(int argc, char** argv) {
          [&driver](const std::string& path) { return driver.savePng(path); }});
     desktop::installDesktopHost(host);
     const auto launch = [&driver](stage::Application& app) { return driver.launch(app); };
-    if (!baccaratRendererInit(options.width, options.height, launch)) return 1;
+    if (!baccaratRendererInit(driver.frameWidth(), driver.frameHeight(), launch)) return 1;
 
     // --- update and draw: frame after frame until the window closes (or the frames run out)
     const int exitCode =
@@ -46,6 +54,7 @@ int main(int argc, char** argv) {
 
     // --- tear-down: the host goes first, then the driver closes the window, the sound and the
     // caches
+    if (keepsItsWindow) desktop::rememberWindow(desktop::windowOf(driver));
     installGameHost(nullptr);
     return exitCode;
 }

@@ -73,9 +73,15 @@ bool Driver::openHeadless() {
 }
 
 bool Driver::openWindow() {
-    const Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, flags);
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    const auto place = [](int at) {
+        return at == DriverOptions::kCentred ? SDL_WINDOWPOS_CENTERED : at;
+    };
+    window =
+        SDL_CreateWindow(options.title.c_str(), place(options.windowX), place(options.windowY),
+                         options.windowWidth > 0 ? options.windowWidth : options.width,
+                         options.windowHeight > 0 ? options.windowHeight : options.height, flags);
     if (!window) {
         log("stage: cannot open a window: %s", SDL_GetError());
         return false;
@@ -91,7 +97,11 @@ bool Driver::openWindow() {
         log("stage: cannot draw in the window: %s", SDL_GetError());
         return false;
     }
-    return !options.resizable || openLetterboxedFrame();
+    if (options.frameFromDrawable)
+        SDL_GetRendererOutputSize(sdlRenderer, &options.width, &options.height);
+    if (options.resizable && !openLetterboxedFrame()) return false;
+    if (options.fullScreen) toggleFullScreen();
+    return true;
 }
 
 // SDL's logical size scales the frame into the window with borders and maps
@@ -210,6 +220,18 @@ Vec2 Driver::pixelToDesign(int x, int y) const {
 
 std::uint32_t Driver::getWindowId() const {
     return window ? SDL_GetWindowID(window) : 0;
+}
+
+void Driver::windowedSize(int& width, int& height) const {
+    width = options.width;
+    height = options.height;
+    if (!window) return;
+    if (fullScreen) {
+        width = windowedWidth;
+        height = windowedHeight;
+        return;
+    }
+    SDL_GetWindowSize(window, &width, &height);
 }
 
 void Driver::setWindowSize(int width, int height) {
@@ -351,6 +373,7 @@ void Driver::setBackground(bool background) {
 void Driver::toggleFullScreen() {
     fullScreen = !fullScreen;
     if (!window) return;
+    if (fullScreen) SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
     if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log("stage: cannot change to full screen: %s", SDL_GetError());
         fullScreen = !fullScreen;

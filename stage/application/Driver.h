@@ -41,6 +41,19 @@ struct DriverOptions {
     // Windowed runs: the user may resize the window; the frame keeps its size
     // and is letterboxed into it. Headless runs ignore it.
     bool resizable = false;
+    // Windowed runs: the window's size in screen points (0: the frame's) and
+    // its top-left corner (kCentred: centred on the screen).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    static constexpr int kCentred = -1;
+    int windowX = kCentred;
+    int windowY = kCentred;
+    // Windowed runs: the frame takes the window's size in drawable pixels
+    // (more than its points on a high-density screen), so that it is drawn
+    // sharp; width and height are then only what a headless run uses.
+    bool frameFromDrawable = false;
+    // Windowed runs: open in full screen.
+    bool fullScreen = false;
 };
 
 // A copy of the rendered picture.
@@ -63,6 +76,12 @@ public:
 
     bool isOpen() const { return open; }
     bool isHeadless() const { return options.headless; }
+    // The frame scenes are drawn into, in pixels.
+    int frameWidth() const { return options.width; }
+    int frameHeight() const { return options.height; }
+    // The window's size in screen points when it is not in full screen; the
+    // frame's size headless.
+    void windowedSize(int& width, int& height) const;
 
     // Calls the application's launch; false when it refuses.
     bool launch(Application& application);
@@ -145,6 +164,8 @@ private:
     Application* application = nullptr;
     bool mouseDown = false;
     bool fullScreen = false;
+    int windowedWidth = 0;  // the window's size before it went full screen
+    int windowedHeight = 0;
     bool inBackground = false;
     bool textInputOn = false;
 };
