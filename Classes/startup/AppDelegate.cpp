@@ -10,11 +10,13 @@
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
 #include "stage/drawing/TextureCache.h"
+#include "stage/input/Keyboard.h"
 #include "stage/reader/LoaderLibrary.h"
 #include "startup/BackKey.h"
 #include "startup/BundleCheck.h"
 #include "startup/SceneLoaders.h"
 #include "storage/Localisation.h"
+#include "table/TableKeys.h"
 #include "widgets/CCinfoShow.h"
 
 namespace {
@@ -44,6 +46,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     preLoadEffect();
     installSceneSoundPlayer();
     installBackKey();
+    stage::Keyboard::shared().setKeyHandler(tableKeyPressed);
     fault = checkGameData();
     stage::RefPtr<stage::Scene> menu = fault.empty() ? loadFirstScene(fault) : nullptr;
     if (!menu) {

@@ -1,5 +1,7 @@
 #include "DesktopOptions.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -95,11 +97,11 @@ bool parseDrag(const std::vector<std::string>& words, DragAt& drag) {
     return true;
 }
 
-// A "tap", "drag" or "hold" line: one that gives a time.
+// A "tap", "drag", "hold" or "key" line: one that gives a time.
 bool isGesture(const std::string& line) {
     std::string verb;
     std::istringstream(line) >> verb;
-    return verb == "tap" || verb == "drag" || verb == "hold";
+    return verb == "tap" || verb == "drag" || verb == "hold" || verb == "key";
 }
 
 bool readScriptLine(const std::string& line, DesktopOptions& options) {
@@ -119,6 +121,12 @@ bool readScriptLine(const std::string& line, DesktopOptions& options) {
         TapAt tap;
         if (!parseTap(a + "," + b + "," + c, tap)) return false;
         options.taps.push_back(tap);
+        return true;
+    }
+    if (verb == "key" && (words >> a >> b) && !(words >> rest)) {
+        KeyAt key;
+        if (!parseTime(a, key.seconds) || !parseKeyName(b, key)) return false;
+        options.keys.push_back(key);
         return true;
     }
     if (verb == "shot" && (words >> a >> b) && !(words >> rest)) {
@@ -197,6 +205,8 @@ std::string finish(DesktopOptions& options, float seconds) {
                      [](const TapAt& a, const TapAt& b) { return a.seconds < b.seconds; });
     std::stable_sort(options.drags.begin(), options.drags.end(),
                      [](const DragAt& a, const DragAt& b) { return a.seconds < b.seconds; });
+    std::stable_sort(options.keys.begin(), options.keys.end(),
+                     [](const KeyAt& a, const KeyAt& b) { return a.seconds < b.seconds; });
     return "";
 }
 
@@ -223,13 +233,28 @@ stage::CommandLine declaredCommandLine() {
     line.addOption("tap", "T,X,Y",
                    "tap at design point (X, Y) T seconds after the start (repeatable)");
     line.addOption("script", "FILE",
-                   "lines 'tap T X Y', 'drag T X Y TOX TOY SECONDS', 'hold T X Y SECONDS' and "
-                   "'shot N FILE'");
+                   "lines 'tap T X Y', 'drag T X Y TOX TOY SECONDS', 'hold T X Y SECONDS', "
+                   "'key T NAME' (Tab, Shift+Tab, Return, Space, P, Shift+P, 1, F1, Escape...) "
+                   "and 'shot N FILE'");
     line.addOption("audio-record", "FILE", "the sounds asked for, one line each");
     return line;
 }
 
 }  // namespace
+
+bool parseKeyName(const std::string& name, KeyAt& key) {
+    key.name = name;
+    key.modifiers = KMOD_NONE;
+    std::string rest = name;
+    for (const auto& [prefix, modifier] : {std::pair{"Shift+", KMOD_LSHIFT}, {"Alt+", KMOD_LALT}}) {
+        if (rest.rfind(prefix, 0) == 0) {
+            key.modifiers |= modifier;
+            rest.erase(0, std::string(prefix).size());
+        }
+    }
+    key.keycode = rest.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(rest.c_str());
+    return key.keycode != SDLK_UNKNOWN;
+}
 
 bool readScript(const std::string& text, DesktopOptions& options, std::string& error) {
     std::istringstream lines(text);

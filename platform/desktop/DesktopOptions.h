@@ -31,6 +31,18 @@ struct DragAt {
     float duration = 0;
 };
 
+// A key pressed at `seconds` after the start, as SDL names it ("Tab",
+// "Return", "Space", "P", "1", "F1", "Escape"), with "Shift+" or "Alt+" before it.
+struct KeyAt {
+    float seconds = 0;
+    int keycode = 0;    // SDL's key code
+    int modifiers = 0;  // SDL's modifier bits
+    std::string name;   // as given
+};
+
+// Reads "Shift+Tab" and the like into `key`; false for a key SDL does not name.
+bool parseKeyName(const std::string& name, KeyAt& key);
+
 // A PNG of the picture after frame `frame` (1 is the first frame drawn).
 struct ShotAt {
     int frame = 0;
@@ -51,6 +63,7 @@ struct DesktopOptions {
     int frames = 0;               // headless: frames to run; 0 with --seconds unset: 1
     std::vector<TapAt> taps;      // headless: taps in time order
     std::vector<DragAt> drags;    // headless: drags and holds in time order
+    std::vector<KeyAt> keys;      // headless: keys in time order
     std::vector<ShotAt> shots;    // headless: screenshots
     std::string audioRecordFile;  // headless: where the audio record goes, empty: nowhere
 };
@@ -69,7 +82,7 @@ static_assert(kLongestRunSeconds * kFramesPerSecond < float(std::numeric_limits<
 
 // Reads argv (argv[0] is the program). "--screenshot FILE" shoots the last
 // frame; "--script FILE" reads lines "tap SECONDS X Y", "drag SECONDS X Y TOX
-// TOY DURATION", "hold SECONDS X Y DURATION", "shot FRAME FILE" and
+// TOY DURATION", "hold SECONDS X Y DURATION", "key SECONDS NAME", "shot FRAME FILE" and
 // "# comments" from a file. Errors name the option at fault; times beyond
 // kLongestRunSeconds and shots after the last frame of --frames or --seconds
 // are refused.

@@ -13,6 +13,7 @@
 #include "stage/drawing/Color.h"
 #include "stage/drawing/TextureCache.h"
 #include "stage/input/TouchDispatcher.h"
+#include "stage/nodes/MenuFocus.h"
 #include "stage/nodes/Scene.h"
 
 namespace stage {
@@ -28,6 +29,8 @@ public:
     Scheduler& getScheduler() { return scheduler; }
     ActionManager& getActionManager() { return actionManager; }
     TouchDispatcher& getTouchDispatcher() { return touchDispatcher; }
+    // The keyboard's focus ring over the menus, drawn over the running scene.
+    MenuFocus& getMenuFocus() { return menuFocus; }
     TextureCache& getTextureCache() { return textureCache; }
 
     // The window size in points: the design resolution.
@@ -99,6 +102,7 @@ private:
     Scheduler scheduler;
     ActionManager actionManager;
     TouchDispatcher touchDispatcher;
+    MenuFocus menuFocus;
     TextureCache textureCache;
     Renderer* renderer = nullptr;
     RefPtr<Scene> runningScene;

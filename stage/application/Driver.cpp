@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -299,6 +300,7 @@ bool Driver::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 mouseDown = true;
+                Director::shared().getMenuFocus().hide();
                 touchDownAtPixel(event.button.x, event.button.y);
             }
             break;
@@ -329,6 +331,58 @@ bool Driver::handleEvent(const SDL_Event& event) {
     return true;
 }
 
+namespace {
+
+// The key as the game's key handler sees it; nothing for keys it does not know.
+std::optional<KeyPress> keyPressOf(const SDL_Keysym& keysym) {
+    KeyPress press;
+    press.shift = (keysym.mod & KMOD_SHIFT) != 0;
+    const SDL_Keycode key = keysym.sym;
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) {
+        press.character = static_cast<char>(key);
+        return press;
+    }
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+        press.character = static_cast<char>('1' + (key - SDLK_KP_1));
+        return press;
+    }
+    switch (key) {
+        case SDLK_TAB:
+            press.key = Key::Tab;
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            press.key = Key::Enter;
+            break;
+        case SDLK_SPACE:
+            press.key = Key::Space;
+            break;
+        case SDLK_UP:
+            press.key = Key::Up;
+            break;
+        case SDLK_DOWN:
+            press.key = Key::Down;
+            break;
+        case SDLK_LEFT:
+            press.key = Key::Left;
+            break;
+        case SDLK_RIGHT:
+            press.key = Key::Right;
+            break;
+        case SDLK_BACKSPACE:
+            press.key = Key::Backspace;
+            break;
+        case SDLK_F1:
+            press.key = Key::F1;
+            break;
+        default:
+            return std::nullopt;
+    }
+    return press;
+}
+
+}  // namespace
+
 void Driver::handleKey(const SDL_Event& event) {
     Keyboard& keyboard = Keyboard::shared();
     const SDL_Keycode key = event.key.keysym.sym;
@@ -338,11 +392,49 @@ void Driver::handleKey(const SDL_Event& event) {
         if (!event.key.repeat) toggleFullScreen();
     } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
         if (!event.key.repeat) keyboard.back();
-    } else if (key == SDLK_BACKSPACE) {
-        keyboard.deleteBackward();
-    } else if (enter) {
-        if (!event.key.repeat) keyboard.submitText();
+    } else if (const std::optional<KeyPress> press = keyPressOf(event.key.keysym)) {
+        handleKeyPress(*press, event.key.repeat != 0);
     }
+}
+
+// A text field with the focus takes Backspace, Enter (unless the ring is on
+// a button) and what is typed; the focus ring takes Tab, the arrows, Enter
+// and Space on its button; the game's key handler the rest.
+void Driver::handleKeyPress(const KeyPress& press, bool repeated) {
+    Keyboard& keyboard = Keyboard::shared();
+    Director& director = Director::shared();
+    MenuFocus& focus = director.getMenuFocus();
+    const TouchDispatcher& dispatcher = director.getTouchDispatcher();
+    const bool typing = keyboard.focus() != nullptr;
+    using Direction = MenuFocus::Direction;
+    switch (press.key) {
+        case Key::Tab:
+            return press.shift ? focus.previous(dispatcher) : focus.next(dispatcher);
+        case Key::Up:
+            return focus.move(Direction::Up, dispatcher);
+        case Key::Down:
+            return focus.move(Direction::Down, dispatcher);
+        case Key::Left:
+            return focus.move(Direction::Left, dispatcher);
+        case Key::Right:
+            return focus.move(Direction::Right, dispatcher);
+        case Key::Backspace:
+            if (typing) return keyboard.deleteBackward();
+            break;
+        case Key::Space:
+            // Typed into the field, not pressing the ring's button.
+            if (typing || repeated) return;
+            if (focus.press(dispatcher)) return;
+            break;
+        case Key::Enter:
+            if (repeated) return;
+            if (focus.press(dispatcher)) return;
+            if (typing) return keyboard.submitText();
+            break;
+        default:
+            break;
+    }
+    if (!typing && !repeated) keyboard.press(press);
 }
 
 void Driver::handleWindowEvent(const SDL_Event& event) {

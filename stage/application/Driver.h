@@ -20,6 +20,7 @@
 
 #include "stage/drawing/Color.h"
 #include "stage/drawing/Geometry.h"
+#include "stage/input/Keyboard.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -112,12 +113,14 @@ public:
     // Resizes a resizable window as its user would; nothing otherwise.
     void setWindowSize(int width, int height);
 
-    // One event as the window gets it: mouse buttons and motion become touches;
-    // Esc (or a phone's back button) is the keyboard's back key; F11 and
-    // Alt+Enter toggle full screen; typed text, Backspace and Enter go to the
-    // text field with the focus; losing the focus or being minimised sends the
-    // application to the background once, getting it back or being restored
-    // brings it to the foreground. False when the window is to close.
+    // One event as the window gets it: mouse buttons and motion become touches
+    // (and hide the focus ring); Esc (or a phone's back button) is the
+    // keyboard's back key; F11 and Alt+Enter toggle full screen; typed text,
+    // Backspace and Enter go to the text field with the focus; Tab, Shift+Tab
+    // and the arrows move the menus' focus ring, Enter and Space press its
+    // button; other keys go to the keyboard's key handler; losing the focus or being minimised
+    // sends the application to the background once, getting it back or being restored brings it to
+    // the foreground. False when the window is to close.
     bool handleEvent(const SDL_Event& event);
 
     // Windowed runs: gives the window the picture in the PNG `file` as its
@@ -148,6 +151,7 @@ private:
     void present();
     bool handleEvents();
     void handleKey(const SDL_Event& event);
+    void handleKeyPress(const KeyPress& press, bool repeated);
     void handleWindowEvent(const SDL_Event& event);
     void setBackground(bool background);
     void syncTextInput();
