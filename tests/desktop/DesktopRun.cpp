@@ -26,6 +26,7 @@ DesktopRun::DesktopRun(const std::string& language, const std::function<void()>&
 DesktopRun::~DesktopRun() {
     installGameHost(nullptr);
     stage::Keyboard::shared().setBackHandler(nullptr);
+    stage::Keyboard::shared().setKeyHandler(nullptr);
 }
 
 stage::MenuItemSprite* DesktopRun::button(stage::Node* root, const std::string& frameName) {
