@@ -19,6 +19,7 @@
 #include "stage/actions/IntervalActions.h"
 #include "stage/base/Log.h"
 #include "storage/Localisation.h"
+#include "table/ChipZone.h"
 #include "widgets/CCinfoShow.h"
 #include "widgets/MatchResultOpening.h"
 #include "widgets/quitChoose.h"
@@ -42,6 +43,12 @@ void click() {
 
 void shadow(stage::Label* label) {
     if (label) label->enableShadow({1, -1}, 1, 1);
+}
+
+// The plate a stake label lies on: its parent, unless that is the table itself.
+stage::Node* plateOf(const stage::RefPtr<stage::Label>& label) {
+    stage::Node* parent = label ? label->getParent() : nullptr;
+    return dynamic_cast<CCdesktop*>(parent) ? nullptr : parent;
 }
 
 // The raw nodes held in `fields`.
@@ -164,6 +171,9 @@ void CCdesktop::attachParts() {
     copyNodes(seatNodes, places.seats);
     places.bank = bankerPos.get();
     std::copy(std::begin(areaSprites), std::end(areaSprites), places.areas);
+    for (int area = 0; area < kBaccaratAreaNum; ++area)
+        places.zones[area] =
+            chipZoneOf(areaSprites[area], {plateOf(selfBetLabels[area]), plateOf(betLabels[area])});
     flights.attach(places);
 
     RoundPresenter::Nodes shown;

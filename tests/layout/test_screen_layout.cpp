@@ -55,6 +55,47 @@ std::string caseName(const ::testing::TestParamInfo<Case>& info) {
            std::to_string(size.height);
 }
 
+bool meet(const stage::Rect& a, const stage::Rect& b) {
+    return a.getMinX() < b.getMaxX() && b.getMinX() < a.getMaxX() && a.getMinY() < b.getMaxY() &&
+           b.getMinY() < a.getMaxY();
+}
+
+// Every chip lying on the felt, landed, leaves the stake plates of every area clear.
+class StakesUnderChips : public ::testing::TestWithParam<std::tuple<ScreenSize, const char*>> {};
+
+TEST_P(StakesUnderChips, NoChipLiesOnAStakePlate) {
+    const auto& [size, language] = GetParam();
+    ScreenOnStage on(size, language);
+    ASSERT_NE(tableScreens().front().show(on), nullptr);
+    TableRun& run = on.tableRun();
+    run.wait(3);  // every computer chip thrown and landed
+    const char* const stakes[] = {"playerSelfBet",     "playerBet",     "bankerSelfBet",
+                                  "bankerBet",         "tieSelfBet",    "tieBet",
+                                  "playerPairSelfBet", "playerPairBet", "bankerPairSelfBet",
+                                  "bankerPairBet"};
+    int chips = 0;
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
+        for (int area = 0; area < kBaccaratAreaNum; ++area) {
+            for (const auto& chip : run.desk()->chips().chipsOf(seat, area)) {
+                ++chips;
+                // Chips and plates both lie on the table layer.
+                const stage::Rect box = chip->getBoundingBox();
+                for (const char* stake : stakes) {
+                    stage::Node* plate = run.desk()->bound<stage::Label>(stake)->getParent();
+                    EXPECT_FALSE(meet(box, plate->getBoundingBox()))
+                        << "a chip of seat " << seat << " on area " << area
+                        << " lies on the plate of " << stake;
+                }
+            }
+        }
+    }
+    EXPECT_GT(chips, 6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, StakesUnderChips,
+                         ::testing::Combine(::testing::ValuesIn(kSizes),
+                                            ::testing::ValuesIn(kLanguages)));
+
 INSTANTIATE_TEST_SUITE_P(Screens, ScreenLayout,
                          ::testing::Combine(::testing::ValuesIn(menuScreens()),
                                             ::testing::ValuesIn(kSizes),
