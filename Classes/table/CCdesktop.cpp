@@ -97,7 +97,8 @@ const MemberTable<CCdesktop>& CCdesktop::memberTable() {
             .withArray(&CCdesktop::nameLabels, numberedNames("player%dName", 0, kShownSeats))
             .withArray(&CCdesktop::scoreLabels, numberedNames("player%dScore", 0, kShownSeats))
             .withArray(&CCdesktop::updateScoreLabels,
-                       numberedNames("player%dUpdateScore", 0, kShownSeats));
+                       numberedNames("player%dUpdateScore", 0, kShownSeats))
+            .withPart(&CCdesktop::feltRoads, FeltRoads::memberTable());
     return members;
 }
 
@@ -134,6 +135,7 @@ void CCdesktop::afterLoadFromCCB() {
     if (dealPoker) dealPoker->setDealCallback(this, &CCdesktop::dealCardsCallback);
     // The panel waits off the edge out of sight until the road button shows it.
     if (myScorePanel) myScorePanel->setVisible(false);
+    feltRoads.clear();
     showMatchInfo();
     showRoundInfo();
     runTimeline("new match");
@@ -229,6 +231,8 @@ stage::Vec2 CCdesktop::worldPositionOf(stage::Node* node) {
 
 bool CCdesktop::onTouchBegan(stage::Touch& touch) {
     const stage::Vec2 point = touchPoint(touch);
+    roadsTouched = feltRoads.contains(point);
+    if (roadsTouched) return true;
     const int kind = input.chipAt(point);
     if (kind >= 0) {
         playerEffect("selectJetton.ogg", false);
@@ -244,6 +248,11 @@ bool CCdesktop::onTouchBegan(stage::Touch& touch) {
 void CCdesktop::onTouchEnded(stage::Touch& touch) {
     const stage::Vec2 point = touchPoint(touch);
     unschedule(&CCdesktop::touchedCallback);
+    if (roadsTouched) {
+        roadsTouched = false;
+        if (feltRoads.contains(point)) resultClick(nullptr);
+        return;
+    }
     if (!input.canBet()) return;
     for (stage::Sprite* area : areaSprites) {
         if (input.takes(area, point)) bet(input.selectedChip(), area, 0);
@@ -512,10 +521,9 @@ void CCdesktop::roundEndAction() {
     const roundResult* found = table()->currentResult();
     if (!found) return;
     const roundResult result = *found;
-    if (myScorePanel) {
-        myScorePanel->addRound(static_cast<BaccaratType>(result.winner), result.playerPair,
-                               result.bankerPair);
-    }
+    const auto winner = static_cast<BaccaratType>(result.winner);
+    if (myScorePanel) myScorePanel->addRound(winner, result.playerPair, result.bankerPair);
+    feltRoads.addRound(winner, result.playerPair, result.bankerPair);
     presenter.revealResult(result);
     showSettleAction();
     scheduleOnce(&CCdesktop::playJetton, kSettleDelay);

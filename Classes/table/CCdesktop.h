@@ -20,6 +20,7 @@
 #include "table/CCdealCards.h"
 #include "table/CCscorePanel.h"
 #include "table/ChipFlights.h"
+#include "table/FeltRoads.h"
 #include "table/RoundPresenter.h"
 #include "table/TableBoard.h"
 
@@ -111,6 +112,8 @@ public:
     // and the flights pending (chips()). Its nodes: bound<T>(member name).
     const BettingInput& betting() const { return input; }
     const ChipFlights& chips() const { return flights; }
+    // The roads strip on the felt; the table feeds it at each reveal.
+    FeltRoads& roads() { return feltRoads; }
 
 private:
     CCdesktop() = default;
@@ -154,6 +157,8 @@ private:
     stage::RefPtr<stage::Label> winnerText;     // "winnerText": who won, and the pairs
 
     TableBoard board;
+    FeltRoads feltRoads;
+    bool roadsTouched = false;  // the touch under way began on the roads strip
     BettingInput input;
     ChipFlights flights{*this, [this] { playBetEffect(); }};
     RoundPresenter presenter;

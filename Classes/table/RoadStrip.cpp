@@ -24,6 +24,8 @@ stage::Sprite* RoadStrip::addMark(RoadCell cell, const std::string& frame, int t
     stage::RefPtr<stage::Sprite> mark = stage::Sprite::createWithSpriteFrameName(frame);
     if (!mark) return nullptr;
     mark->setAnchorPoint(markTemplate->getAnchorPoint());
+    mark->setScaleX(markTemplate->getScaleX());
+    mark->setScaleY(markTemplate->getScaleY());
     mark->setPosition(cellPosition(cell));
     view->getContainer()->addChild(mark, tag == kAskTag ? 2 : 1, tag);
     return mark.get();

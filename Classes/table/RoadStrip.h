@@ -4,7 +4,8 @@
 // beside it. The view and two sprites of its content, named in the scene
 // file after the road's stem, set it up: "<stem>View", the first grid tile
 // "<stem>Grid" at the content's lower left, and a hidden mark template
-// "<stem>Mark" whose place is cell (0, 0) and whose size is the cell.
+// "<stem>Mark" whose place is cell (0, 0) and whose size, scaled, is the
+// cell (its marks take its scale).
 #pragma once
 
 #include <string>
@@ -44,7 +45,10 @@ public:
     stage::Sprite* getTemplate() const { return markTemplate.get(); }
 
 private:
-    stage::Size cellSize() const { return markTemplate->getContentSize(); }
+    stage::Size cellSize() const {
+        const stage::Size size = markTemplate->getContentSize();
+        return {size.width * markTemplate->getScaleX(), size.height * markTemplate->getScaleY()};
+    }
 
     stage::RefPtr<stage::ScrollView> view;
     stage::RefPtr<stage::Sprite> grid;          // the first tile; the others copy it

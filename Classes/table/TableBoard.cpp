@@ -27,8 +27,11 @@ void fitOnPlate(stage::Label* label, stage::Node* plate) {
     label->setScale(width > room && width > 0 ? room / width : 1.0f);
 }
 
+// A plate is a picture or a colour layer under the label.
 void fitOnPlate(stage::Label* label) {
-    fitOnPlate(label, label ? dynamic_cast<stage::Sprite*>(label->getParent()) : nullptr);
+    stage::Node* parent = label ? label->getParent() : nullptr;
+    if (dynamic_cast<stage::Sprite*>(parent) || dynamic_cast<stage::LayerColor*>(parent))
+        fitOnPlate(label, parent);
 }
 
 // A stake on its plate (a colour layer), which shows only while there is a stake.
@@ -116,8 +119,10 @@ void TableBoard::showStakes(bool full) {
         if (seat == 0 && full && nodes.playerScore)
             nodes.playerScore->setString(BaccaratControl::longlongToStr(user.matchScore));
     }
-    if (full && nodes.bankerScore)
+    if (full && nodes.bankerScore) {
         nodes.bankerScore->setString(BaccaratControl::longlongToStr(control.readBankerScore()));
+        fitOnPlate(nodes.bankerScore);
+    }
 }
 
 void TableBoard::showRank() {

@@ -5,6 +5,7 @@
 #include "baccarat/BaccaratType.h"
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
+#include "roads/RoundSequence.h"
 #include "screens/AchieveList.h"
 #include "screens/CCMyProgressBar.h"
 #include "screens/CCmainInterface.h"
@@ -120,6 +121,24 @@ stage::Node* tableBetting(ScreenOnStage& on) {
     return on.running();
 }
 
+// Betting late in a long shoe: the roads strip full, on its newest columns.
+stage::Node* tableLongShoe(ScreenOnStage& on) {
+    if (!tableBetting(on)) return nullptr;
+    CCdesktop* desk = on.tableRun().desk();
+    CCscorePanel* panel = desk->bound<CCscorePanel>("myScorePanel");
+    std::string error;
+    const auto shoe = parseRoundSequence(
+        "BBPTPpBBBBBBBTPPPbBPBPPPPPPPBBTBPBBPTPPBBBBPBPBPTTBPBBPBPPBBBPPBPBBPPT", error);
+    if (!shoe) return nullptr;
+    for (const RoadRound& round : *shoe) {
+        const auto winner = static_cast<BaccaratType>(round.winner);
+        desk->roads().addRound(winner, round.playerPair, round.bankerPair);
+        panel->addRound(winner, round.playerPair, round.bankerPair);
+    }
+    on.tableRun().wait(0.2f);
+    return on.running();
+}
+
 // The last level: the widest ceiling, an eight-deck shoe, the largest chips.
 stage::Node* tableTopLevel(ScreenOnStage& on) {
     TableRun& run = on.tableRun(10);
@@ -165,9 +184,8 @@ stage::Node* scorePanel(ScreenOnStage& on) {
 }
 
 const std::vector<Screen> kTableScreens = {
-    {"tableBetting", tableBetting, 10},
-    {"tableTopLevel", tableTopLevel, 10},
-    {"tableReveal", tableReveal, 10},
+    {"tableBetting", tableBetting, 10},   {"tableLongShoe", tableLongShoe, 10},
+    {"tableTopLevel", tableTopLevel, 10}, {"tableReveal", tableReveal, 10},
     {"tableSettled", tableSettled, 10},
 };
 
