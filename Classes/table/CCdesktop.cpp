@@ -28,10 +28,8 @@ namespace {
 
 // Seats the scene file shows: the player and four computer players.
 constexpr int kShownSeats = 5;
-// Z-order of the score panel once it has been toggled: above the table's pop-ups.
+// Z-order of the score panel once it has been opened: above the table's pop-ups.
 constexpr int kPanelZOrder = 101;
-// Longer than the panel's slide out: then it is put out of sight.
-constexpr float kPanelGoneSeconds = 0.5f;
 
 TBaccaratDestop* table() {
     return BaccaratControl::shared().getBaccaratDesktop();
@@ -230,6 +228,8 @@ stage::Vec2 CCdesktop::worldPositionOf(stage::Node* node) {
 }
 
 bool CCdesktop::onTouchBegan(stage::Touch& touch) {
+    // The open roads view is modal: its own menus and views take the touches.
+    if (!input.isPanelHidden()) return false;
     const stage::Vec2 point = touchPoint(touch);
     roadsTouched = feltRoads.contains(point);
     if (roadsTouched) return true;
@@ -458,18 +458,20 @@ void CCdesktop::toolsClick(stage::Ref*) {
 void CCdesktop::resultClick(stage::Ref*) {
     click();
     if (!myScorePanel) return;
-    reorderChild(myScorePanel.get(), kPanelZOrder);
-    myScorePanel->stopAllActions();
     if (input.isPanelHidden()) {
-        myScorePanel->setVisible(true);
-        myScorePanel->runTimeline("show panel");
+        reorderChild(myScorePanel.get(), kPanelZOrder);
+        myScorePanel->open([this] { closeRoadsView(); });
+        input.togglePanel();
     } else {
-        myScorePanel->runTimeline("hide panel");
-        // Off the edge it is not drawn, and its labels count as nothing on the screen.
-        myScorePanel->runAction(stage::Sequence::create(
-            {stage::DelayTime::create(kPanelGoneSeconds), stage::Hide::create()}));
+        closeRoadsView();
     }
+}
+
+bool CCdesktop::closeRoadsView() {
+    if (!myScorePanel || input.isPanelHidden()) return false;
+    myScorePanel->close();
     input.togglePanel();
+    return true;
 }
 
 void CCdesktop::honorClick(stage::Ref*) {

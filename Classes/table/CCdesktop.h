@@ -91,7 +91,10 @@ public:
     void setupClick(stage::Ref* sender);
     void toolsClick(stage::Ref* sender);
     void helpClick(stage::Ref* sender);
+    // Opens the full roads view (the score panel), or closes it when open.
     void resultClick(stage::Ref* sender);
+    // Closes the full roads view; false when it was not open.
+    bool closeRoadsView();
     void honorClick(stage::Ref* sender);
 
     // --- The round ---

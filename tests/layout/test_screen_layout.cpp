@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "LabelLayout.h"
+#include "MarkLayout.h"
 #include "ScreenWalk.h"
 #include "stage/application/Director.h"
 
@@ -91,6 +92,44 @@ TEST_P(StakesUnderChips, NoChipLiesOnAStakePlate) {
     }
     EXPECT_GT(chips, 6);
 }
+
+// The full roads view late in a long shoe: every mark of the bead road, the
+// Big Road and the derived roads shows at least 6 device pixels across, at
+// every size (the strip on the felt is the glance; this view is for reading).
+class RoadMarks : public ::testing::TestWithParam<std::tuple<ScreenSize, const char*>> {};
+
+std::vector<stage::Sprite*> beadsOf(CClistChips* road) {
+    std::vector<stage::Sprite*> beads;
+    for (const auto& child : road->getChildren()) {
+        auto* bead = dynamic_cast<stage::Sprite*>(child.get());
+        if (bead && bead != road->bound<stage::Sprite>("exampleChips")) beads.push_back(bead);
+    }
+    return beads;
+}
+
+TEST_P(RoadMarks, AreAtLeastSixDevicePixelsAcross) {
+    const auto& [size, language] = GetParam();
+    ScreenOnStage on(size, language);
+    ASSERT_NE(tableScreens()[1].show(on), nullptr);  // the long shoe
+    CCscorePanel* panel = on.tableRun().desk()->bound<CCscorePanel>("myScorePanel");
+    std::vector<std::string> faults =
+        smallMarkFaults(beadsOf(panel->getBeadRoad()), "bead road", kLeastMarkPixels);
+    const char* const roads[] = {"Big Road", "Big Eye Boy", "Small Road", "Cockroach Pig"};
+    for (int road = 0; road < RoadsPage::kRoadCount; ++road) {
+        const RoadStrip& strip = panel->getRoadsPage().getStrip(static_cast<RoadsPage::Road>(road));
+        ASSERT_FALSE(strip.marks().empty()) << roads[road];
+        const std::vector<std::string> small =
+            smallMarkFaults(strip.marks(), roads[road], kLeastMarkPixels);
+        faults.insert(faults.end(), small.begin(), small.end());
+    }
+    std::string report;
+    for (const std::string& fault : faults) report += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << size.width << "x" << size.height << ":" << report;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RoadMarks,
+                         ::testing::Combine(::testing::ValuesIn(kSizes),
+                                            ::testing::ValuesIn(kLanguages)));
 
 INSTANTIATE_TEST_SUITE_P(Table, StakesUnderChips,
                          ::testing::Combine(::testing::ValuesIn(kSizes),

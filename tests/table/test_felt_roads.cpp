@@ -42,8 +42,7 @@ bool meet(const stage::Rect& a, const stage::Rect& b) {
 // The strip's newest column and a free one beside it end its view.
 void expectNewestColumnsShown(const RoadStrip& strip, int columns) {
     stage::ScrollView* view = strip.getView();
-    const float cell =
-        strip.getTemplate()->getContentSize().width * strip.getTemplate()->getScaleX();
+    const float cell = strip.cellSize().width;
     const float shownRight = -view->getContentOffset().x + view->getViewSize().width;
     EXPECT_FLOAT_EQ(shownRight, std::max(view->getViewSize().width, (columns + 1) * cell));
 }
