@@ -20,6 +20,7 @@
 #include "table/CCdealCards.h"
 #include "table/CCscorePanel.h"
 #include "table/ChipFlights.h"
+#include "table/FeltRoads.h"
 #include "table/RoundPresenter.h"
 #include "table/TableBoard.h"
 
@@ -94,7 +95,10 @@ public:
     void setupClick(stage::Ref* sender);
     void toolsClick(stage::Ref* sender);
     void helpClick(stage::Ref* sender);
+    // Opens the full roads view (the score panel), or closes it when open.
     void resultClick(stage::Ref* sender);
+    // Closes the full roads view; false when it was not open.
+    bool closeRoadsView();
     void honorClick(stage::Ref* sender);
 
     // --- The round ---
@@ -115,6 +119,8 @@ public:
     // and the flights pending (chips()). Its nodes: bound<T>(member name).
     const BettingInput& betting() const { return input; }
     const ChipFlights& chips() const { return flights; }
+    // The roads strip on the felt; the table feeds it at each reveal.
+    FeltRoads& roads() { return feltRoads; }
 
 private:
     CCdesktop() = default;
@@ -158,6 +164,8 @@ private:
     stage::RefPtr<stage::Label> winnerText;     // "winnerText": who won, and the pairs
 
     TableBoard board;
+    FeltRoads feltRoads;
+    bool roadsTouched = false;  // the touch under way began on the roads strip
     BettingInput input;
     ChipFlights flights{*this, [this] { playBetEffect(); }};
     RoundPresenter presenter;
