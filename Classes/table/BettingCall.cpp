@@ -40,6 +40,12 @@ void BettingCall::call(float pace) {
     playVoice("pleaseBet_zh.ogg");
 }
 
+void BettingCall::endCall() {
+    if (!nodes.banner) return;
+    nodes.banner->stopAllActions();
+    nodes.banner->setVisible(false);
+}
+
 void BettingCall::glowDeal(bool on) {
     stage::MenuItemImage* button = nodes.dealButton;
     if (!button || on == glowing) return;

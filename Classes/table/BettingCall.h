@@ -30,6 +30,8 @@ public:
     // Calls for bets at `pace` (1 normal, 0.5 fast play): the banner, a pulse
     // of every area not lit for the last winner, the voice "pleaseBet".
     void call(float pace);
+    // The banner goes at once (the next round is dealt).
+    void endCall();
     // The DEAL button glows (`on`) or is still.
     void glowDeal(bool on);
     bool isDealGlowing() const { return glowing; }

@@ -501,6 +501,7 @@ void CCdesktop::playClick(stage::Ref*) {
     presenter.hidePointsAndAreas();
     input.setBettingOpen(false);
     showDealGlow();
+    bettingCall.endCall();
     // A welcome still up would lie over the cards being dealt.
     HideMessages();
     instantShowComputerBetAction();

@@ -2,6 +2,7 @@
 
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "stage/nodes/MenuItem.h"
 
 namespace gametest {
 
@@ -36,6 +37,27 @@ std::pair<int, int> cardsDealt() {
     TPokerCard cards[3];
     const int player = table->dealtCards(kBaccaratPlayerSeat, cards);
     return {player, table->dealtCards(kBaccaratBankerSeat, cards)};
+}
+
+bool playRound(TableRun& run, const RoundTimes& times, int skipTaps,
+               const std::function<void(float)>& eachFrame) {
+    CCdesktop* desk = run.desk();
+    if (!desk->betting().isBettingOpen()) return false;
+    run.tapArea(BaccaratPlayer);
+    run.game().tapNode(desk->bound<stage::MenuItem>("dealButton"));
+    if (desk->betting().isBettingOpen()) return false;
+    stage::Node* felt = desk->bound<CCdealCards>("dealPoker")->getCard(0, 1);
+    constexpr int kFramesPerTap = 6;
+    for (int frame = 1; frame <= 15 * 60; ++frame) {
+        run.game().frames(1);
+        if (skipTaps > 0 && frame % kFramesPerTap == 0 && !desk->betting().isBettingOpen()) {
+            run.tap(felt);
+            --skipTaps;
+        }
+        if (eachFrame) eachFrame(times.sinceDeal());
+        if (desk->betting().isBettingOpen()) return true;
+    }
+    return false;
 }
 
 }  // namespace gametest

@@ -38,4 +38,12 @@ private:
 // Cards dealt to the Player and to the Banker in the round on the table.
 std::pair<int, int> cardsDealt();
 
+// Plays a round on `run`, whose betting is open: a chip on Player, DEAL, then
+// frames until betting opens again. With `skipTaps`, the felt is tapped that
+// many times, 0.1 s apart from 0.1 s after DEAL. `eachFrame` runs after every
+// frame with the seconds since DEAL. False when the table refused the round
+// (the match is over) or betting did not open again within 15 s.
+bool playRound(TableRun& run, const RoundTimes& times, int skipTaps = 0,
+               const std::function<void(float)>& eachFrame = {});
+
 }  // namespace gametest
