@@ -20,6 +20,7 @@
 #include "storage/fileOperation.h"
 #include "widgets/CCPokerSprite.h"
 #include "widgets/CCinfoShow.h"
+#include "widgets/StoreNoticeShow.h"
 
 namespace {
 
@@ -72,6 +73,7 @@ void CCmainInterface::afterLoadFromCCB() {
     showGiftInfo(secondsLeft, kOpeningNoticeSeconds);
     giftCountdown::attach(this, giftCountdownLine.get(), [this] { giftArrived(); });
     showRecordsKeptAside();
+    showStoreNotices(this);
     playMusic(this);
     showPlayer();
     setPlayerListener(this, [this] {
@@ -167,6 +169,12 @@ void CCmainInterface::startGameClick(stage::Ref*) {
     if (!BaccaratControl::shared().beginNewMatch()) {
         ShowMessage(this, TRANS("你的资金不足！"), kRefusedMatchSeconds);
         return;
+    }
+    // The loading bar's veil lies over the menu: the player's lines give way.
+    for (stage::Node* line :
+         {static_cast<stage::Node*>(playerName.get()), static_cast<stage::Node*>(playerMoney.get()),
+          static_cast<stage::Node*>(playerRank.get())}) {
+        if (line) line->setVisible(false);
     }
     const stage::Size window = stage::Director::shared().getWinSize();
     auto* bar = dynamic_cast<CCMyProgressBar*>(
