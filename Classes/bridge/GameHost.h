@@ -20,6 +20,9 @@ public:
     virtual void showAchievement() = 0;
     // Lets the player sign in; the player chosen comes back through loadUser.
     virtual void userLogin() = 0;
+    // Where the game can be had, when the host knows it better than the game
+    // data (a web page's own address); empty otherwise.
+    virtual std::string downloadAddress() { return {}; }
 };
 
 // The installed host; the platform's own while no other is installed.

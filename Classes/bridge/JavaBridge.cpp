@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "control/BaccaratControl.h"
+#include "control/DataFiles.h"
+#include "storage/GameData.h"
 #include "storage/Localisation.h"
 
 namespace {
@@ -13,15 +15,22 @@ namespace {
 // clang-format off
 constexpr const char* shareMessageFormat = "我正在玩的这款app游戏，银月牌局，唯一个关卡模式百家乐游戏，我已经通过第%d关，得到%lld分了，敢与我挑战吗！下载地址：";
 // clang-format on
-constexpr const char* downloadAddress = BACCARAT_DOWNLOAD_ADDRESS;
+
+// The host's own address (a web page's), else the game data's.
+std::string downloadAddress() {
+    std::string address = gameHost().downloadAddress();
+    if (address.empty()) address = dataFiles::systemString(gamedata::System::kDownloadAddress);
+    return address;
+}
 
 }  // namespace
 
 std::string shareMessage() {
     const BaccaratUser player = BaccaratControl::shared().readUserInfo(0);
-    return formatStr(TRANS(shareMessageFormat).c_str(), player.level,
-                     static_cast<long long>(player.totalScore)) +
-           downloadAddress;
+    std::string message = formatStr(TRANS(shareMessageFormat).c_str(), player.level,
+                                    static_cast<long long>(player.totalScore));
+    message += downloadAddress();
+    return message;
 }
 
 ShareRegistration shareWindow(std::function<void()> callback) {

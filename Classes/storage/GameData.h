@@ -28,6 +28,7 @@ inline constexpr char kPlayerNum[] = "playerNum";              // int, computer 
 inline constexpr char kStar3Base[] = "star3Base";              // int, 0 or absent: 4
 inline constexpr char kGiftWait[] = "giftWait";                // int, seconds of the gift wait
 inline constexpr char kGiftEach[] = "giftEach";                // int, money of one gift
+inline constexpr char kDownloadAddress[] = "downloadAddress";  // string, ends the share message
 inline constexpr int kDefaultStar3Base = 4;
 }  // namespace System
 

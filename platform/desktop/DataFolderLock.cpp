@@ -48,7 +48,7 @@ void tellAlreadyOpen(bool windowed) {
     const std::string message = TRANS("游戏已经打开了，请回到已打开的游戏窗口。");
     std::fprintf(stderr, "baccarat: %s\n", message.c_str());
     if (windowed) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, TRANS("皇家百家乐").c_str(),
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, TRANS("银月牌局").c_str(),
                                  message.c_str(), nullptr);
     }
 }

@@ -91,7 +91,7 @@ stage::DriverOptions driverOptionsFor(const DesktopOptions& options) {
     driver.height = options.height;
     driver.headless = options.headless;
     driver.openAudioDevice = !options.headless && !options.mute;
-    driver.title = TRANS("皇家百家乐");
+    driver.title = TRANS("银月牌局");
     driver.resizable = true;
     return driver;
 }

@@ -14,6 +14,10 @@ WebHost& WebHost::shared() {
     return host;
 }
 
+std::string WebHost::downloadAddress() {
+    return pageAddress();
+}
+
 void WebHost::shareContent(const std::string& message, const std::string&) {
     copyToClipboard(message, [](bool copied) {
         shareCallback(copied, copied ? TRANS("分享的文字已复制到剪贴板。")

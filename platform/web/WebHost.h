@@ -14,6 +14,8 @@ public:
     static WebHost& shared();
 
     void shareContent(const std::string& message, const std::string& platform) override;
+    // The page's own address: the game is had where it is played.
+    std::string downloadAddress() override;
 
 private:
     WebHost();

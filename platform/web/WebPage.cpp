@@ -67,6 +67,10 @@ EM_JS(char*, webQueryValue, (const char* name), {
     return value === null ? 0 : stringToNewUTF8(value);
 });
 
+EM_JS(char*, webPageAddress, (), {
+    return stringToNewUTF8(location.origin + location.pathname);
+});
+
 EM_JS(char*, webBrowserLanguage, (), {
     return stringToNewUTF8(navigator.language || "");
 });
@@ -160,6 +164,10 @@ std::optional<std::string> queryValue(const char* name) {
 }
 
 }  // namespace
+
+std::string pageAddress() {
+    return adopt(webPageAddress()).value_or("");
+}
 
 std::string pageLanguage() {
     const std::optional<std::string> chosen = queryValue("lang");

@@ -20,6 +20,9 @@ bool pageFrameSize(int& width, int& height);
 // page's test hook (window.baccaratTest).
 bool pageTestMode();
 
+// The page's own address without its query, as a player would pass it on.
+std::string pageAddress();
+
 // Shows a line of text over the page (the loading line's place).
 void showStatus(const std::string& text);
 

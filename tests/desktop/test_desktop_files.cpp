@@ -47,10 +47,10 @@ TEST(DesktopFiles, TheWindowIsNamedInTheDeviceLanguageAndMuteKeepsTheSoundOff) {
         bool sound;
     };
     const Case cases[] = {
-        {{"--lang", "en"}, "Royal Baccarat", true},
-        {{"--lang", "zh"}, "皇家百家乐", true},
-        {{"--lang", "en", "--mute"}, "Royal Baccarat", false},
-        {{"--lang", "en", "--headless"}, "Royal Baccarat", false},
+        {{"--lang", "en"}, "Silver Moon Cards", true},
+        {{"--lang", "zh"}, "银月牌局", true},
+        {{"--lang", "en", "--mute"}, "Silver Moon Cards", false},
+        {{"--lang", "en", "--headless"}, "Silver Moon Cards", false},
     };
     const ScratchDirectory data("desktop-test");
     const std::string dataDir = data.directory().string();

@@ -10,11 +10,13 @@
 #include <filesystem>
 
 #include "DesktopRun.h"
+#include "bridge/GameHost.h"
 #include "bridge/HostCallbacks.h"
 #include "bridge/JavaBridge.h"
 #include "bridge/LocalLeaderboard.h"
 #include "bridge/LocalPlayers.h"
 #include "control/BaccaratControl.h"
+#include "control/DataFiles.h"
 #include "control/GameClock.h"
 #include "control/MoneyFormat.h"
 #include "control/RankShow.h"
@@ -380,6 +382,32 @@ TEST_F(DesktopHostTest, TheAchievementsButtonOpensTheGamesOwnAchievements) {
     ASSERT_TRUE(run->press("btnAchievement_zh.png"));
     run->frames(20);
     EXPECT_NE(run->find<showAchievement>(), nullptr);
+}
+
+// The share names the game as its menu and window do and ends with the game
+// data's download address, or the host's own (a web page's) when it has one.
+TEST_F(DesktopHostTest, TheShareNamesTheGameAndEndsWithItsOwnDownloadAddress) {
+    open("en", "Ann", 5'000);
+    const std::string address = dataFiles::systemString(gamedata::System::kDownloadAddress);
+    ASSERT_FALSE(address.empty());
+    const std::string text = shareMessage();
+    EXPECT_TRUE(text.starts_with("I am playing Silver Moon Cards")) << text;
+    EXPECT_TRUE(text.ends_with("Download: " + address)) << text;
+    EXPECT_EQ(text.find("play.google"), std::string::npos) << text;
+    EXPECT_EQ(TRANS("银月牌局"), "Silver Moon Cards");
+
+    struct PageHost : GameHost {
+        void shareContent(const std::string&, const std::string&) override {}
+        void showLeadboard() override {}
+        void showAchievement() override {}
+        void userLogin() override {}
+        void submitScore(const std::string&, long long) override {}
+        void reportAchivement(const std::string&, bool) override {}
+        std::string downloadAddress() override { return "https://cards.test/play.html"; }
+    } page;
+    installGameHost(&page);
+    EXPECT_TRUE(shareMessage().ends_with("Download: https://cards.test/play.html"));
+    installGameHost(nullptr);
 }
 
 TEST_F(DesktopHostTest, ShareFromAWonMatchCopiesTheTextWritesThePictureAndPaysOncePerDay) {

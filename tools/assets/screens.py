@@ -164,8 +164,8 @@ def logo():
     title = lambda y, s, size: svgkit.text(w / 2, y, s, svgkit.fitted_size(s, size, 200), "url(#gold)",
                                            stroke=svgkit.RED_DARK, stroke_width=3, weight="bold",
                                            extra='letter-spacing="2"')
-    return [Frame("gameLogo_zh.png", w, h, ornament + title(42, "皇家百家乐", 46)),
-            Frame("gameLogo_en.png", w, h, ornament + title(18, "ROYAL", 20) + title(50, "BACCARAT", 40))]
+    return [Frame("gameLogo_zh.png", w, h, ornament + title(42, "银月牌局", 46)),
+            Frame("gameLogo_en.png", w, h, ornament + title(18, "SILVER MOON", 22) + title(50, "CARDS", 40))]
 
 
 def menu_frames():

@@ -273,8 +273,8 @@ def to_table(page, shot):
 
 
 def share_to_clipboard(page):
-    """The main menu's share button: the game's share message on the clipboard (its
-    download address ends it), and the player told so in Chinese."""
+    """The main menu's share button: the game's share message on the clipboard (the
+    page's own address ends it), and the player told so in Chinese."""
     origin = page.driver.current_url.split("/baccarat.html")[0]
     page.driver.execute_cdp_cmd("Browser.grantPermissions", {
         "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
@@ -285,8 +285,10 @@ def share_to_clipboard(page):
         fail(f"the player was told: {message!r}")
     copied = page.driver.execute_async_script(
         "navigator.clipboard.readText().then(arguments[0], () => arguments[0](null));")
-    if not copied or "http" not in copied:
-        fail(f"the clipboard holds {copied!r}")
+    # The download address is the page's own: the game is had where it is played.
+    page_address = page.driver.current_url.split("?")[0]
+    if not copied or not copied.endswith(page_address):
+        fail(f"the clipboard holds {copied!r}, not ending with {page_address!r}")
     page.canvas_picture("shared")
 
 
