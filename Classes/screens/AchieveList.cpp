@@ -77,13 +77,15 @@ void AchieveList::setContent() {
     const stage::Vec2 origin = pos1->getPosition();
     const int dx = static_cast<int>(pos2->getPositionX() - origin.x);
     const int dy = static_cast<int>(pos3->getPositionY() - origin.y);
+    // The rows the grid's height holds, the first row's top margin left above the last.
+    const int rows = dy == 0 ? 1 : std::max(1, static_cast<int>(origin.y) / std::abs(dy) + 1);
     const Json::Value list = achievements();
     const int count = std::min(static_cast<int>(list.size()), kBadgeSlots);
     for (int k = 0; k < count; ++k) {
         stage::RefPtr<stage::Sprite> badge = makeBadge(list[k], pos1->getScale(), pos2->getScale());
         if (!badge) continue;
-        badge->setPosition(origin.x + static_cast<float>((k / 2) * dx),
-                           origin.y + static_cast<float>(k % 2 == 1 ? dy : 0));
+        badge->setPosition(origin.x + static_cast<float>((k / rows) * dx),
+                           origin.y + static_cast<float>((k % rows) * dy));
         badges[static_cast<size_t>(k)] = badge;
         addChild(badge);
     }

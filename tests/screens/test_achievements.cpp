@@ -9,6 +9,7 @@
 #include "ConfigPatch.h"
 #include "MenuRun.h"
 #include "PopUpRun.h"
+#include "SceneFileCheck.h"
 #include "audio/PokerAudio.h"
 #include "control/GameCenter.h"
 #include "screens/AchieveList.h"
@@ -119,14 +120,14 @@ TEST_F(Achievements, DefinitionsOfTheWrongTypeReadAsAbsent) {
     EXPECT_EQ(textOf(list->getBadge(2)), "(Locked)");
 }
 
-TEST_F(Achievements, BadgesFillTwoRowsColumnByColumnFromTheLayoutNodes) {
+TEST_F(Achievements, BadgesFillTheRowsColumnByColumnFromTheLayoutNodes) {
     open("zh");
-    // pos1 (38, 108), pos2 at x 102, pos3 at y 40 in AchieveList.ccbi.
+    // pos1 (30, 125), pos2 at x 80, pos3 at y 75 in AchieveList.ccbi: three rows in its 150.
     for (int k = 0; k < 22; ++k) {
         stage::Sprite* badge = list->getBadge(k);
         ASSERT_NE(badge, nullptr) << k;
-        EXPECT_EQ(badge->getPosition(),
-                  stage::Vec2(38.0f + static_cast<float>(k / 2 * 64), k % 2 ? 40.0f : 108.0f))
+        EXPECT_EQ(badge->getPosition(), stage::Vec2(30.0f + static_cast<float>(k / 3 * 50),
+                                                    125.0f - static_cast<float>(k % 3 * 50)))
             << k;
     }
     EXPECT_EQ(list->getBadge(22), nullptr);
@@ -135,6 +136,32 @@ TEST_F(Achievements, BadgesFillTwoRowsColumnByColumnFromTheLayoutNodes) {
                      !dynamic_cast<stage::Sprite*>(child) &&
                      !dynamic_cast<stage::ParticleSystem*>(child))
             << "a layout node is left";
+    }
+}
+
+// Every badge is whole in the view at every screen size: no column is cut.
+TEST_F(Achievements, EveryBadgeFitsTheViewAtEverySize) {
+    for (const gametest::ScreenSize& size : gametest::kDeviceScreens) {
+        popUp = nullptr;
+        run.reset();
+        run = std::make_unique<PopUpRun>(size.width, size.height, "en");
+        usePlayer("achiever-sizes", 5000);
+        popUp = run->open<showAchievement>("showAchievement.ccbi");
+        ASSERT_NE(popUp, nullptr);
+        list = popUp->getList();
+        const stage::ScrollView* view = popUp->bound<stage::ScrollView>("content");
+        const stage::Vec2 low = view->convertToWorldSpace({0, 0});
+        const stage::Vec2 high =
+            view->convertToWorldSpace({view->getViewSize().width, view->getViewSize().height});
+        for (int k = 0; k < 22; ++k) {
+            const stage::Sprite* badge = list->getBadge(k);
+            const stage::Size box = badge->getContentSize() * badge->getScale();
+            const stage::Vec2 centre = list->convertToWorldSpace(badge->getPosition());
+            EXPECT_GE(centre.x - box.width / 2, low.x) << size.width << " badge " << k;
+            EXPECT_LE(centre.x + box.width / 2, high.x) << size.width << " badge " << k;
+            EXPECT_GE(centre.y - box.height / 2, low.y) << size.width << " badge " << k;
+            EXPECT_LE(centre.y + box.height / 2, high.y) << size.width << " badge " << k;
+        }
     }
 }
 
@@ -172,6 +199,8 @@ TEST_F(Achievements, ATouchedBadgeShowsItsTextForTwoSecondsAndEarnedOnesSparkle)
 TEST_F(Achievements, ABadgeScrolledOutOfViewTakesNoTouch) {
     open("en");
     stage::ScrollView* view = popUp->bound<stage::ScrollView>("content");
+    // A view narrower than the grid, as on a screen with more badges than fit.
+    view->setViewSize({200, view->getViewSize().height});
     view->setContentOffset(view->minContainerOffset());  // the grid's far end shown
     stage::Label* info = popUp->bound<stage::Label>("info");
     const std::string before = info->getString();
