@@ -76,6 +76,12 @@ Json::Value computerProfiles() {
                                          gamedata::kConfigFile, gamedata::passphrase());
 }
 
+Json::Value achievementList() {
+    Json::Value list = fileOperation::readAppSection(gamedata::Achievement::kSection, "",
+                                                     gamedata::kConfigFile, gamedata::passphrase());
+    return list.isArray() ? list : Json::Value(Json::arrayValue);
+}
+
 int intOf(const Json::Value& object, const char* key) {
     return valueReads::memberOr<int>(object, key);
 }

@@ -24,6 +24,8 @@ int64_t star3Base();
 Json::Value levelSetting(int level);
 // config.dat: the "computerUser" array (null when absent).
 Json::Value computerProfiles();
+// config.dat: the "achievement" array (an empty array when absent or no array).
+Json::Value achievementList();
 
 // A member of a level setting, profile or player record as a 32-bit or a
 // 64-bit integer, a number or a text; 0 or "" when absent, of another type or

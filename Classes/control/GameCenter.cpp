@@ -5,12 +5,14 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
 #include "control/DataFiles.h"
 #include "control/LeaderboardHost.h"
 #include "storage/GameData.h"
+#include "storage/Localisation.h"
 #include "storage/ValueReads.h"
 
 namespace {
@@ -105,7 +107,10 @@ void GameCenter::submitAchievementMatch() {
 void GameCenter::saveAchievement(const char* id, bool flag) {
     const std::string playerID = control.readUserInfo(0).guserID;
     Json::Value record = dataFiles::playerRecord(playerID);
-    if (!isEarnedIn(record, id)) unreadAchievement = true;
+    if (!isEarnedIn(record, id)) {
+        unreadAchievement = true;
+        newlyEarned.emplace_back(id);
+    }
     record[id] = gamedata::PlayerRecord::kEarned;
     dataFiles::writePlayerRecord(playerID, record);
     if (LeaderboardHost* host = leaderboardHost()) host->reportAchivement(id, flag);
@@ -121,4 +126,18 @@ bool GameCenter::isUnreadAchievement() {
 
 void GameCenter::readAchievement() {
     unreadAchievement = false;
+}
+
+std::vector<std::string> GameCenter::takeNewlyEarned() {
+    return std::exchange(newlyEarned, {});
+}
+
+std::string GameCenter::achievementText(const std::string& id) {
+    namespace key = gamedata::Achievement;
+    const Json::Value list = dataFiles::achievementList();
+    for (Json::ArrayIndex i = 0; list.isArray() && i < list.size(); ++i) {
+        if (valueReads::memberOr<std::string>(list[i], key::kName) != id) continue;
+        return valueReads::memberOr<std::string>(list[i], isChinese() ? key::kZh : key::kEn);
+    }
+    return "";
 }

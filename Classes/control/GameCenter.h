@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class BaccaratControl;
 class LeaderboardHost;
@@ -33,8 +34,13 @@ public:
     bool isUnreadAchievement();
     // Clears the unread flag (the achievements screen was opened).
     void readAchievement();
+    // The achievements earned for the first time since the last call, in order.
+    std::vector<std::string> takeNewlyEarned();
+    // What achievement `id` asks, in the device language, from config.dat ("" if unknown).
+    static std::string achievementText(const std::string& id);
 
 private:
     BaccaratControl& control;
     bool unreadAchievement = false;
+    std::vector<std::string> newlyEarned;  // earned since takeNewlyEarned last ran
 };

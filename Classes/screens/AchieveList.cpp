@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "control/DataFiles.h"
 #include "control/GameCenter.h"
 #include "frame/TouchHelpers.h"
 #include "stage/base/TextRef.h"
@@ -30,9 +31,7 @@ std::string badgeText(const Json::Value& achievement, bool earned) {
 }  // namespace
 
 Json::Value AchieveList::achievements() {
-    Json::Value list = fileOperation::readAppSection(gamedata::Achievement::kSection, "",
-                                                     gamedata::kConfigFile, gamedata::passphrase());
-    return list.isArray() ? list : Json::Value(Json::arrayValue);
+    return dataFiles::achievementList();
 }
 
 bool AchieveList::isEarned(const Json::Value& achievement) {

@@ -1,10 +1,9 @@
 // The badge grid inside the achievements pop-up: one badge per entry of
 // config.dat's "achievement" list, in as many rows as the grid's height
-// holds, filled column by column from three layout nodes of the file. An earned badge shows the achievement's
-// own picture, any other the empty badge; each carries the text to show
-// when touched (the description, the locked prefix, or the mystery text of
-// a hidden one). A touched badge is handed to the badge callback, and an
-// earned one sparkles.
+// holds, filled column by column from three layout nodes of the file. An earned badge shows the
+// achievement's own picture, any other the empty badge; each carries the text to show when touched
+// (the description, the locked prefix, or the mystery text of a hidden one). A touched badge is
+// handed to the badge callback, and an earned one sparkles.
 #pragma once
 
 #include <json/value.h>

@@ -591,6 +591,12 @@ void CCdesktop::showSettleAction() {
     GameCenter::shared().submitAchievementRound();
     GameCenter::shared().submitAllScore();
     if (GameCenter::shared().isUnreadAchievement()) presenter.blinkAchieveButton();
+    // The last round's go with the match end's message.
+    if (!BaccaratControl::shared().isMatchEnd()) {
+        const std::string earned =
+            RoundPresenter::achievementsText(GameCenter::shared().takeNewlyEarned());
+        if (!earned.empty()) ShowMessageGreat(this, earned, kAchievementSeconds);
+    }
     const roundResult* found = table()->currentResult();
     if (!found) return;
     const roundResult result = *found;
@@ -632,8 +638,12 @@ bool CCdesktop::isMatchEnd() {
         matchEndAction();
         presenter.setMatchEndHandled();
     }
-    // Over the result, which would hide it on the table.
-    ShowMessage(nullptr, RoundPresenter::matchEndText(broke), kMatchEndSeconds);
+    // Over the result, which would hide it on the table; with what the match earned.
+    std::string text = RoundPresenter::matchEndText(broke);
+    const std::string earned =
+        RoundPresenter::achievementsText(GameCenter::shared().takeNewlyEarned());
+    if (!earned.empty()) text += "\n" + earned;
+    ShowMessage(nullptr, text, kMatchEndSeconds);
     return true;
 }
 

@@ -40,6 +40,8 @@ public:
     // Seconds a refused bet's message stays, and the end-of-match one.
     static constexpr float kRefusalSeconds = 1.0f;
     static constexpr float kMatchEndSeconds = 3.0f;
+    // How long the message of an achievement earned in a round stays.
+    static constexpr float kAchievementSeconds = 2.5f;
     static constexpr float kWelcomeSeconds = 5.0f;
     // Hold-to-repeat: the first chip after 1 s, then one every 0.25 s.
     static constexpr float kFirstRepeatSeconds = 1.0f;

@@ -3,6 +3,7 @@
 #include "audio/PokerAudio.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "control/GameCenter.h"
 #include "control/MoneyFormat.h"
 #include "stage/actions/CompositeActions.h"
 #include "stage/actions/IntervalActions.h"
@@ -127,6 +128,15 @@ std::string RoundPresenter::welcomeText(int level) {
     return formatStr(TRANS("欢迎进入第%d关！").c_str(), level) + "\n" +
            TRANS("赢钱就可通关,获取一星") + "\n" + TRANS("战胜所有对手,获取两星") + "\n" +
            TRANS("最高筹码的4倍获得三星");
+}
+
+std::string RoundPresenter::achievementsText(const std::vector<std::string>& ids) {
+    std::string text;
+    for (const std::string& id : ids) {
+        if (!text.empty()) text += "\n";
+        text += formatStr(TRANS("获得成就：%s").c_str(), GameCenter::achievementText(id).c_str());
+    }
+    return text;
 }
 
 std::string RoundPresenter::matchEndText(bool broke) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "baccarat/BaccaratType.h"
 #include "control/MatchConstants.h"
@@ -64,6 +65,8 @@ public:
     static std::string welcomeText(int level);
     // The end-of-match words: a player who cannot stake the smallest chip is sent for the gift.
     static std::string matchEndText(bool broke);
+    // "获得成就：..." with what each of `ids` asked, one line each; "" for none.
+    static std::string achievementsText(const std::vector<std::string>& ids);
     // The voice that calls the winner.
     static const char* winnerVoice(int winner);
 

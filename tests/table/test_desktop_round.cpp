@@ -10,6 +10,7 @@
 #include "TableRun.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
+#include "control/GameCenter.h"
 #include "control/MoneyFormat.h"
 #include "frame/TouchHelpers.h"
 #include "screens/MatchResultShow.h"
@@ -172,6 +173,33 @@ TEST(TableRound, ATieReturnsAMainStakeInSilence) {
     EXPECT_EQ(bead->getChildrenCount(), 1u);
 }
 
+// Achievements earned in a round are told on the table, each on a line of its own.
+TEST(TableRound, AchievementsEarnedInARoundAreToldOnTheTable) {
+    TableRun run("en", 100000, 1, 9);  // this stream deals a tie with a Banker pair
+    run.open();
+    run.tapArea(BaccaratBankerPair);
+    run.press("btnDeal_zh.png");
+    ASSERT_TRUE(table()->currentResult()->bankerPair);
+    ASSERT_TRUE(run.untilBettingOpens());
+    const std::string pair = GameCenter::achievementText("grp.baccarat.Achievement.WinBankerPair");
+    const std::string first = GameCenter::achievementText("grp.baccarat.Achievement.FirstWin");
+    ASSERT_FALSE(pair.empty());
+    ASSERT_FALSE(first.empty());
+    ASSERT_FALSE(run.messages().empty());
+    const std::string& told = run.messages().back();
+    EXPECT_NE(told.find("Achievement earned: " + first), std::string::npos) << told;
+    EXPECT_NE(told.find("Achievement earned: " + pair), std::string::npos) << told;
+
+    // The next round earns nothing new and tells nothing of it.
+    const size_t before = run.messages().size();
+    run.tapArea(BaccaratBankerPair);
+    run.press("btnDeal_zh.png");
+    ASSERT_TRUE(run.untilBettingOpens());
+    for (size_t i = before; i < run.messages().size(); ++i) {
+        EXPECT_EQ(run.messages()[i].find("Achievement earned"), std::string::npos);
+    }
+}
+
 TEST(TableRound, PlayWithoutAStakeAsksForABet) {
     TableRun run("zh", 100000);
     run.open();
@@ -226,7 +254,12 @@ TEST(TableMatchEnd, AnEmptyShoeEndsTheMatchOnceWithItsMessage) {
     table()->shoe.remain = 5;  // the shoe runs low during this round
     ASSERT_TRUE(run.untilBettingOpens());
     run.wait(0.5f);
-    EXPECT_EQ(run.messages().back(), "本关已经结束！");
+    // With the achievements of its last round, when it won one (the first win).
+    const bool won = table()->currentResult()->seatNet[0] > 0;
+    EXPECT_EQ(run.messages().back(),
+              won ? "本关已经结束！\n获得成就：" +
+                        GameCenter::achievementText("grp.baccarat.Achievement.FirstWin")
+                  : std::string("本关已经结束！"));
     EXPECT_EQ(resultScreens(), 1);
     // The result is modal: taps on the table under it reach nothing.
     const size_t shown = run.messages().size();
