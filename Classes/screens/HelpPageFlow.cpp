@@ -29,12 +29,38 @@ std::vector<stage::Label*> labelsOf(const stage::Node* sheet) {
     return labels;
 }
 
+// A picture after a text in child order stays beside it: its height below that text's top.
+struct Beside {
+    stage::Node* picture;
+    const stage::Label* text;
+    float belowTop;
+};
+
+std::vector<Beside> picturesBesideTexts(const stage::Node* sheet) {
+    std::vector<Beside> besides;
+    const stage::Label* last = nullptr;
+    for (const auto& child : sheet->getChildren()) {
+        if (auto* label = dynamic_cast<const stage::Label*>(child.get())) {
+            last = label;
+        } else if (last) {
+            besides.push_back({child.get(), last, topOf(last) - child->getPositionY()});
+        }
+    }
+    return besides;
+}
+
+bool isBeside(const stage::Node* node, const std::vector<Beside>& besides) {
+    return std::any_of(besides.begin(), besides.end(),
+                       [node](const Beside& b) { return b.picture == node; });
+}
+
 }  // namespace
 
 void flowPage(stage::Node* sheet) {
     if (!sheet) return;
     const std::vector<stage::Label*> labels = labelsOf(sheet);
     if (labels.empty()) return;
+    const std::vector<Beside> besides = picturesBesideTexts(sheet);
     const float oldHeight = sheet->getContentSize().height;
     const float margin = oldHeight - topOf(labels.front());
     float bottom = bottomOf(labels.front());
@@ -49,11 +75,12 @@ void flowPage(stage::Node* sheet) {
     for (stage::Label* label : labels) label->setPositionY(label->getPositionY() + shift);
     sheet->setContentSize({sheet->getContentSize().width, height});
     for (const auto& child : sheet->getChildren()) {
-        if (dynamic_cast<stage::Label*>(child.get())) continue;
+        if (dynamic_cast<stage::Label*>(child.get()) || isBeside(child.get(), besides)) continue;
         child->setPositionY(height * child->getAnchorPoint().y);
         if (child->getContentSize().height > 0)
             child->setScaleY(height / child->getContentSize().height);
     }
+    for (const Beside& b : besides) b.picture->setPositionY(topOf(b.text) - b.belowTop);
 }
 
 float wholeLinesHeight(const stage::Node* sheet, float viewHeight) {

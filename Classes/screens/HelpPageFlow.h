@@ -13,8 +13,10 @@ constexpr float kParagraphGap = 10;
 
 // Stacks the labels among the children of `sheet` (the node that carries the
 // page's size) in child order under the first one, sets the sheet's height to
-// keep the same margin below the last text as above the first, and stretches
-// the sheet's other children (its backdrop) over the new height.
+// keep the same margin below the last text as above the first, keeps a
+// picture that follows a text in child order as far below that text's top as
+// the file put it, and stretches the sheet's other children (its backdrop,
+// before the first text) over the new height.
 void flowPage(stage::Node* sheet);
 
 // The tallest view height, at most `viewHeight`, whose lower edge runs between

@@ -16,6 +16,7 @@
 #include "screens/showAchievement.h"
 #include "stage/application/Director.h"
 #include "stage/audio/AudioEngine.h"
+#include "stage/nodes/ScrollView.h"
 
 namespace gametest {
 
@@ -116,6 +117,17 @@ const std::vector<Screen> kScreens = {
     {"helpIntro", [](ScreenOnStage& on) { return helpPage(on, &helpMain::helpIntroClick); }, 2},
     {"helpRules", [](ScreenOnStage& on) { return helpPage(on, &helpMain::helpRulesClick); }, 2},
     {"helpOper", [](ScreenOnStage& on) { return helpPage(on, &helpMain::helpOperClick); }, 2},
+    {"helpOperEnd",
+     [](ScreenOnStage& on) -> stage::Node* {
+         stage::Node* help = helpPage(on, &helpMain::helpOperClick);
+         auto* page = dynamic_cast<helpMain*>(help);
+         auto* view = page ? page->bound<stage::ScrollView>("content") : nullptr;
+         if (!view) return nullptr;
+         view->setContentOffset({0, 0});  // scrolled to the page's end: the roads
+         on.game().frames(5);
+         return help;
+     },
+     2},
     {"scoreTable",
      [](ScreenOnStage& on) -> stage::Node* {
          on.game();

@@ -127,6 +127,30 @@ TEST_P(Help, APagesTextsStandOneEvenGapApart) {
     }
 }
 
+// The roads' small marks stay beside their texts, whatever the language made
+// of the texts' lengths, and are never stretched like the page's backdrop.
+TEST_P(Help, PicturesStayBesideTheirTexts) {
+    help->setcontent(helpMain::kOperPage);
+    const stage::Node* sheet = page()->getChildren().front().get();
+    const stage::Label* text = nullptr;
+    int pictures = 0;
+    for (const auto& child : sheet->getChildren()) {
+        if (auto* label = dynamic_cast<const stage::Label*>(child.get())) {
+            text = label;
+            continue;
+        }
+        if (!text) continue;  // the backdrop
+        ++pictures;
+        const stage::Rect box = child->getBoundingBox();
+        const stage::Rect beside = text->getBoundingBox();
+        EXPECT_LE(box.getMaxX(), beside.getMinX()) << pictures;
+        EXPECT_LE(box.getMaxY(), beside.getMaxY()) << pictures;
+        EXPECT_GE(box.getMinY(), beside.getMaxY() - 24) << pictures << ": by its text's first line";
+        EXPECT_LT(box.size.height, 24) << pictures;
+    }
+    EXPECT_EQ(pictures, 7);
+}
+
 TEST_P(Help, APageDragsInTheView) {
     stage::ScrollView* view = help->bound<stage::ScrollView>("content");
     const stage::Vec2 start = view->getContentOffset();

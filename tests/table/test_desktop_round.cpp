@@ -186,7 +186,7 @@ TEST(TableRound, AchievementsEarnedInARoundAreToldOnTheTable) {
     ASSERT_FALSE(pair.empty());
     ASSERT_FALSE(first.empty());
     ASSERT_FALSE(run.messages().empty());
-    const std::string& told = run.messages().back();
+    const std::string told = run.messages().back();
     EXPECT_NE(told.find("Achievement earned: " + first), std::string::npos) << told;
     EXPECT_NE(told.find("Achievement earned: " + pair), std::string::npos) << told;
 
