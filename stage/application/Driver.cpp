@@ -22,6 +22,7 @@
 #include "stage/input/Keyboard.h"
 #include "stage/internal/FontCache.h"
 #include "stage/internal/Renderer.h"
+#include "stage/nodes/ScrollView.h"
 
 namespace stage {
 
@@ -234,6 +235,10 @@ void Driver::tap(Vec2 point, int id) {
     touchUp(point, id);
 }
 
+bool Driver::wheel(Vec2 point, float notches) {
+    return ScrollView::scrollWheelAt(Director::shared().getRunningScene(), point, notches);
+}
+
 Vec2 Driver::pixelToDesign(int x, int y) const {
     return Director::shared().getView().pixelToDesign(
         {static_cast<float>(x), static_cast<float>(y)});
@@ -335,6 +340,15 @@ bool Driver::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEMOTION:
             if (mouseDown) touchMoveAtPixel(event.motion.x, event.motion.y);
             break;
+        case SDL_MOUSEWHEEL: {
+            int x = 0;
+            int y = 0;
+            SDL_GetMouseState(&x, &y);
+            const bool flipped = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED;
+            wheel(pixelToDesign(x, y),
+                  static_cast<float>(flipped ? -event.wheel.y : event.wheel.y));
+            break;
+        }
         case SDL_MOUSEBUTTONUP:
             if (event.button.button == SDL_BUTTON_LEFT && mouseDown) {
                 mouseDown = false;

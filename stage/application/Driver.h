@@ -102,6 +102,9 @@ public:
     void touchUp(Vec2 point, int id = 0);
     // Down and up at one point, with no frame between.
     void tap(Vec2 point, int id = 0);
+    // The mouse wheel turned `notches` (up positive) with the pointer at
+    // `point`: the topmost scroll view there scrolls; false when there is none.
+    bool wheel(Vec2 point, float notches);
     // Touches at window pixels (origin top left), mapped by show-all.
     void touchDownAtPixel(int x, int y, int id = 0);
     void touchMoveAtPixel(int x, int y, int id = 0);

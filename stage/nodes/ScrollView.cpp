@@ -88,6 +88,45 @@ Vec2 ScrollView::getContentOffset() const {
     return container ? container->getPosition() : Vec2();
 }
 
+void ScrollView::scrollWheel(float notches) {
+    const float step = notches * kWheelStep;
+    Vec2 offset = getContentOffset();
+    if (direction == ScrollViewDirection::Horizontal) {
+        offset.x += step;
+    } else {
+        offset.y -= step;
+    }
+    setContentOffset(offset);
+}
+
+namespace {
+
+// The last scroll view in drawing order (children by z, then in order) under `point`.
+ScrollView* topmostViewAt(Node* node, Vec2 point, ScrollView* found) {
+    if (!node->isVisible()) return found;
+    if (auto* view = dynamic_cast<ScrollView*>(node)) {
+        const Vec2 local = view->convertToNodeSpace(point);
+        const Size size = view->getViewSize();
+        if (Rect(0, 0, size.width, size.height).containsPoint(local)) found = view;
+    }
+    std::vector<Node*> children;
+    for (const RefPtr<Node>& child : node->getChildren()) children.push_back(child.get());
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Node* a, const Node* b) { return a->getZOrder() < b->getZOrder(); });
+    for (Node* child : children) found = topmostViewAt(child, point, found);
+    return found;
+}
+
+}  // namespace
+
+bool ScrollView::scrollWheelAt(Node* root, Vec2 point, float notches) {
+    if (!root) return false;
+    ScrollView* view = topmostViewAt(root, point, nullptr);
+    if (!view || !view->isShownOnScreen()) return false;
+    view->scrollWheel(notches);
+    return true;
+}
+
 bool ScrollView::isShownOnScreen() const {
     for (const Node* node = this; node; node = node->getParent()) {
         if (!node->isVisible()) return false;

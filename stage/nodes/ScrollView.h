@@ -45,6 +45,16 @@ public:
     bool isClippingToBounds() const { return clippingToBounds; }
     bool isDragging() const { return dragging; }
 
+    // Points the content moves for one notch of a mouse wheel.
+    static constexpr float kWheelStep = 40;
+    // Moves the content by `notches` of a mouse wheel, kept within bounds:
+    // up (positive) towards the content's top, or its left end when the view
+    // scrolls only sideways.
+    void scrollWheel(float notches);
+    // Scrolls the topmost scroll view on screen whose view holds `point`
+    // (world space) among `root` and its descendants; false when none does.
+    static bool scrollWheelAt(Node* root, Vec2 point, float notches);
+
     // Called after every change of the offset.
     void setScrollHandler(std::function<void(ScrollView&)> handler) {
         scrollHandler = std::move(handler);

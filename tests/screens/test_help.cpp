@@ -14,6 +14,7 @@
 #include "screens/helpMain.h"
 #include "screens/helpPages.h"
 #include "stage/nodes/Label.h"
+#include "stage/nodes/ScrollView.h"
 #include "stage/reader/Pictures.h"
 
 using namespace gametest;
@@ -149,6 +150,18 @@ TEST_P(Help, PicturesStayBesideTheirTexts) {
         EXPECT_LT(box.size.height, 24) << pictures;
     }
     EXPECT_EQ(pictures, 7);
+}
+
+TEST_P(Help, TheMouseWheelScrollsThePage) {
+    help->setcontent(helpMain::kOperPage);
+    stage::ScrollView* view = help->bound<stage::ScrollView>("content");
+    const float top = view->getContentOffset().y;
+    const stage::Vec2 centre =
+        view->convertToWorldSpace({view->getViewSize().width / 2, view->getViewSize().height / 2});
+    EXPECT_TRUE(run->game().driver().wheel(centre, -2));  // down the page
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, top + 2 * stage::ScrollView::kWheelStep);
+    run->game().driver().wheel(centre, 5);  // back up, no further than its top
+    EXPECT_FLOAT_EQ(view->getContentOffset().y, top);
 }
 
 TEST_P(Help, APageDragsInTheView) {

@@ -1,5 +1,6 @@
 // The scroll view: dragging moves the content within its bounds, directions,
-// offsets set by code, touches outside the view, and a menu above it.
+// offsets set by code, touches outside the view, a menu above it, and the
+// mouse wheel.
 #include "StageFixture.h"
 #include "stage/nodes/ScrollView.h"
 
@@ -27,6 +28,49 @@ TEST_F(ScrollViewTest, DraggingMovesTheContentByTheFingersWay) {
     driver->touchUp({80, 130});
     EXPECT_EQ(view->getContentOffset(), Vec2(-120, -70));
     EXPECT_FALSE(view->isDragging());
+}
+
+// A notch up shows more of the content's top (its left end sideways), within bounds.
+TEST_F(ScrollViewTest, TheWheelScrollsTheViewUnderThePointer) {
+    struct Case {
+        ScrollViewDirection direction;
+        Vec2 start;
+        float notches;
+        Vec2 after;
+    };
+    const float step = ScrollView::kWheelStep;
+    const Case cases[] = {
+        {ScrollViewDirection::Vertical, {0, -100}, 1, {0, -100 - step}},
+        {ScrollViewDirection::Vertical, {0, -100}, -1, {0, -100 + step}},
+        {ScrollViewDirection::Both, {0, -190}, 3, {0, -200}},   // kept at the top
+        {ScrollViewDirection::Vertical, {0, -20}, -2, {0, 0}},  // kept at the bottom
+        {ScrollViewDirection::Horizontal, {-300, 0}, 1, {-300 + step, 0}},
+        {ScrollViewDirection::Horizontal, {-300, 0}, -1, {-300 - step, 0}},
+    };
+    for (const Case& c : cases) {
+        view->setDirection(c.direction);
+        view->setContentOffset(c.start);
+        EXPECT_TRUE(driver->wheel({100, 100}, c.notches));
+        EXPECT_EQ(view->getContentOffset(), c.after) << c.start.x << " " << c.notches;
+    }
+    view->setContentOffset({-100, -100});
+    EXPECT_FALSE(driver->wheel({300, 100}, 1)) << "beside the view";
+    view->setVisible(false);
+    EXPECT_FALSE(driver->wheel({100, 100}, 1)) << "a hidden view";
+    EXPECT_EQ(view->getContentOffset(), Vec2(-100, -100));
+}
+
+// Of two views under the pointer, the one drawn on top scrolls.
+TEST_F(ScrollViewTest, TheWheelScrollsTheTopmostView) {
+    RefPtr<ScrollView> above = ScrollView::create({100, 50});
+    above->setPosition(60, 60);
+    above->setContentSize({100, 500});
+    above->setContentOffset({0, -200});
+    scene->addChild(above, 5);
+    view->setContentOffset({0, -100});
+    EXPECT_TRUE(driver->wheel({80, 80}, -1));
+    EXPECT_EQ(above->getContentOffset(), Vec2(0, -200 + ScrollView::kWheelStep));
+    EXPECT_EQ(view->getContentOffset(), Vec2(0, -100));
 }
 
 TEST_F(ScrollViewTest, OffsetsStayBetweenTheContentsCornersAndZero) {
