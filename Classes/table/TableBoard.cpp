@@ -57,6 +57,8 @@ void showChange(stage::Label* label, int64_t amount) {
 }  // namespace
 
 std::string dollarText(int64_t amount) {
+    // A debt (a computer seat's money starts at 0) reads "−$300", never "$-300".
+    if (amount < 0) return moneyFormat::signedChange(amount, true);
     return formatStr("$%s", BaccaratControl::longlongToStr(amount).c_str());
 }
 

@@ -13,7 +13,7 @@
 #include "stage/nodes/Label.h"
 #include "stage/nodes/Sprite.h"
 
-// "$" and the grouped, shortened amount.
+// "$" and the grouped, shortened amount; a debt as "−$300".
 std::string dollarText(int64_t amount);
 
 class TableBoard {

@@ -7,12 +7,21 @@
 #include "stage/application/Director.h"
 #include "stage/base/Log.h"
 #include "stage/drawing/SpriteFrameCache.h"
+#include "table/TableBoard.h"
 #include "widgets/CCPokerSprite.h"
 #include "widgets/CCinfoShow.h"
 
 using namespace gametest;
 
 namespace {
+
+// Money on a seat's plate: a computer seat's, which starts at 0, may be a debt.
+TEST(SeatMoney, ADebtCarriesItsSignBeforeTheDollar) {
+    EXPECT_EQ(dollarText(5000), "$5,000");
+    EXPECT_EQ(dollarText(0), "$0");
+    EXPECT_EQ(dollarText(-2200), "\u2212$2,200");
+    EXPECT_EQ(dollarText(-1234567), "\u2212$1,234K");
+}
 
 TEST(CardSprites, FramesByCategoryAndValue) {
     GameStage game(480, 320, "zh");
