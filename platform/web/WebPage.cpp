@@ -108,12 +108,11 @@ EM_JS(void, webCopyToClipboard, (const char* text), {
     navigator.clipboard.writeText(UTF8ToString(text)).then(() => answer(true), () => answer(false));
 });
 EM_JS(void, webShowStatus, (const char* text), {
-    if (Module.setStatus) Module.setStatus(UTF8ToString(text));
+    if (Module.showMessage) Module.showMessage(UTF8ToString(text));
 });
 
 EM_JS(void, webNoteFirstFrame, (), {
-    if (window.baccaratTest) window.baccaratTest.firstFrameTime = performance.now();
-    if (Module.setStatus) Module.setStatus("");
+    if (Module.firstFrame) Module.firstFrame();
 });
 // clang-format on
 

@@ -20,10 +20,11 @@ bool pageFrameSize(int& width, int& height);
 // page's test hook (window.baccaratTest).
 bool pageTestMode();
 
-// Shows a line of text over the page (the loading line's place).
+// Shows the game's own message on the page's screen in place of the game
+// (no WebGL, the game ended), with a button that loads the page again.
 void showStatus(const std::string& text);
 
-// Tells the page the game's first frame is drawn: the loading line goes and
+// Tells the page the game's first frame is drawn: the loading screen goes and
 // the test hook notes the time.
 void noteFirstFrame();
 
