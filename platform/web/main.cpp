@@ -69,6 +69,11 @@ void frame() {
 
 }  // namespace
 
+// The page calls this when the sounds it fetched after the first frame are in place.
+extern "C" EMSCRIPTEN_KEEPALIVE void webSoundsArrived() {
+    stage::AudioEngine::shared().filesArrived();
+}
+
 int main() {
     // --- set-up: the files, the language, the canvas, the sound
     WebGame& state = game();

@@ -342,8 +342,17 @@ def play_at_the_table(run, page):
 
 
 def check_the_site(run, server, site, profiles, shots):
-    """The page as a web app: manifest, failures, offline starts, phones held upright."""
+    """The page as a web app: weight, manifest, failures, offline starts, phones held upright."""
     run.check("the manifest names the game and icons that exist", lambda: manifest_is_whole(site))
+    for query, pictures in (("lang=en&test", "pictures-hd"), ("lang=en&test&size=480x320", "pictures-sd")):
+        page = Page(profiles / f"weight-{pictures}", shots)
+        try:
+            run.check(f"the first frame ({pictures}) needs at most {FIRST_FRAME_BYTES} bytes, "
+                      "its own pictures and no sounds",
+                      lambda page=page, query=query, pictures=pictures: first_frame_is_light(
+                          run, page, query, pictures))
+        finally:
+            page.close()
 
     page = Page(profiles / "failing", shots)
     try:
@@ -365,6 +374,25 @@ def check_the_site(run, server, site, profiles, shots):
         page.close()
 
 
+FIRST_FRAME_BYTES = 4_000_000
+
+
+def first_frame_is_light(run, page, query, pictures):
+    run.menu(page, query, pictures)
+    fetched = page.driver.execute_script(
+        "return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))"
+        ".filter((entry) => entry.startTime < window.baccaratTest.firstFrameTime)"
+        ".map((entry) => [entry.name, entry.encodedBodySize]);")
+    total = sum(size for _, size in fetched)
+    run.figures[f"bytes fetched before the first frame ({pictures})"] = total
+    names = [name.rsplit("/", 1)[-1] for name, _ in fetched]
+    if total > FIRST_FRAME_BYTES:
+        fail(f"{total} bytes: {fetched}")
+    if f"{pictures}.data" not in names or any(
+            name.startswith(("sounds.", "pictures-")) and not name.startswith(pictures) for name in names):
+        fail(f"fetched {names}")
+
+
 def manifest_is_whole(site):
     manifest = json.loads((site / "manifest.webmanifest").read_text(encoding="utf-8"))
     if not manifest.get("name") or manifest.get("display") != "standalone":
@@ -379,13 +407,13 @@ def shown(page, element):
 
 
 def failed_download_retried(run, page, server):
-    server.failing.add("/baccarat.data")
+    server.failing.add("/packages/core.data")
     try:
         page.open(f"{run.base}?lang=en&test")
         page.wait_for("the error screen", LOAD_SECONDS, lambda: shown(page, "failure"))
         page.driver.save_screenshot(str(page.shots / "failed-download.png"))
     finally:
-        server.failing.discard("/baccarat.data")
+        server.failing.discard("/packages/core.data")
     page.driver.find_element(By.ID, "retry").click()
     page.wait_for("the main menu after Retry", LOAD_SECONDS, lambda: menu_drawn(page, "retried"))
 
