@@ -58,6 +58,9 @@ EM_JS(char*, webQueryValue, (const char* name), {
     return value === null ? 0 : stringToNewUTF8(value);
 });
 
+EM_JS(int, webFrameWidth, (), { return Module.gameFrame ? Module.gameFrame.width : 0; });
+EM_JS(int, webFrameHeight, (), { return Module.gameFrame ? Module.gameFrame.height : 0; });
+
 EM_JS(char*, webBrowserLanguage, (), {
     return stringToNewUTF8(navigator.language || "");
 });
@@ -141,11 +144,8 @@ std::string pageLanguage() {
 }
 
 bool pageFrameSize(int& width, int& height) {
-    const std::string size = queryValue("size").value_or("");
-    int w = 0;
-    int h = 0;
-    char end = 0;
-    if (std::sscanf(size.c_str(), "%dx%d%c", &w, &h, &end) != 2) return false;
+    const int w = webFrameWidth();
+    const int h = webFrameHeight();
     if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
     width = w;
     height = h;

@@ -41,12 +41,12 @@ ROUND_SECONDS = 40  # betting, dealing and settling one round
 class Page:
     """One browser with a profile of its own (its IndexedDB survives reloads)."""
 
-    def __init__(self, profile, shots, browser_language="en-US", window=(1136, 700)):
+    def __init__(self, profile, shots, browser_language="en-US", window=(1136, 700), scale=1):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for argument in ("--headless=new", "--no-sandbox", "--use-gl=swiftshader",
                          "--enable-unsafe-swiftshader", f"--window-size={window[0]},{window[1]}",
-                         f"--user-data-dir={profile}"):
+                         f"--force-device-scale-factor={scale}", f"--user-data-dir={profile}"):
             options.add_argument(argument)
         # Headless Chromium takes navigator.language from this, not from --lang.
         options.add_experimental_option("prefs", {"intl.accept_languages": browser_language})
@@ -366,6 +366,12 @@ def check_the_site(run, server, site, profiles, shots):
                   lambda: starts_offline(run, page))
     finally:
         page.close()
+    page = Page(profiles / "dense", shots, scale=2)
+    try:
+        run.check("on a screen of two pixels a point the canvas holds twice its shown size",
+                  lambda: sharp_on_a_dense_screen(run, page))
+    finally:
+        page.close()
     page = Page(profiles / "phone", shots, window=(390, 844))
     try:
         run.check("a phone held upright is asked to turn, and a tap plays on",
@@ -429,6 +435,17 @@ def starts_offline(run, page):
         "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
     page.driver.refresh()
     page.wait_for("the main menu offline", LOAD_SECONDS, lambda: menu_drawn(page, "offline"))
+
+
+def sharp_on_a_dense_screen(run, page):
+    page.open(f"{run.base}?lang=en&test")
+    page.wait_for("the first frame", LOAD_SECONDS, lambda: page.hook("baccaratTest.firstFrameTime"))
+    backing, shown = page.driver.execute_script(
+        "const c = document.getElementById('canvas'); const r = c.getBoundingClientRect();"
+        "return [[c.width, c.height], [r.width, r.height]];")
+    if any(abs(b - 2 * s) > 2 for b, s in zip(backing, shown)):
+        fail(f"the canvas holds {backing} pixels shown at {shown}")
+    page.driver.save_screenshot(str(page.shots / "dense-screen.png"))
 
 
 def portrait_hint_passes(run, page):

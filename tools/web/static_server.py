@@ -11,6 +11,7 @@ import functools
 import http.server
 import os
 import pathlib
+import sys
 import threading
 import urllib.parse
 
@@ -85,10 +86,17 @@ class StaticHandler(http.server.BaseHTTPRequestHandler):
                 self.wfile.write(body.read())
 
 
+class SiteServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that leaves mid-download (a reload, a closed tab) is no fault of the site.
+        if not isinstance(sys.exc_info()[1], (ConnectionResetError, BrokenPipeError)):
+            super().handle_error(request, client_address)
+
+
 def serve(root, port=0, quiet=True):
     """The site on 127.0.0.1:port (0: a free one), served from a thread until shut down."""
     handler = functools.partial(StaticHandler, root=pathlib.Path(root).resolve(), quiet=quiet)
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", port), handler)
+    server = SiteServer(("127.0.0.1", port), handler)
     server.failing = set()  # paths answered with an error, for tests of failed downloads
     threading.Thread(target=server.serve_forever, daemon=True).start()
     return server
