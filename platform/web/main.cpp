@@ -14,6 +14,7 @@
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/StorageSync.h"
+#include "stage/nodes/Label.h"
 #include "startup/RendererEntry.h"
 
 namespace {
@@ -21,6 +22,8 @@ namespace {
 // Where the page's packed bundle and the records' IndexedDB folder are.
 constexpr const char* kBundleRoot = "/Resources/";
 constexpr const char* kRecordsDir = "/records/";
+// Where the full font's package puts it (platform/web/CMakeLists.txt).
+constexpr const char* kFullFont = "/fonts/full/wqy-microhei.ttc";
 
 struct WebGame {
     stage::Driver* driver = nullptr;
@@ -28,6 +31,7 @@ struct WebGame {
     int height = 640;
     bool launched = false;
     bool drawn = false;  // the first frame is on the canvas
+    bool fullFontInUse = false;
     double lastFrame = 0;
 };
 
@@ -69,9 +73,20 @@ void frame() {
 
 }  // namespace
 
-// The page calls this when the sounds it fetched after the first frame are in place.
-extern "C" EMSCRIPTEN_KEEPALIVE void webSoundsArrived() {
+// The page calls this whenever a package it fetched after the first frame is
+// in place: the music asked for meanwhile starts, and the full font, once
+// there, draws every label (names typed or kept have letters the first
+// frame's font lacks).
+extern "C" EMSCRIPTEN_KEEPALIVE void webPackagesArrived() {
     stage::AudioEngine::shared().filesArrived();
+    WebGame& state = game();
+    if (state.fullFontInUse || !stage::FileUtils::isFileExist(kFullFont)) return;
+    stage::Label::setDefaultFontFile(kFullFont);
+    state.fullFontInUse = true;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int webFullFontInUse() {
+    return game().fullFontInUse ? 1 : 0;
 }
 
 int main() {

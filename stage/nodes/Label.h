@@ -52,6 +52,11 @@ public:
     bool isOutlineEnabled() const { return outlineWidth > 0; }
     float getOutlineWidth() const { return outlineWidth; }
 
+    // The font file every label whose font name is no font file is drawn
+    // with from now on; labels painted already paint themselves again at
+    // their next draw (a browser swaps in its full font once it has arrived).
+    static void setDefaultFontFile(const std::string& path);
+
     // Lines of the current layout.
     int getLineCount() const { return lineCount; }
     // How often the text texture has been rendered (it is not redone for
@@ -88,6 +93,7 @@ private:
     Rect textRect;  // where the texture goes in the content, points
     int lineCount = 0;
     int renderCount = 0;
+    unsigned fontChangesPainted = 0;  // the default font's changes when last painted
 };
 
 }  // namespace stage

@@ -370,6 +370,8 @@ def check_the_site(run, server, site, profiles, shots):
     try:
         run.check("on a screen of two pixels a point the canvas holds twice its shown size",
                   lambda: sharp_on_a_dense_screen(run, page))
+        run.check("after the first frame the full font arrives and draws the labels", lambda: page.wait_for(
+            "the full font", LOAD_SECONDS, lambda: page.hook("baccaratTest.fullFontInUse()")))
     finally:
         page.close()
     page = Page(profiles / "phone", shots, window=(390, 844))
