@@ -12,10 +12,9 @@ namespace web {
 // (navigator.language), e.g. "zh-CN" or "en-US".
 std::string pageLanguage();
 
-// The frame the page chose, in the canvas's pixels: the one ?size=WxH asks
-// for, else the game's shape as large as the window shows it, times the
-// device's pixel ratio (so the game is drawn sharp on a dense screen); false
-// when the page chose none.
+// The frame the page chose, in the page's points: the one ?size=WxH asks for,
+// else the game's shape as large as the window shows it; false when the page
+// chose none. The canvas holds it times the device's pixel ratio.
 bool pageFrameSize(int& width, int& height);
 
 // The page was opened with ?test: the game keeps its audio record for the

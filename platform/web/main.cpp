@@ -106,7 +106,12 @@ int main() {
     options.headless = false;
     options.openAudioDevice = true;
     options.title = "Baccarat";
+    // The canvas holds the frame's points times the device's pixel ratio, and
+    // the game is laid out at that size, so a dense screen draws it sharp.
+    options.frameFromDrawable = true;
     state.driver = new stage::Driver(options);
+    state.width = state.driver->frameWidth();
+    state.height = state.driver->frameHeight();
     if (!state.driver->isOpen()) {
         web::showStatus("This browser cannot draw the game (it needs WebGL).");
         return 1;
