@@ -105,7 +105,7 @@ int main() {
     options.height = state.height;
     options.headless = false;
     options.openAudioDevice = true;
-    options.title = "Baccarat";
+    options.title = TRANS("皇家百家乐");  // the page's title, as the desktop window's
     // The canvas holds the frame's points times the device's pixel ratio, and
     // the game is laid out at that size, so a dense screen draws it sharp.
     options.frameFromDrawable = true;
