@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <utility>
 
 #include "stage/drawing/RendererGeneration.h"
@@ -48,6 +49,20 @@ Renderer::Renderer(SDL_Renderer* renderer) : renderer(renderer) {
     SDL_RendererInfo info;
     batching = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
                (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    smoothScaling =
+        quality && (std::string_view(quality) == "linear" || std::string_view(quality) == "best" ||
+                    std::string_view(quality) == "1" || std::string_view(quality) == "2");
+}
+
+void Renderer::sampleFor(SDL_Texture* texture, bool texelPerPixel) {
+    if (!smoothScaling) return;
+    const SDL_ScaleMode wanted = texelPerPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &current) != 0 || current == wanted) return;
+    // Draws SDL still holds must keep the sampling they were made with.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, wanted);
 }
 
 void Renderer::setBatching(bool on) {
@@ -109,14 +124,17 @@ bool Renderer::gatherUpright(SDL_Texture* texture, const Rect& source, const Aff
     int textureHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0)
         return false;
-    if (texture != batchTexture) flush();
-    batchTexture = texture;
     const float x0 = t.a * local.getMinX() + t.tx;
     const float x1 = t.a * local.getMaxX() + t.tx;
     const float yTop = t.d * local.getMaxY() + t.ty;
     const float yBottom = t.d * local.getMinY() + t.ty;
     const SDL_FRect dst = snapped(x0, yTop, x1, yBottom);
     const SDL_Rect src = wholePixels(source.origin, source.size);
+    const bool texelPerPixel =
+        dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h);
+    if (texture != batchTexture || texelPerPixel != batchTexelPerPixel) flush();
+    batchTexture = texture;
+    batchTexelPerPixel = texelPerPixel;
     float u0 = static_cast<float>(src.x) / static_cast<float>(textureWidth);
     float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(textureWidth);
     float v0 = static_cast<float>(src.y) / static_cast<float>(textureHeight);
@@ -135,6 +153,7 @@ bool Renderer::gatherUpright(SDL_Texture* texture, const Rect& source, const Aff
 
 void Renderer::flush() {
     if (batchVertices.empty()) return;
+    sampleFor(batchTexture, batchTexelPerPixel);
     SDL_SetTextureColorMod(batchTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(batchTexture, 255);
     SDL_RenderGeometry(renderer, batchTexture, batchVertices.data(),
@@ -158,6 +177,7 @@ void Renderer::copyUpright(SDL_Texture* texture, const Rect& source, const Affin
     const float yBottom = t.d * local.getMinY() + t.ty;
     const SDL_FRect dst = snapped(x0, yTop, x1, yBottom);
     const SDL_Rect src = wholePixels(source.origin, source.size);
+    sampleFor(texture, dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h));
     const int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (yTop > yBottom ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) {
         SDL_RenderCopyF(renderer, texture, &src, &dst);
@@ -192,6 +212,7 @@ void Renderer::copyTurned(SDL_Texture* texture, const Rect& source, bool rotated
     }
     const SDL_FRect dst = snapped(centre.x - width / 2, centre.y - height / 2, centre.x + width / 2,
                                   centre.y + height / 2);
+    sampleFor(texture, false);
     SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
@@ -258,6 +279,7 @@ void Renderer::drawTriangles(Texture2D* texture, const std::vector<TexturedVerte
     SDL_Texture* sdlTexture = texture ? texture->getSdlTexture(renderer) : nullptr;
     if (texture && !sdlTexture) return;
     if (sdlTexture) {
+        sampleFor(sdlTexture, false);
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(sdlTexture, 255);
     }

@@ -11,6 +11,11 @@
 // the gathered ones first, so the order of drawing is kept. SDL's software
 // renderer (headless runs) draws each picture as a copy, as it maps
 // geometry's texels only roughly.
+//
+// A picture drawn at its own size (one texel a pixel) is sampled nearest,
+// which is the same picture as smooth sampling there and far cheaper where
+// the GPU is a CPU; scaled pictures keep the smooth sampling the window asks
+// for.
 #pragma once
 
 #include <SDL_render.h>
@@ -92,6 +97,8 @@ private:
     // Gathers an upright picture; false when it is to be drawn as a copy.
     bool gatherUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t,
                        const Rect& local, Color4B color);
+    // Samples `texture` nearest when it is drawn one texel a pixel, else as the window asks.
+    void sampleFor(SDL_Texture* texture, bool texelPerPixel);
     void flush();
     void applyClip();
     void copyUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t,
@@ -106,7 +113,9 @@ private:
     bool clippedAway = false;  // the current clip is empty
     int drawCalls = 0;
     bool batching = false;
+    bool smoothScaling = false;           // the window asks for smooth sampling
     SDL_Texture* batchTexture = nullptr;  // the texture of the pictures gathered
+    bool batchTexelPerPixel = false;      // and whether they are drawn at their own size
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
 };

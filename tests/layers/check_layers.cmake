@@ -52,6 +52,7 @@ set(layers
     "bench/sim:tools/sim"
     "bench/stage:stage/application stage/internal tools/scratch"
     "bench/startup:platform/desktop"
+    "bench/frame:stage/application"
     "bench/session:platform/desktop")
 
 # Folders that only the folders naming them in the table may include.
@@ -60,7 +61,8 @@ set(private_folders stage/internal)
 # platforms' programs, and the benchmarks that measure against bare SDL.
 set(sdl_folders
     stage/drawing stage/input stage/audio stage/internal stage/nodes stage/actions
-    stage/application platform/desktop platform/web platform/android bench/stage bench/startup)
+    stage/application platform/desktop platform/web platform/android bench/stage bench/startup
+    bench/frame)
 
 # The libraries' names, and the folders a name stands for.
 set(target_baccarat_cards cards)
