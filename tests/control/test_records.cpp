@@ -131,6 +131,7 @@ TEST_F(RecordsTest, ALastUserIDThatNamesNoPlayerGoesBackToTheGuestAlone) {
         EXPECT_EQ(control->readUserInfo(0).guserID, fixtureGuestID) << last;
         EXPECT_EQ(control->readUserInfo(0).totalScore, 777) << last;
         EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty()) << last;
+        EXPECT_TRUE(fileOperation::takeDocumentsCopiedAside().empty()) << last;
         control->addMoney(1);
         const Json::Value document = customDocument();
         EXPECT_EQ(document["userInfo"]["lastUserID"], fixtureGuestID) << last;
@@ -181,11 +182,12 @@ TEST_F(RecordsTest, WrongTypedNumbersAreReadOrTheFileIsCopiedAsideBeforeTheFirst
         control->users[0].totalScore =
             1000;  // too rich for the gift: reading its marker writes nothing
         EXPECT_EQ(control->giftTimeLeft(), -1);
-        EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty()) << "only a save copies";
+        EXPECT_TRUE(fileOperation::takeDocumentsCopiedAside().empty()) << "only a save copies";
         control->saveUserInfo();
         control->saveUserInfo();
         stage::setLogSink(nullptr);
-        const std::vector<std::string> aside = fileOperation::takeDocumentsKeptAside();
+        EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty()) << c.members;
+        const std::vector<std::string> aside = fileOperation::takeDocumentsCopiedAside();
         ASSERT_EQ(aside.size(), c.copied ? 1u : 0u) << c.members;
         if (c.copied) {
             std::ifstream kept(aside[0], std::ios::binary);
@@ -214,6 +216,7 @@ TEST_F(RecordsTest, ARecordInModifiedUtf8LoadsWhole) {
     EXPECT_EQ(player.totalScore, 4321);
     control->addMoney(1);
     EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty());
+    EXPECT_TRUE(fileOperation::takeDocumentsCopiedAside().empty());
     const Json::Value document = customDocument();
     EXPECT_EQ(document["userInfo"]["lastUserID"], "G:" + card);
     EXPECT_EQ(document["userInfo"]["G:" + card]["totalScore"], 4322);
