@@ -199,6 +199,26 @@ TEST_F(RecordsTest, WrongTypedNumbersAreReadOrTheFileIsCopiedAsideBeforeTheFirst
     }
 }
 
+// Comments that end in a space once had the next save put "lastUserID" on the
+// comment's line: it left "userInfo", and the guest's record was lost.
+TEST_F(RecordsTest, AHandEditedRecordWithCommentsSurvivesItsSaves) {
+    writeCustomText(
+        "{\"setting\": {\"musicVolume\": 0.25}, // quiet \n"
+        " \"userInfo\": {\"guest\": {\"totalScore\": 9000, \"level\": 3 // cleared \n},\n"
+        "   \"lastUserID\": \"guest\" // me \n}}");
+    for (int round = 1; round <= 2; ++round) {
+        forgetCachedDocuments();
+        auto control = startController();
+        EXPECT_EQ(control->readUserInfo(0).totalScore, 9000 + round - 1);
+        EXPECT_EQ(control->readUserInfo(0).level, 3);
+        control->addMoney(1);
+        const Json::Value document = customDocument();
+        EXPECT_EQ(document["userInfo"]["lastUserID"], fixtureGuestID);
+        EXPECT_EQ(document["userInfo"][fixtureGuestID]["totalScore"], 9000 + round);
+        EXPECT_EQ(document["setting"]["musicVolume"], 0.25);
+    }
+}
+
 // A Java host hands characters beyond U+FFFF over as two surrogates (modified
 // UTF-8); such a record loads whole, and is saved as the UTF-8 it means.
 TEST_F(RecordsTest, ARecordInModifiedUtf8LoadsWhole) {
