@@ -9,6 +9,7 @@
 #include "stage/base/Log.h"
 #include "storage/DocumentFile.h"
 #include "storage/DocumentFormat.h"
+#include "storage/StoreNotices.h"
 
 namespace {
 
@@ -89,20 +90,27 @@ bool loadAppTree(Json::Value& tree, const std::string& file, const std::string& 
 
 // A missing or empty file is an empty document. A file that cannot be read or
 // parsed is kept aside before any save could replace it; the tree then keeps
-// what it held (an unreadable file reads as empty).
+// what it held (an unreadable file reads as empty). What is no record at all
+// (a FIFO, a device, a huge file) stays where it is, unread and never
+// overwritten, and the player is told; the tree starts empty.
 void loadDocTree(Json::Value& tree, const std::string& file, const std::string& passphrase) {
     const std::string path = documentPath(file);
     if (!stage::FileUtils::isFileExist(path)) {
         tree = Json::Value(Json::objectValue);
         return;
     }
-    const std::optional<documentFormat::Bytes> stored = documentFile::read(path);
-    if (!stored) {
-        moveAside(path, "cannot be read");
+    const documentFile::Contents stored = documentFile::read(path);
+    if (stored.fault != documentFile::ReadFault::none) {
+        if (stored.fault == documentFile::ReadFault::notARecord) {
+            documentFile::leaveAsItIs(path, "is not a regular file of at most 4 MiB");
+            storeNotices::post(storeNotices::Kind::recordLeftUnread, path);
+        } else {
+            moveAside(path, "cannot be read");
+        }
         tree = Json::Value(Json::objectValue);
         return;
     }
-    const std::string text = documentFormat::documentText(*stored, passphrase);
+    const std::string text = documentFormat::documentText(stored.bytes, passphrase);
     documentFormat::TextRepairs repairs;
     std::optional<Json::Value> parsed =
         documentFormat::readStoredDocument(text.empty() ? "{}" : text, repairs);

@@ -10,6 +10,7 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -78,9 +79,12 @@ public:
     // returns 0 when its status cannot be read.
     static int getAppDate(const std::string& name);
 
-    // Bundle path of the scene file to load for a scene name; lives with the
-    // device profile of the game's frame.
+    // Bundle path of the scene file to load for a scene name, as the device
+    // profile of the game's frame chooses it; the name as given until the
+    // profile has set its chooser (setPlayformResolution does).
     static std::string getInterfaceFile(const std::string& name);
+    using InterfaceFileChooser = std::function<std::string(const std::string& name)>;
+    static void setInterfaceFileChooser(InterfaceFileChooser chooser);
 
     // Typed reads of section/key. True when the value is present (not null,
     // not an empty array or object) and of a usable type; otherwise the out
