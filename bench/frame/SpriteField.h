@@ -28,9 +28,10 @@ inline SDL_Surface* makeSheet() {
     for (int i = 0; i < 16; ++i) {
         SDL_Rect square{(i % kColumns) * kFrameSide + 4, (i / kColumns) * kFrameSide + 4,
                         kFrameSide - 8, kFrameSide - 8};
-        SDL_FillRect(sheet, &square,
-                     SDL_MapRGBA(sheet->format, static_cast<Uint8>(40 + i * 13),
-                                 static_cast<Uint8>(200 - i * 9), static_cast<Uint8>(90 + i * 7), 255));
+        SDL_FillRect(
+            sheet, &square,
+            SDL_MapRGBA(sheet->format, static_cast<Uint8>(40 + i * 13),
+                        static_cast<Uint8>(200 - i * 9), static_cast<Uint8>(90 + i * 7), 255));
     }
     return sheet;
 }
@@ -46,8 +47,12 @@ inline void place(int i, int f, float& x, float& y) {
     y = static_cast<float>((i * 53 + f * (1 + i % 3)) % (kHeight - kFrameSide));
 }
 
-inline Uint8 opacityOf(int i) { return static_cast<Uint8>(255 - (i % 4) * 40); }
-inline Uint8 tintOf(int i) { return static_cast<Uint8>(255 - (i % 3) * 50); }
+inline Uint8 opacityOf(int i) {
+    return static_cast<Uint8>(255 - (i % 4) * 40);
+}
+inline Uint8 tintOf(int i) {
+    return static_cast<Uint8>(255 - (i % 3) * 50);
+}
 
 struct Arguments {
     int sprites = 500;
@@ -71,7 +76,8 @@ int timeFrames(const char* who, const Arguments& args, DrawFrame drawFrame) {
     for (int f = 0; f < kWarmUpFrames; ++f) drawFrame(f);
     const auto start = std::chrono::steady_clock::now();
     for (int f = 0; f < args.frames; ++f) drawFrame(kWarmUpFrames + f);
-    const std::chrono::duration<double, std::micro> spent = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double, std::micro> spent =
+        std::chrono::steady_clock::now() - start;
     std::printf("%s sprites %d: %.1f us a frame\n", who, args.sprites, spent.count() / args.frames);
     return 0;
 }
