@@ -52,7 +52,8 @@ set(layers
     "bench/sim:tools/sim"
     "bench/stage:stage/application stage/internal tools/scratch"
     "bench/startup:platform/desktop"
-    "bench/session:platform/desktop")
+    "bench/session:platform/desktop"
+    "bench/table:control")
 
 # Folders that only the folders naming them in the table may include.
 set(private_folders stage/internal)
