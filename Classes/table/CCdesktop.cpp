@@ -19,6 +19,7 @@
 #include "stage/actions/IntervalActions.h"
 #include "stage/base/Log.h"
 #include "storage/Localisation.h"
+#include "table/ChipZone.h"
 #include "widgets/CCinfoShow.h"
 #include "widgets/MatchResultOpening.h"
 #include "widgets/quitChoose.h"
@@ -27,10 +28,8 @@ namespace {
 
 // Seats the scene file shows: the player and four computer players.
 constexpr int kShownSeats = 5;
-// Z-order of the score panel once it has been toggled: above the table's pop-ups.
+// Z-order of the score panel once it has been opened: above the table's pop-ups.
 constexpr int kPanelZOrder = 101;
-// Longer than the panel's slide out: then it is put out of sight.
-constexpr float kPanelGoneSeconds = 0.5f;
 
 TBaccaratDestop* table() {
     return BaccaratControl::shared().getBaccaratDesktop();
@@ -42,6 +41,12 @@ void click() {
 
 void shadow(stage::Label* label) {
     if (label) label->enableShadow({1, -1}, 1, 1);
+}
+
+// The plate a stake label lies on: its parent, unless that is the table itself.
+stage::Node* plateOf(const stage::RefPtr<stage::Label>& label) {
+    stage::Node* parent = label ? label->getParent() : nullptr;
+    return dynamic_cast<CCdesktop*>(parent) ? nullptr : parent;
 }
 
 // The raw nodes held in `fields`.
@@ -92,7 +97,8 @@ const MemberTable<CCdesktop>& CCdesktop::memberTable() {
             .withArray(&CCdesktop::nameLabels, numberedNames("player%dName", 0, kShownSeats))
             .withArray(&CCdesktop::scoreLabels, numberedNames("player%dScore", 0, kShownSeats))
             .withArray(&CCdesktop::updateScoreLabels,
-                       numberedNames("player%dUpdateScore", 0, kShownSeats));
+                       numberedNames("player%dUpdateScore", 0, kShownSeats))
+            .withPart(&CCdesktop::feltRoads, FeltRoads::memberTable());
     return members;
 }
 
@@ -128,6 +134,7 @@ void CCdesktop::afterLoadFromCCB() {
     shadowLabels();
     // The panel waits off the edge out of sight until the road button shows it.
     if (myScorePanel) myScorePanel->setVisible(false);
+    feltRoads.clear();
     showMatchInfo();
     showRoundInfo();
     runTimeline("new match");
@@ -165,6 +172,9 @@ void CCdesktop::attachParts() {
     copyNodes(seatNodes, places.seats);
     places.bank = bankerPos.get();
     std::copy(std::begin(areaSprites), std::end(areaSprites), places.areas);
+    for (int area = 0; area < kBaccaratAreaNum; ++area)
+        places.zones[area] =
+            chipZoneOf(areaSprites[area], {plateOf(selfBetLabels[area]), plateOf(betLabels[area])});
     flights.attach(places);
 
     RoundPresenter::Nodes shown;
@@ -233,8 +243,12 @@ stage::Vec2 CCdesktop::worldPositionOf(stage::Node* node) {
 }
 
 bool CCdesktop::onTouchBegan(stage::Touch& touch) {
+    // The open roads view is modal: its own menus and views take the touches.
+    if (!input.isPanelHidden()) return false;
     if (finishRunningStep()) return true;
     const stage::Vec2 point = touchPoint(touch);
+    roadsTouched = feltRoads.contains(point);
+    if (roadsTouched) return true;
     const int kind = input.chipAt(point);
     if (kind >= 0) {
         pickChip(kind);
@@ -248,6 +262,11 @@ bool CCdesktop::onTouchBegan(stage::Touch& touch) {
 void CCdesktop::onTouchEnded(stage::Touch& touch) {
     const stage::Vec2 point = touchPoint(touch);
     unschedule(&CCdesktop::touchedCallback);
+    if (roadsTouched) {
+        roadsTouched = false;
+        if (feltRoads.contains(point)) resultClick(nullptr);
+        return;
+    }
     if (!input.canBet()) return;
     for (stage::Sprite* area : areaSprites) {
         if (input.takes(area, point)) bet(input.selectedChip(), area, 0);
@@ -465,18 +484,20 @@ void CCdesktop::toolsClick(stage::Ref*) {
 void CCdesktop::resultClick(stage::Ref*) {
     click();
     if (!myScorePanel) return;
-    reorderChild(myScorePanel.get(), kPanelZOrder);
-    myScorePanel->stopAllActions();
     if (input.isPanelHidden()) {
-        myScorePanel->setVisible(true);
-        myScorePanel->runTimeline("show panel");
+        reorderChild(myScorePanel.get(), kPanelZOrder);
+        myScorePanel->open([this] { closeRoadsView(); });
+        input.togglePanel();
     } else {
-        myScorePanel->runTimeline("hide panel");
-        // Off the edge it is not drawn, and its labels count as nothing on the screen.
-        myScorePanel->runAction(stage::Sequence::create(
-            {stage::DelayTime::create(kPanelGoneSeconds), stage::Hide::create()}));
+        closeRoadsView();
     }
+}
+
+bool CCdesktop::closeRoadsView() {
+    if (!myScorePanel || input.isPanelHidden()) return false;
+    myScorePanel->close();
     input.togglePanel();
+    return true;
 }
 
 void CCdesktop::honorClick(stage::Ref*) {
@@ -551,10 +572,9 @@ void CCdesktop::roundEndAction() {
     const roundResult* found = table()->currentResult();
     if (!found) return;
     const roundResult result = *found;
-    if (myScorePanel) {
-        myScorePanel->addRound(static_cast<BaccaratType>(result.winner), result.playerPair,
-                               result.bankerPair);
-    }
+    const auto winner = static_cast<BaccaratType>(result.winner);
+    if (myScorePanel) myScorePanel->addRound(winner, result.playerPair, result.bankerPair);
+    feltRoads.addRound(winner, result.playerPair, result.bankerPair);
     presenter.revealResult(result);
     note("banner");
     showSettleAction();

@@ -24,6 +24,7 @@
 #include "table/CCdealCards.h"
 #include "table/CCscorePanel.h"
 #include "table/ChipFlights.h"
+#include "table/FeltRoads.h"
 #include "table/RevealSequence.h"
 #include "table/RoundPresenter.h"
 #include "table/TableBoard.h"
@@ -102,7 +103,10 @@ public:
     void setupClick(stage::Ref* sender);
     void toolsClick(stage::Ref* sender);
     void helpClick(stage::Ref* sender);
+    // Opens the full roads view (the score panel), or closes it when open.
     void resultClick(stage::Ref* sender);
+    // Closes the full roads view; false when it was not open.
+    bool closeRoadsView();
     void honorClick(stage::Ref* sender);
 
     // --- The round ---
@@ -123,6 +127,8 @@ public:
     // and the flights pending (chips()). Its nodes: bound<T>(member name).
     const BettingInput& betting() const { return input; }
     const ChipFlights& chips() const { return flights; }
+    // The roads strip on the felt; the table feeds it at each reveal.
+    FeltRoads& roads() { return feltRoads; }
     // The reveal of the round being dealt; the squeeze holds its sides through it.
     RevealSequence& revealSequence() { return reveal; }
     const BettingCall& call() const { return bettingCall; }
@@ -182,6 +188,8 @@ private:
     stage::RefPtr<stage::MenuItemImage> dealButton;  // "dealButton": DEAL
 
     TableBoard board;
+    FeltRoads feltRoads;
+    bool roadsTouched = false;  // the touch under way began on the roads strip
     BettingInput input;
     ChipFlights flights{*this, [this] { playBetEffect(); }};
     RoundPresenter presenter;

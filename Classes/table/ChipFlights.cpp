@@ -10,6 +10,7 @@
 #include "stage/actions/CompositeActions.h"
 #include "stage/actions/InstantActions.h"
 #include "stage/actions/IntervalActions.h"
+#include "table/ChipZone.h"
 
 namespace {
 
@@ -32,9 +33,8 @@ float scatter(int range) {
     return range > 0 ? static_cast<float>(myPublicRandom(range) - range / 2) : 0.0f;
 }
 
-// A random point around the middle of `node`'s area; bare sides scatter over 32 points.
-stage::Vec2 aroundMiddle(stage::Node* node) {
-    const stage::Rect box = getTrueArea(node);
+// A random point around the middle of `box`; bare sides scatter over 32 points.
+stage::Vec2 aroundMiddle(const stage::Rect& box) {
     const int width = static_cast<int>(box.size.width);
     const int height = static_cast<int>(box.size.height);
     return {box.getMidX() + scatter(width != 0 ? width : kBareNodeRange),
@@ -89,11 +89,7 @@ stage::Sprite* ChipFlights::flyOnto(stage::Sprite* chip, stage::Vec2 from, stage
     sprite->setPosition(from);
     sprite->setOpacity(0);
     table.addChild(sprite);
-    const stage::Rect box = getTrueArea(area);
-    int across = static_cast<int>(box.size.width - 20);
-    if (area == places.areas[BaccaratTie]) across = static_cast<int>(across * 0.8f);
-    const int up = static_cast<int>(box.size.height - 30);
-    const stage::Vec2 target(box.getMidX() + scatter(across), box.getMidY() + scatter(up));
+    const stage::Vec2 target = landingOn(area, sprite->getContentSize().width * kChipScale);
     stage::ActionList steps = {stage::DelayTime::create(delay),
                                stage::CallFunc::create([this] { setOffSound(); })};
     if (onSetOff) steps.push_back(stage::CallFuncN::create(onSetOff));
@@ -111,11 +107,11 @@ void ChipFlights::flyHome(stage::Sprite* chip, stage::Node* target, float baseDe
         moving = stage::Sprite::createWithTexture(chip->getTexture(), chip->getTextureRect());
         moving->setScaleX(chip->getScaleX());
         moving->setScaleY(chip->getScaleY());
-        moving->setPosition(aroundMiddle(copyFrom));
+        moving->setPosition(around(copyFrom));
         table.addChild(moving);
     }
     spread = std::max(spread, 0.1f);
-    const stage::Vec2 destination = aroundMiddle(target);
+    const stage::Vec2 destination = around(target);
     const float start = static_cast<float>(myPublicRandom(100)) * spread / 300 + baseDelay;
     if (onGone) {
         ++pending;
@@ -134,6 +130,29 @@ void ChipFlights::flyHome(stage::Sprite* chip, stage::Node* target, float baseDe
          stage::MoveTo::create(kFlightSeconds * pace, destination),
          stage::DelayTime::create(kRestSeconds * pace), stage::FadeOut::create(kFadeSeconds * pace),
          stage::CallFuncN::create(land)}));
+}
+
+stage::Vec2 ChipFlights::landingOn(stage::Sprite* area, float chipSize) const {
+    const stage::Rect* zone = nullptr;
+    for (int a = 0; a < kBaccaratAreaNum; ++a) {
+        if (places.areas[a] == area && places.zones[a].size.width > 0) zone = &places.zones[a];
+    }
+    if (!zone) {
+        const stage::Rect box = getTrueArea(area);
+        const int across = static_cast<int>(box.size.width - 20);
+        const int up = static_cast<int>(box.size.height - 30);
+        return {box.getMidX() + scatter(across), box.getMidY() + scatter(up)};
+    }
+    return {zone->getMidX() + scatter(chipScatterRange(zone->size.width, chipSize)),
+            zone->getMidY() + scatter(chipScatterRange(zone->size.height, chipSize))};
+}
+
+stage::Vec2 ChipFlights::around(stage::Node* node) const {
+    for (int a = 0; a < kBaccaratAreaNum; ++a) {
+        if (places.areas[a] == node && places.zones[a].size.width > 0)
+            return aroundMiddle(places.zones[a]);
+    }
+    return aroundMiddle(getTrueArea(node));
 }
 
 void ChipFlights::takeBack(int seats, stage::Node* tray) {

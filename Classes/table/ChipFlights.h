@@ -28,11 +28,14 @@ public:
     static constexpr float kMaxSpread = 2.4f;
 
     // Where the chips come from and go: the seats (empty entries take no
-    // part), the bank, and the bet areas in area order.
+    // part), the bank, the bet areas in area order, and where on each area
+    // its chips lie (scene coordinates; an empty zone: around the middle of
+    // the area's picture).
     struct Places {
         stage::Node* seats[kBaccaratSeatNum] = {};
         stage::Node* bank = nullptr;
         stage::Sprite* areas[kBaccaratAreaNum] = {};
+        stage::Rect zones[kBaccaratAreaNum] = {};
     };
 
     // Chips fly over `table`; `setOffSound` plays as each chip sets off onto an area.
@@ -60,8 +63,8 @@ public:
     bool takeTagged(int seat, int area, int tag);
 
     // A new chip like `chip` (scaled to the felt, faded in) flies from `from`
-    // onto a random point of `area` after `delay` s; `onSetOff`, when given,
-    // runs with it as it sets off. The new chip, held by the table.
+    // onto a random point of `area`'s zone, wholly inside it, after `delay` s; `onSetOff`, when
+    // given, runs with it as it sets off. The new chip, held by the table.
     stage::Sprite* flyOnto(stage::Sprite* chip, stage::Vec2 from, stage::Sprite* area, float delay,
                            const FlightCall& onSetOff);
     // `chip` (or a copy of it appearing around `copyFrom`) flies to a random
@@ -89,6 +92,11 @@ public:
     static void release(stage::Node* node);
 
 private:
+    // A random point of the zone of `area` where a chip `chipSize` across lies whole.
+    stage::Vec2 landingOn(stage::Sprite* area, float chipSize) const;
+    // A random point around the middle of `node`, or of its zone when it is a bet area.
+    stage::Vec2 around(stage::Node* node) const;
+
     stage::Node& table;
     std::function<void()> setOffSound;
     Places places;

@@ -115,8 +115,11 @@ TEST_F(MainMenu, StartWith99MoneyShowsTheGiftInsteadOfPlaying) {
     open("zh", "tester", 99, 200);
     const size_t before = run->notices().size();
     run->press("btnStart_zh.png");
-    EXPECT_EQ(run->notices().size(), before + 1);
+    // The countdown showing the same words already stays and starts its time over.
+    ASSERT_FALSE(run->notices().empty());
+    EXPECT_LE(run->notices().size(), before + 1);
     EXPECT_EQ(run->notices().back().text, "赌场赠送的2000还有200秒到账，请耐心等待！");
+    EXPECT_EQ(run->notices().back().goneAt, -1);
     EXPECT_TRUE(findAll<CCMyProgressBar>(run->menu()).empty());
     EXPECT_TRUE(run->menu()->bound<stage::Menu>("menu")->isEnabled());
 }

@@ -139,6 +139,38 @@ TEST(TableOpening, TheWelcomeHidesNoBetAreaAndARefusalReplacesIt) {
     EXPECT_TRUE(run.messages().empty());
 }
 
+// The table's messages, at every screen size: the welcome, a deal refused
+// for want of a bet and a chip refused for want of money lie over the cards
+// and leave every bet area and the DEAL button in sight.
+TEST(TableMessages, CoverNoBetAreaNorTheDealButtonAtAnySize) {
+    const int sizes[][2] = {{480, 320}, {800, 480}, {1136, 640}};
+    for (const auto& size : sizes) {
+        TableRun run(size[0], size[1], "en", 150);
+        run.open();
+        std::vector<stage::Node*> kept = {run.button("btnDeal_zh.png")};
+        for (int area = 0; area < kBaccaratAreaNum; ++area) kept.push_back(run.area(area));
+        auto expectClear = [&](const char* what) {
+            const std::vector<CCinfoShow*> panels =
+                findAll<CCinfoShow>(stage::Director::shared().getRunningScene());
+            ASSERT_EQ(panels.size(), 1u) << what;
+            const stage::Rect panel =
+                getTrueArea(panels[0]->bound<stage::Label>("info")->getParent());
+            for (stage::Node* node : kept) {
+                const stage::Rect box = getTrueArea(node);
+                EXPECT_FALSE(panel.getMinX() < box.getMaxX() && box.getMinX() < panel.getMaxX() &&
+                             panel.getMinY() < box.getMaxY() && box.getMinY() < panel.getMaxY())
+                    << what << " at " << size[0] << "x" << size[1];
+            }
+        };
+        expectClear("the welcome");
+        run.press("btnDeal_zh.png");
+        expectClear("no bet");
+        run.tapChip(2);
+        run.tapArea(BaccaratTie);
+        expectClear("not enough money");
+    }
+}
+
 // A chip tapped while the opening runs must not cut it short: betting opens
 // on the opening's last keyframe, and the welcome selects the smallest chip.
 TEST(TableOpening, AChipTappedDuringTheOpeningLeavesTheTablePlayable) {
