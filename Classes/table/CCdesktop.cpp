@@ -533,6 +533,7 @@ void CCdesktop::playClick(stage::Ref*) {
     input.setBettingOpen(false);
     showDealGlow();
     bettingCall.endCall();
+    presenter.hideRoundResults();
     // A welcome still up would lie over the cards being dealt.
     HideMessages();
     instantShowComputerBetAction();

@@ -53,7 +53,8 @@ set(layers
     "bench/stage:stage/application stage/internal tools/scratch"
     "bench/startup:platform/desktop"
     "bench/frame:stage/application"
-    "bench/session:platform/desktop")
+    "bench/session:platform/desktop"
+    "bench/table:control")
 
 # Folders that only the folders naming them in the table may include.
 set(private_folders stage/internal)
