@@ -1,17 +1,14 @@
 #include "audio/PokerAudio.h"
 
+#include "control/BaccaratControl.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/reader/AnimationManager.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/PictureNames.h"
-#include "storage/fileOperation.h"
 
 double settingVolume(const char* key) {
-    double volume = 0;
-    fileOperation::readDocConfig(gamedata::Setting::kSection, key, &volume, gamedata::kCustomFile,
-                                 gamedata::passphrase());
-    return volume;
+    return BaccaratControl::readSetting(key);
 }
 
 unsigned int PokerAudio::playPokerEffect(std::string name, bool loop) {

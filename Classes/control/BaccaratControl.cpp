@@ -264,6 +264,18 @@ void BaccaratControl::saveConfig() {
     dataFiles::saveDocument();
 }
 
+double BaccaratControl::readSetting(const char* key) {
+    return dataFiles::settingNumber(key);
+}
+
+void BaccaratControl::writeSetting(const char* key, double value) {
+    dataFiles::writeSetting(key, value);
+}
+
+std::vector<std::string> BaccaratControl::takeRecordsKeptAside() {
+    return dataFiles::takeDocumentsKeptAside();
+}
+
 void BaccaratControl::readSavedUser(const std::string& id, const std::string& name) {
     if (!isPlayerIdentifier(id)) {
         stage::log("readSavedUser: \"%s\" is no player identifier, kept %s", id.c_str(),
@@ -318,6 +330,10 @@ int32_t BaccaratControl::getPlayerNum() {
 }
 
 // --- Rewards ---
+
+int64_t BaccaratControl::getGiftEach() {
+    return dataFiles::systemInt(systemKey::kGiftEach);
+}
 
 int32_t BaccaratControl::giftTimeLeft() {
     bool paid = false;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "control/BaccaratBet.h"
 #include "control/BaccaratUser.h"
@@ -103,6 +104,14 @@ public:
     void saveUserInfo();
     // Writes the in-memory custom.dat to disk.
     void saveConfig();
+    // A number of the player's settings (the "setting" keys of storage/GameData.h):
+    // 0 when absent; a change is saved at once. They need no match, so asking
+    // does not set the controller up.
+    static double readSetting(const char* key);
+    static void writeSetting(const char* key, double value);
+    // The damaged records that loading kept aside since the last call, for the
+    // player to be told once.
+    std::vector<std::string> takeRecordsKeptAside();
     // Switches seat 0 to the record of `id`; a guest's progress moves to a new identity.
     void readSavedUser(const std::string& id, const std::string& name);
     // Seat 0 is signed in with the host, not the guest.
@@ -125,6 +134,8 @@ public:
 
     // --- Rewards ---
 
+    // The money of one casino gift ("giftEach").
+    int64_t getGiftEach();
     // Casino gift: seconds left of a running countdown, 0 when it has just been
     // paid, -1 when seat 0 has too much money for one; a broke seat 0 starts one
     // and gets "giftWait".

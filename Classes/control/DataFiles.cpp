@@ -54,6 +54,12 @@ Json::Value computerProfiles() {
                                          gamedata::kConfigFile, gamedata::passphrase());
 }
 
+Json::Value achievementList() {
+    Json::Value list = fileOperation::readAppSection(gamedata::Achievement::kSection, "",
+                                                     gamedata::kConfigFile, gamedata::passphrase());
+    return list.isArray() ? list : Json::Value(Json::arrayValue);
+}
+
 int intOf(const Json::Value& object, const char* key) {
     return valueReads::memberOr<int>(object, key);
 }
@@ -82,6 +88,22 @@ bool documentExists() {
 Json::Value documentSection(const char* section) {
     return fileOperation::readDocSection(section, "", gamedata::kCustomFile,
                                          gamedata::passphrase());
+}
+
+double settingNumber(const char* key) {
+    double value = 0;
+    fileOperation::readDocConfig(gamedata::Setting::kSection, key, &value, gamedata::kCustomFile,
+                                 gamedata::passphrase());
+    return value;
+}
+
+void writeSetting(const char* key, double value) {
+    fileOperation::writeDocConfig(gamedata::Setting::kSection, key, value, gamedata::kCustomFile,
+                                  gamedata::passphrase());
+}
+
+std::vector<std::string> takeDocumentsKeptAside() {
+    return fileOperation::takeDocumentsKeptAside();
 }
 
 void keepDocumentAside(const char* reason) {

@@ -117,3 +117,7 @@ bool GameCenter::isUnreadAchievement() {
 void GameCenter::readAchievement() {
     unreadAchievement = false;
 }
+
+Json::Value GameCenter::achievementList() {
+    return dataFiles::achievementList();
+}

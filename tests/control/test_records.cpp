@@ -116,6 +116,30 @@ TEST_F(RecordsTest, ADocumentOfTheWrongShapeIsKeptAsideLikeADamagedOne) {
     stage::setLogSink(nullptr);
 }
 
+// The scenes' door to the settings and to the damaged-record notice.
+TEST_F(RecordsTest, SettingsAndRecordsKeptAsideThroughTheController) {
+    auto control = startController("en");
+    EXPECT_DOUBLE_EQ(BaccaratControl::readSetting(gamedata::Setting::kEffectVolume), 0.7);
+    EXPECT_DOUBLE_EQ(BaccaratControl::readSetting("noSuchSetting"), 0);
+    BaccaratControl::writeSetting(gamedata::Setting::kMusicVolume, 0.25);
+    forgetCachedDocuments();
+    const Json::Value setting = customDocument()["setting"];
+    EXPECT_DOUBLE_EQ(setting["musicVolume"].asDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(setting["voiceVolume"].asDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(BaccaratControl::readSetting(gamedata::Setting::kMusicVolume), 0.25);
+    EXPECT_EQ(control->getGiftEach(), kFixtureGiftEach);
+
+    std::ofstream(writableDir + gamedata::kCustomFile, std::ios::binary) << "not a document";
+    forgetCachedDocuments();
+    stage::setLogSink([](std::string_view) {});
+    control = startController("en");
+    stage::setLogSink(nullptr);
+    const std::vector<std::string> aside = control->takeRecordsKeptAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(aside[0].starts_with(writableDir + "custom.dat.damaged-")) << aside[0];
+    EXPECT_TRUE(control->takeRecordsKeptAside().empty());
+}
+
 TEST_F(RecordsTest, SavingKeepsMembersItDoesNotKnow) {
     auto control = startController();
     Json::Value record = fileOperation::readDocSection(
