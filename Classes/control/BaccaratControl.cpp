@@ -227,6 +227,10 @@ int64_t BaccaratControl::getBetJettonScore(int chip) {
     return bet.jetton[chip];
 }
 
+int64_t BaccaratControl::getHighestPay() {
+    return bet.highestPay;
+}
+
 int32_t BaccaratControl::getBetScore(int seat, int area) {
     return BetBook(bet).money(seat, area);
 }

@@ -70,6 +70,8 @@ public:
     int32_t getBetJetton(int seat, int area, int chip);
     // The value of chip kind `chip`.
     int64_t getBetJettonScore(int chip);
+    // The bet ceiling of the match: the most one seat may stake in a round.
+    int64_t getHighestPay();
     // Money of a seat on an area, narrowed to 32 bits (the level table keeps every
     // stake far below that); area -1: on all areas; seat -1: all seats on the
     // area. Areas outside -1..4 give 0.
@@ -155,14 +157,17 @@ public:
     // Chip values: "%dG", "%dM", "%dK" or "%d", no grouping.
     static std::string intToShort(int value);
 
-    // The match state, read directly by the table scene.
+private:
+    // Tests set a seat or a stake as it stands (tests/support/ControlAccess.h).
+    friend struct ControlAccess;
+
+    void resetSeats();
+    void seatComputer(int seat, const Json::Value& profile);
+    int64_t levelSmallestChip(int level);
+
+    // The match state, reached through the operations above.
     TBaccaratDestop* desktop = nullptr;    // the table, owned
     BaccaratUser users[kBaccaratSeatNum];  // index = seat number
     BaccaratBet bet;                       // bets of the round being prepared
     BaccaratBet prevBet;                   // bets of the last executed round
-
-private:
-    void resetSeats();
-    void seatComputer(int seat, const Json::Value& profile);
-    int64_t levelSmallestChip(int level);
 };

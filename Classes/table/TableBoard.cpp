@@ -43,7 +43,7 @@ void TableBoard::showMatch() {
     showChipPictures();
     if (nodes.highestPay)
         nodes.highestPay->setString(
-            BaccaratControl::longlongToStr(BaccaratControl::shared().bet.highestPay));
+            BaccaratControl::longlongToStr(BaccaratControl::shared().getHighestPay()));
     showSeatNames();
 }
 

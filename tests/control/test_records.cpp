@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlAccess.h"
 #include "ControlFixture.h"
 #include "control/GameClock.h"
 #include "stage/base/Log.h"
@@ -206,7 +207,7 @@ TEST_F(RecordsTest, AddedMoneyAndTheGiftStopAtTheTopOfTheRange) {
     loadPlayer(*control, "rich", INT64_MAX - 1, 0);
     EXPECT_EQ(control->addMoney(10), INT64_MAX);
     EXPECT_EQ(control->addMoney(-10), INT64_MAX - 10);
-    control->users[0].totalScore = INT64_MAX - 1;
+    ControlAccess::user(*control, 0).totalScore = INT64_MAX - 1;
     fileOperation::writeDocConfig("userInfo", "giftTime", Json::Int64(INT64_MIN),
                                   gamedata::kCustomFile, gamedata::passphrase());
     EXPECT_EQ(control->giftTimeLeft(), 0);  // a start before all time: due long ago
@@ -217,7 +218,7 @@ TEST_F(RecordsTest, AddedMoneyAndTheGiftStopAtTheTopOfTheRange) {
 TEST_F(RecordsTest, DaysPlayedStopAtTheTopOfTheRange) {
     auto control = startController();
     loadPlayer(*control, "tester", 100000, 0);
-    control->users[0].prestige = INT64_MAX;
+    ControlAccess::user(*control, 0).prestige = INT64_MAX;
     control->judgeUserDays();
     EXPECT_EQ(control->readUserInfo(0).prestige, INT64_MAX);
 }
