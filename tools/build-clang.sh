@@ -6,6 +6,6 @@
 # code promises to build with, so it is the one that rejects the most.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/setup-deps.sh"
+"$root/tools/setup-test-deps.sh"
 CC=clang-15 CXX=clang++-15 cmake -S "$root" -B "$root/build-clang" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$root/build-clang" -j"$(nproc)"

@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"
 mode="${2:-}"
-# The clang whose sanitizer and libFuzzer runtimes tools/setup-deps.sh installs.
+# The clang whose sanitizer and libFuzzer runtimes tools/setup-test-deps.sh installs.
 version=19
 sanitizers="address,undefined"
 fuzz=OFF

@@ -106,11 +106,6 @@ public:
     void saveUserInfo();
     // Writes the in-memory custom.dat to disk.
     void saveConfig();
-    // A number of the player's settings (the "setting" keys of storage/GameData.h):
-    // 0 when absent; a change is saved at once. They need no match, so asking
-    // does not set the controller up.
-    static double readSetting(const char* key);
-    static void writeSetting(const char* key, double value);
     // The damaged records that loading kept aside since the last call, for the
     // player to be told once.
     std::vector<std::string> takeRecordsKeptAside();
@@ -147,6 +142,18 @@ public:
     // True on the first call of each UTC day.
     bool signIn();
 
+    // --- Settings ---
+
+    // "Fast play": every animation of a round takes half its time. Off when never set.
+    bool isFastPlay();
+    // Stores the setting in custom.dat.
+    void setFastPlay(bool on);
+    // A number of the player's settings (the "setting" keys of storage/GameData.h):
+    // 0 when absent; a change is saved at once. They need no match, so asking
+    // does not set the controller up.
+    static double readSetting(const char* key);
+    static void writeSetting(const char* key, double value);
+
     // --- Money formatting ---
 
     // Groups of three digits separated by ",".
@@ -162,6 +169,8 @@ private:
     friend struct ControlAccess;
 
     void resetSeats();
+    // Seat 0 becomes a fresh guest, saved.
+    void startGuest();
     void seatComputer(int seat, const Json::Value& profile);
     int64_t levelSmallestChip(int level);
 

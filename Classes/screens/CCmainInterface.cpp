@@ -16,6 +16,7 @@
 #include "storage/Localisation.h"
 #include "widgets/CCPokerSprite.h"
 #include "widgets/CCinfoShow.h"
+#include "widgets/StoreNoticeShow.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void CCmainInterface::afterLoadFromCCB() {
     showGiftInfo(secondsLeft, kOpeningNoticeSeconds);
     if (secondsLeft > 0) scheduleGiftCheck(kGiftCheckSeconds);
     showRecordsKeptAside();
+    showStoreNotices(this);
     playMusic(this);
     if (!mainInfo || !login) return;
     hintPosition = mainInfo->getPosition();

@@ -58,7 +58,7 @@ fileOperation::ByteData fileOperation::readApplicationData(const std::string& na
 }
 
 fileOperation::ByteData fileOperation::readDocumentData(const std::string& name) {
-    return documentFile::read(fileAppendPath(name)).value_or(ByteData{});
+    return documentFile::read(fileAppendPath(name)).bytes;
 }
 
 fileOperation::ByteData fileOperation::readDocumentData(const std::string& name,
@@ -88,6 +88,7 @@ bool fileOperation::writeDocumentData(const Json::Value& tree, const std::string
         stage::log("Not saving %s: %s", name.c_str(), place->c_str());
         return false;
     }
+    if (!documentCache::keepOriginalIfDue(name)) return false;
     return writeDocumentData(documentFormat::bytesOf(documentFormat::styledText(tree)), name,
                              passphrase);
 }
@@ -98,6 +99,10 @@ void fileOperation::deleteDocumentData(const std::string& name) {
 
 bool fileOperation::keepDocumentAside(const std::string& name, const char* reason) {
     return documentCache::keepAside(name, reason);
+}
+
+void fileOperation::keepOriginalBeforeNextSave(const std::string& name, const std::string& reason) {
+    documentCache::keepOriginalBeforeNextSave(name, reason);
 }
 
 std::vector<std::string> fileOperation::takeDocumentsKeptAside() {

@@ -55,7 +55,13 @@ public:
     // tree, so the next access starts afresh. False when it could not be moved:
     // it is then never overwritten during this run.
     static bool keepDocumentAside(const std::string& name, const char* reason);
-    // Where documents were kept aside (damaged, or by keepDocumentAside)
+    // The document holds a value this build cannot read as it is (`reason`
+    // for the log): before its next save replaces it, a copy of the file as
+    // it is now is kept aside and listed among the documents kept aside. A
+    // save is refused while that copy cannot be made.
+    static void keepOriginalBeforeNextSave(const std::string& name, const std::string& reason);
+    // Where documents were kept aside (damaged, by keepDocumentAside, or
+    // copied before a save)
     // since the last call, oldest first; each is handed out once, so the
     // player can be told once.
     static std::vector<std::string> takeDocumentsKeptAside();

@@ -75,6 +75,8 @@ void Director::drawScene() {
     if (!renderer) return;
     renderer->beginFrame(clearColor, view.getViewportRect());
     if (runningScene) runningScene->visit(*renderer, view.getDesignToPixelTransform(), {});
+    menuFocus.follow(touchDispatcher, runningScene.get());
+    menuFocus.draw(*renderer, view.getDesignToPixelTransform());
 }
 
 void Director::reset() {
@@ -88,6 +90,7 @@ void Director::reset() {
     clock.scheduler.unscheduleEverything();
     touchDispatcher.removeAllDelegates();
     touchDispatcher.setDispatchEvents(true);
+    menuFocus = MenuFocus();
     SpriteFrameCache::shared().removeSpriteFrames();
     textureCache.removeAllTextures();
     animating = true;

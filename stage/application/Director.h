@@ -14,6 +14,7 @@
 #include "stage/drawing/View.h"
 #include "stage/input/TouchDispatcher.h"
 #include "stage/nodes/ActionManager.h"
+#include "stage/nodes/MenuFocus.h"
 #include "stage/nodes/Scene.h"
 #include "stage/nodes/SceneClock.h"
 #include "stage/nodes/Scheduler.h"
@@ -31,6 +32,8 @@ public:
     Scheduler& getScheduler() { return clock.scheduler; }
     ActionManager& getActionManager() { return clock.actionManager; }
     TouchDispatcher& getTouchDispatcher() { return touchDispatcher; }
+    // The keyboard's focus ring over the menus, drawn over the running scene.
+    MenuFocus& getMenuFocus() { return menuFocus; }
     TextureCache& getTextureCache() { return textureCache; }
 
     // The window size in points: the design resolution.
@@ -103,6 +106,7 @@ private:
     SceneClock clock = defaultSceneClock();
     TouchDispatcher& touchDispatcher = TouchDispatcher::shared();
     TextureCache& textureCache = TextureCache::shared();
+    MenuFocus menuFocus;
     Renderer* renderer = nullptr;
     RefPtr<Scene> runningScene;
     RefPtr<Scene> nextScene;

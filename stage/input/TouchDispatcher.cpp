@@ -69,6 +69,12 @@ int TouchDispatcher::getPriority(const TouchDelegate* delegate) const {
     return 0;
 }
 
+std::vector<TouchDispatcher::Registered> TouchDispatcher::inAskingOrder() const {
+    std::vector<Registered> order;
+    for (const auto& h : handlers) order.push_back({h->delegate, h->priority, h->swallows});
+    return order;
+}
+
 std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::snapshot() const {
     return handlers;
 }

@@ -33,6 +33,15 @@ public:
     // The handler's priority, or 0 when it is not registered.
     int getPriority(const TouchDelegate* handler) const;
 
+    // A registered handler as the dispatcher sees it.
+    struct Registered {
+        TouchDelegate* handler;
+        int priority;
+        bool swallows;
+    };
+    // Every handler, in the order a new touch asks them.
+    std::vector<Registered> inAskingOrder() const;
+
     // Touch events at design points. `id` tells fingers apart.
     void touchBegan(int id, Vec2 location);
     void touchMoved(int id, Vec2 location);
