@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "stage/application/Director.h"
@@ -44,7 +45,8 @@ const char* const kSheets[] = {"roads", "table"};
 const SDL_Surface* pixelsOf(stage::Texture2D* texture) {
     if (!texture) return nullptr;
     if (texture->holdsPixels()) return texture->getSurface();
-    static std::map<std::string, SDL_Surface*> decoded;  // kept for the run
+    using OwnedSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    static std::map<std::string, OwnedSurface> decoded;  // kept for the run, freed at its end
     const stage::TextureCache& cache = stage::Director::shared().getTextureCache();
     for (const char* sheet : kSheets) {
         const std::string list =
@@ -53,8 +55,11 @@ const SDL_Surface* pixelsOf(stage::Texture2D* texture) {
         if (cache.textureForKey(picture) != texture) continue;
         auto found = decoded.find(picture);
         if (found == decoded.end())
-            found = decoded.emplace(picture, stage::Texture2D::decodeQuietly(picture)).first;
-        return found->second;
+            found = decoded
+                        .emplace(picture, OwnedSurface(stage::Texture2D::decodeQuietly(picture),
+                                                       SDL_FreeSurface))
+                        .first;
+        return found->second.get();
     }
     return nullptr;
 }
