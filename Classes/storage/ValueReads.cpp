@@ -19,7 +19,6 @@ bool readWholeText(const Json::Value& value, T* out) {
     value.getString(&begin, &end);
     const bool negative = begin != end && *begin == '-';
     const char* first = negative ? begin + 1 : begin;
-    // Pointer and length: the browser build's C++ library has no pointer-pair view.
     const std::string_view digits(first, static_cast<std::size_t>(end - first));
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
         return false;
