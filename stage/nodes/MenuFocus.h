@@ -6,7 +6,9 @@
 // handler asked before the menus' own priority is over, that is no menu),
 // beneath which nothing is reached. Tab goes through them in reading order,
 // rows from the top, left to right in a row; an arrow goes to the nearest
-// item that way. The ring shows from the first focus key until the next
+// item that way, and where there is none up or down, the page in a scroll
+// view in reach scrolls (Page Up and Page Down scroll it a page). The ring
+// shows from the first focus key until the next
 // touch or the next screen. A pop-up that opens while it shows gets it on
 // its first item; when the pop-up goes, the ring is back where it was
 // before (or hidden, as it was).
@@ -21,6 +23,7 @@
 namespace stage {
 
 class Renderer;
+class ScrollView;
 class TouchDispatcher;
 
 class MenuFocus {
@@ -36,6 +39,8 @@ public:
     void previous(const TouchDispatcher& dispatcher);
     // The nearest item in `direction`; the first item when none has the focus.
     void move(Direction direction, const TouchDispatcher& dispatcher);
+    // Page Up and Page Down: the scroll view in reach, if any, a page up or down.
+    void scrollPage(Direction direction, const TouchDispatcher& dispatcher);
     // Enter or Space: activates the item with the focus as a tap would; false
     // (nothing done) when the ring is not on an item in reach.
     bool press(const TouchDispatcher& dispatcher);
@@ -57,10 +62,13 @@ private:
     struct Reach {
         std::vector<MenuItem*> items;
         Node* front = nullptr;
+        ScrollView* scroller = nullptr;  // the first scroll view in reach
     };
     static Reach reach(const TouchDispatcher& dispatcher);
 
     void focus(MenuItem* next);
+    // Moves the page of `scroller` by `points` (up is positive: more below shows).
+    static void scroll(ScrollView* scroller, float points);
     // The focused item's index among `items`, or -1.
     int indexIn(const std::vector<MenuItem*>& items) const;
 
