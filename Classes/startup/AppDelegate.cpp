@@ -16,8 +16,10 @@
 #include "startup/BundleCheck.h"
 #include "startup/SceneLoaders.h"
 #include "storage/Localisation.h"
+#include "storage/StoreNotices.h"
 #include "table/TableKeys.h"
 #include "widgets/CCinfoShow.h"
+#include "widgets/StoreNoticeShow.h"
 
 namespace {
 
@@ -54,6 +56,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
         return false;
     }
     CCBMyReader::setUnavailableSceneHandler(tellSceneUnavailable);
+    // A save that fails in play is told over whatever shows; one before the menu, by the menu.
+    storeNotices::setListener([] { showStoreNotices(nullptr); });
     director.runWithScene(menu);
     return true;
 }

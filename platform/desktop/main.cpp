@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "DataFolderLock.h"
 #include "DesktopHost.h"
 #include "DesktopOptions.h"
 #include "DesktopSetup.h"
@@ -13,6 +14,7 @@
 #include "HeadlessRun.h"
 #include "stage/application/Driver.h"
 #include "stage/base/CommandLine.h"
+#include "stage/base/FileUtils.h"
 #include "startup/RendererEntry.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +32,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     desktop::configureFiles(options);
+    // Before anything reads the records: a second copy would save over the first's progress.
+    const desktop::DataFolderLock lock(stage::FileUtils::shared().getWritablePath());
+    if (lock.state() == desktop::DataFolderLock::State::heldElsewhere) {
+        desktop::tellAlreadyOpen(!options.headless);
+        return 3;
+    }
     desktop::nameTheWindowClass();
     stage::DriverOptions driverOptions = desktop::driverOptionsFor(options);
     // A window fits the screen and opens as the player last left it.
@@ -43,7 +51,7 @@ int main(int argc, char** argv) {
     driver.setWindowIcon(desktop::defaultWindowIcon());
     desktop::DesktopHost host(
         {[](const std::string& text) { SDL_SetClipboardText(text.c_str()); },
-         [&driver](const std::string& path) { return driver.savePng(path); }});
+         [&driver](const std::string& path) { return driver.savePngAsNewFile(path); }});
     desktop::installDesktopHost(host);
     const auto launch = [&driver](stage::Application& app) { return driver.launch(app); };
     if (!baccaratRendererInit(driver.frameWidth(), driver.frameHeight(), launch)) return 1;

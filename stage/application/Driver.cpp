@@ -3,8 +3,11 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <optional>
 #if defined(__GLIBC__)
@@ -14,6 +17,7 @@
 #include "stage/application/Application.h"
 #include "stage/application/Director.h"
 #include "stage/audio/AudioEngine.h"
+#include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 #include "stage/input/Keyboard.h"
 #include "stage/internal/FontCache.h"
@@ -29,6 +33,22 @@ Color4B Picture::at(int x, int y) const {
 }
 
 namespace {
+
+// `picture` as PNG into `out` (closed here, which flushes it); false, logged, on failure.
+bool writePng(const Picture& picture, const std::string& path, SDL_RWops* out) {
+    if (!out) {
+        log("stage: cannot save %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(picture.pixels.data()), picture.width, picture.height, 32,
+        picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool written = surface && IMG_SavePNG_RW(surface, out, 0) == 0;
+    SDL_FreeSurface(surface);
+    const bool saved = SDL_RWclose(out) == 0 && written;
+    if (!saved) log("stage: cannot save %s: %s", path.c_str(), IMG_GetError());
+    return saved;
+}
 
 // Pictures are megabytes each and come and go with the screens. glibc raises
 // its mapping threshold after the first large free, so later pictures would
@@ -275,15 +295,23 @@ Picture Driver::readPicture() const {
 }
 
 bool Driver::savePng(const std::string& path) const {
-    Picture picture = readPicture();
+    const Picture picture = readPicture();
+    return !picture.pixels.empty() && writePng(picture, path, SDL_RWFromFile(path.c_str(), "wb"));
+}
+
+bool Driver::savePngAsNewFile(const std::string& path) const {
+    const Picture picture = readPicture();
     if (picture.pixels.empty()) return false;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
-                                           picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved) log("stage: cannot save %s: %s", path.c_str(), IMG_GetError());
-    SDL_FreeSurface(surface);
-    return saved;
+    const int descriptor = FileUtils::createNewFile(path);
+    std::FILE* file = descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb");
+    if (!file) {
+        log("stage: cannot create %s: %s", path.c_str(), std::strerror(errno));
+        if (descriptor >= 0) ::close(descriptor);
+        return false;
+    }
+    if (writePng(picture, path, SDL_RWFromFP(file, SDL_TRUE))) return true;
+    ::unlink(path.c_str());
+    return false;
 }
 
 bool Driver::handleEvents() {

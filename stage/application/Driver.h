@@ -138,6 +138,9 @@ public:
     Picture readPicture() const;
     // Saves the last drawn frame as PNG; false, logged, on failure.
     bool savePng(const std::string& path) const;
+    // The same into a new file (FileUtils::createNewFile): false, logged, when
+    // anything stands at `path`, a link that leads nowhere included.
+    bool savePngAsNewFile(const std::string& path) const;
 
     // Windowed: runs in real time, the mouse acting as one finger, until the
     // director ends or the window is closed; headless: steps until the director

@@ -27,6 +27,11 @@ RefPtr<Ref> keepAlive(TouchDelegate* delegate) {
 
 }  // namespace
 
+TouchDispatcher& TouchDispatcher::shared() {
+    static TouchDispatcher* dispatcher = new TouchDispatcher();
+    return *dispatcher;
+}
+
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
                                           bool swallowsTouches) {
     if (!delegate) return;

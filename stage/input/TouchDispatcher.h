@@ -19,6 +19,10 @@ public:
     // The menus' priority.
     static constexpr int kMenuPriority = -128;
 
+    // The dispatcher of the stage's touches, created on first use and never
+    // destroyed (the director hands it out as its own).
+    static TouchDispatcher& shared();
+
     // Registers `handler` (not owned). A handler already registered is moved
     // to the new priority and counts as registered last.
     void addTargetedDelegate(TouchDelegate* handler, int priority, bool swallowsTouches);

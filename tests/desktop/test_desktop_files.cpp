@@ -117,6 +117,11 @@ TEST(DesktopFiles, EverySharePictureGetsANameOfItsOwn) {
     touch(second);
     EXPECT_EQ(desktop::sharePicturePath(directory, time),
               directory + "/baccarat-20260921-141320-3.png");
+    // A link that leads nowhere takes its name too.
+    std::filesystem::create_symlink(directory + "/elsewhere.png",
+                                    directory + "/baccarat-20260921-141320-3.png");
+    EXPECT_EQ(desktop::sharePicturePath(directory, time),
+              directory + "/baccarat-20260921-141320-4.png");
 }
 
 }  // namespace

@@ -104,6 +104,22 @@ TEST_F(DataToolTest, PlainAndOtherPassphrases) {
     EXPECT_EQ(parsed(readFile(plain)), parsed(readFile(configJson)));
 }
 
+// Comments that end in a space once made the packed file lose members or not
+// decode at all; packed, every document decodes to the tree it was given.
+TEST_F(DataToolTest, PackedDocumentsWithOddCommentsDecodeToTheSameTree) {
+    for (const char* text : {"{\"\":0// \n}",
+                             "{\"userInfo\": {\"Guest\": {\"level\": 3 // cleared \n},\n"
+                             "  \"lastUserID\": \"Guest\" /* last */ }, \"b\": [1 //  \n]}"}) {
+        writeFile(root / "odd.json", text);
+        const std::string packed = (root / "odd.dat").string();
+        const ToolRun encoded = run({"encode", (root / "odd.json").string(), packed});
+        ASSERT_EQ(encoded.status, 0) << encoded.errors;
+        const ToolRun decoded = run({"decode", packed});
+        ASSERT_EQ(decoded.status, 0) << decoded.errors;
+        EXPECT_EQ(parsed(decoded.output), parsed(text)) << decoded.output;
+    }
+}
+
 TEST_F(DataToolTest, RefusesBadInputClearly) {
     writeFile(root / "broken.json", "{ \"system\": ");
     const ToolRun broken =
