@@ -11,6 +11,6 @@ build="$root/build-asan"
 "$root/tools/setup-test-deps.sh"
 "$root/tools/configure-sanitized.sh" "$build"
 cmake --build "$build" -j"$(nproc)"
-window_tests='^(WindowedDriverTest|Sizes/ResizedWindowTest)\.'
+window_tests='^(WindowedDriverTest|Sizes/ResizedWindowTest|DrawableWindowTest)\.'
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -E "^java_bridge\$|$window_tests" "$@"
 ASAN_OPTIONS=detect_leaks=0 ctest --test-dir "$build" --output-on-failure -j"$(nproc)" -R "$window_tests" "$@"
