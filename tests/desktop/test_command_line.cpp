@@ -99,6 +99,7 @@ TEST(CommandLine, TimesBeyondTheFrameCounterAndShotsAfterTheEnd) {
         {{"--headless", "--frames", "10", "--shot", "11:a.png"}, "frame 11"},
         {{"--headless", "--seconds", "1", "--shot", "61:a.png"}, "frame 61"},
         {{"--headless", "--frames", "99999999999"}, "--frames"},
+        {{"--headless", "--shot", "99999999999:a.png"}, "--shot"},
         {{"--headless", "--seconds", "35000000"}, ""},
         {{"--headless", "--tap", "35000000,10,10", "--frames", "1"}, ""},
         {{"--headless", "--seconds", "1", "--shot", "60:a.png"}, ""},
