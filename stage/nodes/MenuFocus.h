@@ -8,10 +8,9 @@
 // rows from the top, left to right in a row; an arrow goes to the nearest
 // item that way, and where there is none up or down, the page in a scroll
 // view in reach scrolls (Page Up and Page Down scroll it a page). The ring
-// shows from the first focus key until the next
-// touch or the next screen. A pop-up that opens while it shows gets it on
-// its first item; when the pop-up goes, the ring is back where it was
-// before (or hidden, as it was).
+// shows from the first focus key until the next touch or the next screen. A
+// pop-up that opens while it shows gets it on its first item; when the
+// pop-up goes, the ring is back where it was before (or hidden, as it was).
 #pragma once
 
 #include <vector>
@@ -67,7 +66,8 @@ private:
     static Reach reach(const TouchDispatcher& dispatcher);
 
     void focus(MenuItem* next);
-    // Moves the page of `scroller` by `points` (up is positive: more below shows).
+    // Moves the page of `scroller` (null: none) up by `points`, so that more of
+    // what is below shows; negative points move it down.
     static void scroll(ScrollView* scroller, float points);
     // The focused item's index among `items`, or -1.
     int indexIn(const std::vector<MenuItem*>& items) const;
