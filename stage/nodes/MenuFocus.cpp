@@ -139,7 +139,7 @@ std::vector<MenuItem*> MenuFocus::reachableItems(const TouchDispatcher& dispatch
 }
 
 int MenuFocus::indexIn(const std::vector<MenuItem*>& items) const {
-    const auto found = std::find(items.begin(), items.end(), item.get());
+    const auto found = std::find(items.begin(), items.end(), item);
     return item && found != items.end() ? static_cast<int>(found - items.begin()) : -1;
 }
 
@@ -186,7 +186,7 @@ void MenuFocus::move(Direction direction, const TouchDispatcher& dispatcher) {
             return scroll(now.scroller, direction == Direction::Up ? -kArrowScroll : kArrowScroll);
         return focus(items.empty() ? nullptr : items.front());
     }
-    const Vec2 from = centreOf(item.get());
+    const Vec2 from = centreOf(item);
     const Vec2 way = unitOf(direction);
     MenuItem* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
@@ -225,26 +225,28 @@ void MenuFocus::follow(const TouchDispatcher& dispatcher, const Node* scene) {
         return;
     }
     const Reach now = reach(dispatcher);
-    if (now.front == front.get()) return;
-    const auto under = std::find_if(beneath.begin(), beneath.end(),
-                                    [&](const Place& place) { return place.front == now.front; });
-    if (under != beneath.end()) {
-        // Back to a layer beneath: the ring as it was there.
-        item = under->item;
-        shown = under->shown;
-        beneath.erase(under, beneath.end());
-    } else {
-        // A pop-up over this layer: the ring, if shown, on its first item.
-        beneath.push_back({front, item, shown});
-        item = now.items.empty() ? nullptr : now.items.front();
+    if (now.front != front) {
+        const auto under = std::find_if(beneath.begin(), beneath.end(), [&](const Place& place) {
+            return place.front == now.front;
+        });
+        if (under != beneath.end()) {
+            // Back to a layer beneath: the ring as it was there.
+            item = under->item;
+            shown = under->shown;
+            beneath.erase(under, beneath.end());
+        } else {
+            // A pop-up over this layer: the ring, if shown, on its first item.
+            beneath.push_back({front, item, shown});
+            item = nullptr;
+        }
+        front = now.front;
     }
-    front = now.front;
     if (indexIn(now.items) < 0) item = now.items.empty() ? nullptr : now.items.front();
 }
 
 void MenuFocus::draw(Renderer& renderer, const AffineTransform& designToPixels) const {
     if (!shown || !item) return;
-    const Rect box = worldBox(item.get());
+    const Rect box = worldBox(item);
     const Vec2 a = designToPixels.apply(box.origin);
     const Vec2 b =
         designToPixels.apply({box.origin.x + box.size.width, box.origin.y + box.size.height});

@@ -15,7 +15,6 @@
 
 #include <vector>
 
-#include "stage/base/Ref.h"
 #include "stage/drawing/Geometry.h"
 #include "stage/nodes/MenuItem.h"
 
@@ -47,7 +46,7 @@ public:
     void hide();
 
     // The item with the focus while the ring shows, or null.
-    MenuItem* focused() const { return shown ? item.get() : nullptr; }
+    MenuItem* focused() const { return shown ? item : nullptr; }
 
     // Before a frame is drawn: a new screen hides the ring, a pop-up opened
     // or closed hands the focus on.
@@ -72,17 +71,20 @@ private:
     // The focused item's index among `items`, or -1.
     int indexIn(const std::vector<MenuItem*>& items) const;
 
+    // Nothing is held: an item or a layer is only compared with those in
+    // reach, and used once it is found among them, so that none outlives
+    // its scene for the ring's sake.
     // The ring on one layer: the screen, or a pop-up.
     struct Place {
-        RefPtr<Node> front;  // null: the screen
-        RefPtr<MenuItem> item;
+        const Node* front = nullptr;  // null: the screen
+        MenuItem* item = nullptr;
         bool shown = false;
     };
-    RefPtr<MenuItem> item;
+    MenuItem* item = nullptr;
     bool shown = false;
-    RefPtr<Node> front;               // the layer the ring is on now
-    std::vector<Place> beneath;       // the layers under it, the nearest last
-    const Node* sceneSeen = nullptr;  // compared only, never followed
+    const Node* front = nullptr;  // the layer the ring is on now
+    std::vector<Place> beneath;   // the layers under it, the nearest last
+    const Node* sceneSeen = nullptr;
 };
 
 }  // namespace stage
