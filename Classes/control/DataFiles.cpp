@@ -19,16 +19,6 @@ std::string userInfoPlace(const std::string& key) {
     return std::string(gamedata::UserInfo::kSection) + "/" + key;
 }
 
-}  // namespace
-
-void keepUnreadable(const std::string& place) {
-    const std::string reason = "holds " + place + " as this build cannot read it";
-    stage::log("%s %s", gamedata::kCustomFile, reason.c_str());
-    fileOperation::keepOriginalBeforeNextSave(gamedata::kCustomFile, reason);
-}
-
-namespace {
-
 template <class T>
 T storedWhole(const Json::Value& value, const std::string& place) {
     T number = 0;
@@ -99,6 +89,12 @@ std::string stringOf(const Json::Value& object, const char* key) {
     return value.isString() ? value.asString() : "";
 }
 
+void keepUnreadable(const std::string& place) {
+    const std::string reason = "holds " + place + " as this build cannot read it";
+    stage::log("%s %s", gamedata::kCustomFile, reason.c_str());
+    fileOperation::keepOriginalBeforeNextSave(gamedata::kCustomFile, reason);
+}
+
 int64_t storedInt64(const Json::Value& value, const std::string& place) {
     return storedWhole<int64_t>(value, place);
 }
@@ -124,6 +120,27 @@ bool documentExists() {
 Json::Value documentSection(const char* section) {
     return fileOperation::readDocSection(section, "", gamedata::kCustomFile,
                                          gamedata::passphrase());
+}
+
+double settingNumber(const char* key) {
+    // Read where it lies: the store's typed read would leave a missing setting
+    // in the document as null, and the next save would write that out.
+    const Json::Value& document = *jsonDocRoot(gamedata::kCustomFile, gamedata::passphrase());
+    return valueReads::valueOr<double>(
+        valueReads::member(valueReads::member(document, gamedata::Setting::kSection), key));
+}
+
+void writeSetting(const char* key, double value) {
+    fileOperation::writeDocConfig(gamedata::Setting::kSection, key, value, gamedata::kCustomFile,
+                                  gamedata::passphrase());
+}
+
+std::vector<std::string> takeDocumentsKeptAside() {
+    return fileOperation::takeDocumentsKeptAside();
+}
+
+std::vector<std::string> takeDocumentsCopiedAside() {
+    return fileOperation::takeDocumentsCopiedAside();
 }
 
 void keepDocumentAside(const char* reason) {

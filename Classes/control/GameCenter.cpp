@@ -141,3 +141,7 @@ std::string GameCenter::achievementText(const std::string& id) {
     }
     return "";
 }
+
+Json::Value GameCenter::achievementList() {
+    return dataFiles::achievementList();
+}

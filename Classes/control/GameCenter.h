@@ -3,6 +3,8 @@
 // reported to the host, with an unread flag for the achievements button.
 #pragma once
 
+#include <json/value.h>
+
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ public:
     std::vector<std::string> takeNewlyEarned();
     // What achievement `id` asks, in the device language, from config.dat ("" if unknown).
     static std::string achievementText(const std::string& id);
+    // The achievements config.dat lists, in its order (an empty array when absent).
+    Json::Value achievementList();
 
 private:
     BaccaratControl& control;

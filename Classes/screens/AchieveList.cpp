@@ -8,7 +8,6 @@
 #include "stage/base/TextRef.h"
 #include "storage/Localisation.h"
 #include "storage/ValueReads.h"
-#include "storage/fileOperation.h"
 
 namespace {
 
@@ -31,7 +30,7 @@ std::string badgeText(const Json::Value& achievement, bool earned) {
 }  // namespace
 
 Json::Value AchieveList::achievements() {
-    return dataFiles::achievementList();
+    return GameCenter::shared().achievementList();
 }
 
 bool AchieveList::isEarned(const Json::Value& achievement) {

@@ -1,5 +1,6 @@
 #include "ScreenWalk.h"
 
+#include "ControlAccess.h"
 #include "PopUpRun.h"
 #include "ScreenRun.h"
 #include "baccarat/BaccaratType.h"
@@ -40,7 +41,7 @@ PlayerSetup seasonedPlayer() {
 void brokePlayer(ScreenOnStage& on) {
     on.game();  // the seasoned player is set up first
     BaccaratControl& control = BaccaratControl::shared();
-    control.users[0].totalScore = 40;
+    ControlAccess::user(control, 0).totalScore = 40;
     control.saveUserInfo();
 }
 

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ControlAccess.h"
 #include "GameStage.h"
 #include "SceneFileCheck.h"
 #include "ScreenRun.h"
@@ -51,7 +52,7 @@ protected:
         usePlayerRecord(player);
         setVolume("effectVolume", 0.75);
         ASSERT_TRUE(BaccaratControl::shared().beginNewMatch(level));
-        BaccaratControl::shared().users[0].totalScore = money;
+        ControlAccess::user(BaccaratControl::shared(), 0).totalScore = money;
         scene = stage::Scene::create();
         table = stage::RefPtr<Table>(new Table());
         table->setTouchEnabled(true);
@@ -264,11 +265,12 @@ TEST_F(MatchResult, ShowsTheMatchsNumbersRivalsAndStarRules) {
             (net > 0 ? won : net < 0 ? lost : even) += 1;
         }
         const long long after = control.getUserTotalScore(0);
-        control.users[0].matchScore = static_cast<int32_t>(c.net);
+        ControlAccess::user(control, 0).matchScore = static_cast<int32_t>(c.net);
         const char* names[] = {"Mark", "Joy", "Old Chen", "Sophie"};
         for (int seat = 1; seat <= 4; ++seat) {
-            control.users[seat].userName = names[seat - 1];
-            control.users[seat].matchScore = static_cast<int32_t>(c.rivals[seat - 1]);
+            ControlAccess::user(control, seat).userName = names[seat - 1];
+            ControlAccess::user(control, seat).matchScore =
+                static_cast<int32_t>(c.rivals[seat - 1]);
         }
         MatchResultShow* result = show(c.won, 1, c.won ? 1 : -1);
         ASSERT_NE(result, nullptr);
