@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "control/DataFiles.h"
 #include "control/GameCenter.h"
 #include "frame/TouchHelpers.h"
 #include "stage/base/TextRef.h"

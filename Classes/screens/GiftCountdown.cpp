@@ -1,8 +1,10 @@
 #include "screens/GiftCountdown.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "control/BaccaratControl.h"
-#include "control/DataFiles.h"
-#include "storage/GameData.h"
 #include "storage/Localisation.h"
 
 namespace giftCountdown {
@@ -13,7 +15,7 @@ constexpr char kScheduleKey[] = "giftCountdown";
 constexpr float kTickSeconds = 1;
 
 std::string giftAmount() {
-    return BaccaratControl::longlongToCommaStr(dataFiles::systemInt(gamedata::System::kGiftEach));
+    return BaccaratControl::longlongToCommaStr(BaccaratControl::shared().getGiftEach());
 }
 
 // One check: true while the countdown goes on.
@@ -45,8 +47,10 @@ std::string waitMessage(int secondsLeft) {
 }
 
 std::string arrivalMessage() {
-    return formatStr(TRANS("赌场赠送的$%d,已经到账请查收！").c_str(),
-                     static_cast<int>(dataFiles::systemInt(gamedata::System::kGiftEach)));
+    // The text counts in int; a gift beyond that is shown as the largest.
+    const int gift =
+        static_cast<int>(std::min<int64_t>(BaccaratControl::shared().getGiftEach(), INT32_MAX));
+    return formatStr(TRANS("赌场赠送的$%d,已经到账请查收！").c_str(), gift);
 }
 
 void attach(stage::Node* owner, stage::Label* label, std::function<void()> arrived) {
