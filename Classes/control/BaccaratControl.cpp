@@ -5,6 +5,7 @@
 #include "control/BaccaratControl.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "baccarat/TBaccaratAI.h"
@@ -63,6 +64,7 @@ BaccaratControl::~BaccaratControl() {
 
 void BaccaratControl::init() {
     myPublicRandomize();
+    delete desktop;
     desktop = new TBaccaratDestop();
     desktop->init(baccaratSetting());
     desktop->matchBegin(kStartLevel, kStartDecks);
@@ -132,7 +134,7 @@ bool BaccaratControl::beginNewMatch(int level) {
 bool BaccaratControl::beginNewMatch() {
     const int64_t money = users[0].totalScore;
     if (money < kLeastMoneyForAMatch) return false;
-    int candidate = std::min(users[0].level + 1, dataFiles::currentMaxLevel());
+    int candidate = std::min(usableLevel(users[0].level) + 1, dataFiles::currentMaxLevel());
     while (candidate > 0 && money < levelSmallestChip(candidate)) --candidate;
     if (candidate <= 0) return false;
     return beginNewMatch(candidate);
@@ -249,11 +251,26 @@ void BaccaratControl::readConfig() {
     if (const char* fault = playerRecords::documentFault()) dataFiles::keepDocumentAside(fault);
     if (!dataFiles::documentExists()) dataFiles::copyDefaultSettings();
     if (!dataFiles::hasUserInfo(markerKey::kLastUserID)) {
-        playerRecords::makeGuest(users[0]);
-        saveUserInfo();
+        startGuest();
         return;
     }
-    readSavedUser(dataFiles::userInfoString(markerKey::kLastUserID), "");
+    if (const std::optional<std::string> last = playerRecords::lastPlayer()) {
+        readSavedUser(*last, "");
+        return;
+    }
+    // A "lastUserID" that names no player goes back to the guest alone: every
+    // record, the settings and the markers stay as they are.
+    const std::string guestID = dataFiles::systemString(systemKey::kDefaultUserID);
+    if (dataFiles::hasUserInfo(guestID)) {
+        readSavedUser(guestID, "");
+    } else {
+        startGuest();
+    }
+}
+
+void BaccaratControl::startGuest() {
+    playerRecords::makeGuest(users[0]);
+    saveUserInfo();
 }
 
 void BaccaratControl::saveUserInfo() {

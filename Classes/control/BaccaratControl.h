@@ -152,6 +152,8 @@ public:
 
 private:
     void resetSeats();
+    // Seat 0 becomes a fresh guest, saved.
+    void startGuest();
     void seatComputer(int seat, const Json::Value& profile);
     int64_t levelSmallestChip(int level);
 };

@@ -235,9 +235,7 @@ bool CCdesktop::onTouchBegan(stage::Touch& touch) {
     if (roadsTouched) return true;
     const int kind = input.chipAt(point);
     if (kind >= 0) {
-        playerEffect("selectJetton.ogg", false);
-        input.pick(kind);
-        runTimeline(formatStr("select slot%d", kind + 1));
+        pickChip(kind);
         return true;
     }
     stage::Sprite* area = input.areaAt(point);
@@ -257,6 +255,18 @@ void CCdesktop::onTouchEnded(stage::Touch& touch) {
     for (stage::Sprite* area : areaSprites) {
         if (input.takes(area, point)) bet(input.selectedChip(), area, 0);
     }
+}
+
+void CCdesktop::pickChip(int kind) {
+    if (kind < 0 || kind >= kBaccaratChipKinds) return;
+    playerEffect("selectJetton.ogg", false);
+    input.pick(kind);
+    runTimeline(formatStr("select slot%d", kind + 1));
+}
+
+void CCdesktop::betOnArea(int area) {
+    if (area < 0 || area >= kBaccaratAreaNum || !input.canBet()) return;
+    bet(input.selectedChip(), areaSprites[area], 0);
 }
 
 void CCdesktop::selectedPay(stage::Sprite* area) {

@@ -64,6 +64,10 @@ public:
     void touchedCallback(float dt);
     // Checks and places one chip of the kind of `chip` on `area` after `delay` s.
     void bet(stage::Sprite* chip, stage::Sprite* area, float delay);
+    // As a touch on the tray's chip of `kind` (0 to 2): it is picked.
+    void pickChip(int kind);
+    // As a tap on the bet area `area` (area order): one chip of the picked kind.
+    void betOnArea(int area);
     // A new chip like `chip` flies from `from` onto `area`; `callBack` runs
     // with it when it sets off. The new chip, owned by the scene.
     stage::Sprite* playJettonAction(stage::Sprite* chip, stage::Vec2 from, stage::Sprite* area,

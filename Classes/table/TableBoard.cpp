@@ -4,6 +4,7 @@
 #include "control/BaccaratControl.h"
 #include "control/RankShow.h"
 #include "stage/nodes/Layer.h"
+#include "storage/FormatSpecifiers.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/ValueReads.h"
@@ -56,7 +57,7 @@ void TableBoard::attach(const Nodes& tableNodes) {
 
 void TableBoard::showMatch() {
     const int level = table()->currentLevel();
-    if (nodes.matchNumTitle)
+    if (nodes.matchNumTitle && readsAtMost(nodes.matchNumTitle->getString(), {"d"}))
         nodes.matchNumTitle->setString(formatStr(nodes.matchNumTitle->getString().c_str(), level));
     if (nodes.levelTitle)
         nodes.levelTitle->setDisplayFrameWithName(formatStr("level%dTitle.png", level));

@@ -115,8 +115,9 @@ TEST(BeadRoad, TheViewShowsTheNewestColumn) {
         EXPECT_LE(newestRight, shownRight + 0.01f) << rounds;
         EXPECT_GE(newestRight - cell, shownLeft - 0.01f) << rounds;
         EXPECT_GE(road->getContentSize().width, std::floor(newestRight)) << rounds;
-        if (newestRight > view->getViewSize().width)
+        if (newestRight > view->getViewSize().width) {
             EXPECT_NEAR(newestRight, shownRight, 1.0f) << rounds;
+        }
     }
 }
 

@@ -82,6 +82,27 @@ TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
               control().readUserInfo(1).userName);
 }
 
+// The level's caption is its scene text filled with the level: a text that
+// reads anything else (a file's "%s" would read the level as a pointer) is
+// shown as it is.
+TEST(TableOpening, TheLevelCaptionIsAFormatOnlyWhenItReadsTheLevel) {
+    TableRun run("en", 100000, 2);
+    CCdesktop* desk = run.desk();
+    stage::Label* caption = desk->bound<stage::Label>("matchNumTitle_localize");
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Match %d", "Match 2"}, {"%%d %d", "%d 2"}, {"no level", "no level"}, {"%s", "%s"},
+        {"%d %d", "%d %d"},      {"%n%d", "%n%d"},   {"%lld", "%lld"},         {"%*d", "%*d"},
+    };
+    for (const auto& c : cases) {
+        caption->setString(c.text);
+        desk->showMatchInfo();
+        EXPECT_EQ(caption->getString(), c.shown) << c.text;
+    }
+}
+
 // The balance is the plate's large figure; one too wide for the plate is
 // shown smaller inside it, a short one at its own size.
 TEST(TableOpening, ABalanceTooWideForItsPlateIsShownSmaller) {

@@ -12,6 +12,10 @@ enum class ResolutionPolicy { ShowAll };
 
 class View {
 public:
+    // The stage's view of its window, created on first use and never
+    // destroyed (the director hands it out as its own).
+    static View& shared();
+
     // The window size in pixels.
     void setFrameSize(float width, float height);
     Size getFrameSize() const { return frameSize; }

@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "stage/actions/Action.h"
+#include "stage/nodes/Action.h"
 
 namespace stage {
 

@@ -1,8 +1,8 @@
-#include "stage/actions/Scheduler.h"
+#include "stage/nodes/Scheduler.h"
 
 #include <algorithm>
 
-#include "stage/actions/Action.h"
+#include "stage/nodes/Action.h"
 #include "stage/nodes/Node.h"
 
 namespace stage {

@@ -1,9 +1,9 @@
-#include "stage/actions/ActionManager.h"
+#include "stage/nodes/ActionManager.h"
 
 #include <algorithm>
 
-#include "stage/actions/Scheduler.h"
 #include "stage/nodes/Node.h"
+#include "stage/nodes/Scheduler.h"
 
 namespace stage {
 

@@ -1,4 +1,4 @@
-#include "stage/internal/FrameList.h"
+#include "stage/drawing/FrameList.h"
 
 #include <cstdlib>
 #include <map>

@@ -1,8 +1,13 @@
-#include "stage/application/View.h"
+#include "stage/drawing/View.h"
 
 #include <algorithm>
 
 namespace stage {
+
+View& View::shared() {
+    static View* view = new View();
+    return *view;
+}
 
 void View::setFrameSize(float width, float height) {
     frameSize = {width, height};
