@@ -23,6 +23,7 @@
 #include "stage/base/Log.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
+#include "storage/fileOperation.h"
 
 namespace {
 
@@ -349,6 +350,20 @@ void BaccaratControl::judgeUserDays() {
 
 bool BaccaratControl::signIn() {
     return rewardClock::signIn();
+}
+
+// --- Settings ---
+
+bool BaccaratControl::isFastPlay() {
+    bool on = false;
+    fileOperation::readDocConfig(gamedata::Setting::kSection, gamedata::Setting::kFastPlay, &on,
+                                 gamedata::kCustomFile, gamedata::passphrase());
+    return on;
+}
+
+void BaccaratControl::setFastPlay(bool on) {
+    fileOperation::writeDocConfig(gamedata::Setting::kSection, gamedata::Setting::kFastPlay, on,
+                                  gamedata::kCustomFile, gamedata::passphrase());
 }
 
 // --- Money formatting ---

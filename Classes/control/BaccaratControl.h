@@ -134,6 +134,13 @@ public:
     // True on the first call of each UTC day.
     bool signIn();
 
+    // --- Settings ---
+
+    // "Fast play": every animation of a round takes half its time. Off when never set.
+    bool isFastPlay();
+    // Stores the setting in custom.dat.
+    void setFastPlay(bool on);
+
     // --- Money formatting ---
 
     // Groups of three digits separated by ",".

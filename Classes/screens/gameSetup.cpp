@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/PokerAudio.h"
+#include "control/BaccaratControl.h"
 #include "frame/TouchHelpers.h"
 #include "stage/audio/AudioEngine.h"
 #include "storage/GameData.h"
@@ -30,6 +31,8 @@ const MemberTable<gameSetup>& gameSetup::memberTable() {
                                                  {"soundBar", &gameSetup::soundBar},
                                                  {"voiceCheck", &gameSetup::voiceCheck},
                                                  {"voiceUncheck", &gameSetup::voiceUncheck},
+                                                 {"fastCheck", &gameSetup::fastCheck},
+                                                 {"fastUncheck", &gameSetup::fastUncheck},
                                                  {"gameSetupInterace", &gameSetup::interfaceRoot}});
     return members;
 }
@@ -70,6 +73,9 @@ bool gameSetup::onTouchBegan(stage::Touch& touch) {
     } else if (CCRectContainsPoint(p, voiceCheck)) {
         voiceValue = voiceValue == 1.0 ? 0.0 : 1.0;
         showVoice();
+    } else if (CCRectContainsPoint(p, fastCheck)) {
+        fastPlay = !fastPlay;
+        showFastPlay();
     } else if (stage::Sprite* knob = knobOfTrackAt(p)) {
         // A tap on a track drags its knob from there, with no grab offset.
         dragged = knob;
@@ -126,6 +132,10 @@ void gameSetup::showVoice() {
         voiceCheck->setDisplayFrameWithName(voiceValue == 1.0 ? kCheckedFrame : kUncheckedFrame);
 }
 
+void gameSetup::showFastPlay() {
+    if (fastCheck) fastCheck->setDisplayFrameWithName(fastPlay ? kCheckedFrame : kUncheckedFrame);
+}
+
 void gameSetup::readGameSetup() {
     musicValue = settingVolume(gamedata::Setting::kMusicVolume);
     effectValue = settingVolume(gamedata::Setting::kEffectVolume);
@@ -134,6 +144,8 @@ void gameSetup::readGameSetup() {
     showProcess(soundSolid, soundBar, effectValue);
     voiceValue = voiceValue > 0.5 ? 1.0 : 0.0;
     showVoice();
+    fastPlay = BaccaratControl::shared().isFastPlay();
+    showFastPlay();
 }
 
 void gameSetup::writeGameSetup() {
@@ -144,6 +156,7 @@ void gameSetup::writeGameSetup() {
     storeSetting(gamedata::Setting::kMusicVolume, musicValue);
     storeSetting(gamedata::Setting::kEffectVolume, effectValue);
     storeSetting(gamedata::Setting::kVoiceVolume, voiceValue);
+    BaccaratControl::shared().setFastPlay(fastPlay);
     stage::AudioEngine::shared().setBackgroundMusicVolume(static_cast<float>(musicValue));
     stage::AudioEngine::shared().setEffectsVolume(static_cast<float>(effectValue));
 }

@@ -1,8 +1,9 @@
 // The settings pop-up ("gameSetup.ccbi"): two sliders for the music and the
-// effect volume and a check box for the dealer's voice. The values come from
-// the "setting" section of custom.dat; the music volume is heard while its
-// knob is dragged, and all three are stored and applied when the pop-up is
-// closed. While open it takes every touch at -128, so nothing beneath reacts.
+// effect volume, a check box for the dealer's voice and one for fast play.
+// The values come from the "setting" section of custom.dat (fast play
+// through the controller); the music volume is heard while its knob is
+// dragged, and all are stored and applied when the pop-up is closed. While open it takes every
+// touch at -128, so nothing beneath reacts.
 //
 // Touches are tested in scene coordinates against the members, and the knobs
 // move in their parent's coordinates: the file keeps the slider sprites as
@@ -42,6 +43,7 @@ public:
     double getMusicValue() const { return musicValue; }
     double getEffectValue() const { return effectValue; }
     double getVoiceValue() const { return voiceValue; }
+    bool getFastPlay() const { return fastPlay; }
     int getTravel() const { return travel; }
 
 private:
@@ -59,6 +61,7 @@ private:
     // A slider's value as drawn, from its filled part's width.
     double drawnValue(stage::Sprite* solid, stage::Sprite* knob) const;
     void showVoice();
+    void showFastPlay();
 
     stage::RefPtr<stage::Sprite> musicBack;  // "musicBack": music track
     stage::RefPtr<stage::Sprite>
@@ -69,6 +72,8 @@ private:
     stage::RefPtr<stage::Sprite> soundBar;    // "soundBar": effect knob
     stage::RefPtr<stage::Sprite> voiceCheck;  // "voiceCheck": shows the voice switch's state
     stage::RefPtr<stage::Sprite> voiceUncheck;  // "voiceUncheck": the box beneath it
+    stage::RefPtr<stage::Sprite> fastCheck;     // "fastCheck": shows the fast play switch
+    stage::RefPtr<stage::Sprite> fastUncheck;   // "fastUncheck": the box beneath it
     stage::RefPtr<stage::Node> interfaceRoot;   // "gameSetupInterace": the panel
 
     int travel = 0;                    // knob travel in points: fill width - knob width + 5
@@ -78,6 +83,7 @@ private:
     double voiceValue = 0;             // 1 on, 0 off
     double musicValue = 0;             // 0 to 1
     double effectValue = 0;            // 0 to 1
+    bool fastPlay = false;             // the round's animations at half time
 };
 
 using gameSetupLoader = CCBClassLoader<gameSetup>;

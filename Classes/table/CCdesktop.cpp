@@ -74,6 +74,8 @@ const MemberTable<CCdesktop>& CCdesktop::memberTable() {
                                 {"messagePlace", &CCdesktop::messagePlace},
                                 {"winnerBanner", &CCdesktop::winnerBanner},
                                 {"winnerText", &CCdesktop::winnerText},
+                                {"betsBanner", &CCdesktop::betsBanner},
+                                {"dealButton", &CCdesktop::dealButton},
                                 {"roundNum", &CCdesktop::roundNum},
                                 {"matchNumTitle_localize", &CCdesktop::matchNumTitle},
                                 {"leftCards", &CCdesktop::leftCards},
@@ -130,7 +132,6 @@ void CCdesktop::afterLoadFromCCB() {
     for (int area = 0; area < kBaccaratAreaNum; ++area) areaSprites[area] = areaBacks[area].get();
     attachParts();
     shadowLabels();
-    if (dealPoker) dealPoker->setDealCallback(this, &CCdesktop::dealCardsCallback);
     // The panel waits off the edge out of sight until the road button shows it.
     if (myScorePanel) myScorePanel->setVisible(false);
     feltRoads.clear();
@@ -186,6 +187,14 @@ void CCdesktop::attachParts() {
     copyNodes(updateScoreLabels, shown.roundLabels);
     shown.achieveButton = achieveButton.get();
     presenter.attach(shown);
+
+    reveal.attach(dealPoker.get(), playerPoint.get(), bankerPoint.get());
+
+    BettingCall::Nodes called;
+    called.banner = betsBanner.get();
+    std::copy(std::begin(areaSprites), std::end(areaSprites), called.areas);
+    called.dealButton = dealButton.get();
+    bettingCall.attach(called);
 }
 
 void CCdesktop::shadowLabels() {
@@ -211,6 +220,12 @@ void CCdesktop::showRoundInfo() {
 
 void CCdesktop::showBetInfo(bool full) {
     board.showStakes(full);
+    showDealGlow();
+}
+
+void CCdesktop::showDealGlow() {
+    bettingCall.glowDeal(input.isBettingOpen() &&
+                         BaccaratControl::shared().getBetJetton(0, -1, -1) > 0);
 }
 
 void CCdesktop::showRank() {
@@ -230,6 +245,7 @@ stage::Vec2 CCdesktop::worldPositionOf(stage::Node* node) {
 bool CCdesktop::onTouchBegan(stage::Touch& touch) {
     // The open roads view is modal: its own menus and views take the touches.
     if (!input.isPanelHidden()) return false;
+    if (finishRunningStep()) return true;
     const stage::Vec2 point = touchPoint(touch);
     roadsTouched = feltRoads.contains(point);
     if (roadsTouched) return true;
@@ -515,18 +531,41 @@ void CCdesktop::playClick(stage::Ref*) {
     input.setRoundPrepared(false);
     presenter.hidePointsAndAreas();
     input.setBettingOpen(false);
+    showDealGlow();
+    bettingCall.endCall();
     // A welcome still up would lie over the cards being dealt.
     HideMessages();
     instantShowComputerBetAction();
     control.countBetNum();
     control.executeRound();
+    note("deal");
+    pace = control.isFastPlay() ? kFastPace : 1.0f;
+    flights.setPace(pace);
+    presenter.setPace(pace);
     presenter.redrawCards();
-    presenter.writePoints(table()->currentResult());
-    if (dealPoker) dealPoker->runTimeline("deal cards");
+    reveal.start(
+        RevealSequence::fromTable(), pace, [this](const std::string& event) { note(event); },
+        [this] { dealCardsCallback(); });
 }
 
 void CCdesktop::dealCardsCallback() {
     roundEndAction();
+}
+
+bool CCdesktop::finishRunningStep() {
+    if (reveal.isRunning()) {
+        if (reveal.isWaiting()) return false;
+        reveal.finish();
+        return true;
+    }
+    if (input.isBettingOpen() || flights.pendingFlights() <= 0) return false;
+    if (isScheduled(&CCdesktop::playJetton)) playJetton(0);
+    flights.landAll();
+    return true;
+}
+
+void CCdesktop::note(const std::string& event) {
+    if (roundListener) roundListener(event);
 }
 
 void CCdesktop::roundEndAction() {
@@ -537,13 +576,15 @@ void CCdesktop::roundEndAction() {
     if (myScorePanel) myScorePanel->addRound(winner, result.playerPair, result.bankerPair);
     feltRoads.addRound(winner, result.playerPair, result.bankerPair);
     presenter.revealResult(result);
+    note("banner");
     showSettleAction();
-    scheduleOnce(&CCdesktop::playJetton, kSettleDelay);
+    scheduleOnce(&CCdesktop::playJetton, kSettleDelay * pace);
 }
 
 void CCdesktop::playJetton(float) {
     playerEffect("jettonsMove.ogg", true);
     unschedule(&CCdesktop::playJetton);
+    note("settle-start");
 }
 
 void CCdesktop::showSettleAction() {
@@ -562,10 +603,16 @@ void CCdesktop::showSettleAction() {
 void CCdesktop::settleJettonCallBack(stage::Node*) {
     if (!flights.landOne()) return;
     stopEffect(0);
+    note("settle-end");
     presenter.showRoundResults(table()->currentResult());
     input.setBettingOpen(true);
-    isMatchEnd();
-    scheduleOnce(&CCdesktop::roundEndDelayCallback, kRoundEndSeconds);
+    note("bets-open");
+    if (dealPoker) dealPoker->dim(true);
+    if (!isMatchEnd()) {
+        presenter.hideWinnerBanner();
+        bettingCall.call(pace);
+    }
+    scheduleOnce(&CCdesktop::roundEndDelayCallback, kRoundEndSeconds * pace);
 }
 
 void CCdesktop::roundEndDelayCallback(float) {

@@ -5,10 +5,13 @@
 // money; the scene reads it, asks it to record bets and play rounds, and
 // animates. Behind this class: the labels of the match, the seats and the
 // stakes (TableBoard), what touches may do (BettingInput), the chips on the
-// felt and their flights (ChipFlights), and how a round shows (RoundPresenter).
+// felt and their flights (ChipFlights), how a round shows (RoundPresenter),
+// the card-by-card reveal (RevealSequence) and the call to bet (BettingCall).
+// A tap on the felt during the reveal or the settlement finishes it at once.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "control/MatchConstants.h"
@@ -16,11 +19,13 @@
 #include "stage/nodes/Label.h"
 #include "stage/nodes/MenuItem.h"
 #include "stage/nodes/Sprite.h"
+#include "table/BettingCall.h"
 #include "table/BettingInput.h"
 #include "table/CCdealCards.h"
 #include "table/CCscorePanel.h"
 #include "table/ChipFlights.h"
 #include "table/FeltRoads.h"
+#include "table/RevealSequence.h"
 #include "table/RoundPresenter.h"
 #include "table/TableBoard.h"
 
@@ -39,10 +44,13 @@ public:
     // Hold-to-repeat: the first chip after 1 s, then one every 0.25 s.
     static constexpr float kFirstRepeatSeconds = 1.0f;
     static constexpr float kRepeatSeconds = 0.25f;
-    // The pause after a round before the table clears itself.
-    static constexpr float kRoundEndSeconds = 5.0f;
+    // The pause after a round before the table clears itself (the last
+    // cards stay dimmed until then or the first chip).
+    static constexpr float kRoundEndSeconds = 2.5f;
     // Chips start flying this long after the result is shown.
-    static constexpr float kSettleDelay = 2.0f;
+    static constexpr float kSettleDelay = 0.25f;
+    // Fast play: every animation of a round at this share of its time.
+    static constexpr float kFastPace = 0.5f;
 
     // Empties the chip lists.
     void nodeLoaded(stage::Node* node, stage::NodeLoader* loader) override;
@@ -121,6 +129,15 @@ public:
     const ChipFlights& chips() const { return flights; }
     // The roads strip on the felt; the table feeds it at each reveal.
     FeltRoads& roads() { return feltRoads; }
+    // The reveal of the round being dealt; the squeeze holds its sides through it.
+    RevealSequence& revealSequence() { return reveal; }
+    const BettingCall& call() const { return bettingCall; }
+
+    // Told each moment of a round as it happens: "deal", the reveal's
+    // "turn-player-1" .. "turn-banker-3", "banner", "settle-start",
+    // "settle-end", "bets-open". For tools that time the game.
+    using RoundListener = std::function<void(const std::string& event)>;
+    void setRoundListener(RoundListener listener) { roundListener = std::move(listener); }
 
 private:
     CCdesktop() = default;
@@ -137,6 +154,11 @@ private:
     void showMessage(const std::string& text, float seconds);
     static stage::Vec2 worldPositionOf(stage::Node* node);
     stage::Vec2 touchPoint(stage::Touch& touch);
+    // A tap during the reveal or the settlement finishes it: true when it did.
+    bool finishRunningStep();
+    void note(const std::string& event);
+    // DEAL glows while betting is open and the player has a chip down.
+    void showDealGlow();
 
     // Where a seat's chips come from and go: the middle tray chip, the portraits.
     stage::RefPtr<stage::Node> seatNodes[kBaccaratSeatNum];  // "playerPos1" .. "playerPos4"
@@ -160,8 +182,10 @@ private:
     stage::RefPtr<stage::MenuItemImage> achieveButton;                // "achieveButton"
     // "messagePlace": shifts the table's messages off the bet areas.
     stage::RefPtr<stage::Node> messagePlace;
-    stage::RefPtr<stage::Sprite> winnerBanner;  // "winnerBanner": shown from the reveal
-    stage::RefPtr<stage::Label> winnerText;     // "winnerText": who won, and the pairs
+    stage::RefPtr<stage::Sprite> winnerBanner;       // "winnerBanner": shown from the reveal
+    stage::RefPtr<stage::Label> winnerText;          // "winnerText": who won, and the pairs
+    stage::RefPtr<stage::Node> betsBanner;           // "betsBanner": the call to bet
+    stage::RefPtr<stage::MenuItemImage> dealButton;  // "dealButton": DEAL
 
     TableBoard board;
     FeltRoads feltRoads;
@@ -169,6 +193,10 @@ private:
     BettingInput input;
     ChipFlights flights{*this, [this] { playBetEffect(); }};
     RoundPresenter presenter;
+    RevealSequence reveal;
+    BettingCall bettingCall;
+    RoundListener roundListener;
+    float pace = 1;  // of the round being played: 1, or kFastPace
 };
 
 using CCdesktopLoader = CCBClassLoader<CCdesktop>;

@@ -17,6 +17,14 @@ namespace {
 // Chips on the felt: a quarter of their picture, 20 points across.
 constexpr float kChipScale = 0.25f;
 constexpr float kFlightSeconds = 0.4f;
+// A landed chip rests, then fades.
+constexpr float kRestSeconds = 0.1f;
+constexpr float kFadeSeconds = 0.1f;
+// Spread of a settlement flight per chip on its area, times the chips it
+// brings: a win's stake and copies, a stake returned, a stake lost.
+constexpr float kWinSpread = 1.0f / 18;
+constexpr float kReturnSpread = 1.0f / 18;
+constexpr float kLossSpread = 1.0f / 30;
 // A side of zero (a bare node) scatters over this many points.
 constexpr int kBareNodeRange = 32;
 
@@ -105,17 +113,22 @@ void ChipFlights::flyHome(stage::Sprite* chip, stage::Node* target, float baseDe
     spread = std::max(spread, 0.1f);
     const stage::Vec2 destination = around(target);
     const float start = static_cast<float>(myPublicRandom(100)) * spread / 300 + baseDelay;
-    if (onGone) ++pending;
+    if (onGone) {
+        ++pending;
+        landing.emplace_back(moving, onGone);
+    }
     // Released and reported in one step: releasing stops the sprite's actions.
-    auto land = [onGone](stage::Node* n) {
+    auto land = [this, onGone](stage::Node* n) {
         const stage::RefPtr<stage::Node> keep(n);
         const FlightCall report = onGone;
+        std::erase_if(landing, [n](const auto& flight) { return flight.first.get() == n; });
         release(n);
         if (report) report(n);
     };
     moving->runAction(stage::Sequence::create(
-        {stage::DelayTime::create(start), stage::MoveTo::create(kFlightSeconds, destination),
-         stage::DelayTime::create(0.1f), stage::FadeOut::create(0.1f),
+        {stage::DelayTime::create(start * pace),
+         stage::MoveTo::create(kFlightSeconds * pace, destination),
+         stage::DelayTime::create(kRestSeconds * pace), stage::FadeOut::create(kFadeSeconds * pace),
          stage::CallFuncN::create(land)}));
 }
 
@@ -165,18 +178,32 @@ void ChipFlights::settle(const roundResult& result, float baseDelay, const Fligh
             stage::Node* home = places.seats[seat];
             for (const auto& chip : onTable[seat][area]) {
                 if (won) {
-                    const float spread = n * static_cast<float>(payoutChips[area] + 1) / 6;
+                    const float spread = std::min(
+                        n * static_cast<float>(payoutChips[area] + 1) * kWinSpread, kMaxSpread);
                     flyHome(chip.get(), home, baseDelay, spread, nullptr, onGone);
                     for (int copy = 0; copy < payoutChips[area]; ++copy)
                         flyHome(chip.get(), home, baseDelay, spread, places.areas[area], onGone);
                 } else if (returned) {
-                    flyHome(chip.get(), home, baseDelay, n / 6, nullptr, onGone);
+                    flyHome(chip.get(), home, baseDelay, std::min(n * kReturnSpread, kMaxSpread),
+                            nullptr, onGone);
                 } else {
-                    flyHome(chip.get(), places.bank, baseDelay, n / 10, nullptr, onGone);
+                    flyHome(chip.get(), places.bank, baseDelay,
+                            std::min(n * kLossSpread, kMaxSpread), nullptr, onGone);
                 }
             }
             onTable[seat][area].clear();
         }
+    }
+}
+
+void ChipFlights::landAll() {
+    // Each report may end the settlement; the list is taken first.
+    auto flying = std::move(landing);
+    landing.clear();
+    for (auto& [chip, report] : flying) {
+        chip->stopAllActions();
+        release(chip.get());
+        report(chip.get());
     }
 }
 

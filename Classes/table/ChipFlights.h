@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "baccarat/BaccaratType.h"
@@ -21,6 +22,10 @@ public:
 
     // Extra chips flown to a seat per chip on a winning area, by area.
     static constexpr int payoutChips[kBaccaratAreaNum] = {1, 1, 8, 11, 11};
+    // A settlement flight's random start is at most a third of its spread,
+    // and the spread at most this: even 30 chips with their payout's copies
+    // have all landed 2 s after the result.
+    static constexpr float kMaxSpread = 2.4f;
 
     // Where the chips come from and go: the seats (empty entries take no
     // part), the bank, the bet areas in area order, and where on each area
@@ -73,10 +78,15 @@ public:
     // Every chip on the table flies `baseDelay` s on after the result: a
     // winning stake home with its payout's copies, a stake a tie returns
     // home alone, a lost one to the bank; `onGone` runs for each flight as
-    // it lands. Larger stakes (as the controller counts them) pour in over longer.
+    // it lands. Larger stakes (as the controller counts them) pour in over
+    // longer, up to kMaxSpread.
     void settle(const roundResult& result, float baseDelay, const FlightCall& onGone);
     // One settlement flight has landed: true when it was the last.
     bool landOne() { return --pending <= 0; }
+    // Every settlement flight still on its way lands at once, reported as it would be.
+    void landAll();
+    // Every flight from now on takes `pace` times its normal time (1 normal, 0.5 fast play).
+    void setPace(float atPace) { pace = atPace; }
 
     // Takes `node` off its parent, its actions stopped.
     static void release(stage::Node* node);
@@ -91,5 +101,8 @@ private:
     std::function<void()> setOffSound;
     Places places;
     Chips onTable[kBaccaratSeatNum][kBaccaratAreaNum];
+    // The settlement flights on their way, with their reports.
+    std::vector<std::pair<stage::RefPtr<stage::Sprite>, FlightCall>> landing;
     int pending = 0;
+    float pace = 1;
 };

@@ -14,6 +14,7 @@
 #include "HeadlessRun.h"
 #include "stage/application/Driver.h"
 #include "stage/base/CommandLine.h"
+#include "stage/base/FileUtils.h"
 #include "startup/RendererEntry.h"
 
 int main(int argc, char** argv) {
