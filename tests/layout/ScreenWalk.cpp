@@ -201,9 +201,23 @@ stage::Node* scorePanelRoads(ScreenOnStage& on) {
     return panel;
 }
 
+// The badges' pop-ups, opened by a tap on their plates while betting.
+stage::Node* tableBadgePopUp(ScreenOnStage& on, const char* plate) {
+    TableRun& run = on.tableRun(3);
+    if (!run.desk()) return nullptr;
+    run.open();
+    const size_t before = on.running()->getChildrenCount();
+    run.tap(run.desk()->bound<stage::Node>(plate));
+    run.wait(0.5f);
+    if (on.running()->getChildrenCount() <= before) return nullptr;
+    return on.running()->getChildren().back().get();
+}
+
 const std::vector<Screen> kScorePanelScreens = {
     {"scorePanel", scorePanel, 6},
     {"scorePanelRoads", scorePanelRoads, 7},
+    {"rankLadder", [](ScreenOnStage& on) { return tableBadgePopUp(on, "rankPlate"); }, 20},
+    {"daysInfo", [](ScreenOnStage& on) { return tableBadgePopUp(on, "daysPlate"); }, 3},
 };
 
 }  // namespace
