@@ -10,10 +10,8 @@ void TableTaps::attach(const Nodes& places) {
 
 TableTaps::Place TableTaps::placeAt(stage::Vec2 point) const {
     if (nodes.roads && nodes.roads->contains(point)) return Roads;
-    if (nodes.rank && nodes.rank->isVisible() && CCRectContainsPoint(point, nodes.rank))
-        return Rank;
-    if (nodes.days && nodes.days->isVisible() && CCRectContainsPoint(point, nodes.days))
-        return Days;
+    if (nodes.rank && nodes.rank->isVisible() && isInTapTarget(point, nodes.rank)) return Rank;
+    if (nodes.days && nodes.days->isVisible() && isInTapTarget(point, nodes.days)) return Days;
     return None;
 }
 
