@@ -70,7 +70,8 @@ public:
     void setEffectsVolume(float volume);
     float getEffectsVolume() const { return effectsVolume; }
 
-    // Replaces the music with `file`, played once or looping; a missing file is logged.
+    // Replaces the music with `file`, played once or looping; a missing file is
+    // logged, and remembered until filesArrived() or other music is asked for.
     void playBackgroundMusic(const std::string& file, bool loop = false);
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
@@ -78,6 +79,10 @@ public:
     bool isBackgroundMusicPlaying() const;
     void setBackgroundMusicVolume(float volume);
     float getBackgroundMusicVolume() const { return musicVolume; }
+
+    // Sound files that were missing may exist now (a browser fetches them after
+    // the first frame): the music asked for while its file was missing starts.
+    void filesArrived();
 
     // Stops everything and frees every sound; the device stays as it is.
     void end();
@@ -101,6 +106,8 @@ private:
     bool musicPaused = false;
     std::string musicPath;  // full path of the music last asked for
     bool musicLoop = false;
+    std::string awaitedMusic;  // music asked for before its file existed
+    bool awaitedMusicLoop = false;
     std::set<std::string> preloaded;  // full paths of the effects preloaded
     std::shared_ptr<Sounds> sounds;
 };
