@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "stage/application/Director.h"
@@ -44,7 +45,11 @@ const char* const kSheets[] = {"roads", "table"};
 const SDL_Surface* pixelsOf(stage::Texture2D* texture) {
     if (!texture) return nullptr;
     if (texture->holdsPixels()) return texture->getSurface();
-    static std::map<std::string, SDL_Surface*> decoded;  // kept for the run
+    struct FreeSurface {
+        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    };
+    // Kept for the run, freed at its end.
+    static std::map<std::string, std::unique_ptr<SDL_Surface, FreeSurface>> decoded;
     const stage::TextureCache& cache = stage::Director::shared().getTextureCache();
     for (const char* sheet : kSheets) {
         const std::string list =
@@ -54,7 +59,7 @@ const SDL_Surface* pixelsOf(stage::Texture2D* texture) {
         auto found = decoded.find(picture);
         if (found == decoded.end())
             found = decoded.emplace(picture, stage::Texture2D::decodeQuietly(picture)).first;
-        return found->second;
+        return found->second.get();
     }
     return nullptr;
 }
