@@ -561,6 +561,7 @@ void CCdesktop::playClick(stage::Ref*) {
     input.setBettingOpen(false);
     showDealGlow();
     bettingCall.endCall();
+    presenter.hideRoundResults();
     // A welcome still up would lie over the cards being dealt.
     HideMessages();
     instantShowComputerBetAction();
@@ -655,7 +656,7 @@ bool CCdesktop::isMatchEnd() {
     if (!control.isMatchEnd()) return false;
     GameCenter::shared().submitAchievementMatch();
     if (GameCenter::shared().isUnreadAchievement()) presenter.blinkAchieveButton();
-    const bool broke = control.readUserInfo(0).totalScore < control.bet.jetton[0];
+    const bool broke = control.readUserInfo(0).totalScore < control.getBetJettonScore(0);
     if (!presenter.isMatchEndHandled()) {
         matchEndAction();
         presenter.setMatchEndHandled();

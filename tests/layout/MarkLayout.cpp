@@ -40,14 +40,15 @@ SDL_Rect paintedIn(const SDL_Surface* surface, const SDL_Rect& rect) {
 // The sheets road marks come from.
 const char* const kSheets[] = {"roads", "table"};
 
+struct FreeSurface {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
 // The pixels of `texture`: its own while it holds them, else its sheet's
 // picture decoded again (once), found through the texture cache.
 const SDL_Surface* pixelsOf(stage::Texture2D* texture) {
     if (!texture) return nullptr;
     if (texture->holdsPixels()) return texture->getSurface();
-    struct FreeSurface {
-        void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-    };
     // Kept for the run, freed at its end.
     static std::map<std::string, std::unique_ptr<SDL_Surface, FreeSurface>> decoded;
     const stage::TextureCache& cache = stage::Director::shared().getTextureCache();
@@ -58,7 +59,10 @@ const SDL_Surface* pixelsOf(stage::Texture2D* texture) {
         if (cache.textureForKey(picture) != texture) continue;
         auto found = decoded.find(picture);
         if (found == decoded.end())
-            found = decoded.emplace(picture, stage::Texture2D::decodeQuietly(picture)).first;
+            found = decoded
+                        .emplace(picture, std::unique_ptr<SDL_Surface, FreeSurface>(
+                                              stage::Texture2D::decodeQuietly(picture)))
+                        .first;
         return found->second.get();
     }
     return nullptr;
