@@ -215,6 +215,10 @@ void BaccaratControl::betJetton(int seat, int area, int chip) {
     BetBook(bet).place(seat, area, chip);
 }
 
+bool BaccaratControl::takeBackJetton(int area, int chip) {
+    return BetBook(bet).remove(0, area, chip);
+}
+
 void BaccaratControl::countBetNum() {
     BetBook(bet).recount();
 }

@@ -62,6 +62,8 @@ public:
     void betJetton(int area, int chip);
     // One chip of kind `chip` from `seat` on `area`; the table scene enforces the limits.
     void betJetton(int seat, int area, int chip);
+    // Takes one chip of kind `chip` of seat 0 back off `area`; false when it has none there.
+    bool takeBackJetton(int area, int chip);
     // Recomputes the derived counts of the current bets.
     void countBetNum();
     // Chips of a seat: on one area and kind; chip -1: on the area; area -1 and

@@ -69,6 +69,9 @@ const MemberTable<CCdesktop>& CCdesktop::memberTable() {
                                 {"messagePlace", &CCdesktop::messagePlace},
                                 {"winnerBanner", &CCdesktop::winnerBanner},
                                 {"winnerText", &CCdesktop::winnerText},
+                                {"roundBar", &CCdesktop::roundBar},
+                                {"autoChoices", &CCdesktop::autoChoices},
+                                {"autoCounter", &CCdesktop::autoCounter},
                                 {"roundNum", &CCdesktop::roundNum},
                                 {"matchNumTitle_localize", &CCdesktop::matchNumTitle},
                                 {"leftCards", &CCdesktop::leftCards},
@@ -100,7 +103,9 @@ const SelectorTable<CCdesktop>& CCdesktop::selectorTable() {
         {"setupClick:", &CCdesktop::setupClick}, {"toolsClick:", &CCdesktop::toolsClick},
         {"helpClick:", &CCdesktop::helpClick},   {"resultClick:", &CCdesktop::resultClick},
         {"playClick:", &CCdesktop::playClick},   {"cleanClick:", &CCdesktop::cleanClick},
-        {"sameClick:", &CCdesktop::sameClick},   {"honorClick:", &CCdesktop::honorClick}};
+        {"sameClick:", &CCdesktop::sameClick},   {"honorClick:", &CCdesktop::honorClick},
+        {"undoClick:", &CCdesktop::undoClick},   {"doubleClick:", &CCdesktop::doubleClick},
+        {"autoClick:", &CCdesktop::autoClick},   {"autoRoundsClick:", &CCdesktop::autoRoundsClick}};
     return selectors;
 }
 
@@ -176,6 +181,13 @@ void CCdesktop::attachParts() {
     copyNodes(updateScoreLabels, shown.roundLabels);
     shown.achieveButton = achieveButton.get();
     presenter.attach(shown);
+
+    RoundShortcuts::Nodes buttons;
+    copyNodes(jetons, buttons.chips);
+    buttons.bar = roundBar.get();
+    buttons.autoChoices = autoChoices.get();
+    buttons.autoCounter = autoCounter.get();
+    shortcuts.attach(buttons);
 }
 
 void CCdesktop::shadowLabels() {
@@ -247,6 +259,10 @@ void CCdesktop::selectedPay(stage::Sprite* area) {
 void CCdesktop::touchedCallback(float) {
     schedule(&CCdesktop::touchedCallback, kRepeatSeconds);
     if (input.canBet()) bet(input.selectedChip(), input.pressedArea(), 0);
+}
+
+stage::Sprite* CCdesktop::areaSprite(int area) const {
+    return area >= 0 && area < kBaccaratAreaNum ? areaSprites[area] : nullptr;
 }
 
 void CCdesktop::refuse(const std::string& message) {
@@ -382,11 +398,20 @@ void CCdesktop::cleanClick(stage::Ref* sender) {
     if (!input.isBettingOpen()) return;
     if (dealPoker) dealPoker->runTimeline("clean cards");
     clearDesktopInfo(sender != nullptr);
+    shortcuts.showBar(true);
 }
 
 void CCdesktop::sameClick(stage::Ref* sender) {
     click();
     if (!input.isBettingOpen()) return;
+    if (shortcuts.isRebetDown()) {
+        dealRound();
+        return;
+    }
+    repeatLastBets(sender);
+}
+
+void CCdesktop::repeatLastBets(stage::Ref* sender) {
     cleanClick(sender);
     BaccaratControl& control = BaccaratControl::shared();
     for (int area = 0; area < kBaccaratAreaNum; ++area) {
@@ -468,10 +493,35 @@ void CCdesktop::newMatchCallback(stage::Node*) {
     showMessage(RoundPresenter::welcomeText(table()->currentLevel()), kWelcomeSeconds);
     input.pick(0);
     runTimeline("select slot1");
+    shortcuts.showBar(true);
+}
+
+void CCdesktop::undoClick(stage::Ref*) {
+    click();
+    undoLastChip();
+}
+
+void CCdesktop::doubleClick(stage::Ref*) {
+    click();
+    doubleStakes();
+}
+
+void CCdesktop::autoClick(stage::Ref*) {
+    click();
+    shortcuts.toggleAutoChoices();
+}
+
+void CCdesktop::autoRoundsClick(stage::Ref* sender) {
+    click();
+    if (auto* button = dynamic_cast<stage::Node*>(sender)) startAutoPlay(button->getTag());
 }
 
 void CCdesktop::playClick(stage::Ref*) {
     click();
+    dealRound();
+}
+
+void CCdesktop::dealRound() {
     if (!input.isBettingOpen() || isMatchEnd()) return;
     BaccaratControl& control = BaccaratControl::shared();
     if (control.getBetJetton(0, -1, -1) == 0) {
@@ -484,6 +534,7 @@ void CCdesktop::playClick(stage::Ref*) {
     input.setRoundPrepared(false);
     presenter.hidePointsAndAreas();
     input.setBettingOpen(false);
+    shortcuts.showBar(false);
     // A welcome still up would lie over the cards being dealt.
     HideMessages();
     instantShowComputerBetAction();
@@ -536,6 +587,7 @@ void CCdesktop::settleJettonCallBack(stage::Node*) {
     input.setBettingOpen(true);
     isMatchEnd();
     scheduleOnce(&CCdesktop::roundEndDelayCallback, kRoundEndSeconds);
+    shortcuts.bettingReopened();
 }
 
 void CCdesktop::roundEndDelayCallback(float) {

@@ -21,6 +21,7 @@
 #include "table/CCscorePanel.h"
 #include "table/ChipFlights.h"
 #include "table/RoundPresenter.h"
+#include "table/RoundShortcuts.h"
 #include "table/TableBoard.h"
 
 class CCdesktop : public SceneClass<CCdesktop> {
@@ -74,6 +75,10 @@ public:
                               void (CCdesktop::*callBack)(stage::Node*));
     void releaseSprite(stage::Node* node);
     void playBetEffect();
+    // The bet area `area` (0 to 4), or null.
+    stage::Sprite* areaSprite(int area) const;
+    // The refusal sound and `message` for 1 s.
+    void refuse(const std::string& message);
 
     // --- Computer bets ---
     void showComputerBetAction();
@@ -83,7 +88,11 @@ public:
     // --- Clearing and buttons ---
     void clearDesktopInfo(bool ownOnly);
     void cleanClick(stage::Ref* sender);
+    // REBET; pressed again on the bets it put down, it deals them.
     void sameClick(stage::Ref* sender);
+    // The last round's bets, each chip checked; `sender` given: only the player's chips cleared
+    // first.
+    void repeatLastBets(stage::Ref* sender);
     void homeClick(stage::Ref* sender);
     void homeClickCallback(stage::Ref* sender);
     void scoresClick(stage::Ref* sender);
@@ -93,8 +102,23 @@ public:
     void resultClick(stage::Ref* sender);
     void honorClick(stage::Ref* sender);
 
+    // --- The round's shortcuts (RoundShortcuts), for buttons, keys and clicks ---
+    void undoLastChip() { shortcuts.undoLastChip(); }
+    void doubleStakes() { shortcuts.doubleStakes(); }
+    bool rebetAndDeal() { return shortcuts.rebetAndDeal(); }
+    void startAutoPlay(int rounds) { shortcuts.startAutoPlay(rounds); }
+    void stopAutoPlay() { shortcuts.stopAutoPlay(); }
+    const RoundShortcuts& roundShortcuts() const { return shortcuts; }
+    void undoClick(stage::Ref* sender);
+    void doubleClick(stage::Ref* sender);
+    void autoClick(stage::Ref* sender);
+    // A round count button: its tag is the number of rounds.
+    void autoRoundsClick(stage::Ref* sender);
+
     // --- The round ---
     void playClick(stage::Ref* sender);
+    // DEAL without its click: the player's stake dealt, or the refusal of none.
+    void dealRound();
     void dealCardsCallback();
     void roundEndAction();
     void showSettleAction();
@@ -122,7 +146,6 @@ private:
     void shadowLabels();
     // `operation` of this scene as a flight's call, or none.
     ChipFlights::FlightCall flightCall(void (CCdesktop::*operation)(stage::Node*));
-    void refuse(const std::string& message);
     // A pop-up message of the table, where it hides no bet area.
     void showMessage(const std::string& text, float seconds);
     static stage::Vec2 worldPositionOf(stage::Node* node);
@@ -152,11 +175,15 @@ private:
     stage::RefPtr<stage::Node> messagePlace;
     stage::RefPtr<stage::Sprite> winnerBanner;  // "winnerBanner": shown from the reveal
     stage::RefPtr<stage::Label> winnerText;     // "winnerText": who won, and the pairs
+    stage::RefPtr<stage::Node> roundBar;        // "roundBar": undo, double, auto
+    stage::RefPtr<stage::Node> autoChoices;     // "autoChoices": 5, 10, 25 rounds
+    stage::RefPtr<stage::Label> autoCounter;    // "autoCounter": the auto round of how many
 
     TableBoard board;
     BettingInput input;
     ChipFlights flights{*this, [this] { playBetEffect(); }};
     RoundPresenter presenter;
+    RoundShortcuts shortcuts{*this, flights};
 };
 
 using CCdesktopLoader = CCBClassLoader<CCdesktop>;

@@ -55,10 +55,22 @@ void ChipFlights::forgetAll() {
     for (auto& seat : onTable) {
         for (auto& chips : seat) chips.clear();
     }
+    ownOrder.clear();
 }
 
 void ChipFlights::lay(int seat, int area, stage::Sprite* chip) {
     onTable[seat][area].push_back(chip);
+    if (seat == 0) ownOrder.push_back(area);
+}
+
+ChipFlights::LaidChip ChipFlights::takeLastOwn() {
+    if (ownOrder.empty()) return {};
+    const int area = ownOrder.back();
+    ownOrder.pop_back();
+    Chips& chips = onTable[0][area];
+    LaidChip last{chips.back(), area};
+    chips.pop_back();
+    return last;
 }
 
 bool ChipFlights::takeTagged(int seat, int area, int tag) {
@@ -124,6 +136,7 @@ void ChipFlights::flyHome(stage::Sprite* chip, stage::Node* target, float baseDe
 }
 
 void ChipFlights::takeBack(int seats, stage::Node* tray) {
+    ownOrder.clear();
     for (int seat = 0; seat < seats; ++seat) {
         for (auto& chips : onTable[seat]) {
             for (const auto& chip : chips) flyHome(chip.get(), tray, 0, 1.0f, nullptr, nullptr);
@@ -134,6 +147,7 @@ void ChipFlights::takeBack(int seats, stage::Node* tray) {
 
 void ChipFlights::settle(const roundResult& result, float baseDelay, const FlightCall& onGone) {
     pending = 0;
+    ownOrder.clear();
     BaccaratControl& control = BaccaratControl::shared();
     for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         for (int area = 0; area < kBaccaratAreaNum; ++area) {

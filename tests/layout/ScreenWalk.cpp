@@ -161,11 +161,30 @@ stage::Node* scorePanel(ScreenOnStage& on) {
     return on.running();
 }
 
+// The felt cleared by REBET, with the round's shortcuts and auto-play's round counts up.
+stage::Node* tableShortcuts(ScreenOnStage& on) {
+    if (!tableSettled(on)) return nullptr;
+    TableRun& run = on.tableRun();
+    run.press("btnRebet_zh.png");
+    run.press("btnAuto_zh.png");
+    run.wait(0.5f);
+    return on.running();
+}
+
+// Auto-play's second round being dealt, its counter on the felt.
+stage::Node* tableAutoPlay(ScreenOnStage& on) {
+    if (!tableShortcuts(on)) return nullptr;
+    TableRun& run = on.tableRun();
+    run.press("btnAuto25.png");
+    if (!run.untilBettingOpens()) return nullptr;
+    run.wait(RoundShortcuts::kAutoPauseSeconds + 0.5f);
+    return on.running();
+}
+
 const std::vector<Screen> kTableScreens = {
-    {"tableBetting", tableBetting, 10},
-    {"tableTopLevel", tableTopLevel, 10},
-    {"tableReveal", tableReveal, 10},
-    {"tableSettled", tableSettled, 10},
+    {"tableBetting", tableBetting, 10},     {"tableTopLevel", tableTopLevel, 10},
+    {"tableReveal", tableReveal, 10},       {"tableSettled", tableSettled, 10},
+    {"tableShortcuts", tableShortcuts, 10}, {"tableAutoPlay", tableAutoPlay, 10},
 };
 
 // The panel's second page, the casino roads, with its tabs and ask buttons.
