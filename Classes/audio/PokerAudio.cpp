@@ -14,12 +14,20 @@ double settingVolume(const char* key) {
     return volume;
 }
 
-unsigned int PokerAudio::playPokerEffect(std::string name, bool loop) {
-    const double volume = settingVolume(gamedata::Setting::kEffectVolume);
+namespace {
+
+// Effects and voices share the engine's one effect volume: each sets its own first.
+unsigned int playAtVolume(const std::string& name, bool loop, double volume) {
     if (volume <= 0) return 0;
     stage::AudioEngine& engine = stage::AudioEngine::shared();
     engine.setEffectsVolume(static_cast<float>(volume));
     return engine.playEffect(name, loop);
+}
+
+}  // namespace
+
+unsigned int PokerAudio::playPokerEffect(std::string name, bool loop) {
+    return playAtVolume(name, loop, settingVolume(gamedata::Setting::kEffectVolume));
 }
 
 void PokerAudio::stopEffect(unsigned int id) {
@@ -38,13 +46,15 @@ void stopEffect(unsigned int id) {
     }
 }
 
+void previewEffect(const std::string& name, double volume) {
+    playAtVolume(name, false, volume);
+}
+
 void playVoice(std::string name) {
     const double volume = settingVolume(gamedata::Setting::kVoiceVolume);
     if (volume <= 0) return;
     if (!isChinese()) name = englishVariantName(name);
-    stage::AudioEngine& engine = stage::AudioEngine::shared();
-    engine.setEffectsVolume(static_cast<float>(volume));
-    engine.playEffect(name, false);
+    playAtVolume(name, false, volume);
 }
 
 void preLoadEffect() {

@@ -24,6 +24,9 @@ public:
 unsigned int playerEffect(std::string name, bool loop);
 // Stops effect `id`; 0 stops every effect.
 void stopEffect(unsigned int id);
+// Plays the effect `name` once at `volume` (a volume being chosen, not yet stored); 0 plays
+// nothing.
+void previewEffect(const std::string& name, double volume);
 // Plays the voice `name` once at "voiceVolume", its "_en" file on a non-Chinese device.
 void playVoice(std::string name);
 // Preloads the click sound (once, at start-up).

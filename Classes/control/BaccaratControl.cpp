@@ -22,6 +22,7 @@
 #include "stage/base/Log.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
+#include "storage/fileOperation.h"
 
 namespace {
 
@@ -213,6 +214,24 @@ void BaccaratControl::betJetton(int area, int chip) {
 
 void BaccaratControl::betJetton(int seat, int area, int chip) {
     BetBook(bet).place(seat, area, chip);
+}
+
+bool BaccaratControl::isSqueezeOn() {
+    double on = 0;
+    fileOperation::readDocConfig(gamedata::Setting::kSection, gamedata::Setting::kSqueezeCards, &on,
+                                 gamedata::kCustomFile, gamedata::passphrase());
+    return on > 0.5;
+}
+
+void BaccaratControl::setSqueezeOn(bool on) {
+    fileOperation::writeDocConfig(gamedata::Setting::kSection, gamedata::Setting::kSqueezeCards,
+                                  on ? 1.0 : 0.0, gamedata::kCustomFile, gamedata::passphrase());
+}
+
+bool BaccaratControl::toggleSqueeze() {
+    const bool on = !isSqueezeOn();
+    setSqueezeOn(on);
+    return on;
 }
 
 bool BaccaratControl::takeBackJetton(int area, int chip) {

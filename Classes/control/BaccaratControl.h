@@ -110,6 +110,16 @@ public:
     // Seat 0 is signed in with the host, not the guest.
     bool isUserLogin();
 
+    // --- Settings ---
+
+    // The player squeezes the cards of the side holding the larger stake
+    // ("squeezeCards" of the settings); off when never set.
+    bool isSqueezeOn();
+    // Stores the squeeze setting at once.
+    void setSqueezeOn(bool on);
+    // Switches it and returns the new value.
+    bool toggleSqueeze();
+
     // --- Match rating ---
 
     // The house's result in this match: minus the seats' match results.

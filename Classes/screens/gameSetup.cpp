@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "audio/PokerAudio.h"
+#include "control/BaccaratControl.h"
 #include "frame/TouchHelpers.h"
 #include "stage/audio/AudioEngine.h"
 #include "storage/GameData.h"
@@ -12,6 +13,8 @@ namespace {
 
 // The knob stands this far beyond the end of the filled part.
 constexpr int kKnobGap = 5;
+// What a let-go effect knob plays: a chip set down, short and clear.
+constexpr char kEffectPreviewSound[] = "jettonBet.ogg";
 
 void storeSetting(const char* key, double value) {
     fileOperation::writeDocConfig(gamedata::Setting::kSection, key, value, gamedata::kCustomFile,
@@ -30,7 +33,8 @@ const MemberTable<gameSetup>& gameSetup::memberTable() {
                                                  {"soundBar", &gameSetup::soundBar},
                                                  {"voiceCheck", &gameSetup::voiceCheck},
                                                  {"voiceUncheck", &gameSetup::voiceUncheck},
-                                                 {"gameSetupInterace", &gameSetup::interfaceRoot}});
+                                                 {"gameSetupInterace", &gameSetup::interfaceRoot},
+                                                 {"squeezeCheck", &gameSetup::squeezeCheck}});
     return members;
 }
 
@@ -70,6 +74,9 @@ bool gameSetup::onTouchBegan(stage::Touch& touch) {
     } else if (CCRectContainsPoint(p, voiceCheck)) {
         voiceValue = voiceValue == 1.0 ? 0.0 : 1.0;
         showVoice();
+    } else if (squeezeCheck && CCRectContainsPoint(p, squeezeCheck)) {
+        squeezeOn = !squeezeOn;
+        showSqueeze();
     } else if (stage::Sprite* knob = knobOfTrackAt(p)) {
         // A tap on a track drags its knob from there, with no grab offset.
         dragged = knob;
@@ -88,6 +95,12 @@ stage::Sprite* gameSetup::knobOfTrackAt(stage::Vec2 p) const {
 
 void gameSetup::onTouchMoved(stage::Touch& touch) {
     dragTo(touchPoint(touch));
+}
+
+void gameSetup::onTouchEnded(stage::Touch&) {
+    if (dragged == soundBar.get() && hasSliders())
+        previewEffect(kEffectPreviewSound, drawnValue(soundSolid, soundBar));
+    dragged = nullptr;
 }
 
 void gameSetup::dragTo(stage::Vec2 p) {
@@ -126,6 +139,11 @@ void gameSetup::showVoice() {
         voiceCheck->setDisplayFrameWithName(voiceValue == 1.0 ? kCheckedFrame : kUncheckedFrame);
 }
 
+void gameSetup::showSqueeze() {
+    if (squeezeCheck)
+        squeezeCheck->setDisplayFrameWithName(squeezeOn ? kCheckedFrame : kUncheckedFrame);
+}
+
 void gameSetup::readGameSetup() {
     musicValue = settingVolume(gamedata::Setting::kMusicVolume);
     effectValue = settingVolume(gamedata::Setting::kEffectVolume);
@@ -134,6 +152,8 @@ void gameSetup::readGameSetup() {
     showProcess(soundSolid, soundBar, effectValue);
     voiceValue = voiceValue > 0.5 ? 1.0 : 0.0;
     showVoice();
+    squeezeOn = BaccaratControl::shared().isSqueezeOn();
+    showSqueeze();
 }
 
 void gameSetup::writeGameSetup() {
@@ -144,6 +164,7 @@ void gameSetup::writeGameSetup() {
     storeSetting(gamedata::Setting::kMusicVolume, musicValue);
     storeSetting(gamedata::Setting::kEffectVolume, effectValue);
     storeSetting(gamedata::Setting::kVoiceVolume, voiceValue);
+    BaccaratControl::shared().setSqueezeOn(squeezeOn);
     stage::AudioEngine::shared().setBackgroundMusicVolume(static_cast<float>(musicValue));
     stage::AudioEngine::shared().setEffectsVolume(static_cast<float>(effectValue));
 }
