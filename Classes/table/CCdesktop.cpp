@@ -72,6 +72,7 @@ const MemberTable<CCdesktop>& CCdesktop::memberTable() {
                                 {"roundBar", &CCdesktop::roundBar},
                                 {"autoChoices", &CCdesktop::autoChoices},
                                 {"autoCounter", &CCdesktop::autoCounter},
+                                {"openButton", &CCdesktop::openButton},
                                 {"roundNum", &CCdesktop::roundNum},
                                 {"matchNumTitle_localize", &CCdesktop::matchNumTitle},
                                 {"leftCards", &CCdesktop::leftCards},
@@ -105,7 +106,8 @@ const SelectorTable<CCdesktop>& CCdesktop::selectorTable() {
         {"playClick:", &CCdesktop::playClick},   {"cleanClick:", &CCdesktop::cleanClick},
         {"sameClick:", &CCdesktop::sameClick},   {"honorClick:", &CCdesktop::honorClick},
         {"undoClick:", &CCdesktop::undoClick},   {"doubleClick:", &CCdesktop::doubleClick},
-        {"autoClick:", &CCdesktop::autoClick},   {"autoRoundsClick:", &CCdesktop::autoRoundsClick}};
+        {"autoClick:", &CCdesktop::autoClick},   {"autoRoundsClick:", &CCdesktop::autoRoundsClick},
+        {"openClick:", &CCdesktop::openClick}};
     return selectors;
 }
 
@@ -188,6 +190,11 @@ void CCdesktop::attachParts() {
     buttons.autoChoices = autoChoices.get();
     buttons.autoCounter = autoCounter.get();
     shortcuts.attach(buttons);
+
+    // Above the table, so a drag that begins on a waiting card is the squeeze's.
+    cardSqueeze = CardSqueeze::create(kTouchPriority);
+    addChild(cardSqueeze);
+    cardSqueeze->setOpenButton(openButton.get());
 }
 
 void CCdesktop::shadowLabels() {
@@ -514,6 +521,15 @@ void CCdesktop::autoClick(stage::Ref*) {
 void CCdesktop::autoRoundsClick(stage::Ref* sender) {
     click();
     if (auto* button = dynamic_cast<stage::Node*>(sender)) startAutoPlay(button->getTag());
+}
+
+void CCdesktop::openWaitingCards() {
+    if (cardSqueeze) cardSqueeze->openAll();
+}
+
+void CCdesktop::openClick(stage::Ref*) {
+    click();
+    openWaitingCards();
 }
 
 void CCdesktop::playClick(stage::Ref*) {

@@ -19,6 +19,7 @@
 #include "table/BettingInput.h"
 #include "table/CCdealCards.h"
 #include "table/CCscorePanel.h"
+#include "table/CardSqueeze.h"
 #include "table/ChipFlights.h"
 #include "table/RoundPresenter.h"
 #include "table/RoundShortcuts.h"
@@ -114,6 +115,10 @@ public:
     void autoClick(stage::Ref* sender);
     // A round count button: its tag is the number of rounds.
     void autoRoundsClick(stage::Ref* sender);
+    // The cards waiting for the player's squeeze turn over at once (OPEN, the Space key).
+    void openWaitingCards();
+    void openClick(stage::Ref* sender);
+    const CardSqueeze& squeeze() const { return *cardSqueeze; }
 
     // --- The round ---
     void playClick(stage::Ref* sender);
@@ -178,6 +183,8 @@ private:
     stage::RefPtr<stage::Node> roundBar;        // "roundBar": undo, double, auto
     stage::RefPtr<stage::Node> autoChoices;     // "autoChoices": 5, 10, 25 rounds
     stage::RefPtr<stage::Label> autoCounter;    // "autoCounter": the auto round of how many
+    stage::RefPtr<stage::Node> openButton;      // "openButton": shown while cards wait
+    stage::RefPtr<CardSqueeze> cardSqueeze;     // the cards waiting for the player's hand
 
     TableBoard board;
     BettingInput input;

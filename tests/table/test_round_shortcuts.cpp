@@ -2,7 +2,8 @@
 // the last chip (also by a right click), double every stake or none of them,
 // REBET pressed again dealing the bets it put down, and auto-play counting
 // its rounds and stopping at a tap, at bets that no longer go down and at
-// the end of the match. Every new button is large enough for a finger.
+// the end of the match. Every new button (OPEN of the squeeze too) is large
+// enough for a finger.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -241,6 +242,9 @@ TEST(TableShortcuts, EveryButtonFitsAFingerAtTheSmallestScreen) {
             }
         }
         EXPECT_EQ(buttons, 7);
+        const stage::Rect open = getTrueArea(desk->bound<stage::Node>("openButton"));
+        EXPECT_GE(open.size.width * pixelsPerPoint, 40) << language << " OPEN";
+        EXPECT_GE(open.size.height * pixelsPerPoint, 40) << language << " OPEN";
     }
 }
 
