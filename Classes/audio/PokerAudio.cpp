@@ -1,5 +1,9 @@
 #include "audio/PokerAudio.h"
 
+#include <deque>
+#include <map>
+
+#include "stage/application/Director.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/reader/AnimationManager.h"
 #include "storage/GameData.h"
@@ -15,6 +19,18 @@ double settingVolume(const char* key) {
 }
 
 namespace {
+
+// The shares of full scale under the player's volumes. The loudest moments
+// (the music, a voice, the chips' loop and two chips set down) then peak
+// below -1 dBFS at full volumes.
+constexpr float kEffectsGain = 0.5f;
+constexpr float kMusicGain = 0.55f;
+
+// Seconds of play so far, on the frame clock.
+double playSeconds() {
+    const stage::Director& director = stage::Director::shared();
+    return static_cast<double>(director.getTotalFrames()) * director.getAnimationInterval();
+}
 
 // Effects and voices share the engine's one effect volume: each sets its own first.
 unsigned int playAtVolume(const std::string& name, bool loop, double volume) {
@@ -46,6 +62,18 @@ void stopEffect(unsigned int id) {
     }
 }
 
+unsigned int playerEffectAtMost(const std::string& name, int atOnce, float seconds) {
+    static std::map<std::string, std::deque<double>> begun;
+    std::deque<double>& starts = begun[name];
+    const double now = playSeconds();
+    while (!starts.empty() && (now - starts.front() >= seconds || now < starts.front()))
+        starts.pop_front();
+    if (static_cast<int>(starts.size()) >= atOnce) return 0;
+    const unsigned int id = playerEffect(name, false);
+    if (id != 0) starts.push_back(now);
+    return id;
+}
+
 void previewEffect(const std::string& name, double volume) {
     playAtVolume(name, false, volume);
 }
@@ -59,6 +87,10 @@ void playVoice(std::string name) {
 
 void preLoadEffect() {
     stage::AudioEngine::shared().preloadEffect(kClickSound);
+}
+
+void setUpMixHeadroom() {
+    stage::AudioEngine::shared().setMixGains(kEffectsGain, kMusicGain);
 }
 
 void installSceneSoundPlayer() {

@@ -42,6 +42,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.getTextureCache().decodeAhead(kFirstScreenPictures);
     registerSceneLoaders(stage::LoaderLibrary::shared());
     preLoadEffect();
+    setUpMixHeadroom();
     installSceneSoundPlayer();
     installBackKey();
     fault = checkGameData();

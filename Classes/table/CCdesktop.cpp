@@ -31,6 +31,9 @@ constexpr int kShownSeats = 5;
 constexpr int kPanelZOrder = 101;
 // Longer than the panel's slide out: then it is put out of sight.
 constexpr float kPanelGoneSeconds = 0.5f;
+// Chips set down together sound as at most two at a time (the sound lasts 0.2 s).
+constexpr int kChipSoundsAtOnce = 2;
+constexpr float kChipSoundSeconds = 0.2f;
 
 TBaccaratDestop* table() {
     return BaccaratControl::shared().getBaccaratDesktop();
@@ -333,7 +336,7 @@ void CCdesktop::releaseSprite(stage::Node* node) {
 }
 
 void CCdesktop::playBetEffect() {
-    playerEffect("jettonBet.ogg", false);
+    playerEffectAtMost("jettonBet.ogg", kChipSoundsAtOnce, kChipSoundSeconds);
 }
 
 // --- Computer bets ---
