@@ -173,6 +173,9 @@ stage::CommandLine declaredCommandLine() {
                    "lines 'tap T X Y', 'drag T X Y TOX TOY SECONDS', 'hold T X Y SECONDS' and "
                    "'shot N FILE'");
     line.addOption("audio-record", "FILE", "the sounds asked for, one line each");
+    line.addFlag("sound",
+                 "open the sound device and run frames at real time (with "
+                 "SDL_AUDIODRIVER=disk the mix goes to SDL_DISKAUDIOFILE)");
     return line;
 }
 
@@ -207,6 +210,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
             options.headless = true;
         } else if (given.name == "mute") {
             options.mute = true;
+        } else if (given.name == "sound") {
+            options.sound = true;
         } else if (!applyValueOption(name, given.value, options, result.error, seconds) &&
                    result.error.empty()) {
             result.error = "bad value for " + name + ": " + given.value;
