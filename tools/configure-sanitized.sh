@@ -7,7 +7,7 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 dir="$1"
 mode="${2:-}"
-# The clang whose sanitizer and libFuzzer runtimes tools/setup-deps.sh installs.
+# The clang whose sanitizer and libFuzzer runtimes tools/setup-test-deps.sh installs.
 version=19
 sanitizers="address,undefined"
 fuzz=OFF
@@ -16,6 +16,11 @@ if [ "$mode" = fuzz ]; then
     fuzz=ON
 fi
 flags="-fsanitize=$sanitizers -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+# Warnings are errors here too, but one: this clang reports the C++ library's
+# own use of get_temporary_buffer (inside std::stable_sort) as deprecated. It
+# stays a warning; the GCC and clang 15 builds still stop on a deprecated call
+# in our code.
+flags="$flags -Wno-error=deprecated-declarations"
 # The JNI library is a shared object: it takes the sanitizers' runtime as a
 # shared library, which the programs that load it must then provide.
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \

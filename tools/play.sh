@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# The play command: installs and builds what the game needs, then starts it in a window.
+# The play command: installs what building and playing need, builds the game
+# alone (no tests, no benchmarks) into build/, then starts it in a window.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/tools/build.sh"
-game="$root/build/platform/desktop/baccarat"
-if [ ! -x "$game" ]; then
-    echo "The game is built, but its desktop window does not exist yet: there is nothing to play."
-    exit 0
+"$root/tools/setup-deps.sh"
+# A build/ the test command made keeps its tests; a new one leaves them out,
+# as their libraries are not installed.
+if [ ! -f "$root/build/CMakeCache.txt" ]; then
+    cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release -DBACCARAT_TESTS=OFF -DBACCARAT_BENCH=OFF
 fi
-exec "$game" "$@"
+cmake --build "$root/build" -j"$(nproc)" --target baccarat
+exec "$root/build/platform/desktop/baccarat" "$@"

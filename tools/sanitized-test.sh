@@ -8,7 +8,7 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build-asan"
-"$root/tools/setup-deps.sh"
+"$root/tools/setup-test-deps.sh"
 "$root/tools/configure-sanitized.sh" "$build"
 cmake --build "$build" -j"$(nproc)"
 window_tests='^(WindowedDriverTest|Sizes/ResizedWindowTest)\.'

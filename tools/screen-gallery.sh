@@ -13,7 +13,7 @@ if [ $# -ne 1 ]; then
 fi
 out="$1"
 
-"$root/tools/setup-deps.sh"
+"$root/tools/setup-test-deps.sh"
 "$root/tools/install-debian-packages.sh" imagemagick
 [ -f "$root/build/CMakeCache.txt" ] || cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release
 cmake --build "$root/build" -j"$(nproc)" --target screen_gallery game_resources

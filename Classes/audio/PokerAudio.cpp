@@ -9,13 +9,15 @@
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/PictureNames.h"
+#include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
 
 double settingVolume(const char* key) {
-    double volume = 0;
-    fileOperation::readDocConfig(gamedata::Setting::kSection, key, &volume, gamedata::kCustomFile,
-                                 gamedata::passphrase());
-    return volume;
+    // Read where it lies: the store's typed read would leave a missing volume
+    // in the document as null, and the next save would write that out.
+    const Json::Value& document = *jsonDocRoot(gamedata::kCustomFile, gamedata::passphrase());
+    return valueReads::valueOr<double>(
+        valueReads::member(valueReads::member(document, gamedata::Setting::kSection), key));
 }
 
 namespace {

@@ -1,7 +1,9 @@
 // The leaderboard of the players on this device, kept by the desktop host in
 // custom.dat (section "hostBoard", one member per player identifier): the
 // best score the game submitted to each leaderboard and the achievements it
-// reported, so the host's leaderboard pop-up can rank the players.
+// reported, so the host's leaderboard pop-up can rank the players. The board
+// keeps the best 100 players of each of the two boards (and the one playing);
+// a "hostBoard" of another type starts afresh.
 #pragma once
 
 #include <string>

@@ -3,7 +3,9 @@
 #include <json/value.h>
 
 #include <algorithm>
+#include <optional>
 
+#include "bridge/NameCharacters.h"
 #include "control/BaccaratControl.h"
 #include "control/DataFiles.h"
 #include "control/PlayerRecords.h"
@@ -23,7 +25,7 @@ std::vector<LocalPlayer> localPlayers() {
         const Json::Value& record = section[id];
         if (!record.isObject() || !isPlayerIdentifier(id)) continue;
         players.push_back({id, dataFiles::stringOf(record, gamedata::PlayerRecord::kUserName),
-                           dataFiles::intOf(record, gamedata::PlayerRecord::kTotalScore)});
+                           dataFiles::int64Of(record, gamedata::PlayerRecord::kTotalScore)});
         if (players.back().name.empty()) players.back().name = id;
     }
     const std::string guest = guestIdentifier();
@@ -35,11 +37,41 @@ std::vector<LocalPlayer> localPlayers() {
     return players;
 }
 
+namespace {
+
+std::size_t encodedLength(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+// A pasted line's tab or line break goes with the spaces.
+bool isTrimmed(char32_t c) {
+    return nameCharacters::isSpace(c) || nameCharacters::isInvisible(c) || c == '\t' || c == '\r' ||
+           c == '\n';
+}
+
+bool holdsHiddenCharacters(const std::string& name) {
+    const std::optional<std::u32string> characters = nameCharacters::decode(name);
+    return !characters || std::any_of(characters->begin(), characters->end(), [](char32_t c) {
+        return nameCharacters::isInvisible(c) || nameCharacters::isControl(c);
+    });
+}
+
+}  // namespace
+
 std::string trimmedPlayerName(const std::string& name) {
-    const auto first = name.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return {};
-    const auto last = name.find_last_not_of(" \t\r\n");
-    return name.substr(first, last - first + 1);
+    const std::optional<std::u32string> characters = nameCharacters::decode(name);
+    if (!characters) {
+        const auto first = name.find_first_not_of(" \t\r\n");
+        if (first == std::string::npos) return {};
+        return name.substr(first, name.find_last_not_of(" \t\r\n") - first + 1);
+    }
+    std::size_t begin = 0;
+    std::size_t end = name.size();
+    auto front = characters->begin();
+    auto back = characters->end();
+    for (; front != back && isTrimmed(*front); ++front) begin += encodedLength(*front);
+    for (; back != front && isTrimmed(*(back - 1)); --back) end -= encodedLength(*(back - 1));
+    return name.substr(begin, end - begin);
 }
 
 int utf8Characters(const std::string& text) {
@@ -54,7 +86,9 @@ PlayerNameCheck checkPlayerName(const std::string& name) {
     if (trimmed.empty()) return PlayerNameCheck::Empty;
     if (utf8Characters(trimmed) > kMaxPlayerNameCharacters) return PlayerNameCheck::TooLong;
     const std::string guestName = dataFiles::systemString(gamedata::System::kDefaultUserName);
-    if (!isPlayerIdentifier(trimmed) || trimmed == guestIdentifier() || trimmed == guestName)
+    // Hidden characters inside would let a name pass for another, the guest's above all.
+    if (holdsHiddenCharacters(trimmed) || !isPlayerIdentifier(trimmed) ||
+        trimmed == guestIdentifier() || trimmed == guestName)
         return PlayerNameCheck::Reserved;
     return PlayerNameCheck::Ok;
 }

@@ -23,15 +23,16 @@ std::string guestIdentifier();
 
 enum class PlayerNameCheck {
     Ok,
-    Empty,     // nothing but spaces
-    Reserved,  // the guest's, or a name the records' section keeps for itself
+    Empty,     // nothing but spaces and characters that show nothing
+    Reserved,  // the guest's, a name the records' section keeps for itself, or one with
+               // hidden characters inside (controls, direction overrides, zero-width ones)
     TooLong,   // more than kMaxPlayerNameCharacters
 };
 
-// Whether `name` (spaces around it ignored) can sign in.
+// Whether `name` (what trimmedPlayerName takes away ignored) can sign in.
 PlayerNameCheck checkPlayerName(const std::string& name);
 
-// `name` without the spaces around it.
+// `name` without the spaces of any width and the invisible characters around it.
 std::string trimmedPlayerName(const std::string& name);
 
 // Characters of UTF-8 `text`.

@@ -5,6 +5,7 @@
 #include "control/BaccaratControl.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "baccarat/TBaccaratAI.h"
@@ -64,6 +65,7 @@ BaccaratControl::~BaccaratControl() {
 
 void BaccaratControl::init() {
     myPublicRandomize();
+    delete desktop;
     desktop = new TBaccaratDestop();
     desktop->init(baccaratSetting());
     desktop->matchBegin(kStartLevel, kStartDecks);
@@ -133,7 +135,7 @@ bool BaccaratControl::beginNewMatch(int level) {
 bool BaccaratControl::beginNewMatch() {
     const int64_t money = users[0].totalScore;
     if (money < kLeastMoneyForAMatch) return false;
-    int candidate = std::min(users[0].level + 1, dataFiles::currentMaxLevel());
+    int candidate = std::min(usableLevel(users[0].level) + 1, dataFiles::currentMaxLevel());
     while (candidate > 0 && money < levelSmallestChip(candidate)) --candidate;
     if (candidate <= 0) return false;
     return beginNewMatch(candidate);
@@ -272,11 +274,26 @@ void BaccaratControl::readConfig() {
     if (const char* fault = playerRecords::documentFault()) dataFiles::keepDocumentAside(fault);
     if (!dataFiles::documentExists()) dataFiles::copyDefaultSettings();
     if (!dataFiles::hasUserInfo(markerKey::kLastUserID)) {
-        playerRecords::makeGuest(users[0]);
-        saveUserInfo();
+        startGuest();
         return;
     }
-    readSavedUser(dataFiles::userInfoString(markerKey::kLastUserID), "");
+    if (const std::optional<std::string> last = playerRecords::lastPlayer()) {
+        readSavedUser(*last, "");
+        return;
+    }
+    // A "lastUserID" that names no player goes back to the guest alone: every
+    // record, the settings and the markers stay as they are.
+    const std::string guestID = dataFiles::systemString(systemKey::kDefaultUserID);
+    if (dataFiles::hasUserInfo(guestID)) {
+        readSavedUser(guestID, "");
+    } else {
+        startGuest();
+    }
+}
+
+void BaccaratControl::startGuest() {
+    playerRecords::makeGuest(users[0]);
+    saveUserInfo();
 }
 
 void BaccaratControl::saveUserInfo() {
@@ -355,6 +372,20 @@ void BaccaratControl::judgeUserDays() {
 
 bool BaccaratControl::signIn() {
     return rewardClock::signIn();
+}
+
+// --- Settings ---
+
+bool BaccaratControl::isFastPlay() {
+    bool on = false;
+    fileOperation::readDocConfig(gamedata::Setting::kSection, gamedata::Setting::kFastPlay, &on,
+                                 gamedata::kCustomFile, gamedata::passphrase());
+    return on;
+}
+
+void BaccaratControl::setFastPlay(bool on) {
+    fileOperation::writeDocConfig(gamedata::Setting::kSection, gamedata::Setting::kFastPlay, on,
+                                  gamedata::kCustomFile, gamedata::passphrase());
 }
 
 // --- Money formatting ---

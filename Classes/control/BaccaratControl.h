@@ -146,6 +146,13 @@ public:
     // True on the first call of each UTC day.
     bool signIn();
 
+    // --- Settings ---
+
+    // "Fast play": every animation of a round takes half its time. Off when never set.
+    bool isFastPlay();
+    // Stores the setting in custom.dat.
+    void setFastPlay(bool on);
+
     // --- Money formatting ---
 
     // Groups of three digits separated by ",".
@@ -164,6 +171,8 @@ public:
 
 private:
     void resetSeats();
+    // Seat 0 becomes a fresh guest, saved.
+    void startGuest();
     void seatComputer(int seat, const Json::Value& profile);
     int64_t levelSmallestChip(int level);
 };

@@ -1,6 +1,7 @@
 // One seat of a match: the human player's record or a computer player.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -23,3 +24,10 @@ struct BaccaratUser {
     TBaccaratAI* ai = nullptr;                   // computer seats' bettor, owned by the controller
     int32_t userStar[kBaccaratStarLevels] = {};  // seat 0: best stars per level number
 };
+
+// A stored "highest level cleared" as the game's tables can use it: kept as
+// stored (a later build or game data may have more levels), it reads as 0
+// below 0 and as the star table's last level at or beyond its size.
+inline int32_t usableLevel(int32_t level) {
+    return std::clamp(level, 0, kBaccaratStarLevels - 1);
+}

@@ -15,6 +15,28 @@ Json::Value userInfoValue(const std::string& key) {
                                          gamedata::passphrase());
 }
 
+std::string userInfoPlace(const std::string& key) {
+    return std::string(gamedata::UserInfo::kSection) + "/" + key;
+}
+
+}  // namespace
+
+void keepUnreadable(const std::string& place) {
+    const std::string reason = "holds " + place + " as this build cannot read it";
+    stage::log("%s %s", gamedata::kCustomFile, reason.c_str());
+    fileOperation::keepOriginalBeforeNextSave(gamedata::kCustomFile, reason);
+}
+
+namespace {
+
+template <class T>
+T storedWhole(const Json::Value& value, const std::string& place) {
+    T number = 0;
+    if (value.isNull() || valueReads::readWhole(value, &number)) return number;
+    keepUnreadable(place);
+    return 0;
+}
+
 }  // namespace
 
 int64_t systemInt(const char* key) {
@@ -71,6 +93,20 @@ std::string stringOf(const Json::Value& object, const char* key) {
     return value.isString() ? value.asString() : "";
 }
 
+int64_t storedInt64(const Json::Value& value, const std::string& place) {
+    return storedWhole<int64_t>(value, place);
+}
+
+int storedInt(const Json::Value& value, const std::string& place) {
+    return storedWhole<int>(value, place);
+}
+
+std::string storedString(const Json::Value& value, const std::string& place) {
+    if (value.isString()) return value.asString();
+    if (!value.isNull()) keepUnreadable(place);
+    return "";
+}
+
 void loadDocument() {
     jsonDocRoot(gamedata::kCustomFile, gamedata::passphrase());
 }
@@ -101,12 +137,7 @@ bool hasUserInfo(const std::string& key) {
 }
 
 int64_t userInfoInt(const char* key) {
-    return valueReads::valueOr<int64_t>(userInfoValue(key));
-}
-
-std::string userInfoString(const char* key) {
-    const Json::Value value = userInfoValue(key);
-    return value.isString() ? value.asString() : "";
+    return storedInt64(userInfoValue(key), userInfoPlace(key));
 }
 
 void writeUserInfo(const char* key, int64_t value) {
@@ -121,8 +152,9 @@ void writeUserInfo(const char* key, const std::string& value) {
 
 Json::Value playerRecord(const std::string& id) {
     Json::Value record = userInfoValue(id);
-    if (!record.isObject()) record = Json::Value(Json::objectValue);
-    return record;
+    if (record.isObject()) return record;
+    if (!record.isNull()) keepUnreadable(userInfoPlace(id));
+    return Json::Value(Json::objectValue);
 }
 
 void writePlayerRecord(const std::string& id, Json::Value record) {

@@ -33,6 +33,18 @@ int64_t int64Of(const Json::Value& object, const char* key);
 double numberOf(const Json::Value& object, const char* key);
 std::string stringOf(const Json::Value& object, const char* key);
 
+// Values of custom.dat, read where they lie; `place` names one for the log
+// (e.g. "userInfo/bob/level"). A whole number may also be stored as a text of
+// a whole decimal number. Absent: 0 or "". Any other present value that the
+// type cannot hold (1e30, "abc", an array) reads as 0 or "", and custom.dat
+// is copied aside before its next save (the player is told), so that no such
+// value is overwritten unseen.
+int64_t storedInt64(const Json::Value& value, const std::string& place);
+int storedInt(const Json::Value& value, const std::string& place);
+std::string storedString(const Json::Value& value, const std::string& place);
+// The value at `place` is of no use as it is: custom.dat is copied aside before its next save.
+void keepUnreadable(const std::string& place);
+
 // Loads custom.dat into the store's cache; a damaged file is kept aside here
 // and then no longer exists.
 void loadDocument();
@@ -49,10 +61,10 @@ void copyDefaultSettings();
 // custom.dat, section "userInfo": a device-wide marker or a player record.
 bool hasUserInfo(const std::string& key);
 int64_t userInfoInt(const char* key);
-std::string userInfoString(const char* key);
 void writeUserInfo(const char* key, int64_t value);
 void writeUserInfo(const char* key, const std::string& value);
-// The record of player `id`, an object; an empty object when absent.
+// The record of player `id`, an object; an empty object when absent (or when
+// it is no object, which custom.dat is then copied aside for, as above).
 Json::Value playerRecord(const std::string& id);
 // A record handed over (moved) is stored without a copy.
 void writePlayerRecord(const std::string& id, Json::Value record);

@@ -35,8 +35,11 @@ LeaderboardHost*& leaderboardHost() {
     return host;
 }
 
+// Earned only as the integer 1: not 1.0, true or "1".
 bool isEarnedIn(const Json::Value& record, const char* id) {
-    return valueReads::memberOr<int>(record, id) == gamedata::PlayerRecord::kEarned;
+    const Json::Value& member = valueReads::member(record, id);
+    const bool integer = member.type() == Json::intValue || member.type() == Json::uintValue;
+    return integer && member.isInt64() && member.asInt64() == gamedata::PlayerRecord::kEarned;
 }
 
 std::string withNumber(const char* format, int number) {

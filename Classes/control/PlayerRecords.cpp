@@ -1,8 +1,10 @@
 #include "control/PlayerRecords.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "control/DataFiles.h"
+#include "stage/base/Log.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/ValueReads.h"
@@ -44,17 +46,23 @@ bool isPlayerIdentifier(const std::string& id) {
 namespace playerRecords {
 
 const char* documentFault() {
-    const Json::Value userInfo = dataFiles::documentSection(markerKey::kSection);
-    if (!isObjectOrAbsent(userInfo)) return "holds a \"userInfo\" that is not an object";
+    if (!isObjectOrAbsent(dataFiles::documentSection(markerKey::kSection)))
+        return "holds a \"userInfo\" that is not an object";
     if (!isObjectOrAbsent(dataFiles::documentSection(gamedata::Setting::kSection)))
         return "holds a \"setting\" that is not an object";
-    const Json::Value& last = valueReads::member(userInfo, markerKey::kLastUserID);
-    if (last.isNull()) return nullptr;
-    if (!last.isString() || !isPlayerIdentifier(last.asString()))
-        return "names no player identifier in \"lastUserID\"";
-    if (!isObjectOrAbsent(valueReads::member(userInfo, last.asCString())))
-        return "holds a last player's record that is not an object";
     return nullptr;
+}
+
+std::optional<std::string> lastPlayer() {
+    const Json::Value userInfo = dataFiles::documentSection(markerKey::kSection);
+    const Json::Value& last = valueReads::member(userInfo, markerKey::kLastUserID);
+    if (last.isString() && isPlayerIdentifier(last.asString()) &&
+        isObjectOrAbsent(valueReads::member(userInfo, last.asCString()))) {
+        return last.asString();
+    }
+    stage::log("%s: \"lastUserID\" names no player record that can be loaded; the guest is loaded",
+               gamedata::kCustomFile);
+    return std::nullopt;
 }
 
 void makeGuest(BaccaratUser& player) {
@@ -77,16 +85,26 @@ void startRecord(BaccaratUser& player) {
 
 void loadRecord(BaccaratUser& player, const std::string& id, const Json::Value& record,
                 const std::string& name) {
+    const std::string place = std::string(markerKey::kSection) + "/" + id + "/";
+    const auto member = [&](const char* key) -> const Json::Value& {
+        return valueReads::member(record, key);
+    };
     player.guserID = id;
-    player.userName = name.empty() ? dataFiles::stringOf(record, recordKey::kUserName) : name;
-    player.totalScore = dataFiles::int64Of(record, recordKey::kTotalScore);
-    // A level outside the game's levels reads as the nearest one it has.
-    player.level = std::clamp(dataFiles::intOf(record, recordKey::kLevel), 0,
-                              std::max(dataFiles::currentMaxLevel(), 0));
-    player.prestige = dataFiles::int64Of(record, recordKey::kPrestige);
-    const Json::Value& stars = valueReads::member(record, recordKey::kUserStar);
+    const std::string storedName =
+        dataFiles::storedString(member(recordKey::kUserName), place + recordKey::kUserName);
+    player.userName = name.empty() ? storedName : name;
+    player.totalScore =
+        dataFiles::storedInt64(member(recordKey::kTotalScore), place + recordKey::kTotalScore);
+    // Kept as stored, also beyond this build's levels; see usableLevel.
+    player.level = dataFiles::storedInt(member(recordKey::kLevel), place + recordKey::kLevel);
+    player.prestige =
+        dataFiles::storedInt64(member(recordKey::kPrestige), place + recordKey::kPrestige);
+    const Json::Value& stars = member(recordKey::kUserStar);
+    const std::string starsPlace = place + recordKey::kUserStar;
+    if (!stars.isNull() && !stars.isArray()) dataFiles::keepUnreadable(starsPlace);
     for (int i = 0; i < kBaccaratStarLevels; ++i) {
-        player.userStar[i] = valueReads::valueOr<int>(valueReads::element(stars, i));
+        player.userStar[i] = dataFiles::storedInt(valueReads::element(stars, i),
+                                                  starsPlace + "/[" + std::to_string(i) + "]");
     }
 }
 

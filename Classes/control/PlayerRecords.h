@@ -6,6 +6,7 @@
 
 #include <json/value.h>
 
+#include <optional>
 #include <string>
 
 #include "control/BaccaratUser.h"
@@ -17,8 +18,11 @@ bool isPlayerIdentifier(const std::string& id);
 namespace playerRecords {
 
 // Why a custom.dat that parses is of no use all the same: every save into it
-// would fail, or it names no player that can be loaded. Null when it is sound.
+// would fail. Null when it is sound.
 const char* documentFault();
+// The player "lastUserID" names; nothing (logged) when it names none that can
+// be loaded: not a text, empty, a marker's name, a record that is no object.
+std::optional<std::string> lastPlayer();
 // `player` becomes the guest of config.dat with the starting money, no stars.
 void makeGuest(BaccaratUser& player);
 // `player` gets a new record's starting values (money, level, days, stars).

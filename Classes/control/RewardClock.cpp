@@ -20,15 +20,24 @@ int32_t clampedSeconds(int64_t seconds) {
     return static_cast<int32_t>(std::clamp<int64_t>(seconds, INT_MIN, INT_MAX));
 }
 
+// A marker stamped in the future (saved while the clock ran ahead) counts as
+// stamped `now`, and is stored so: what it starts runs from the corrected clock.
+int64_t markerUpTo(const char* key, int64_t now) {
+    const int64_t stamped = dataFiles::userInfoInt(key);
+    if (stamped <= now) return stamped;
+    dataFiles::writeUserInfo(key, now);
+    return now;
+}
+
 }  // namespace
 
 namespace rewardClock {
 
 int32_t giftTimeLeft(BaccaratUser& player, bool& paid) {
     paid = false;
-    const int64_t started = dataFiles::userInfoInt(markerKey::kGiftTime);
-    const int64_t wait = dataFiles::systemInt(systemKey::kGiftWait);
     const int64_t now = GameClock::now();
+    const int64_t started = markerUpTo(markerKey::kGiftTime, now);
+    const int64_t wait = dataFiles::systemInt(systemKey::kGiftWait);
     if (started != 0) {
         const int64_t elapsed = saturating::subtract(now, started);
         if (elapsed < wait) return clampedSeconds(saturating::subtract(wait, elapsed));
@@ -46,7 +55,7 @@ int32_t giftTimeLeft(BaccaratUser& player, bool& paid) {
 
 bool countDayPlayed(BaccaratUser& player) {
     const int64_t today = GameClock::today();
-    if (dataFiles::userInfoInt(markerKey::kPlayDate) >= today) return false;
+    if (markerUpTo(markerKey::kPlayDate, today) >= today) return false;
     dataFiles::writeUserInfo(markerKey::kPlayDate, today);
     player.prestige = saturating::add(player.prestige, 1);
     return true;
@@ -54,7 +63,7 @@ bool countDayPlayed(BaccaratUser& player) {
 
 bool signIn() {
     const int64_t today = GameClock::today();
-    if (dataFiles::userInfoInt(markerKey::kSignInDate) >= today) return false;
+    if (markerUpTo(markerKey::kSignInDate, today) >= today) return false;
     dataFiles::writeUserInfo(markerKey::kSignInDate, today);
     return true;
 }

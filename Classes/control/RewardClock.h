@@ -1,6 +1,7 @@
 // Rewards in time, on the game clock and shared by every player on the
 // device: the casino gift after a countdown, days played and the daily
 // sign-in. The markers live in custom.dat; saving the player is the caller's.
+// A marker in the future (saved while the clock ran ahead) counts as now.
 #pragma once
 
 #include <cstdint>

@@ -26,7 +26,8 @@ void rateRound(BaccaratUser& player, int level, int32_t stars) {
     if (level >= 0 && level < kBaccaratStarLevels && player.userStar[level] < stars) {
         player.userStar[level] = stars;
     }
-    if (player.level < dataFiles::currentMaxLevel() && player.level == level - 1) ++player.level;
+    const int32_t cleared = usableLevel(player.level);
+    if (cleared < dataFiles::currentMaxLevel() && cleared == level - 1) player.level = level;
 }
 
 }  // namespace roundSettlement

@@ -104,8 +104,7 @@ void setPlayformResolution() {
     stage::FileUtils::shared().setSearchResolutionsOrder(choice.directories);
     director.getView().setDesignResolutionSize(choice.designWidth, choice.designHeight,
                                                stage::ResolutionPolicy::ShowAll);
-}
-
-std::string fileOperation::getInterfaceFile(const std::string& name) {
-    return deviceprofile::interfaceFileFor(name, frameSize().width, frameSize().height);
+    fileOperation::setInterfaceFileChooser([](const std::string& name) {
+        return deviceprofile::interfaceFileFor(name, frameSize().width, frameSize().height);
+    });
 }

@@ -18,6 +18,7 @@
 #include "storage/fileOperation.h"
 #include "widgets/CCPokerSprite.h"
 #include "widgets/CCinfoShow.h"
+#include "widgets/StoreNoticeShow.h"
 
 namespace {
 
@@ -67,6 +68,7 @@ void CCmainInterface::afterLoadFromCCB() {
     showGiftInfo(secondsLeft, kOpeningNoticeSeconds);
     if (secondsLeft > 0) scheduleGiftCheck(kGiftCheckSeconds);
     showRecordsKeptAside();
+    showStoreNotices(this);
     playMusic(this);
     if (!mainInfo || !login) return;
     hintPosition = mainInfo->getPosition();

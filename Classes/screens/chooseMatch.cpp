@@ -22,12 +22,9 @@ constexpr unsigned char kPressedShade = 100;
 constexpr int kMostStars = 3;
 
 // A label's text is used as a format only when it reads no more than the
-// arguments it is given, each of its kind, so a faulty scene text cannot read
-// stray ones.
+// arguments it is given, so a faulty scene text cannot read stray ones.
 bool readsAtMost(const stage::Label* label, const std::vector<std::string>& given) {
-    if (!label) return false;
-    const std::vector<std::string> read = conversionSpecifiers(label->getString());
-    return read.size() <= given.size() && std::equal(read.begin(), read.end(), given.begin());
+    return label && ::readsAtMost(label->getString(), given);
 }
 
 }  // namespace
@@ -121,7 +118,7 @@ void chooseMatch::showAllInfo() {
     // Levels beyond the screen's places have nowhere to go.
     const int shownLevels = std::min(dataFiles::currentMaxLevel(), kLevelPlaces);
     for (int level = 1; level <= shownLevels; ++level) {
-        if (level > user.level + 1) {
+        if (level > usableLevel(user.level) + 1) {
             showLockMatch(level);
         } else {
             showMatchNumber(level, user.userStar[level]);

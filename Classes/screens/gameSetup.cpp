@@ -33,6 +33,8 @@ const MemberTable<gameSetup>& gameSetup::memberTable() {
                                                  {"soundBar", &gameSetup::soundBar},
                                                  {"voiceCheck", &gameSetup::voiceCheck},
                                                  {"voiceUncheck", &gameSetup::voiceUncheck},
+                                                 {"fastCheck", &gameSetup::fastCheck},
+                                                 {"fastUncheck", &gameSetup::fastUncheck},
                                                  {"gameSetupInterace", &gameSetup::interfaceRoot},
                                                  {"squeezeCheck", &gameSetup::squeezeCheck}});
     return members;
@@ -77,6 +79,9 @@ bool gameSetup::onTouchBegan(stage::Touch& touch) {
     } else if (squeezeCheck && CCRectContainsPoint(p, squeezeCheck)) {
         squeezeOn = !squeezeOn;
         showSqueeze();
+    } else if (CCRectContainsPoint(p, fastCheck)) {
+        fastPlay = !fastPlay;
+        showFastPlay();
     } else if (stage::Sprite* knob = knobOfTrackAt(p)) {
         // A tap on a track drags its knob from there, with no grab offset.
         dragged = knob;
@@ -144,6 +149,10 @@ void gameSetup::showSqueeze() {
         squeezeCheck->setDisplayFrameWithName(squeezeOn ? kCheckedFrame : kUncheckedFrame);
 }
 
+void gameSetup::showFastPlay() {
+    if (fastCheck) fastCheck->setDisplayFrameWithName(fastPlay ? kCheckedFrame : kUncheckedFrame);
+}
+
 void gameSetup::readGameSetup() {
     musicValue = settingVolume(gamedata::Setting::kMusicVolume);
     effectValue = settingVolume(gamedata::Setting::kEffectVolume);
@@ -154,6 +163,8 @@ void gameSetup::readGameSetup() {
     showVoice();
     squeezeOn = BaccaratControl::shared().isSqueezeOn();
     showSqueeze();
+    fastPlay = BaccaratControl::shared().isFastPlay();
+    showFastPlay();
 }
 
 void gameSetup::writeGameSetup() {
@@ -165,6 +176,7 @@ void gameSetup::writeGameSetup() {
     storeSetting(gamedata::Setting::kEffectVolume, effectValue);
     storeSetting(gamedata::Setting::kVoiceVolume, voiceValue);
     BaccaratControl::shared().setSqueezeOn(squeezeOn);
+    BaccaratControl::shared().setFastPlay(fastPlay);
     stage::AudioEngine::shared().setBackgroundMusicVolume(static_cast<float>(musicValue));
     stage::AudioEngine::shared().setEffectsVolume(static_cast<float>(effectValue));
 }

@@ -1,9 +1,10 @@
 // The settings pop-up ("gameSetup.ccbi"): two sliders for the music and the
-// effect volume, a check box for the dealer's voice and one for squeezing
-// the cards. The values come from the "setting" section of custom.dat; the
-// music volume is heard while its knob is dragged, the effect volume as a
-// short sound when its knob is let go, and all are stored and applied when
-// the pop-up is closed. While open it takes every touch at -128, so nothing beneath reacts.
+// effect volume, check boxes for the dealer's voice, fast play and squeezing
+// the cards. The values come from the "setting" section of custom.dat (fast
+// play and the squeeze through the controller); the music volume is heard
+// while its knob is dragged, the effect volume as a short sound when its
+// knob is let go, and all are stored and applied when the pop-up is closed.
+// While open it takes every touch at -128, so nothing beneath reacts.
 //
 // Touches are tested in scene coordinates against the members, and the knobs
 // move in their parent's coordinates: the file keeps the slider sprites as
@@ -46,6 +47,7 @@ public:
     double getEffectValue() const { return effectValue; }
     double getVoiceValue() const { return voiceValue; }
     bool isSqueezeChecked() const { return squeezeOn; }
+    bool getFastPlay() const { return fastPlay; }
     int getTravel() const { return travel; }
 
 private:
@@ -64,6 +66,7 @@ private:
     double drawnValue(stage::Sprite* solid, stage::Sprite* knob) const;
     void showVoice();
     void showSqueeze();
+    void showFastPlay();
 
     stage::RefPtr<stage::Sprite> musicBack;  // "musicBack": music track
     stage::RefPtr<stage::Sprite>
@@ -74,6 +77,8 @@ private:
     stage::RefPtr<stage::Sprite> soundBar;    // "soundBar": effect knob
     stage::RefPtr<stage::Sprite> voiceCheck;  // "voiceCheck": shows the voice switch's state
     stage::RefPtr<stage::Sprite> voiceUncheck;  // "voiceUncheck": the box beneath it
+    stage::RefPtr<stage::Sprite> fastCheck;     // "fastCheck": shows the fast play switch
+    stage::RefPtr<stage::Sprite> fastUncheck;   // "fastUncheck": the box beneath it
     stage::RefPtr<stage::Node> interfaceRoot;   // "gameSetupInterace": the panel
     stage::RefPtr<stage::Sprite> squeezeCheck;  // "squeezeCheck": shows the squeeze switch's state
 
@@ -85,6 +90,7 @@ private:
     double musicValue = 0;             // 0 to 1
     double effectValue = 0;            // 0 to 1
     bool squeezeOn = false;            // the player squeezes the cards
+    bool fastPlay = false;             // the round's animations at half time
 };
 
 using gameSetupLoader = CCBClassLoader<gameSetup>;

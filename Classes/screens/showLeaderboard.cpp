@@ -27,12 +27,27 @@ constexpr float kMatchX = 337;
 constexpr float kAchievementsX = 395;
 constexpr float kNumberWidth = 74;
 
-void addText(stage::Node* row, const std::string& text, float x, float width,
-             stage::TextAlignment alignment, stage::Color3B ink) {
-    auto label = stage::Label::create(text, "", kFontSize, {width, kRowHeight}, alignment,
-                                      stage::VerticalTextAlignment::Center);
+// A name from the records may be of any length: it keeps to its column on
+// one line, cut with an ellipsis.
+void addName(stage::Node* row, const std::string& name) {
+    auto label =
+        stage::Label::create("", "", kFontSize, {kNameWidth, kRowHeight},
+                             stage::TextAlignment::Left, stage::VerticalTextAlignment::Center);
+    label->setCutWithEllipsis(true);
+    label->setString(name);
+    label->setColor(kInk);
+    label->setAnchorPoint({0, 0.5f});
+    label->setPosition({kNameX, kRowHeight / 2});
+    row->addChild(label);
+}
+
+// A number centred on `x`, set smaller when it is wider than `width`: no digit is lost.
+void addNumber(stage::Node* row, const std::string& text, float x, float width,
+               stage::Color3B ink) {
+    auto label = stage::Label::create(text, "", kFontSize);
+    const float wide = label->getContentSize().width;
+    if (wide > width) label->setScale(width / wide);
     label->setColor(ink);
-    label->setAnchorPoint({alignment == stage::TextAlignment::Left ? 0.0f : 0.5f, 0.5f});
     label->setPosition({x, kRowHeight / 2});
     row->addChild(label);
 }
@@ -94,22 +109,21 @@ void showLeaderboard::addRow(const ShownRow& row, float top) {
     rows->addChild(picture);
 
     const BoardEntry& e = row.entry;
-    addText(picture.get(), formatStr("%d", row.place), kPlaceX, kNumberWidth / 2,
-            stage::TextAlignment::Center, kInk);
+    addNumber(picture.get(), formatStr("%d", row.place), kPlaceX, kNumberWidth / 2, kInk);
     auto badge = stage::Sprite::create();
     RankShowSprites::show(RankShow::getRank(e.maxScore), 0, badge.get(), {});
     badge->setScale(kBadgeScale);
     badge->setPosition({kBadgeX, kRowHeight / 2});
     picture->addChild(badge);
     badges.push_back(badge.get());
-    addText(picture.get(), e.name, kNameX, kNameWidth, stage::TextAlignment::Left, kInk);
-    addText(picture.get(),
-            formatStr("$%s", BaccaratControl::longlongToCommaStr(e.maxScore).c_str()), kMoneyX,
-            kNumberWidth, stage::TextAlignment::Center, kMoneyInk);
-    addText(picture.get(), BaccaratControl::longlongToCommaStr(e.matchScore), kMatchX, kNumberWidth,
-            stage::TextAlignment::Center, kInk);
-    addText(picture.get(), formatStr("%d", e.achievements), kAchievementsX, kNumberWidth / 2,
-            stage::TextAlignment::Center, kInk);
+    addName(picture.get(), e.name);
+    addNumber(picture.get(),
+              formatStr("$%s", BaccaratControl::longlongToCommaStr(e.maxScore).c_str()), kMoneyX,
+              kNumberWidth, kMoneyInk);
+    addNumber(picture.get(), BaccaratControl::longlongToCommaStr(e.matchScore), kMatchX,
+              kNumberWidth, kInk);
+    addNumber(picture.get(), formatStr("%d", e.achievements), kAchievementsX, kNumberWidth / 2,
+              kInk);
 }
 
 bool showLeaderboard::onTouchBegan(stage::Touch&) {

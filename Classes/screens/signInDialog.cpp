@@ -56,13 +56,15 @@ std::string printable(const std::string& text) {
     return kept;
 }
 
-// A text across a row, inside its margins.
-void addRowText(stage::Node* row, const std::string& text, stage::TextAlignment alignment,
-                stage::Color3B ink) {
+// A text in a row, `width` wide from its left margin, on one line cut to it:
+// a name from the records may be of any length.
+void addRowText(stage::Node* row, const std::string& text, float width,
+                stage::TextAlignment alignment, stage::Color3B ink) {
     const stage::Size size = row->getContentSize();
-    auto label =
-        stage::Label::create(text, "", kRowFontSize, {size.width - 2 * kRowMargin, kRowHeight},
-                             alignment, stage::VerticalTextAlignment::Center);
+    auto label = stage::Label::create("", "", kRowFontSize, {width, kRowHeight}, alignment,
+                                      stage::VerticalTextAlignment::Center);
+    label->setCutWithEllipsis(true);
+    label->setString(text);
     label->setColor(ink);
     label->setAnchorPoint({0, 0.5f});
     label->setPosition({kRowMargin, size.height / 2});
@@ -130,10 +132,14 @@ stage::RefPtr<stage::MenuItemSprite> signInDialog::playerRow(const LocalPlayer& 
             click();
             signInAs(id, "");
         });
-    addRowText(row.get(), player.name, stage::TextAlignment::Left, kRowInk);
-    addRowText(row.get(),
-               formatStr("$%s", BaccaratControl::longlongToCommaStr(player.money).c_str()),
-               stage::TextAlignment::Right, kMoneyInk);
+    // The money keeps its room at the right; the name has the rest.
+    const std::string money =
+        formatStr("$%s", BaccaratControl::longlongToCommaStr(player.money).c_str());
+    const float inside = row->getContentSize().width - 2 * kRowMargin;
+    const float moneyWidth = stage::Label::create(money, "", kRowFontSize)->getContentSize().width;
+    addRowText(row.get(), player.name, inside - moneyWidth - kRowMargin, stage::TextAlignment::Left,
+               kRowInk);
+    addRowText(row.get(), money, inside, stage::TextAlignment::Right, kMoneyInk);
     return row;
 }
 

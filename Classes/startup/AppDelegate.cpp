@@ -10,12 +10,16 @@
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
 #include "stage/drawing/TextureCache.h"
+#include "stage/input/Keyboard.h"
 #include "stage/reader/LoaderLibrary.h"
 #include "startup/BackKey.h"
 #include "startup/BundleCheck.h"
 #include "startup/SceneLoaders.h"
 #include "storage/Localisation.h"
+#include "storage/StoreNotices.h"
+#include "table/TableKeys.h"
 #include "widgets/CCinfoShow.h"
+#include "widgets/StoreNoticeShow.h"
 
 namespace {
 
@@ -45,6 +49,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     setUpMixHeadroom();
     installSceneSoundPlayer();
     installBackKey();
+    stage::Keyboard::shared().setKeyHandler(tableKeyPressed);
     fault = checkGameData();
     stage::RefPtr<stage::Scene> menu = fault.empty() ? loadFirstScene(fault) : nullptr;
     if (!menu) {
@@ -52,6 +57,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
         return false;
     }
     CCBMyReader::setUnavailableSceneHandler(tellSceneUnavailable);
+    // A save that fails in play is told over whatever shows; one before the menu, by the menu.
+    storeNotices::setListener([] { showStoreNotices(nullptr); });
     director.runWithScene(menu);
     return true;
 }

@@ -48,8 +48,11 @@ void askToLeave() {
     dialog->okCallback = [](stage::Ref*, stage::Ref*) { exitApp(); };
 }
 
-// The screen itself going back, with no pop-up open.
+// The screen itself going back, with no pop-up open: a panel open on it
+// closes first.
 bool goBack(stage::Node* screen) {
+    auto* table = dynamic_cast<CCdesktop*>(screen);
+    if (table && table->closeRoadsView()) return true;
     if (press(screen, &CCdesktop::homeClick) || press(screen, &chooseMatch::close)) return true;
     auto* menu = dynamic_cast<CCmainInterface*>(screen);
     // While the table loads the menu is off, and so is the question.

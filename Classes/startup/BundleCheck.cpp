@@ -1,11 +1,18 @@
 #include "startup/BundleCheck.h"
 
+#include <json/writer.h>
+
+#include <limits>
+#include <optional>
+
 #include "control/BaccaratControl.h"
 #include "control/DataFiles.h"
 #include "control/PlayerRecords.h"
 #include "frame/CCBMyReader.h"
 #include "stage/base/Log.h"
+#include "storage/DocumentFormat.h"
 #include "storage/GameData.h"
+#include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
 
 namespace {
@@ -18,14 +25,44 @@ std::string firstLine(const stage::LogCapture& capture, const std::string& other
     return capture.getLines().empty() ? otherwise : capture.getLines().front();
 }
 
+// A value as it stands in the file, on one line.
+std::string asWritten(const Json::Value& value) {
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return value.isNull() ? "missing" : Json::writeString(writer, value);
+}
+
+// A chip must be worth a positive whole number of chips that a chip value holds:
+// a negative one would pay the player for every chip staked. The fault naming
+// the first chip of a level that is not, or empty.
+std::string chipValueFault() {
+    namespace baseScore = gamedata::BaseScore;
+    for (int level = 1; level <= dataFiles::currentMaxLevel(); ++level) {
+        const Json::Value setting = dataFiles::levelSetting(level);
+        if (!setting.isObject()) continue;
+        for (const char* key : {baseScore::kJetton1, baseScore::kJetton2, baseScore::kJetton3}) {
+            const Json::Value& chip = valueReads::member(setting, key);
+            if (chip.isInt() && chip.asInt() > 0) continue;
+            return std::string(gamedata::kConfigFile) + ": level " + std::to_string(level) +
+                   " has " + key + " " + asWritten(chip) +
+                   ", not a positive whole number of chips up to " +
+                   std::to_string(std::numeric_limits<int>::max());
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 std::string checkGameData() {
     if (!fileOperation::appFileExists(gamedata::kConfigFile))
         return std::string("missing ") + gamedata::kConfigFile;
-    const Json::Value tree =
-        fileOperation::readAppSection("", "", gamedata::kConfigFile, gamedata::passphrase());
-    if (!tree.isObject() || tree.empty())
+    // Decoded from the file itself: the store keeps the tree of an earlier
+    // file when this one does not decode.
+    const std::optional<Json::Value> tree =
+        documentFormat::parseDocument(documentFormat::documentText(
+            fileOperation::readApplicationData(gamedata::kConfigFile), gamedata::passphrase()));
+    if (!tree || tree->empty())
         return std::string(gamedata::kConfigFile) +
                " does not decode (damaged, or under another key)";
     if (dataFiles::currentMaxLevel() < 1 || !dataFiles::levelSetting(1).isObject())
@@ -33,7 +70,7 @@ std::string checkGameData() {
     // Without a guest identifier every save would go under a name the next run refuses.
     if (!isPlayerIdentifier(dataFiles::systemString(gamedata::System::kDefaultUserID)))
         return std::string(gamedata::kConfigFile) + " names no guest player";
-    return "";
+    return chipValueFault();
 }
 
 stage::RefPtr<stage::Scene> loadFirstScene(std::string& fault) {

@@ -1,5 +1,6 @@
 #include "storage/DocumentCache.h"
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "stage/base/Log.h"
 #include "storage/DocumentFile.h"
 #include "storage/DocumentFormat.h"
+#include "storage/StoreNotices.h"
 
 namespace {
 
@@ -48,6 +50,19 @@ std::vector<std::string>& keptAsideNames() {
     return names;
 }
 
+// Documents whose original is copied aside before their next save, with why.
+std::map<std::string, std::string>& originalsDue() {
+    static std::map<std::string, std::string> due;
+    return due;
+}
+
+void logRepairs(const std::string& file, const documentFormat::TextRepairs& repairs) {
+    for (const std::string& place : repairs.repaired)
+        stage::log("%s: %s: modified UTF-8 read as UTF-8", file.c_str(), place.c_str());
+    for (const std::string& place : repairs.replaced)
+        stage::log("%s: %s: text that is no UTF-8 replaced", file.c_str(), place.c_str());
+}
+
 void moveAside(const std::string& path, const char* reason) {
     if (std::optional<std::string> aside = documentFile::keepAside(path, reason)) {
         keptAsideNames().push_back(std::move(*aside));
@@ -70,25 +85,37 @@ bool loadAppTree(Json::Value& tree, const std::string& file, const std::string& 
 
 // A missing or empty file is an empty document. A file that cannot be read or
 // parsed is kept aside before any save could replace it; the tree then keeps
-// what it held (an unreadable file reads as empty).
+// what it held (an unreadable file reads as empty). What is no record at all
+// (a FIFO, a device, a huge file) stays where it is, unread and never
+// overwritten, and the player is told; the tree starts empty.
 void loadDocTree(Json::Value& tree, const std::string& file, const std::string& passphrase) {
     const std::string path = documentPath(file);
     if (!stage::FileUtils::isFileExist(path)) {
         tree = Json::Value(Json::objectValue);
         return;
     }
-    const std::optional<documentFormat::Bytes> stored = documentFile::read(path);
-    if (!stored) {
-        moveAside(path, "cannot be read");
+    const documentFile::Contents stored = documentFile::read(path);
+    if (stored.fault != documentFile::ReadFault::none) {
+        if (stored.fault == documentFile::ReadFault::notARecord) {
+            documentFile::leaveAsItIs(path, "is not a regular file of at most 4 MiB");
+            storeNotices::post(storeNotices::Kind::recordLeftUnread, path);
+        } else {
+            moveAside(path, "cannot be read");
+        }
         tree = Json::Value(Json::objectValue);
         return;
     }
-    const std::string text = documentFormat::documentText(*stored, passphrase);
-    std::optional<Json::Value> parsed = documentFormat::parseDocument(text.empty() ? "{}" : text);
+    const std::string text = documentFormat::documentText(stored.bytes, passphrase);
+    documentFormat::TextRepairs repairs;
+    std::optional<Json::Value> parsed =
+        documentFormat::readStoredDocument(text.empty() ? "{}" : text, repairs);
     if (!parsed) {
         moveAside(path, "does not parse (damaged, or under another key)");
         return;
     }
+    logRepairs(file, repairs);
+    if (!repairs.replaced.empty())
+        documentCache::keepOriginalBeforeNextSave(file, "holds text that is no UTF-8");
     tree = std::move(*parsed);
 }
 
@@ -113,11 +140,29 @@ Json::Value& documentTree(const std::string& file, const std::string& passphrase
 }
 
 bool keepAside(const std::string& file, const char* reason) {
+    originalsDue().erase(file);
     const std::size_t before = keptAsideNames().size();
     moveAside(documentPath(file), reason);
     TreeCache& cache = docCache();
     if (cache.lastFile == file) cache.tree = Json::Value(Json::objectValue);
     return keptAsideNames().size() > before;
+}
+
+void keepOriginalBeforeNextSave(const std::string& file, const std::string& reason) {
+    originalsDue().emplace(file, reason);
+}
+
+bool keepOriginalIfDue(const std::string& file) {
+    const auto due = originalsDue().find(file);
+    if (due == originalsDue().end()) return true;
+    const std::string path = documentPath(file);
+    if (stage::FileUtils::isFileExist(path)) {
+        std::optional<std::string> copy = documentFile::keepCopyAside(path, due->second.c_str());
+        if (!copy) return false;
+        keptAsideNames().push_back(std::move(*copy));
+    }
+    originalsDue().erase(due);
+    return true;
 }
 
 std::vector<std::string> takeKeptAside() {

@@ -20,6 +20,14 @@ Json::Value& documentTree(const std::string& file, const std::string& passphrase
 // Moves the document file aside ("<file>.damaged-<UTC time>") and empties its
 // cached tree; false when it could not be moved.
 bool keepAside(const std::string& file, const char* reason);
+// The document file `file` holds a value this build cannot read as it is
+// (`reason` for the log): before its next save replaces it, a copy of the
+// file as it is now is kept aside, and listed as kept aside.
+void keepOriginalBeforeNextSave(const std::string& file, const std::string& reason);
+// Called before each save of `file`: keeps the copy when one is due. False
+// when it could not be kept; the save must then not go on.
+bool keepOriginalIfDue(const std::string& file);
+
 // Where documents were kept aside since the last call, oldest first.
 std::vector<std::string> takeKeptAside();
 

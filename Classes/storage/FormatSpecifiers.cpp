@@ -1,5 +1,10 @@
 #include "storage/FormatSpecifiers.h"
 
+#include <algorithm>
+#include <string>
+
+#include "stage/base/Log.h"
+
 namespace {
 
 constexpr std::string_view kFlags = "-+ #0'";
@@ -55,4 +60,13 @@ std::vector<std::string> conversionSpecifiers(std::string_view format) {
 
 bool sameConversionSpecifiers(std::string_view first, std::string_view second) {
     return conversionSpecifiers(first) == conversionSpecifiers(second);
+}
+
+bool readsAtMost(std::string_view format, const std::vector<std::string>& given) {
+    const std::vector<std::string> read = conversionSpecifiers(format);
+    if (read.size() <= given.size() && std::equal(read.begin(), read.end(), given.begin()))
+        return true;
+    stage::log("The text \"%.*s\" reads other arguments than it is given; shown as it is",
+               static_cast<int>(format.size()), format.data());
+    return false;
 }

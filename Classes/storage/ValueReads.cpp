@@ -1,5 +1,8 @@
 #include "storage/ValueReads.h"
 
+#include <charconv>
+#include <string_view>
+
 namespace valueReads {
 
 namespace {
@@ -7,6 +10,24 @@ namespace {
 // Whole 64-bit range as doubles: [-2^63, 2^63).
 constexpr double kInt64Low = -9223372036854775808.0;
 constexpr double kInt64High = 9223372036854775808.0;
+
+template <class T>
+bool readWholeText(const Json::Value& value, T* out) {
+    if (!value.isString()) return false;
+    const char* begin = nullptr;
+    const char* end = nullptr;
+    value.getString(&begin, &end);
+    const bool negative = begin != end && *begin == '-';
+    const std::string_view digits =
+        negative ? std::string_view(begin + 1, end) : std::string_view(begin, end);
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return false;
+    T number{};
+    const std::from_chars_result result = std::from_chars(begin, end, number);
+    if (result.ec != std::errc() || result.ptr != end) return false;
+    *out = number;
+    return true;
+}
 
 const Json::Value& nullValue() {
     static const Json::Value none;
@@ -45,6 +66,14 @@ bool read(const Json::Value& value, double* out) {
     if (value.empty() || !value.isConvertibleTo(Json::realValue)) return false;
     *out = value.asDouble();
     return true;
+}
+
+bool readWhole(const Json::Value& value, std::int64_t* out) {
+    return read(value, out) || readWholeText(value, out);
+}
+
+bool readWhole(const Json::Value& value, int* out) {
+    return read(value, out) || readWholeText(value, out);
 }
 
 const Json::Value& member(const Json::Value& object, const char* key) {

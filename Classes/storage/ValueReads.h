@@ -20,6 +20,12 @@ bool read(const Json::Value& value, bool* out);
 bool read(const Json::Value& value, std::int64_t* out);
 bool read(const Json::Value& value, double* out);
 
+// Like read() for a whole number, and a text that is a whole decimal number
+// (an optional '-' and digits, nothing else) in the type's range counts as
+// that number: how a hand or another program may have stored a record's number.
+bool readWhole(const Json::Value& value, std::int64_t* out);
+bool readWhole(const Json::Value& value, int* out);
+
 // Member `key` of `object`; null when `object` is not an object or has no such member.
 const Json::Value& member(const Json::Value& object, const char* key);
 // Element `index` of `array`; null when `array` is not an array or is too short.

@@ -23,6 +23,11 @@ bool savesGoNowhere() {
     return documentBackend::current() == documentBackend::Saves::nowhere;
 }
 
+fileOperation::InterfaceFileChooser& interfaceFileChooser() {
+    static fileOperation::InterfaceFileChooser chooser;
+    return chooser;
+}
+
 bool writeMember(const std::string& section, const std::string& key, Json::Value value,
                  const std::string& file, const std::string& passphrase) {
     Json::Value& root = *jsonDocRoot(file, passphrase);
@@ -53,7 +58,7 @@ fileOperation::ByteData fileOperation::readApplicationData(const std::string& na
 }
 
 fileOperation::ByteData fileOperation::readDocumentData(const std::string& name) {
-    return documentFile::read(fileAppendPath(name)).value_or(ByteData{});
+    return documentFile::read(fileAppendPath(name)).bytes;
 }
 
 fileOperation::ByteData fileOperation::readDocumentData(const std::string& name,
@@ -83,6 +88,7 @@ bool fileOperation::writeDocumentData(const Json::Value& tree, const std::string
         stage::log("Not saving %s: %s", name.c_str(), place->c_str());
         return false;
     }
+    if (!documentCache::keepOriginalIfDue(name)) return false;
     return writeDocumentData(documentFormat::bytesOf(documentFormat::styledText(tree)), name,
                              passphrase);
 }
@@ -95,8 +101,21 @@ bool fileOperation::keepDocumentAside(const std::string& name, const char* reaso
     return documentCache::keepAside(name, reason);
 }
 
+void fileOperation::keepOriginalBeforeNextSave(const std::string& name, const std::string& reason) {
+    documentCache::keepOriginalBeforeNextSave(name, reason);
+}
+
 std::vector<std::string> fileOperation::takeDocumentsKeptAside() {
     return documentCache::takeKeptAside();
+}
+
+std::string fileOperation::getInterfaceFile(const std::string& name) {
+    const InterfaceFileChooser& chooser = interfaceFileChooser();
+    return chooser ? chooser(name) : name;
+}
+
+void fileOperation::setInterfaceFileChooser(InterfaceFileChooser chooser) {
+    interfaceFileChooser() = std::move(chooser);
 }
 
 std::string fileOperation::fileAppendPath(const std::string& name) {

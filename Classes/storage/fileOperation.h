@@ -10,6 +10,7 @@
 #include <json/value.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,13 @@ public:
     // tree, so the next access starts afresh. False when it could not be moved:
     // it is then never overwritten during this run.
     static bool keepDocumentAside(const std::string& name, const char* reason);
-    // Where documents were kept aside (damaged, or by keepDocumentAside)
+    // The document holds a value this build cannot read as it is (`reason`
+    // for the log): before its next save replaces it, a copy of the file as
+    // it is now is kept aside and listed among the documents kept aside. A
+    // save is refused while that copy cannot be made.
+    static void keepOriginalBeforeNextSave(const std::string& name, const std::string& reason);
+    // Where documents were kept aside (damaged, by keepDocumentAside, or
+    // copied before a save)
     // since the last call, oldest first; each is handed out once, so the
     // player can be told once.
     static std::vector<std::string> takeDocumentsKeptAside();
@@ -70,9 +77,12 @@ public:
     // returns 0 when its status cannot be read.
     static int getAppDate(const std::string& name);
 
-    // Bundle path of the scene file to load for a scene name; lives with the
-    // device profile of the game's frame.
+    // Bundle path of the scene file to load for a scene name, as the device
+    // profile of the game's frame chooses it; the name as given until the
+    // profile has set its chooser (setPlayformResolution does).
     static std::string getInterfaceFile(const std::string& name);
+    using InterfaceFileChooser = std::function<std::string(const std::string& name)>;
+    static void setInterfaceFileChooser(InterfaceFileChooser chooser);
 
     // Typed reads of section/key. True when the value is present (not null,
     // not an empty array or object) and of a usable type; otherwise the out

@@ -1,49 +1,29 @@
 #include "table/CCdealCards.h"
 
-#include "baccarat/TBaccaratDestop.h"
-#include "control/BaccaratControl.h"
+#include "stage/reader/SceneReader.h"
 
 namespace {
 
-// Cards dealt to a hand (seat 0 Player, 1 Banker) in the round on the table.
-int handCards(int seat) {
-    TPokerCard cards[3];
-    return BaccaratControl::shared().getBaccaratDesktop()->dealtCards(seat, cards);
-}
+// A finished round's cards, darker while the next bets go down.
+constexpr stage::Color3B kDimmed{110, 110, 110};
 
 }  // namespace
 
 const MemberTable<CCdealCards>& CCdealCards::memberTable() {
     static const MemberTable<CCdealCards> members =
-        MemberTable<CCdealCards>(CCB_BIND_SITE, {})
+        MemberTable<CCdealCards>(CCB_BIND_SITE, {{"shoe", &CCdealCards::shoe}})
             .withArray(&CCdealCards::cards,
                        {"player1", "player2", "player3", "banker1", "banker2", "banker3"});
     return members;
 }
 
-const CallbackTable<CCdealCards>& CCdealCards::callbackTable() {
-    static const CallbackTable<CCdealCards> steps{{"playCard5:", &CCdealCards::playCard5},
-                                                  {"playCard6:", &CCdealCards::playCard6},
-                                                  {"playCallback:", &CCdealCards::playCallback}};
-    return steps;
+void CCdealCards::stopSweep() {
+    if (ownerReader && ownerReader->getAnimationManager())
+        ownerReader->getAnimationManager()->stop();
 }
 
-void CCdealCards::playCard5(stage::Node* sender) {
-    if (handCards(kBaccaratPlayerSeat) < 3) {
-        playCard6(sender);
-        return;
+void CCdealCards::dim(bool dimmed) {
+    for (const auto& card : cards) {
+        if (card) card->setColor(dimmed ? kDimmed : stage::Color3B{255, 255, 255});
     }
-    runTimeline("deal player card");
-}
-
-void CCdealCards::playCard6(stage::Node* sender) {
-    if (handCards(kBaccaratBankerSeat) < 3) {
-        playCallback(sender);
-        return;
-    }
-    runTimeline(handCards(kBaccaratPlayerSeat) > 2 ? "deal banker card" : "deal banker card 2");
-}
-
-void CCdealCards::playCallback(stage::Node*) {
-    if (dealCallback) dealCallback();
 }

@@ -1,14 +1,11 @@
 // The card-dealing layer of the table ("dealCards.ccbi", the table's
-// "dealPoker"): six card sprites, three per hand, and the timelines that deal
-// them. "deal cards" deals two cards a hand and calls "playCard5:"; a Player
-// third card runs "deal player card" up to "playCard6:"; a Banker third card
-// runs "deal banker card" (after a Player third card) or "deal banker card 2"
-// up to "playCallback:", which hands the end of the deal to the table.
-// The hands are read from the controller's table.
+// "dealPoker"): six card sprites, three per hand, each in its slot as the
+// file lays it with its back as its one child, the shoe they are dealt from,
+// and the timeline "clean cards" that sweeps them away. The table's reveal
+// (RevealSequence) deals and turns them.
 #pragma once
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "frame/SceneClass.h"
@@ -20,30 +17,24 @@ class CCdealCards : public SceneClass<CCdealCards> {
 public:
     static constexpr int kHandCards = 3;
 
-    // The end-of-deal call-back: `operation` of `target`. A new layer has none.
-    template <typename T>
-    void setDealCallback(T* target, void (T::*operation)()) {
-        dealCallback = [target, operation] { (target->*operation)(); };
-    }
-    void clearDealCallback() { dealCallback = nullptr; }
-
-    void playCard5(stage::Node* sender);
-    void playCard6(stage::Node* sender);
-    void playCallback(stage::Node* sender);
-
     // "player1".."player3" (seat 0) and "banker1".."banker3" (seat 1), index 0-2.
     stage::Sprite* getCard(int hand, int index) const {
         return cards[static_cast<size_t>(hand * kHandCards + index)].get();
     }
+    // "shoe": where the cards leave from.
+    stage::Node* getShoe() const { return shoe.get(); }
+    // Stops a sweep ("clean cards") still running, so that it leaves the next deal's cards alone.
+    void stopSweep();
+    // The six cards shown darker (a finished round waiting to be cleared), or as drawn.
+    void dim(bool dimmed);
 
 private:
     CCdealCards() = default;
     static const MemberTable<CCdealCards>& memberTable();
-    static const CallbackTable<CCdealCards>& callbackTable();
 
     std::array<stage::RefPtr<stage::Sprite>, 2 * kHandCards>
         cards;  // the Player's, then the Banker's
-    std::function<void()> dealCallback;
+    stage::RefPtr<stage::Node> shoe;
 };
 
 using CCdealCardsLoader = CCBClassLoader<CCdealCards>;

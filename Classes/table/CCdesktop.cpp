@@ -19,6 +19,7 @@
 #include "stage/actions/IntervalActions.h"
 #include "stage/base/Log.h"
 #include "storage/Localisation.h"
+#include "table/ChipZone.h"
 #include "widgets/CCinfoShow.h"
 #include "widgets/MatchResultOpening.h"
 #include "widgets/quitChoose.h"
@@ -27,10 +28,8 @@ namespace {
 
 // Seats the scene file shows: the player and four computer players.
 constexpr int kShownSeats = 5;
-// Z-order of the score panel once it has been toggled: above the table's pop-ups.
+// Z-order of the score panel once it has been opened: above the table's pop-ups.
 constexpr int kPanelZOrder = 101;
-// Longer than the panel's slide out: then it is put out of sight.
-constexpr float kPanelGoneSeconds = 0.5f;
 // Chips set down together sound as at most two at a time (the sound lasts 0.2 s).
 constexpr int kChipSoundsAtOnce = 2;
 constexpr float kChipSoundSeconds = 0.2f;
@@ -45,6 +44,12 @@ void click() {
 
 void shadow(stage::Label* label) {
     if (label) label->enableShadow({1, -1}, 1, 1);
+}
+
+// The plate a stake label lies on: its parent, unless that is the table itself.
+stage::Node* plateOf(const stage::RefPtr<stage::Label>& label) {
+    stage::Node* parent = label ? label->getParent() : nullptr;
+    return dynamic_cast<CCdesktop*>(parent) ? nullptr : parent;
 }
 
 // The raw nodes held in `fields`.
@@ -72,6 +77,8 @@ const MemberTable<CCdesktop>& CCdesktop::memberTable() {
                                 {"messagePlace", &CCdesktop::messagePlace},
                                 {"winnerBanner", &CCdesktop::winnerBanner},
                                 {"winnerText", &CCdesktop::winnerText},
+                                {"betsBanner", &CCdesktop::betsBanner},
+                                {"dealButton", &CCdesktop::dealButton},
                                 {"roundBar", &CCdesktop::roundBar},
                                 {"autoChoices", &CCdesktop::autoChoices},
                                 {"autoCounter", &CCdesktop::autoCounter},
@@ -97,7 +104,8 @@ const MemberTable<CCdesktop>& CCdesktop::memberTable() {
             .withArray(&CCdesktop::nameLabels, numberedNames("player%dName", 0, kShownSeats))
             .withArray(&CCdesktop::scoreLabels, numberedNames("player%dScore", 0, kShownSeats))
             .withArray(&CCdesktop::updateScoreLabels,
-                       numberedNames("player%dUpdateScore", 0, kShownSeats));
+                       numberedNames("player%dUpdateScore", 0, kShownSeats))
+            .withPart(&CCdesktop::feltRoads, FeltRoads::memberTable());
     return members;
 }
 
@@ -134,9 +142,9 @@ void CCdesktop::afterLoadFromCCB() {
     for (int area = 0; area < kBaccaratAreaNum; ++area) areaSprites[area] = areaBacks[area].get();
     attachParts();
     shadowLabels();
-    if (dealPoker) dealPoker->setDealCallback(this, &CCdesktop::dealCardsCallback);
     // The panel waits off the edge out of sight until the road button shows it.
     if (myScorePanel) myScorePanel->setVisible(false);
+    feltRoads.clear();
     showMatchInfo();
     showRoundInfo();
     runTimeline("new match");
@@ -174,6 +182,9 @@ void CCdesktop::attachParts() {
     copyNodes(seatNodes, places.seats);
     places.bank = bankerPos.get();
     std::copy(std::begin(areaSprites), std::end(areaSprites), places.areas);
+    for (int area = 0; area < kBaccaratAreaNum; ++area)
+        places.zones[area] =
+            chipZoneOf(areaSprites[area], {plateOf(selfBetLabels[area]), plateOf(betLabels[area])});
     flights.attach(places);
 
     RoundPresenter::Nodes shown;
@@ -187,6 +198,13 @@ void CCdesktop::attachParts() {
     shown.achieveButton = achieveButton.get();
     presenter.attach(shown);
 
+    reveal.attach(dealPoker.get(), playerPoint.get(), bankerPoint.get());
+
+    BettingCall::Nodes called;
+    called.banner = betsBanner.get();
+    std::copy(std::begin(areaSprites), std::end(areaSprites), called.areas);
+    called.dealButton = dealButton.get();
+    bettingCall.attach(called);
     RoundShortcuts::Nodes buttons;
     copyNodes(jetons, buttons.chips);
     buttons.bar = roundBar.get();
@@ -223,6 +241,12 @@ void CCdesktop::showRoundInfo() {
 
 void CCdesktop::showBetInfo(bool full) {
     board.showStakes(full);
+    showDealGlow();
+}
+
+void CCdesktop::showDealGlow() {
+    bettingCall.glowDeal(input.isBettingOpen() &&
+                         BaccaratControl::shared().getBetJetton(0, -1, -1) > 0);
 }
 
 void CCdesktop::showRank() {
@@ -240,12 +264,15 @@ stage::Vec2 CCdesktop::worldPositionOf(stage::Node* node) {
 }
 
 bool CCdesktop::onTouchBegan(stage::Touch& touch) {
+    // The open roads view is modal: its own menus and views take the touches.
+    if (!input.isPanelHidden()) return false;
+    if (finishRunningStep()) return true;
     const stage::Vec2 point = touchPoint(touch);
+    roadsTouched = feltRoads.contains(point);
+    if (roadsTouched) return true;
     const int kind = input.chipAt(point);
     if (kind >= 0) {
-        playerEffect("selectJetton.ogg", false);
-        input.pick(kind);
-        runTimeline(formatStr("select slot%d", kind + 1));
+        pickChip(kind);
         return true;
     }
     stage::Sprite* area = input.areaAt(point);
@@ -256,10 +283,27 @@ bool CCdesktop::onTouchBegan(stage::Touch& touch) {
 void CCdesktop::onTouchEnded(stage::Touch& touch) {
     const stage::Vec2 point = touchPoint(touch);
     unschedule(&CCdesktop::touchedCallback);
+    if (roadsTouched) {
+        roadsTouched = false;
+        if (feltRoads.contains(point)) resultClick(nullptr);
+        return;
+    }
     if (!input.canBet()) return;
     for (stage::Sprite* area : areaSprites) {
         if (input.takes(area, point)) bet(input.selectedChip(), area, 0);
     }
+}
+
+void CCdesktop::pickChip(int kind) {
+    if (kind < 0 || kind >= kBaccaratChipKinds) return;
+    playerEffect("selectJetton.ogg", false);
+    input.pick(kind);
+    runTimeline(formatStr("select slot%d", kind + 1));
+}
+
+void CCdesktop::betOnArea(int area) {
+    if (area < 0 || area >= kBaccaratAreaNum || !input.canBet()) return;
+    bet(input.selectedChip(), areaSprites[area], 0);
 }
 
 void CCdesktop::selectedPay(stage::Sprite* area) {
@@ -474,18 +518,20 @@ void CCdesktop::toolsClick(stage::Ref*) {
 void CCdesktop::resultClick(stage::Ref*) {
     click();
     if (!myScorePanel) return;
-    reorderChild(myScorePanel.get(), kPanelZOrder);
-    myScorePanel->stopAllActions();
     if (input.isPanelHidden()) {
-        myScorePanel->setVisible(true);
-        myScorePanel->runTimeline("show panel");
+        reorderChild(myScorePanel.get(), kPanelZOrder);
+        myScorePanel->open([this] { closeRoadsView(); });
+        input.togglePanel();
     } else {
-        myScorePanel->runTimeline("hide panel");
-        // Off the edge it is not drawn, and its labels count as nothing on the screen.
-        myScorePanel->runAction(stage::Sequence::create(
-            {stage::DelayTime::create(kPanelGoneSeconds), stage::Hide::create()}));
+        closeRoadsView();
     }
+}
+
+bool CCdesktop::closeRoadsView() {
+    if (!myScorePanel || input.isPanelHidden()) return false;
+    myScorePanel->close();
     input.togglePanel();
+    return true;
 }
 
 void CCdesktop::honorClick(stage::Ref*) {
@@ -553,37 +599,61 @@ void CCdesktop::dealRound() {
     input.setRoundPrepared(false);
     presenter.hidePointsAndAreas();
     input.setBettingOpen(false);
+    showDealGlow();
+    bettingCall.endCall();
     shortcuts.showBar(false);
     // A welcome still up would lie over the cards being dealt.
     HideMessages();
     instantShowComputerBetAction();
     control.countBetNum();
     control.executeRound();
+    note("deal");
+    pace = control.isFastPlay() ? kFastPace : 1.0f;
+    flights.setPace(pace);
+    presenter.setPace(pace);
     presenter.redrawCards();
-    presenter.writePoints(table()->currentResult());
-    if (dealPoker) dealPoker->runTimeline("deal cards");
+    reveal.start(
+        RevealSequence::fromTable(), pace, [this](const std::string& event) { note(event); },
+        [this] { dealCardsCallback(); });
 }
 
 void CCdesktop::dealCardsCallback() {
     roundEndAction();
 }
 
+bool CCdesktop::finishRunningStep() {
+    if (reveal.isRunning()) {
+        if (reveal.isWaiting()) return false;
+        reveal.finish();
+        return true;
+    }
+    if (input.isBettingOpen() || flights.pendingFlights() <= 0) return false;
+    if (isScheduled(&CCdesktop::playJetton)) playJetton(0);
+    flights.landAll();
+    return true;
+}
+
+void CCdesktop::note(const std::string& event) {
+    if (roundListener) roundListener(event);
+}
+
 void CCdesktop::roundEndAction() {
     const roundResult* found = table()->currentResult();
     if (!found) return;
     const roundResult result = *found;
-    if (myScorePanel) {
-        myScorePanel->addRound(static_cast<BaccaratType>(result.winner), result.playerPair,
-                               result.bankerPair);
-    }
+    const auto winner = static_cast<BaccaratType>(result.winner);
+    if (myScorePanel) myScorePanel->addRound(winner, result.playerPair, result.bankerPair);
+    feltRoads.addRound(winner, result.playerPair, result.bankerPair);
     presenter.revealResult(result);
+    note("banner");
     showSettleAction();
-    scheduleOnce(&CCdesktop::playJetton, kSettleDelay);
+    scheduleOnce(&CCdesktop::playJetton, kSettleDelay * pace);
 }
 
 void CCdesktop::playJetton(float) {
     playerEffect("jettonsMove.ogg", true);
     unschedule(&CCdesktop::playJetton);
+    note("settle-start");
 }
 
 void CCdesktop::showSettleAction() {
@@ -602,10 +672,16 @@ void CCdesktop::showSettleAction() {
 void CCdesktop::settleJettonCallBack(stage::Node*) {
     if (!flights.landOne()) return;
     stopEffect(0);
+    note("settle-end");
     presenter.showRoundResults(table()->currentResult());
     input.setBettingOpen(true);
-    isMatchEnd();
-    scheduleOnce(&CCdesktop::roundEndDelayCallback, kRoundEndSeconds);
+    note("bets-open");
+    if (dealPoker) dealPoker->dim(true);
+    if (!isMatchEnd()) {
+        presenter.hideWinnerBanner();
+        bettingCall.call(pace);
+    }
+    scheduleOnce(&CCdesktop::roundEndDelayCallback, kRoundEndSeconds * pace);
     shortcuts.bettingReopened();
 }
 

@@ -5,10 +5,13 @@
 // money; the scene reads it, asks it to record bets and play rounds, and
 // animates. Behind this class: the labels of the match, the seats and the
 // stakes (TableBoard), what touches may do (BettingInput), the chips on the
-// felt and their flights (ChipFlights), and how a round shows (RoundPresenter).
+// felt and their flights (ChipFlights), how a round shows (RoundPresenter),
+// the card-by-card reveal (RevealSequence) and the call to bet (BettingCall).
+// A tap on the felt during the reveal or the settlement finishes it at once.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "control/MatchConstants.h"
@@ -16,11 +19,14 @@
 #include "stage/nodes/Label.h"
 #include "stage/nodes/MenuItem.h"
 #include "stage/nodes/Sprite.h"
+#include "table/BettingCall.h"
 #include "table/BettingInput.h"
 #include "table/CCdealCards.h"
 #include "table/CCscorePanel.h"
 #include "table/CardSqueeze.h"
 #include "table/ChipFlights.h"
+#include "table/FeltRoads.h"
+#include "table/RevealSequence.h"
 #include "table/RoundPresenter.h"
 #include "table/RoundShortcuts.h"
 #include "table/TableBoard.h"
@@ -40,10 +46,13 @@ public:
     // Hold-to-repeat: the first chip after 1 s, then one every 0.25 s.
     static constexpr float kFirstRepeatSeconds = 1.0f;
     static constexpr float kRepeatSeconds = 0.25f;
-    // The pause after a round before the table clears itself.
-    static constexpr float kRoundEndSeconds = 5.0f;
+    // The pause after a round before the table clears itself (the last
+    // cards stay dimmed until then or the first chip).
+    static constexpr float kRoundEndSeconds = 2.5f;
     // Chips start flying this long after the result is shown.
-    static constexpr float kSettleDelay = 2.0f;
+    static constexpr float kSettleDelay = 0.25f;
+    // Fast play: every animation of a round at this share of its time.
+    static constexpr float kFastPace = 0.5f;
 
     // Empties the chip lists.
     void nodeLoaded(stage::Node* node, stage::NodeLoader* loader) override;
@@ -65,6 +74,10 @@ public:
     void touchedCallback(float dt);
     // Checks and places one chip of the kind of `chip` on `area` after `delay` s.
     void bet(stage::Sprite* chip, stage::Sprite* area, float delay);
+    // As a touch on the tray's chip of `kind` (0 to 2): it is picked.
+    void pickChip(int kind);
+    // As a tap on the bet area `area` (area order): one chip of the picked kind.
+    void betOnArea(int area);
     // A new chip like `chip` flies from `from` onto `area`; `callBack` runs
     // with it when it sets off. The new chip, owned by the scene.
     stage::Sprite* playJettonAction(stage::Sprite* chip, stage::Vec2 from, stage::Sprite* area,
@@ -100,7 +113,10 @@ public:
     void setupClick(stage::Ref* sender);
     void toolsClick(stage::Ref* sender);
     void helpClick(stage::Ref* sender);
+    // Opens the full roads view (the score panel), or closes it when open.
     void resultClick(stage::Ref* sender);
+    // Closes the full roads view; false when it was not open.
+    bool closeRoadsView();
     void honorClick(stage::Ref* sender);
 
     // --- The round's shortcuts (RoundShortcuts), for buttons, keys and clicks ---
@@ -140,6 +156,17 @@ public:
     // and the flights pending (chips()). Its nodes: bound<T>(member name).
     const BettingInput& betting() const { return input; }
     const ChipFlights& chips() const { return flights; }
+    // The roads strip on the felt; the table feeds it at each reveal.
+    FeltRoads& roads() { return feltRoads; }
+    // The reveal of the round being dealt; the squeeze holds its sides through it.
+    RevealSequence& revealSequence() { return reveal; }
+    const BettingCall& call() const { return bettingCall; }
+
+    // Told each moment of a round as it happens: "deal", the reveal's
+    // "turn-player-1" .. "turn-banker-3", "banner", "settle-start",
+    // "settle-end", "bets-open". For tools that time the game.
+    using RoundListener = std::function<void(const std::string& event)>;
+    void setRoundListener(RoundListener listener) { roundListener = std::move(listener); }
 
 private:
     CCdesktop() = default;
@@ -155,6 +182,11 @@ private:
     void showMessage(const std::string& text, float seconds);
     static stage::Vec2 worldPositionOf(stage::Node* node);
     stage::Vec2 touchPoint(stage::Touch& touch);
+    // A tap during the reveal or the settlement finishes it: true when it did.
+    bool finishRunningStep();
+    void note(const std::string& event);
+    // DEAL glows while betting is open and the player has a chip down.
+    void showDealGlow();
 
     // Where a seat's chips come from and go: the middle tray chip, the portraits.
     stage::RefPtr<stage::Node> seatNodes[kBaccaratSeatNum];  // "playerPos1" .. "playerPos4"
@@ -178,18 +210,26 @@ private:
     stage::RefPtr<stage::MenuItemImage> achieveButton;                // "achieveButton"
     // "messagePlace": shifts the table's messages off the bet areas.
     stage::RefPtr<stage::Node> messagePlace;
-    stage::RefPtr<stage::Sprite> winnerBanner;  // "winnerBanner": shown from the reveal
-    stage::RefPtr<stage::Label> winnerText;     // "winnerText": who won, and the pairs
-    stage::RefPtr<stage::Node> roundBar;        // "roundBar": undo, double, auto
-    stage::RefPtr<stage::Node> autoChoices;     // "autoChoices": 5, 10, 25 rounds
-    stage::RefPtr<stage::Label> autoCounter;    // "autoCounter": the auto round of how many
-    stage::RefPtr<stage::Node> openButton;      // "openButton": shown while cards wait
-    stage::RefPtr<CardSqueeze> cardSqueeze;     // the cards waiting for the player's hand
+    stage::RefPtr<stage::Sprite> winnerBanner;       // "winnerBanner": shown from the reveal
+    stage::RefPtr<stage::Label> winnerText;          // "winnerText": who won, and the pairs
+    stage::RefPtr<stage::Node> betsBanner;           // "betsBanner": the call to bet
+    stage::RefPtr<stage::MenuItemImage> dealButton;  // "dealButton": DEAL
+    stage::RefPtr<stage::Node> roundBar;             // "roundBar": undo, double, auto
+    stage::RefPtr<stage::Node> autoChoices;          // "autoChoices": 5, 10, 25 rounds
+    stage::RefPtr<stage::Label> autoCounter;         // "autoCounter": the auto round of how many
+    stage::RefPtr<stage::Node> openButton;           // "openButton": shown while cards wait
+    stage::RefPtr<CardSqueeze> cardSqueeze;          // the cards waiting for the player's hand
 
     TableBoard board;
+    FeltRoads feltRoads;
+    bool roadsTouched = false;  // the touch under way began on the roads strip
     BettingInput input;
     ChipFlights flights{*this, [this] { playBetEffect(); }};
     RoundPresenter presenter;
+    RevealSequence reveal;
+    BettingCall bettingCall;
+    RoundListener roundListener;
+    float pace = 1;  // of the round being played: 1, or kFastPace
     RoundShortcuts shortcuts{*this, flights};
 };
 

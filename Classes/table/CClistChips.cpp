@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "roads/BeadPlate.h"
 #include "storage/Localisation.h"
 
 namespace {
@@ -42,21 +43,19 @@ void CClistChips::addRound(BaccaratType winner, bool playerPair, bool bankerPair
     const std::string frame = formatStr(kBeadFormats[winner], isChinese() ? "_zh" : "_en");
     stage::RefPtr<stage::Sprite> bead = stage::Sprite::createWithSpriteFrameName(frame);
     if (!bead) return;
-    const stage::Size cell = exampleChips->getContentSize();
-    const int column = roundCount % kBeadsPerRow;
-    const int row = roundCount / kBeadsPerRow;
+    const stage::Size cell = cellSize();
+    const RoadCell place = beadPlateCell(roundCount);
     const stage::Vec2 first = exampleChips->getPosition();
     bead->setAnchorPoint(exampleChips->getAnchorPoint());
-    bead->setPosition(first.x + column * cell.width, first.y - row * cell.height);
+    bead->setScaleX(exampleChips->getScaleX());
+    bead->setScaleY(exampleChips->getScaleY());
+    bead->setPosition(first.x + place.col * cell.width, first.y - place.row * cell.height);
     addChild(bead, 0, roundCount);
     if (playerPair) addPairMark(bead, 0);
     if (bankerPair) addPairMark(bead, 1);
-    stage::Node* last = bead.get();
-    if (column == 0) {
-        if (stage::Node* number = addRowNumber(row)) last = number;
-    }
-    const float height = std::floor(last->getPositionY() + cell.height);
-    if (height > getContentSize().height) setContentSize({getContentSize().width, height});
+    if (place.row == 0) addColumnNumber(place.col);
+    const float width = std::floor(columnRight(place.col));
+    if (width > getContentSize().width) setContentSize({width, getContentSize().height});
     ++roundCount;
 }
 
@@ -72,26 +71,31 @@ void CClistChips::addPairMark(stage::Sprite* bead, int markIndex) {
     bead->addChild(copy);
 }
 
-stage::Node* CClistChips::addRowNumber(int row) {
+stage::Node* CClistChips::addColumnNumber(int column) {
     if (!lineNum) return nullptr;
     stage::RefPtr<stage::Label> number = stage::Label::create(
-        formatStr("%d", row + 1), lineNum->getFontName(), lineNum->getFontSize());
+        formatStr("%d", column + 1), lineNum->getFontName(), lineNum->getFontSize());
     number->setAnchorPoint(lineNum->getAnchorPoint());
     number->setColor(lineNum->getColor());
     const stage::Vec2 first = lineNum->getPosition();
-    number->setPosition(first.x, first.y - row * exampleChips->getContentSize().height);
-    addChild(number, 0, row);
+    number->setPosition(first.x + column * cellSize().width, first.y);
+    addChild(number, 0, column);
     return number.get();
 }
 
-float CClistChips::rowHeight() const {
-    return exampleChips ? exampleChips->getContentSize().height : 0;
+stage::Size CClistChips::cellSize() const {
+    if (!exampleChips) return {};
+    const stage::Size size = exampleChips->getContentSize();
+    return {size.width * exampleChips->getScaleX(), size.height * exampleChips->getScaleY()};
 }
 
-float CClistChips::newestRowBottom() const {
+float CClistChips::columnRight(int column) const {
     if (!exampleChips) return 0;
-    const stage::Size cell = exampleChips->getContentSize();
-    const int row = roundCount > 0 ? (roundCount - 1) / kBeadsPerRow : 0;
-    return exampleChips->getPositionY() -
-           (static_cast<float>(row) + exampleChips->getAnchorPoint().y) * cell.height;
+    const float cell = cellSize().width;
+    return exampleChips->getPositionX() +
+           (static_cast<float>(column) + 1 - exampleChips->getAnchorPoint().x) * cell;
+}
+
+float CClistChips::newestColumnRight() const {
+    return columnRight(roundCount > 0 ? beadPlateCell(roundCount - 1).col : 0);
 }

@@ -4,6 +4,10 @@
 #include <cmath>
 
 #include "audio/PokerAudio.h"
+#include "frame/TouchHelpers.h"
+#include "stage/actions/CompositeActions.h"
+#include "stage/actions/InstantActions.h"
+#include "stage/actions/IntervalActions.h"
 #include "storage/Localisation.h"
 
 namespace {
@@ -46,7 +50,8 @@ const SelectorTable<CCscorePanel>& CCscorePanel::selectorTable() {
         {"showBeadRoad:", &CCscorePanel::showBeadRoad},
         {"showRoads:", &CCscorePanel::showRoads},
         {"askBanker:", &CCscorePanel::askBanker},
-        {"askPlayer:", &CCscorePanel::askPlayer}};
+        {"askPlayer:", &CCscorePanel::askPlayer},
+        {"closeClick:", &CCscorePanel::closeClick}};
     return selectors;
 }
 
@@ -55,15 +60,53 @@ void CCscorePanel::afterLoadFromCCB() {
     clear();
 }
 
-bool CCscorePanel::onTouchBegan(stage::Touch&) {
-    return false;
+void CCscorePanel::open(std::function<void()> onClose) {
+    closeCall = std::move(onClose);
+    stopAllActions();
+    setVisible(true);
+    runTimeline("show panel");
+    // A modal pop-up: asked before the table, its own menus and scroll views
+    // still work; a touch outside it closes it.
+    setTouchPriority(kModalPriority);
+    setSwallowsTouches(true);
+    setTouchEnabled(true);
+    opened = true;
+}
+
+void CCscorePanel::close() {
+    if (!opened) return;
+    opened = false;
+    setTouchEnabled(false);
+    stopAllActions();
+    runTimeline("hide panel");
+    // Then it is out of sight, and its labels count as nothing on the screen.
+    runAction(
+        stage::Sequence::create({stage::DelayTime::create(kCloseSeconds), stage::Hide::create()}));
+}
+
+bool CCscorePanel::onTouchBegan(stage::Touch& touch) {
+    if (!opened) return false;
+    const stage::Vec2 point = getTruePositon(this, convertTouchToNodeSpace(touch));
+    if (CCRectContainsPoint(point, this)) return false;
+    closeClick(nullptr);
+    return true;
+}
+
+void CCscorePanel::closeClick(stage::Ref*) {
+    click();
+    const std::function<void()> call = closeCall;
+    if (call) {
+        call();
+    } else {
+        close();
+    }
 }
 
 void CCscorePanel::clear() {
     playerWins = bankerWins = ties = 0;
     showCount();
     if (beadRoad) beadRoad->clear();
-    showLatestRow();
+    showLatestColumn();
     roads.clear();
     showPage(BeadRoadPage);
 }
@@ -74,7 +117,7 @@ void CCscorePanel::addRound(BaccaratType winner, bool playerPair, bool bankerPai
     if (winner == BaccaratPlayer) ++playerWins;
     showCount();
     if (beadRoad) beadRoad->addRound(winner, playerPair, bankerPair);
-    showLatestRow();
+    showLatestColumn();
     roads.addRound(winner, playerPair, bankerPair);
 }
 
@@ -109,17 +152,13 @@ void CCscorePanel::askPlayer(stage::Ref*) {
     roads.ask(false);
 }
 
-void CCscorePanel::showLatestRow() {
+void CCscorePanel::showLatestColumn() {
     if (!listView || !beadRoad) return;
-    const float top = listView->minContainerOffset().y;
-    // The view's upper edge on the top of a row, so no row shows cut through
-    // its beads and number; what the view holds beyond whole rows goes below.
-    const float row = beadRoad->rowHeight();
-    const float spare = row > 0 ? std::fmod(listView->getViewSize().height, row) : 0;
-    const float offset = beadRoad->getRoundCount() > 0
-                             ? std::max(top, std::min(0.0f, spare - beadRoad->newestRowBottom()))
-                             : top;
-    listView->setContentOffset({listView->getContentOffset().x, offset});
+    // The newest column at the view's right edge once the road is wider than the view.
+    const float right = beadRoad->getRoundCount() > 0 ? beadRoad->newestColumnRight() : 0;
+    const float offset = std::max(listView->minContainerOffset().x,
+                                  std::min(0.0f, listView->getViewSize().width - right));
+    listView->setContentOffset({offset, listView->getContentOffset().y});
 }
 
 void CCscorePanel::showCount() {

@@ -1,13 +1,15 @@
 // The score panel of the table ("scorePanel.ccbi", the table's
-// "myScorePanel"): how many rounds of the match Player, Banker and Tie won,
-// and two pages under two tabs: the bead road in a scroll view, and the
-// roads (Big Road, Big Eye Boy, Small Road, Cockroach Pig, with the two ask
-// buttons). It slides in and out with its own timelines "show panel" and
-// "hide panel"; the panel itself takes no touches, only its tabs, buttons
-// and scroll views do. The bead road starts scrolled to its top and follows
-// the newest row down; each match starts on the bead road page.
+// "myScorePanel"), the full roads view: how many rounds of the match
+// Player, Banker and Tie won, and two pages under two tabs: the bead road in
+// a scroll view, and the roads (Big Road, Big Eye Boy, Small Road, Cockroach
+// Pig, with the two ask buttons). It opens as a modal pop-up over the upper
+// table, clear of the bet areas, with its own timelines "show panel" and
+// "hide panel", and closes with its close button ("closeClick:"), a touch
+// outside it or the back key. The bead road starts at its first column and
+// follows the newest one; each match starts on the bead road page.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "baccarat/BaccaratType.h"
@@ -26,8 +28,19 @@ public:
     enum Page { BeadRoadPage = 0, RoadsPageShown = 1 };
 
     // Finds the bead road (the scroll view's content) and empties the panel.
+    static constexpr float kCloseSeconds = 0.3f;
+
     void afterLoadFromCCB() override;
+    // A touch outside the open panel closes it; inside, its menus and views take it.
     bool onTouchBegan(stage::Touch& touch) override;
+
+    // Shows the panel as a modal pop-up; `onClose` runs when the player asks to
+    // close it (button, touch outside), and should close() it.
+    void open(std::function<void()> onClose);
+    // Hides the panel and stops taking touches.
+    void close();
+    bool isOpen() const { return opened; }
+    void closeClick(stage::Ref* sender);
 
     // Counters to 0, empty roads, the bead road page shown.
     void clear();
@@ -54,8 +67,8 @@ private:
     static const MemberTable<CCscorePanel>& memberTable();
     static const SelectorTable<CCscorePanel>& selectorTable();
 
-    // Scrolls the road so that its newest bead (or the top) is in view.
-    void showLatestRow();
+    // Scrolls the road so that its newest column (or the first) is in view.
+    void showLatestColumn();
 
     stage::RefPtr<stage::Label> playerWin;           // "playerWin"
     stage::RefPtr<stage::Label> bankerWin;           // "bankerWin"
@@ -74,6 +87,8 @@ private:
     stage::RefPtr<stage::Label> askPlayerLabel;      // "askPlayer_localize"
     RoadsPage roads;
     Page page = BeadRoadPage;
+    std::function<void()> closeCall;
+    bool opened = false;
     int playerWins = 0;
     int bankerWins = 0;
     int ties = 0;

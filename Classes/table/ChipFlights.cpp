@@ -10,12 +10,21 @@
 #include "stage/actions/CompositeActions.h"
 #include "stage/actions/InstantActions.h"
 #include "stage/actions/IntervalActions.h"
+#include "table/ChipZone.h"
 
 namespace {
 
 // Chips on the felt: a quarter of their picture, 20 points across.
 constexpr float kChipScale = 0.25f;
 constexpr float kFlightSeconds = 0.4f;
+// A landed chip rests, then fades.
+constexpr float kRestSeconds = 0.1f;
+constexpr float kFadeSeconds = 0.1f;
+// Spread of a settlement flight per chip on its area, times the chips it
+// brings: a win's stake and copies, a stake returned, a stake lost.
+constexpr float kWinSpread = 1.0f / 18;
+constexpr float kReturnSpread = 1.0f / 18;
+constexpr float kLossSpread = 1.0f / 30;
 // A side of zero (a bare node) scatters over this many points.
 constexpr int kBareNodeRange = 32;
 
@@ -24,9 +33,8 @@ float scatter(int range) {
     return range > 0 ? static_cast<float>(myPublicRandom(range) - range / 2) : 0.0f;
 }
 
-// A random point around the middle of `node`'s area; bare sides scatter over 32 points.
-stage::Vec2 aroundMiddle(stage::Node* node) {
-    const stage::Rect box = getTrueArea(node);
+// A random point around the middle of `box`; bare sides scatter over 32 points.
+stage::Vec2 aroundMiddle(const stage::Rect& box) {
     const int width = static_cast<int>(box.size.width);
     const int height = static_cast<int>(box.size.height);
     return {box.getMidX() + scatter(width != 0 ? width : kBareNodeRange),
@@ -93,11 +101,7 @@ stage::Sprite* ChipFlights::flyOnto(stage::Sprite* chip, stage::Vec2 from, stage
     sprite->setPosition(from);
     sprite->setOpacity(0);
     table.addChild(sprite);
-    const stage::Rect box = getTrueArea(area);
-    int across = static_cast<int>(box.size.width - 20);
-    if (area == places.areas[BaccaratTie]) across = static_cast<int>(across * 0.8f);
-    const int up = static_cast<int>(box.size.height - 30);
-    const stage::Vec2 target(box.getMidX() + scatter(across), box.getMidY() + scatter(up));
+    const stage::Vec2 target = landingOn(area, sprite->getContentSize().width * kChipScale);
     stage::ActionList steps = {stage::DelayTime::create(delay),
                                stage::CallFunc::create([this] { setOffSound(); })};
     if (onSetOff) steps.push_back(stage::CallFuncN::create(onSetOff));
@@ -115,24 +119,52 @@ void ChipFlights::flyHome(stage::Sprite* chip, stage::Node* target, float baseDe
         moving = stage::Sprite::createWithTexture(chip->getTexture(), chip->getTextureRect());
         moving->setScaleX(chip->getScaleX());
         moving->setScaleY(chip->getScaleY());
-        moving->setPosition(aroundMiddle(copyFrom));
+        moving->setPosition(around(copyFrom));
         table.addChild(moving);
     }
     spread = std::max(spread, 0.1f);
-    const stage::Vec2 destination = aroundMiddle(target);
+    const stage::Vec2 destination = around(target);
     const float start = static_cast<float>(myPublicRandom(100)) * spread / 300 + baseDelay;
-    if (onGone) ++pending;
+    if (onGone) {
+        ++pending;
+        landing.emplace_back(moving, onGone);
+    }
     // Released and reported in one step: releasing stops the sprite's actions.
-    auto land = [onGone](stage::Node* n) {
+    auto land = [this, onGone](stage::Node* n) {
         const stage::RefPtr<stage::Node> keep(n);
         const FlightCall report = onGone;
+        std::erase_if(landing, [n](const auto& flight) { return flight.first.get() == n; });
         release(n);
         if (report) report(n);
     };
     moving->runAction(stage::Sequence::create(
-        {stage::DelayTime::create(start), stage::MoveTo::create(kFlightSeconds, destination),
-         stage::DelayTime::create(0.1f), stage::FadeOut::create(0.1f),
+        {stage::DelayTime::create(start * pace),
+         stage::MoveTo::create(kFlightSeconds * pace, destination),
+         stage::DelayTime::create(kRestSeconds * pace), stage::FadeOut::create(kFadeSeconds * pace),
          stage::CallFuncN::create(land)}));
+}
+
+stage::Vec2 ChipFlights::landingOn(stage::Sprite* area, float chipSize) const {
+    const stage::Rect* zone = nullptr;
+    for (int a = 0; a < kBaccaratAreaNum; ++a) {
+        if (places.areas[a] == area && places.zones[a].size.width > 0) zone = &places.zones[a];
+    }
+    if (!zone) {
+        const stage::Rect box = getTrueArea(area);
+        const int across = static_cast<int>(box.size.width - 20);
+        const int up = static_cast<int>(box.size.height - 30);
+        return {box.getMidX() + scatter(across), box.getMidY() + scatter(up)};
+    }
+    return {zone->getMidX() + scatter(chipScatterRange(zone->size.width, chipSize)),
+            zone->getMidY() + scatter(chipScatterRange(zone->size.height, chipSize))};
+}
+
+stage::Vec2 ChipFlights::around(stage::Node* node) const {
+    for (int a = 0; a < kBaccaratAreaNum; ++a) {
+        if (places.areas[a] == node && places.zones[a].size.width > 0)
+            return aroundMiddle(places.zones[a]);
+    }
+    return aroundMiddle(getTrueArea(node));
 }
 
 void ChipFlights::takeBack(int seats, stage::Node* tray) {
@@ -160,18 +192,32 @@ void ChipFlights::settle(const roundResult& result, float baseDelay, const Fligh
             stage::Node* home = places.seats[seat];
             for (const auto& chip : onTable[seat][area]) {
                 if (won) {
-                    const float spread = n * static_cast<float>(payoutChips[area] + 1) / 6;
+                    const float spread = std::min(
+                        n * static_cast<float>(payoutChips[area] + 1) * kWinSpread, kMaxSpread);
                     flyHome(chip.get(), home, baseDelay, spread, nullptr, onGone);
                     for (int copy = 0; copy < payoutChips[area]; ++copy)
                         flyHome(chip.get(), home, baseDelay, spread, places.areas[area], onGone);
                 } else if (returned) {
-                    flyHome(chip.get(), home, baseDelay, n / 6, nullptr, onGone);
+                    flyHome(chip.get(), home, baseDelay, std::min(n * kReturnSpread, kMaxSpread),
+                            nullptr, onGone);
                 } else {
-                    flyHome(chip.get(), places.bank, baseDelay, n / 10, nullptr, onGone);
+                    flyHome(chip.get(), places.bank, baseDelay,
+                            std::min(n * kLossSpread, kMaxSpread), nullptr, onGone);
                 }
             }
             onTable[seat][area].clear();
         }
+    }
+}
+
+void ChipFlights::landAll() {
+    // Each report may end the settlement; the list is taken first.
+    auto flying = std::move(landing);
+    landing.clear();
+    for (auto& [chip, report] : flying) {
+        chip->stopAllActions();
+        release(chip.get());
+        report(chip.get());
     }
 }
 

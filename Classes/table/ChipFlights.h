@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "baccarat/BaccaratType.h"
@@ -21,13 +22,20 @@ public:
 
     // Extra chips flown to a seat per chip on a winning area, by area.
     static constexpr int payoutChips[kBaccaratAreaNum] = {1, 1, 8, 11, 11};
+    // A settlement flight's random start is at most a third of its spread,
+    // and the spread at most this: even 30 chips with their payout's copies
+    // have all landed 2 s after the result.
+    static constexpr float kMaxSpread = 2.4f;
 
     // Where the chips come from and go: the seats (empty entries take no
-    // part), the bank, and the bet areas in area order.
+    // part), the bank, the bet areas in area order, and where on each area
+    // its chips lie (scene coordinates; an empty zone: around the middle of
+    // the area's picture).
     struct Places {
         stage::Node* seats[kBaccaratSeatNum] = {};
         stage::Node* bank = nullptr;
         stage::Sprite* areas[kBaccaratAreaNum] = {};
+        stage::Rect zones[kBaccaratAreaNum] = {};
     };
 
     // Chips fly over `table`; `setOffSound` plays as each chip sets off onto an area.
@@ -62,8 +70,8 @@ public:
     bool takeTagged(int seat, int area, int tag);
 
     // A new chip like `chip` (scaled to the felt, faded in) flies from `from`
-    // onto a random point of `area` after `delay` s; `onSetOff`, when given,
-    // runs with it as it sets off. The new chip, held by the table.
+    // onto a random point of `area`'s zone, wholly inside it, after `delay` s; `onSetOff`, when
+    // given, runs with it as it sets off. The new chip, held by the table.
     stage::Sprite* flyOnto(stage::Sprite* chip, stage::Vec2 from, stage::Sprite* area, float delay,
                            const FlightCall& onSetOff);
     // `chip` (or a copy of it appearing around `copyFrom`) flies to a random
@@ -77,19 +85,32 @@ public:
     // Every chip on the table flies `baseDelay` s on after the result: a
     // winning stake home with its payout's copies, a stake a tie returns
     // home alone, a lost one to the bank; `onGone` runs for each flight as
-    // it lands. Larger stakes (as the controller counts them) pour in over longer.
+    // it lands. Larger stakes (as the controller counts them) pour in over
+    // longer, up to kMaxSpread.
     void settle(const roundResult& result, float baseDelay, const FlightCall& onGone);
     // One settlement flight has landed: true when it was the last.
     bool landOne() { return --pending <= 0; }
+    // Every settlement flight still on its way lands at once, reported as it would be.
+    void landAll();
+    // Every flight from now on takes `pace` times its normal time (1 normal, 0.5 fast play).
+    void setPace(float atPace) { pace = atPace; }
 
     // Takes `node` off its parent, its actions stopped.
     static void release(stage::Node* node);
 
 private:
+    // A random point of the zone of `area` where a chip `chipSize` across lies whole.
+    stage::Vec2 landingOn(stage::Sprite* area, float chipSize) const;
+    // A random point around the middle of `node`, or of its zone when it is a bet area.
+    stage::Vec2 around(stage::Node* node) const;
+
     stage::Node& table;
     std::function<void()> setOffSound;
     Places places;
     Chips onTable[kBaccaratSeatNum][kBaccaratAreaNum];
     std::vector<int> ownOrder;  // the area of each of the player's chips, in the order laid
+    // The settlement flights on their way, with their reports.
+    std::vector<std::pair<stage::RefPtr<stage::Sprite>, FlightCall>> landing;
     int pending = 0;
+    float pace = 1;
 };

@@ -24,6 +24,8 @@ stage::Sprite* RoadStrip::addMark(RoadCell cell, const std::string& frame, int t
     stage::RefPtr<stage::Sprite> mark = stage::Sprite::createWithSpriteFrameName(frame);
     if (!mark) return nullptr;
     mark->setAnchorPoint(markTemplate->getAnchorPoint());
+    mark->setScaleX(markTemplate->getScaleX());
+    mark->setScaleY(markTemplate->getScaleY());
     mark->setPosition(cellPosition(cell));
     view->getContainer()->addChild(mark, tag == kAskTag ? 2 : 1, tag);
     return mark.get();
@@ -46,7 +48,7 @@ void RoadStrip::showColumns(int columns) {
     const float width = std::max(viewWidth, static_cast<float>(columns + 1) * cellSize().width);
     view->setContentSize({width, view->getContentSize().height});
     // Tiles beside the first until the content is covered.
-    const float tileWidth = grid->getContentSize().width;
+    const float tileWidth = grid->getContentSize().width * grid->getScaleX();
     const int tilesWanted = static_cast<int>(std::ceil(width / tileWidth));
     int tiles = 1 + static_cast<int>(marks(kTileTag).size());
     for (; tiles < tilesWanted; ++tiles) {
@@ -54,6 +56,8 @@ void RoadStrip::showColumns(int columns) {
             stage::Sprite::createWithTexture(grid->getTexture(), grid->getTextureRect());
         if (!tile) break;
         tile->setAnchorPoint(grid->getAnchorPoint());
+        tile->setScaleX(grid->getScaleX());
+        tile->setScaleY(grid->getScaleY());
         tile->setPosition(grid->getPositionX() + tiles * tileWidth, grid->getPositionY());
         view->getContainer()->addChild(tile, grid->getZOrder(), kTileTag);
     }

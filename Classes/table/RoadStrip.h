@@ -3,8 +3,9 @@
 // road grows, the view kept on the newest column with one free column
 // beside it. The view and two sprites of its content, named in the scene
 // file after the road's stem, set it up: "<stem>View", the first grid tile
-// "<stem>Grid" at the content's lower left, and a hidden mark template
-// "<stem>Mark" whose place is cell (0, 0) and whose size is the cell.
+// "<stem>Grid" at the content's lower left (its copies take its scale), and a hidden mark template
+// "<stem>Mark" whose place is cell (0, 0) and whose size, scaled, is the
+// cell (its marks take its scale).
 #pragma once
 
 #include <string>
@@ -36,6 +37,11 @@ public:
     // Makes room for `columns` columns and one more, and shows the newest.
     void showColumns(int columns);
 
+    // The size of a cell: the template's, scaled.
+    stage::Size cellSize() const {
+        const stage::Size size = markTemplate->getContentSize();
+        return {size.width * markTemplate->getScaleX(), size.height * markTemplate->getScaleY()};
+    }
     // Where a mark of `cell` goes, in the content's coordinates.
     stage::Vec2 cellPosition(RoadCell cell) const;
     // The marks tagged `tag`, in the order they were added.
@@ -44,8 +50,6 @@ public:
     stage::Sprite* getTemplate() const { return markTemplate.get(); }
 
 private:
-    stage::Size cellSize() const { return markTemplate->getContentSize(); }
-
     stage::RefPtr<stage::ScrollView> view;
     stage::RefPtr<stage::Sprite> grid;          // the first tile; the others copy it
     stage::RefPtr<stage::Sprite> markTemplate;  // hidden: cell (0, 0) and the cell size

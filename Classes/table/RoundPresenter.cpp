@@ -13,17 +13,11 @@
 namespace {
 
 // Three blinks, then lit.
-stage::RefPtr<stage::Action> winnerBlink() {
+stage::RefPtr<stage::Action> winnerBlink(float pace) {
+    const float half = 0.4f * pace;
     auto blink =
-        stage::Sequence::create({stage::FadeIn::create(0.4f), stage::FadeOut::create(0.4f)});
-    return stage::Sequence::create({stage::Repeat::create(blink, 3), stage::FadeIn::create(0.4f)});
-}
-
-// Lowered by `drop`, then rising back by it while fading in over `seconds`.
-void riseIn(stage::Node* node, float drop, float seconds) {
-    node->setPositionY(node->getPositionY() - drop);
-    node->runAction(stage::Spawn::create(
-        {stage::FadeIn::create(seconds), stage::MoveBy::create(seconds, stage::Vec2(0, drop))}));
+        stage::Sequence::create({stage::FadeIn::create(half), stage::FadeOut::create(half)});
+    return stage::Sequence::create({stage::Repeat::create(blink, 3), stage::FadeIn::create(half)});
 }
 
 // The area that lights for a round's winner: a Tie for anything but Player and Banker.
@@ -33,14 +27,14 @@ int winnerArea(int winner) {
 
 }  // namespace
 
-void playUpdateScoreAction(stage::Label* label) {
+void playUpdateScoreAction(stage::Label* label, float pace) {
     if (!label) return;
     const float h = label->getContentSize().height;
     label->setPositionY(label->getPositionY() - h);
     label->runAction(stage::Sequence::create(
-        {stage::Spawn::create(
-             {stage::FadeIn::create(0.5f), stage::MoveBy::create(0.5f, stage::Vec2(0, h))}),
-         stage::DelayTime::create(2.0f), stage::FadeOut::create(0.3f)}));
+        {stage::Spawn::create({stage::FadeIn::create(0.5f * pace),
+                               stage::MoveBy::create(0.5f * pace, stage::Vec2(0, h))}),
+         stage::DelayTime::create(2.0f * pace), stage::FadeOut::create(0.3f * pace)}));
 }
 
 void RoundPresenter::attach(const Nodes& tableNodes) {
@@ -51,7 +45,7 @@ void RoundPresenter::attach(const Nodes& tableNodes) {
 void RoundPresenter::hidePointsAndAreas() {
     if (nodes.playerPoint) nodes.playerPoint->setOpacity(0);
     if (nodes.bankerPoint) nodes.bankerPoint->setOpacity(0);
-    if (nodes.winnerBanner) nodes.winnerBanner->setVisible(false);
+    hideWinnerBanner();
     // A winner's blink may still be running when the table is cleared early.
     for (stage::Sprite* area : nodes.areas) {
         if (!area) continue;
@@ -71,28 +65,14 @@ void RoundPresenter::redrawCards() {
     }
 }
 
-void RoundPresenter::writePoints(const roundResult* result) {
-    if (result && nodes.playerPoint)
-        nodes.playerPoint->setString(formatStr("%d", result->playerPoint));
-    if (result && nodes.bankerPoint)
-        nodes.bankerPoint->setString(formatStr("%d", result->bankerPoint));
-}
-
 void RoundPresenter::revealResult(const roundResult& result) {
-    revealPoints();
     showWinnerBanner(result);
-    if (stage::Sprite* won = nodes.areas[winnerArea(result.winner)]) won->runAction(winnerBlink());
+    if (stage::Sprite* won = nodes.areas[winnerArea(result.winner)])
+        won->runAction(winnerBlink(pace));
     if (result.playerPair && nodes.areas[BaccaratPlayerPair])
-        nodes.areas[BaccaratPlayerPair]->runAction(winnerBlink());
+        nodes.areas[BaccaratPlayerPair]->runAction(winnerBlink(pace));
     if (result.bankerPair && nodes.areas[BaccaratBankerPair])
-        nodes.areas[BaccaratBankerPair]->runAction(winnerBlink());
-}
-
-void RoundPresenter::revealPoints() {
-    if (!nodes.playerPoint) return;
-    const float h = nodes.playerPoint->getContentSize().height;
-    riseIn(nodes.playerPoint, h / 2, 0.3f);
-    if (nodes.bankerPoint) riseIn(nodes.bankerPoint, h / 2, 0.3f);
+        nodes.areas[BaccaratBankerPair]->runAction(winnerBlink(pace));
 }
 
 void RoundPresenter::showWinnerBanner(const roundResult& result) {
@@ -107,6 +87,10 @@ void RoundPresenter::showWinnerBanner(const roundResult& result) {
     nodes.winnerBanner->setDisplayFrameWithName(plates[winner]);
     nodes.winnerText->setString(text);
     nodes.winnerBanner->setVisible(true);
+}
+
+void RoundPresenter::hideWinnerBanner() {
+    if (nodes.winnerBanner) nodes.winnerBanner->setVisible(false);
 }
 
 void RoundPresenter::showRoundResults(const roundResult* result) {
@@ -125,7 +109,7 @@ void RoundPresenter::showRoundResults(const roundResult* result) {
             label->setColor({255, 255, 255});
         }
     }
-    for (stage::Label* label : nodes.roundLabels) playUpdateScoreAction(label);
+    for (stage::Label* label : nodes.roundLabels) playUpdateScoreAction(label, pace);
 }
 
 void RoundPresenter::blinkAchieveButton() {

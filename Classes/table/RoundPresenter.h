@@ -1,5 +1,5 @@
 // How a round shows on the table: the cards redrawn from the hands, the
-// points, the winner's banner and blinking areas, each seat's result rising
+// winner's banner and blinking areas, each seat's result rising
 // after the chips have landed, the achievements button blinking while one is
 // unread, and the words of the welcome and of the end of the match. The
 // table scene decides when; this draws.
@@ -16,8 +16,8 @@
 class CCdealCards;
 struct roundResult;
 
-// A result label rises in, stays 2 s and fades out.
-void playUpdateScoreAction(stage::Label* label);
+// A result label rises in, stays 2 s and fades out; each step `pace` times as long.
+void playUpdateScoreAction(stage::Label* label, float pace = 1);
 
 class RoundPresenter {
 public:
@@ -40,11 +40,13 @@ public:
     void hidePointsAndAreas();
     // The dealt cards drawn on the dealing layer's sprites.
     void redrawCards();
-    // The points of `result`, still transparent; nothing without a result.
-    void writePoints(const roundResult* result);
-    // The points rise in, the banner names the winner and the pairs, and the
-    // winning areas blink three times and stay lit.
+    // The banner names the winner and the pairs, and the winning areas
+    // blink three times and stay lit.
     void revealResult(const roundResult& result);
+    // The round's animations from now on take `pace` times their time (1 normal, 0.5 fast).
+    void setPace(float atPace) { pace = atPace; }
+    // The winner's banner goes (the call to bet takes its place).
+    void hideWinnerBanner();
     // Each seat's net of `result` (when there is one), in red for a gain and
     // green for a loss, with the player's sound; then every result label rises.
     void showRoundResults(const roundResult* result);
@@ -66,9 +68,9 @@ public:
     static const char* winnerVoice(int winner);
 
 private:
-    void revealPoints();
     void showWinnerBanner(const roundResult& result);
 
     Nodes nodes;
     bool matchEndHandled = false;
+    float pace = 1;
 };

@@ -3,6 +3,8 @@
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
 #include "control/RankShow.h"
+#include "stage/nodes/Layer.h"
+#include "storage/FormatSpecifiers.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/ValueReads.h"
@@ -19,12 +21,28 @@ TBaccaratDestop* table() {
 }
 
 // A label wider than the plate it lies on is scaled down to fit inside it.
-void fitOnPlate(stage::Label* label) {
-    auto* plate = label ? dynamic_cast<stage::Sprite*>(label->getParent()) : nullptr;
-    if (!plate) return;
+void fitOnPlate(stage::Label* label, stage::Node* plate) {
+    if (!label || !plate) return;
     const float room = plate->getContentSize().width - kPlateMargin;
     const float width = label->getContentSize().width;
     label->setScale(width > room && width > 0 ? room / width : 1.0f);
+}
+
+// A plate is a picture or a colour layer under the label.
+void fitOnPlate(stage::Label* label) {
+    stage::Node* parent = label ? label->getParent() : nullptr;
+    if (dynamic_cast<stage::Sprite*>(parent) || dynamic_cast<stage::LayerColor*>(parent))
+        fitOnPlate(label, parent);
+}
+
+// A stake on its plate (a colour layer), which shows only while there is a stake.
+void showStake(stage::Label* label, int64_t stake) {
+    if (!label) return;
+    label->setString(stake > 0 ? BaccaratControl::longlongToStr(stake) : std::string());
+    auto* plate = dynamic_cast<stage::LayerColor*>(label->getParent());
+    if (!plate) return;
+    plate->setVisible(stake > 0);
+    fitOnPlate(label, plate);
 }
 
 }  // namespace
@@ -39,7 +57,7 @@ void TableBoard::attach(const Nodes& tableNodes) {
 
 void TableBoard::showMatch() {
     const int level = table()->currentLevel();
-    if (nodes.matchNumTitle)
+    if (nodes.matchNumTitle && readsAtMost(nodes.matchNumTitle->getString(), {"d"}))
         nodes.matchNumTitle->setString(formatStr(nodes.matchNumTitle->getString().c_str(), level));
     if (nodes.levelTitle)
         nodes.levelTitle->setDisplayFrameWithName(formatStr("level%dTitle.png", level));
@@ -87,14 +105,9 @@ void TableBoard::showCardsLeft() {
 
 void TableBoard::showStakes(bool full) {
     BaccaratControl& control = BaccaratControl::shared();
-    auto money = [](int64_t value) {
-        return value > 0 ? BaccaratControl::longlongToStr(value) : std::string();
-    };
     for (int area = 0; area < kBaccaratAreaNum; ++area) {
-        if (nodes.ownStakes[area])
-            nodes.ownStakes[area]->setString(money(control.getBetScore(0, area)));
-        if (nodes.allStakes[area])
-            nodes.allStakes[area]->setString(money(control.getBetScore(-1, area)));
+        showStake(nodes.ownStakes[area], control.getBetScore(0, area));
+        showStake(nodes.allStakes[area], control.getBetScore(-1, area));
     }
     for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         if (!nodes.names[seat]) continue;
@@ -107,8 +120,10 @@ void TableBoard::showStakes(bool full) {
         if (seat == 0 && full && nodes.playerScore)
             nodes.playerScore->setString(BaccaratControl::longlongToStr(user.matchScore));
     }
-    if (full && nodes.bankerScore)
+    if (full && nodes.bankerScore) {
         nodes.bankerScore->setString(BaccaratControl::longlongToStr(control.readBankerScore()));
+        fitOnPlate(nodes.bankerScore);
+    }
 }
 
 void TableBoard::showRank() {

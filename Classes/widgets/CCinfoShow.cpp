@@ -17,12 +17,31 @@ void collectPanels(stage::Node* node, std::vector<stage::RefPtr<CCinfoShow>>& pa
         collectPanels(child.get(), panels);
 }
 
-// A new message replaces the one showing, so two never print over each other.
-void removeShownPanels(stage::Scene* running) {
-    if (!running) return;
+// A new message replaces the one showing, so two never print over each other;
+// the one that says `kept` again under `parent` stays (null when none does).
+CCinfoShow* removeShownPanels(stage::Scene* running, const stage::Node* parent = nullptr,
+                              const std::string& kept = {}) {
+    if (!running) return nullptr;
     std::vector<stage::RefPtr<CCinfoShow>> panels;
     collectPanels(running, panels);
-    for (const stage::RefPtr<CCinfoShow>& panel : panels) panel->callBack();
+    CCinfoShow* again = nullptr;
+    for (const stage::RefPtr<CCinfoShow>& panel : panels) {
+        if (!again && parent && panel->getParent() == parent && panel->shownText() == kept) {
+            again = panel.get();
+            continue;
+        }
+        panel->callBack();
+    }
+    return again;
+}
+
+// The panel's time from now: in (from the opacity it has, so one in sight
+// does not blink), `seconds` in sight, gone.
+void keepShowing(CCinfoShow* panel, float seconds) {
+    panel->stopAllActions();
+    panel->runAction(stage::Sequence::create(
+        {stage::FadeTo::create(CCinfoShow::kFadeInSeconds, 255), stage::DelayTime::create(seconds),
+         stage::CallFunc::create([panel] { panel->callBack(); })}));
 }
 
 void showMessageFrom(const char* sceneFile, stage::Node* parent, const std::string& text,
@@ -30,19 +49,24 @@ void showMessageFrom(const char* sceneFile, stage::Node* parent, const std::stri
     stage::Director& director = stage::Director::shared();
     const stage::Size design = director.getWinSize();
     stage::Scene* running = director.getRunningScene();
-    removeShownPanels(running);
-    if (!parent) {
-        if (!running || running->getChildren().empty()) return;
+    if (!parent && running && !running->getChildren().empty())
         parent = running->getChildren().back();
+    // The same words again (a refusal repeated) start the message's time over.
+    if (CCinfoShow* again = removeShownPanels(running, parent, text)) {
+        if (again->getSceneFile() == sceneFile) {
+            keepShowing(again, seconds);
+            return;
+        }
+        again->callBack();
     }
+    if (!parent) return;
     auto* panel = dynamic_cast<CCinfoShow*>(
         CCBMyReader::showNode(sceneFile, {design.width / 2, design.height / 2}, parent));
     if (!panel) return;
     panel->show(text);
+    panel->setSceneFile(sceneFile);
     panel->setOpacity(0);
-    panel->runAction(stage::Sequence::create(
-        {stage::FadeIn::create(CCinfoShow::kFadeInSeconds), stage::DelayTime::create(seconds),
-         stage::CallFunc::create([panel] { panel->callBack(); })}));
+    keepShowing(panel, seconds);
 }
 
 }  // namespace
@@ -66,6 +90,11 @@ void CCinfoShow::show(const std::string& text) {
         info->setFontSize(info->getFontSize() - 1);
     }
     info->setDimensions({size.width - kTextMargin, size.height});
+}
+
+const std::string& CCinfoShow::shownText() const {
+    static const std::string none;
+    return info ? info->getString() : none;
 }
 
 void CCinfoShow::callBack() {

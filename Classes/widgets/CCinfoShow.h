@@ -25,19 +25,26 @@ public:
     void show(const std::string& text);
     // Removes the panel from its parent, with clean-up.
     void callBack();
+    // The text shown, as given to show().
+    const std::string& shownText() const;
+    // The scene file the panel came from (its look).
+    const std::string& getSceneFile() const { return sceneFile; }
+    void setSceneFile(const std::string& file) { sceneFile = file; }
 
 private:
     CCinfoShow() = default;
     static const MemberTable<CCinfoShow>& memberTable();
 
     stage::RefPtr<stage::Label> info;  // "info": the message
+    std::string sceneFile;             // "showInfo.ccbi" or "showInfoGreat.ccbi"
 };
 
 using CCinfoShowLoader = CCBClassLoader<CCinfoShow>;
 
 // Shows `text` for `seconds` after a 0.3 s fade-in over `parent` (none: the
 // topmost child of the running scene), at the centre of the design area in
-// the parent's space. The message showing, if any, goes at once.
+// the parent's space. The message showing, if any, goes at once; when it
+// says the same over the same parent it stays in sight and its time starts over.
 void ShowMessage(stage::Node* parent, std::string text, float seconds);
 // The same with the festive panel.
 void ShowMessageGreat(stage::Node* parent, std::string text, float seconds);

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "BundleExtraction.h"
+#include "RecordsPlace.h"
 #include "stage/application/Driver.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
@@ -77,7 +78,8 @@ public:
     }
 };
 
-// The bundle copied into internal storage and the records beside it.
+// The bundle copied into internal storage and the records beside it, where
+// an earlier install keeps them.
 bool setUpFiles() {
     const char* internal = SDL_AndroidGetInternalStoragePath();
     if (!internal) {
@@ -90,7 +92,7 @@ bool setUpFiles() {
     if (!android::extractBundle(assets, bundle, kBundleStamp)) return false;
     stage::FileUtils& files = stage::FileUtils::shared();
     files.setBundleRoot(bundle);
-    files.setWritablePath(home + "records/");
+    files.setWritablePath(android::recordsDirectory(home));
     return true;
 }
 

@@ -70,7 +70,7 @@ std::string sharePicturePath(const std::string& directory, long long time) {
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     const std::string stem = directory + "/baccarat-" + stamp;
     std::string path = stem + ".png";
-    for (int n = 2; stage::FileUtils::isFileExist(path); ++n)
+    for (int n = 2; stage::FileUtils::isPathTaken(path); ++n)
         path = stem + "-" + std::to_string(n) + ".png";
     return path;
 }

@@ -45,7 +45,9 @@ void installDesktopHost(DesktopHost& host);
 std::string picturesDirectory();
 
 // A new file name for a share picture in `directory` at `time` (local):
-// baccarat-YYYYMMDD-HHMMSS.png, with -2, -3... when that exists already.
+// baccarat-YYYYMMDD-HHMMSS.png, with -2, -3... when anything stands there
+// already (a link that leads nowhere included: the picture is never made
+// through one).
 std::string sharePicturePath(const std::string& directory, long long time);
 
 }  // namespace desktop

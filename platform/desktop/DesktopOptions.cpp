@@ -1,8 +1,11 @@
 #include "DesktopOptions.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <sstream>
 
 #include "stage/base/CommandLine.h"
@@ -17,10 +20,39 @@ bool parseInt(const std::string& text, int& out) {
     return ec == std::errc() && ptr == end;
 }
 
-bool parseFloat(const std::string& text, float& out) {
+// Read as a double so that a time just past the longest run is not rounded into it.
+bool parseNumber(const std::string& text, double& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && std::isfinite(out);
+}
+
+bool parseFloat(const std::string& text, float& out) {
+    double number = 0;
+    if (!parseNumber(text, number) || std::abs(number) > std::numeric_limits<float>::max())
+        return false;
+    out = static_cast<float>(number);
+    return true;
+}
+
+// A time from the start of a headless run that its frame counter reaches.
+bool withinTheRun(double seconds) {
+    return seconds >= 0 && seconds <= kLongestRunSeconds;
+}
+
+// A time as given to --seconds, --tap or a script line.
+bool parseTime(const std::string& text, float& out) {
+    double seconds = 0;
+    if (!parseNumber(text, seconds) || !withinTheRun(seconds)) return false;
+    out = static_cast<float>(seconds);
+    return true;
+}
+
+// What a refused time means, added to the error of an option or line that takes one.
+std::string timesHint() {
+    std::ostringstream out;
+    out << " (times from 0 to " << static_cast<long>(kLongestRunSeconds) << " seconds)";
+    return out.str();
 }
 
 bool parseSize(const std::string& text, int& width, int& height) {
@@ -36,8 +68,8 @@ bool parseTap(const std::string& text, TapAt& tap) {
     std::stringstream stream(text);
     std::string part;
     while (std::getline(stream, part, ',')) parts.push_back(part);
-    return parts.size() == 3 && parseFloat(parts[0], tap.seconds) && tap.seconds >= 0 &&
-           parseFloat(parts[1], tap.x) && parseFloat(parts[2], tap.y);
+    return parts.size() == 3 && parseTime(parts[0], tap.seconds) && parseFloat(parts[1], tap.x) &&
+           parseFloat(parts[2], tap.y);
 }
 
 // "N:FILE" as given to --shot.
@@ -50,14 +82,26 @@ bool parseShot(const std::string& text, ShotAt& shot) {
 
 // The numbers of "drag" (six) or "hold" (four) after the verb.
 bool parseDrag(const std::vector<std::string>& words, DragAt& drag) {
-    std::vector<float> n(words.size());
+    std::vector<double> n(words.size());
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (!parseFloat(words[i], n[i])) return false;
+        if (!parseNumber(words[i], n[i])) return false;
     }
     if (n.size() == 4) n = {n[0], n[1], n[2], n[1], n[2], n[3]};
-    if (n.size() != 6) return false;
-    drag = {n[0], n[1], n[2], n[3], n[4], n[5]};
-    return drag.seconds >= 0 && drag.duration >= 0;
+    if (n.size() != 6 || !withinTheRun(n[0]) || !withinTheRun(n[5]) || !withinTheRun(n[0] + n[5]))
+        return false;
+    for (std::size_t i = 1; i < 5; ++i) {
+        if (std::abs(n[i]) > std::numeric_limits<float>::max()) return false;
+    }
+    drag = {static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
+            static_cast<float>(n[3]), static_cast<float>(n[4]), static_cast<float>(n[5])};
+    return true;
+}
+
+// A "tap", "drag", "hold" or "key" line: one that gives a time.
+bool isGesture(const std::string& line) {
+    std::string verb;
+    std::istringstream(line) >> verb;
+    return verb == "tap" || verb == "drag" || verb == "hold" || verb == "key";
 }
 
 bool readScriptLine(const std::string& line, DesktopOptions& options) {
@@ -79,6 +123,12 @@ bool readScriptLine(const std::string& line, DesktopOptions& options) {
         options.taps.push_back(tap);
         return true;
     }
+    if (verb == "key" && (words >> a >> b) && !(words >> rest)) {
+        KeyAt key;
+        if (!parseTime(a, key.seconds) || !parseKeyName(b, key)) return false;
+        options.keys.push_back(key);
+        return true;
+    }
     if (verb == "shot" && (words >> a >> b) && !(words >> rest)) {
         ShotAt shot;
         if (!parseShot(a + ":" + b, shot)) return false;
@@ -91,7 +141,10 @@ bool readScriptLine(const std::string& line, DesktopOptions& options) {
 // Applies one option that takes a value; false when the value is not understood.
 bool applyValueOption(const std::string& name, const std::string& value, DesktopOptions& options,
                       std::string& error, float& seconds) {
-    if (name == "--size") return parseSize(value, options.width, options.height);
+    if (name == "--size") {
+        options.sizeGiven = true;
+        return parseSize(value, options.width, options.height);
+    }
     if (name == "--lang") {
         options.language = value;
         return value == "zh" || value == "en";
@@ -99,7 +152,7 @@ bool applyValueOption(const std::string& name, const std::string& value, Desktop
     if (name == "--data-dir") return !(options.dataDir = value).empty();
     if (name == "--resources") return !(options.resourcesDir = value).empty();
     if (name == "--frames") return parseInt(value, options.frames) && options.frames >= 1;
-    if (name == "--seconds") return parseFloat(value, seconds) && seconds > 0;
+    if (name == "--seconds") return parseTime(value, seconds) && seconds > 0;
     if (name == "--audio-record") return !(options.audioRecordFile = value).empty();
     if (name == "--screenshot") {
         options.shots.push_back({0, value});  // frame 0: the last one, fixed in finish()
@@ -129,10 +182,16 @@ bool applyValueOption(const std::string& name, const std::string& value, Desktop
     return false;
 }
 
-// Frame count from --seconds, shots of the last frame, taps in time order.
-void finish(DesktopOptions& options, float seconds) {
+// Frame count from --seconds, shots of the last frame, taps in time order;
+// an error when a shot comes after the last frame asked for.
+std::string finish(DesktopOptions& options, float seconds) {
     if (seconds > 0 && options.frames == 0) {
         options.frames = static_cast<int>(std::ceil(seconds * kFramesPerSecond));
+    }
+    for (const ShotAt& shot : options.shots) {
+        if (options.frames != 0 && shot.frame > options.frames)
+            return "the shot of frame " + std::to_string(shot.frame) + " (" + shot.file +
+                   ") comes after the last frame, " + std::to_string(options.frames);
     }
     if (options.frames == 0) {
         options.frames = 1;
@@ -146,6 +205,9 @@ void finish(DesktopOptions& options, float seconds) {
                      [](const TapAt& a, const TapAt& b) { return a.seconds < b.seconds; });
     std::stable_sort(options.drags.begin(), options.drags.end(),
                      [](const DragAt& a, const DragAt& b) { return a.seconds < b.seconds; });
+    std::stable_sort(options.keys.begin(), options.keys.end(),
+                     [](const KeyAt& a, const KeyAt& b) { return a.seconds < b.seconds; });
+    return "";
 }
 
 // Every option of the program with its help line.
@@ -153,8 +215,9 @@ stage::CommandLine declaredCommandLine() {
     stage::CommandLine line(
         "baccarat [options]",
         "The Baccarat game, in a window or headless for tests and screenshots.");
-    line.addAlias("-h", "help");
-    line.addOption("size", "WxH", "window size in pixels (default 1136x640), any device's screen");
+    line.addOption("size", "WxH",
+                   "the game's size in pixels, any device's screen (default: the largest window "
+                   "that fits the screen, or the last one; headless 1136x640)");
     line.addOption("lang", "zh|en",
                    "language of the texts (default: from LC_ALL, LC_MESSAGES, LANG)");
     line.addOption("data-dir", "DIR", "where the player's records are kept");
@@ -170,8 +233,9 @@ stage::CommandLine declaredCommandLine() {
     line.addOption("tap", "T,X,Y",
                    "tap at design point (X, Y) T seconds after the start (repeatable)");
     line.addOption("script", "FILE",
-                   "lines 'tap T X Y', 'drag T X Y TOX TOY SECONDS', 'hold T X Y SECONDS' and "
-                   "'shot N FILE'");
+                   "lines 'tap T X Y', 'drag T X Y TOX TOY SECONDS', 'hold T X Y SECONDS', "
+                   "'key T NAME' (Tab, Shift+Tab, Return, Space, P, Shift+P, 1, F1, Escape...) "
+                   "and 'shot N FILE'");
     line.addOption("audio-record", "FILE", "the sounds asked for, one line each");
     line.addFlag("sound",
                  "open the sound device and run frames at real time (with "
@@ -181,12 +245,27 @@ stage::CommandLine declaredCommandLine() {
 
 }  // namespace
 
+bool parseKeyName(const std::string& name, KeyAt& key) {
+    key.name = name;
+    key.modifiers = KMOD_NONE;
+    std::string rest = name;
+    for (const auto& [prefix, modifier] : {std::pair{"Shift+", KMOD_LSHIFT}, {"Alt+", KMOD_LALT}}) {
+        if (rest.rfind(prefix, 0) == 0) {
+            key.modifiers |= modifier;
+            rest.erase(0, std::string(prefix).size());
+        }
+    }
+    key.keycode = rest.empty() ? SDLK_UNKNOWN : SDL_GetKeyFromName(rest.c_str());
+    return key.keycode != SDLK_UNKNOWN;
+}
+
 bool readScript(const std::string& text, DesktopOptions& options, std::string& error) {
     std::istringstream lines(text);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         if (!readScriptLine(line, options)) {
-            error = "script line " + std::to_string(number) + " not understood: " + line;
+            error = "script line " + std::to_string(number) + " not understood: " + line +
+                    (isGesture(line) ? timesHint() : "");
             return false;
         }
     }
@@ -206,6 +285,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
         const std::string name = "--" + given.name;
         if (given.name == "help") {
             options.help = true;
+        } else if (given.name == "version") {
+            options.version = true;
         } else if (given.name == "headless") {
             options.headless = true;
         } else if (given.name == "mute") {
@@ -214,11 +295,13 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
             options.sound = true;
         } else if (!applyValueOption(name, given.value, options, result.error, seconds) &&
                    result.error.empty()) {
-            result.error = "bad value for " + name + ": " + given.value;
+            const bool timed = name == "--seconds" || name == "--tap";
+            result.error =
+                "bad value for " + name + ": " + given.value + (timed ? timesHint() : "");
         }
         if (!result.error.empty()) return result;
     }
-    finish(options, seconds);
+    result.error = finish(options, seconds);
     return result;
 }
 

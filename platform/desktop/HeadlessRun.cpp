@@ -1,5 +1,7 @@
 #include "HeadlessRun.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -109,6 +111,17 @@ bool writeAudioRecord(const std::string& file) {
 void handGestures(stage::Driver& driver, const DesktopOptions& options, int frame) {
     handTaps(driver, options.taps, frame);
     handDrags(driver, options.drags, frame);
+    for (const KeyAt& key : options.keys) {
+        if (tapFrame(key.seconds) == frame) pressKey(driver, key);
+    }
+}
+
+void pressKey(stage::Driver& driver, const KeyAt& key) {
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.sym = key.keycode;
+    event.key.keysym.mod = static_cast<Uint16>(key.modifiers);
+    driver.handleEvent(event);
 }
 
 int tapFrame(float seconds) {

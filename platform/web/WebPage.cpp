@@ -22,6 +22,11 @@ RecordsState& records() {
     return state;
 }
 
+std::function<void(bool)>& recordsLocked() {
+    static std::function<void(bool)> done;
+    return done;
+}
+
 std::function<void(bool)>& clipboardDone() {
     static std::function<void(bool)> done;
     return done;
@@ -37,6 +42,10 @@ EMSCRIPTEN_KEEPALIVE void webRecordsMounted(int persistent) {
     state.persistent = persistent != 0;
     if (!state.persistent) stage::log("web: no IndexedDB; the records last for this visit only");
     if (auto ready = std::exchange(state.ready, nullptr)) ready(state.persistent);
+}
+
+EMSCRIPTEN_KEEPALIVE void webRecordsLocked(int held) {
+    if (recordsLocked()) recordsLocked()(held != 0);
 }
 
 EMSCRIPTEN_KEEPALIVE void webRecordsSynced(int synced) {
@@ -60,6 +69,23 @@ EM_JS(char*, webQueryValue, (const char* name), {
 
 EM_JS(char*, webBrowserLanguage, (), {
     return stringToNewUTF8(navigator.language || "");
+});
+
+// The lock is held until the page goes: its call-back's promise never ends.
+EM_JS(void, webLockRecords, (), {
+    if (!navigator.locks) {
+        Module._webRecordsLocked(1);
+        return;
+    }
+    const hold = () => {
+        Module._webRecordsLocked(1);
+        return new Promise(() => {});
+    };
+    navigator.locks.request("baccarat-records", { ifAvailable: true }, (lock) => {
+        if (lock) return hold();
+        Module._webRecordsLocked(0);
+        navigator.locks.request("baccarat-records", hold);  // waits for the other tab to go
+    });
 });
 
 EM_JS(void, webMountRecords, (const char* directory), {
@@ -163,6 +189,11 @@ void showStatus(const std::string& text) {
 
 void noteFirstFrame() {
     webNoteFirstFrame();
+}
+
+void lockRecords(std::function<void(bool)> done) {
+    recordsLocked() = std::move(done);
+    webLockRecords();
 }
 
 void mountRecords(const std::string& directory, std::function<void(bool)> ready) {

@@ -27,6 +27,13 @@ void showStatus(const std::string& text);
 // the test hook notes the time.
 void noteFirstFrame();
 
+// Asks for the page's Web Lock on the records, which one tab at a time
+// holds while it lives: two tabs would each save their own progress over the
+// other's. `done(true)` runs once the lock is held (at once when the browser
+// has no Web Locks); `done(false)` first when another tab holds it, and
+// `done(true)` later if that tab closes.
+void lockRecords(std::function<void(bool held)> done);
+
 // Mounts IndexedDB at `directory` and reads what an earlier visit stored
 // there; `ready(persistent)` runs when that is done, false when the browser
 // gave no IndexedDB (the records then last for this visit only).

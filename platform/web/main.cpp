@@ -15,6 +15,7 @@
 #include "stage/base/FileUtils.h"
 #include "stage/base/StorageSync.h"
 #include "startup/RendererEntry.h"
+#include "storage/Localisation.h"
 
 namespace {
 
@@ -93,9 +94,17 @@ int main() {
     stage::AudioEngine::shared().setRecording(web::pageTestMode());
     desktop::installDesktopHost(web::WebHost::shared());
 
-    // --- the records: every save is copied to IndexedDB; the game starts once they are read
+    // --- the records: one tab at a time reads them; every save is copied to IndexedDB; the
+    // game starts once they are read
     stage::setStorageSync(web::syncRecords);
-    web::mountRecords(kRecordsDir, [](bool) { launch(); });
+    web::lockRecords([](bool held) {
+        if (!held) {
+            web::showStatus(
+                TRANS("游戏已经在另一个标签页中打开了。请回到那一页，或关闭它后在这里继续。"));
+            return;
+        }
+        web::mountRecords(kRecordsDir, [](bool) { launch(); });
+    });
 
     // --- update and draw: the browser calls frame() before every repaint; main returns at once
     emscripten_set_main_loop(frame, 0, false);

@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "stage/actions/Action.h"
+#include "stage/nodes/Action.h"
 
 namespace stage {
 

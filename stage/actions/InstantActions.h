@@ -3,7 +3,7 @@
 
 #include <functional>
 
-#include "stage/actions/Action.h"
+#include "stage/nodes/Action.h"
 
 namespace stage {
 

@@ -6,9 +6,9 @@
 
 #include <cstdint>
 
-#include "stage/actions/Action.h"
 #include "stage/drawing/Color.h"
 #include "stage/drawing/Geometry.h"
+#include "stage/nodes/Action.h"
 
 namespace stage {
 

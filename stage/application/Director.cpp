@@ -3,7 +3,6 @@
 #include "stage/base/ExitRequest.h"
 #include "stage/drawing/SpriteFrameCache.h"
 #include "stage/internal/Renderer.h"
-#include "stage/nodes/SceneClock.h"
 #include "stage/nodes/TransitionFade.h"
 
 namespace stage {
@@ -13,18 +12,9 @@ Director& Director::shared() {
     return *director;
 }
 
-SceneClock defaultSceneClock() {
-    Director& director = Director::shared();
-    return {director.getScheduler(), director.getActionManager()};
-}
-
 Director::Director() {
     // The host's exit request (and any request made before we existed) ends the loop.
     setExitHandler([this] { end(); });
-}
-
-void Director::setContentScaleFactor(float factor) {
-    if (factor > 0) contentScaleFactor = factor;
 }
 
 void Director::setAnimationInterval(double seconds) {
@@ -51,6 +41,7 @@ void Director::applyNextScene() {
     if (auto* fading = dynamic_cast<TransitionFade*>(runningScene.get())) fading->finish();
     if (auto* transition = dynamic_cast<TransitionFade*>(next.get())) {
         transition->setOutScene(runningScene);
+        transition->setFinishHandler([this](Scene* shown) { finishTransition(shown); });
     } else if (RefPtr<Scene> leaving = runningScene) {
         leaving->onExit();
         leaving->cleanup();
@@ -73,8 +64,8 @@ void Director::mainLoop(float dt) {
     if (!animating) return;
     applyNextScene();
     if (!paused) {
-        actionManager.update(dt, scheduler);
-        scheduler.update(dt);
+        clock.actionManager.update(dt, clock.scheduler);
+        clock.scheduler.update(dt);
     }
     drawScene();
     ++totalFrames;
@@ -84,6 +75,8 @@ void Director::drawScene() {
     if (!renderer) return;
     renderer->beginFrame(clearColor, view.getViewportRect());
     if (runningScene) runningScene->visit(*renderer, view.getDesignToPixelTransform(), {});
+    menuFocus.follow(touchDispatcher, runningScene.get());
+    menuFocus.draw(*renderer, view.getDesignToPixelTransform());
 }
 
 void Director::reset() {
@@ -93,10 +86,11 @@ void Director::reset() {
         leaving->onExit();
         leaving->cleanup();
     }
-    actionManager.removeAllActions();
-    scheduler.unscheduleEverything();
+    clock.actionManager.removeAllActions();
+    clock.scheduler.unscheduleEverything();
     touchDispatcher.removeAllDelegates();
     touchDispatcher.setDispatchEvents(true);
+    menuFocus = MenuFocus();
     SpriteFrameCache::shared().removeSpriteFrames();
     textureCache.removeAllTextures();
     animating = true;

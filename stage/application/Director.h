@@ -1,19 +1,23 @@
-// The director: the process-wide owner of the running scene, the scheduler,
-// the action manager, the touch dispatcher, the texture cache and the view
-// (window to design mapping), and the frame loop that ties them together.
+// The director: the process-wide owner of the running scene and of the frame
+// loop that ties together the stage's scheduler, action manager, touch
+// dispatcher, texture cache and view (window to design mapping). Those are
+// made in their own folders, so nodes and pictures reach them without the
+// director; the director hands out the same objects.
 // Everything runs on the main thread. The driver (Driver.h) calls mainLoop
 // once per frame; the director itself never sleeps or reads events.
 #pragma once
 
 #include <cstdint>
 
-#include "stage/actions/ActionManager.h"
-#include "stage/actions/Scheduler.h"
-#include "stage/application/View.h"
 #include "stage/drawing/Color.h"
 #include "stage/drawing/TextureCache.h"
+#include "stage/drawing/View.h"
 #include "stage/input/TouchDispatcher.h"
+#include "stage/nodes/ActionManager.h"
+#include "stage/nodes/MenuFocus.h"
 #include "stage/nodes/Scene.h"
+#include "stage/nodes/SceneClock.h"
+#include "stage/nodes/Scheduler.h"
 
 namespace stage {
 
@@ -25,21 +29,23 @@ public:
     static Director& shared();
 
     View& getView() { return view; }
-    Scheduler& getScheduler() { return scheduler; }
-    ActionManager& getActionManager() { return actionManager; }
+    Scheduler& getScheduler() { return clock.scheduler; }
+    ActionManager& getActionManager() { return clock.actionManager; }
     TouchDispatcher& getTouchDispatcher() { return touchDispatcher; }
+    // The keyboard's focus ring over the menus, drawn over the running scene.
+    MenuFocus& getMenuFocus() { return menuFocus; }
     TextureCache& getTextureCache() { return textureCache; }
 
     // The window size in points: the design resolution.
     Size getWinSize() const { return view.getDesignResolutionSize(); }
-    Size getWinSizeInPixels() const { return getWinSize() * contentScaleFactor; }
+    Size getWinSizeInPixels() const { return getWinSize() * getContentScaleFactor(); }
     // With show-all the whole design area is visible.
     Size getVisibleSize() const { return getWinSize(); }
     Vec2 getVisibleOrigin() const { return {}; }
 
     // Pixels of the source pictures per design point (2 for HD pictures).
-    void setContentScaleFactor(float factor);
-    float getContentScaleFactor() const { return contentScaleFactor; }
+    void setContentScaleFactor(float factor) { textureCache.setContentScaleFactor(factor); }
+    float getContentScaleFactor() const { return textureCache.getContentScaleFactor(); }
 
     // The renderer frames are drawn with (not owned); null: frames are not drawn.
     void setRenderer(Renderer* renderer) { this->renderer = renderer; }
@@ -95,15 +101,15 @@ private:
     Director();
     void applyNextScene();
 
-    View view;
-    Scheduler scheduler;
-    ActionManager actionManager;
-    TouchDispatcher touchDispatcher;
-    TextureCache textureCache;
+    // The stage's own, which the nodes reach without the director.
+    View& view = View::shared();
+    SceneClock clock = defaultSceneClock();
+    TouchDispatcher& touchDispatcher = TouchDispatcher::shared();
+    TextureCache& textureCache = TextureCache::shared();
+    MenuFocus menuFocus;
     Renderer* renderer = nullptr;
     RefPtr<Scene> runningScene;
     RefPtr<Scene> nextScene;
-    float contentScaleFactor = 1;
     double animationInterval = 1.0 / 60;
     bool animating = true;
     bool paused = false;

@@ -3,9 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -13,6 +17,7 @@
 #include "stage/application/Application.h"
 #include "stage/application/Director.h"
 #include "stage/audio/AudioEngine.h"
+#include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 #include "stage/input/Keyboard.h"
 #include "stage/input/SecondaryClick.h"
@@ -29,6 +34,22 @@ Color4B Picture::at(int x, int y) const {
 }
 
 namespace {
+
+// `picture` as PNG into `out` (closed here, which flushes it); false, logged, on failure.
+bool writePng(const Picture& picture, const std::string& path, SDL_RWops* out) {
+    if (!out) {
+        log("stage: cannot save %s: %s", path.c_str(), SDL_GetError());
+        return false;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint32_t*>(picture.pixels.data()), picture.width, picture.height, 32,
+        picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool written = surface && IMG_SavePNG_RW(surface, out, 0) == 0;
+    SDL_FreeSurface(surface);
+    const bool saved = SDL_RWclose(out) == 0 && written;
+    if (!saved) log("stage: cannot save %s: %s", path.c_str(), IMG_GetError());
+    return saved;
+}
 
 // Pictures are megabytes each and come and go with the screens. glibc raises
 // its mapping threshold after the first large free, so later pictures would
@@ -74,9 +95,15 @@ bool Driver::openHeadless() {
 }
 
 bool Driver::openWindow() {
-    const Uint32 flags = SDL_WINDOW_SHOWN | (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
-    window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              options.width, options.height, flags);
+    const Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.resizable ? SDL_WINDOW_RESIZABLE : 0);
+    const auto place = [](int at) {
+        return at == DriverOptions::kCentred ? SDL_WINDOWPOS_CENTERED : at;
+    };
+    window =
+        SDL_CreateWindow(options.title.c_str(), place(options.windowX), place(options.windowY),
+                         options.windowWidth > 0 ? options.windowWidth : options.width,
+                         options.windowHeight > 0 ? options.windowHeight : options.height, flags);
     if (!window) {
         log("stage: cannot open a window: %s", SDL_GetError());
         return false;
@@ -92,7 +119,11 @@ bool Driver::openWindow() {
         log("stage: cannot draw in the window: %s", SDL_GetError());
         return false;
     }
-    return !options.resizable || openLetterboxedFrame();
+    if (options.frameFromDrawable)
+        SDL_GetRendererOutputSize(sdlRenderer, &options.width, &options.height);
+    if (options.resizable && !openLetterboxedFrame()) return false;
+    if (options.fullScreen) toggleFullScreen();
+    return true;
 }
 
 // SDL's logical size scales the frame into the window with borders and maps
@@ -213,6 +244,18 @@ std::uint32_t Driver::getWindowId() const {
     return window ? SDL_GetWindowID(window) : 0;
 }
 
+void Driver::windowedSize(int& width, int& height) const {
+    width = options.width;
+    height = options.height;
+    if (!window) return;
+    if (fullScreen) {
+        width = windowedWidth;
+        height = windowedHeight;
+        return;
+    }
+    SDL_GetWindowSize(window, &width, &height);
+}
+
 void Driver::setWindowSize(int width, int height) {
     if (window && options.resizable) SDL_SetWindowSize(window, width, height);
 }
@@ -251,15 +294,23 @@ Picture Driver::readPicture() const {
 }
 
 bool Driver::savePng(const std::string& path) const {
-    Picture picture = readPicture();
+    const Picture picture = readPicture();
+    return !picture.pixels.empty() && writePng(picture, path, SDL_RWFromFile(path.c_str(), "wb"));
+}
+
+bool Driver::savePngAsNewFile(const std::string& path) const {
+    const Picture picture = readPicture();
     if (picture.pixels.empty()) return false;
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
-                                           picture.width * 4, SDL_PIXELFORMAT_RGBA32);
-    const bool saved = surface && IMG_SavePNG(surface, path.c_str()) == 0;
-    if (!saved) log("stage: cannot save %s: %s", path.c_str(), IMG_GetError());
-    SDL_FreeSurface(surface);
-    return saved;
+    const int descriptor = FileUtils::createNewFile(path);
+    std::FILE* file = descriptor < 0 ? nullptr : ::fdopen(descriptor, "wb");
+    if (!file) {
+        log("stage: cannot create %s: %s", path.c_str(), std::strerror(errno));
+        if (descriptor >= 0) ::close(descriptor);
+        return false;
+    }
+    if (writePng(picture, path, SDL_RWFromFP(file, SDL_TRUE))) return true;
+    ::unlink(path.c_str());
+    return false;
 }
 
 bool Driver::handleEvents() {
@@ -278,6 +329,7 @@ bool Driver::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 mouseDown = true;
+                Director::shared().getMenuFocus().hide();
                 touchDownAtPixel(event.button.x, event.button.y);
             } else if (event.button.button == SDL_BUTTON_RIGHT) {
                 SecondaryClick::click();
@@ -310,6 +362,58 @@ bool Driver::handleEvent(const SDL_Event& event) {
     return true;
 }
 
+namespace {
+
+// The key as the game's key handler sees it; nothing for keys it does not know.
+std::optional<KeyPress> keyPressOf(const SDL_Keysym& keysym) {
+    KeyPress press;
+    press.shift = (keysym.mod & KMOD_SHIFT) != 0;
+    const SDL_Keycode key = keysym.sym;
+    if ((key >= SDLK_a && key <= SDLK_z) || (key >= SDLK_0 && key <= SDLK_9)) {
+        press.character = static_cast<char>(key);
+        return press;
+    }
+    if (key >= SDLK_KP_1 && key <= SDLK_KP_9) {
+        press.character = static_cast<char>('1' + (key - SDLK_KP_1));
+        return press;
+    }
+    switch (key) {
+        case SDLK_TAB:
+            press.key = Key::Tab;
+            break;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            press.key = Key::Enter;
+            break;
+        case SDLK_SPACE:
+            press.key = Key::Space;
+            break;
+        case SDLK_UP:
+            press.key = Key::Up;
+            break;
+        case SDLK_DOWN:
+            press.key = Key::Down;
+            break;
+        case SDLK_LEFT:
+            press.key = Key::Left;
+            break;
+        case SDLK_RIGHT:
+            press.key = Key::Right;
+            break;
+        case SDLK_BACKSPACE:
+            press.key = Key::Backspace;
+            break;
+        case SDLK_F1:
+            press.key = Key::F1;
+            break;
+        default:
+            return std::nullopt;
+    }
+    return press;
+}
+
+}  // namespace
+
 void Driver::handleKey(const SDL_Event& event) {
     Keyboard& keyboard = Keyboard::shared();
     const SDL_Keycode key = event.key.keysym.sym;
@@ -319,11 +423,49 @@ void Driver::handleKey(const SDL_Event& event) {
         if (!event.key.repeat) toggleFullScreen();
     } else if (key == SDLK_ESCAPE || key == SDLK_AC_BACK) {
         if (!event.key.repeat) keyboard.back();
-    } else if (key == SDLK_BACKSPACE) {
-        keyboard.deleteBackward();
-    } else if (enter) {
-        if (!event.key.repeat) keyboard.submitText();
+    } else if (const std::optional<KeyPress> press = keyPressOf(event.key.keysym)) {
+        handleKeyPress(*press, event.key.repeat != 0);
     }
+}
+
+// A text field with the focus takes Backspace, Enter (unless the ring is on
+// a button) and what is typed; the focus ring takes Tab, the arrows, Enter
+// and Space on its button; the game's key handler the rest.
+void Driver::handleKeyPress(const KeyPress& press, bool repeated) {
+    Keyboard& keyboard = Keyboard::shared();
+    Director& director = Director::shared();
+    MenuFocus& focus = director.getMenuFocus();
+    const TouchDispatcher& dispatcher = director.getTouchDispatcher();
+    const bool typing = keyboard.focus() != nullptr;
+    using Direction = MenuFocus::Direction;
+    switch (press.key) {
+        case Key::Tab:
+            return press.shift ? focus.previous(dispatcher) : focus.next(dispatcher);
+        case Key::Up:
+            return focus.move(Direction::Up, dispatcher);
+        case Key::Down:
+            return focus.move(Direction::Down, dispatcher);
+        case Key::Left:
+            return focus.move(Direction::Left, dispatcher);
+        case Key::Right:
+            return focus.move(Direction::Right, dispatcher);
+        case Key::Backspace:
+            if (typing) return keyboard.deleteBackward();
+            break;
+        case Key::Space:
+            // Typed into the field, not pressing the ring's button.
+            if (typing || repeated) return;
+            if (focus.press(dispatcher)) return;
+            break;
+        case Key::Enter:
+            if (repeated) return;
+            if (focus.press(dispatcher)) return;
+            if (typing) return keyboard.submitText();
+            break;
+        default:
+            break;
+    }
+    if (!typing && !repeated) keyboard.press(press);
 }
 
 void Driver::handleWindowEvent(const SDL_Event& event) {
@@ -354,6 +496,7 @@ void Driver::setBackground(bool background) {
 void Driver::toggleFullScreen() {
     fullScreen = !fullScreen;
     if (!window) return;
+    if (fullScreen) SDL_GetWindowSize(window, &windowedWidth, &windowedHeight);
     if (SDL_SetWindowFullscreen(window, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         log("stage: cannot change to full screen: %s", SDL_GetError());
         fullScreen = !fullScreen;

@@ -20,6 +20,7 @@
 
 #include "stage/drawing/Color.h"
 #include "stage/drawing/Geometry.h"
+#include "stage/input/Keyboard.h"
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -41,6 +42,19 @@ struct DriverOptions {
     // Windowed runs: the user may resize the window; the frame keeps its size
     // and is letterboxed into it. Headless runs ignore it.
     bool resizable = false;
+    // Windowed runs: the window's size in screen points (0: the frame's) and
+    // its top-left corner (kCentred: centred on the screen).
+    int windowWidth = 0;
+    int windowHeight = 0;
+    static constexpr int kCentred = -1;
+    int windowX = kCentred;
+    int windowY = kCentred;
+    // Windowed runs: the frame takes the window's size in drawable pixels
+    // (more than its points on a high-density screen), so that it is drawn
+    // sharp; width and height are then only what a headless run uses.
+    bool frameFromDrawable = false;
+    // Windowed runs: open in full screen.
+    bool fullScreen = false;
 };
 
 // A copy of the rendered picture.
@@ -63,6 +77,12 @@ public:
 
     bool isOpen() const { return open; }
     bool isHeadless() const { return options.headless; }
+    // The frame scenes are drawn into, in pixels.
+    int frameWidth() const { return options.width; }
+    int frameHeight() const { return options.height; }
+    // The window's size in screen points when it is not in full screen; the
+    // frame's size headless.
+    void windowedSize(int& width, int& height) const;
 
     // Calls the application's launch; false when it refuses.
     bool launch(Application& application);
@@ -93,12 +113,14 @@ public:
     // Resizes a resizable window as its user would; nothing otherwise.
     void setWindowSize(int width, int height);
 
-    // One event as the window gets it: mouse buttons and motion become touches;
-    // Esc (or a phone's back button) is the keyboard's back key; F11 and
-    // Alt+Enter toggle full screen; typed text, Backspace and Enter go to the
-    // text field with the focus; losing the focus or being minimised sends the
-    // application to the background once, getting it back or being restored
-    // brings it to the foreground. False when the window is to close.
+    // One event as the window gets it: mouse buttons and motion become touches
+    // (and hide the focus ring); Esc (or a phone's back button) is the
+    // keyboard's back key; F11 and Alt+Enter toggle full screen; typed text,
+    // Backspace and Enter go to the text field with the focus; Tab, Shift+Tab
+    // and the arrows move the menus' focus ring, Enter and Space press its
+    // button; other keys go to the keyboard's key handler; losing the focus or being minimised
+    // sends the application to the background once, getting it back or being restored brings it to
+    // the foreground. False when the window is to close.
     bool handleEvent(const SDL_Event& event);
 
     // Windowed runs: gives the window the picture in the PNG `file` as its
@@ -116,6 +138,9 @@ public:
     Picture readPicture() const;
     // Saves the last drawn frame as PNG; false, logged, on failure.
     bool savePng(const std::string& path) const;
+    // The same into a new file (FileUtils::createNewFile): false, logged, when
+    // anything stands at `path`, a link that leads nowhere included.
+    bool savePngAsNewFile(const std::string& path) const;
 
     // Windowed: runs in real time, the mouse acting as one finger, until the
     // director ends or the window is closed; headless: steps until the director
@@ -129,6 +154,7 @@ private:
     void present();
     bool handleEvents();
     void handleKey(const SDL_Event& event);
+    void handleKeyPress(const KeyPress& press, bool repeated);
     void handleWindowEvent(const SDL_Event& event);
     void setBackground(bool background);
     void syncTextInput();
@@ -145,6 +171,8 @@ private:
     Application* application = nullptr;
     bool mouseDown = false;
     bool fullScreen = false;
+    int windowedWidth = 0;  // the window's size before it went full screen
+    int windowedHeight = 0;
     bool inBackground = false;
     bool textInputOn = false;
 };

@@ -1,6 +1,7 @@
 #include "stage/base/CommandLine.h"
 
 #include <charconv>
+#include <ostream>
 #include <sstream>
 #include <utility>
 
@@ -11,6 +12,8 @@ namespace stage {
 CommandLine::CommandLine(std::string usageLine, std::string summaryText)
     : usage(std::move(usageLine)), summary(std::move(summaryText)) {
     addFlag("help", "show this help and exit");
+    addAlias("-h", "help");
+    addFlag("version", "show the version and exit");
 }
 
 void CommandLine::addFlag(const std::string& name, const std::string& help) {
@@ -84,6 +87,37 @@ bool CommandLine::parse(int argc, const char* const* argv) {
         inOrder.push_back({arg, given[arg]});
     }
     return true;
+}
+
+std::optional<int> CommandLine::parseOrAnswer(int argc, const char* const* argv, std::ostream& out,
+                                              std::ostream& err) {
+    if (!parse(argc, argv)) return refuse(lastError, err);
+    if (has("help")) {
+        out << helpText();
+        return 0;
+    }
+    if (has("version")) {
+        out << versionLine(program()) << "\n";
+        return 0;
+    }
+    return std::nullopt;
+}
+
+int CommandLine::refuse(const std::string& message, std::ostream& err) const {
+    return refuse(program(), message, err);
+}
+
+int CommandLine::refuse(const std::string& program, const std::string& message, std::ostream& err) {
+    err << program << ": " << message << ". Try --help.\n";
+    return kRefused;
+}
+
+std::string CommandLine::versionLine(const std::string& program) {
+    return program + " " + BACCARAT_VERSION;
+}
+
+std::string CommandLine::program() const {
+    return usage.substr(0, usage.find(' '));
 }
 
 bool CommandLine::has(const std::string& name) const {

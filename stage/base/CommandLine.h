@@ -1,9 +1,12 @@
 // The command-line reader of the programs (the desktop game and the designers'
 // tools): named options ("--decks 8", "--decks=8", "--json") and positional
 // arguments, each declared with its help line, and the help text built from
-// those declarations.
+// those declarations. Every program answers --help and --version on standard
+// output with exit status 0, and refuses a bad command line with one line on
+// standard error and exit status 2.
 #pragma once
 
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,7 +22,11 @@ public:
         std::string value;  // empty for a flag
     };
 
-    // `usage` opens the help text, e.g. "baccarat-odds [options]".
+    // The exit status of a refused command line.
+    static constexpr int kRefused = 2;
+
+    // `usage` opens the help text, e.g. "baccarat-odds [options]"; its first
+    // word is the program's name.
     CommandLine(std::string usage, std::string summary);
 
     // Declares a flag without a value (present or not).
@@ -36,6 +43,18 @@ public:
     // Reads argv. False, with error() set, on an unknown option, a missing
     // value or more positional arguments than declared.
     bool parse(int argc, const char* const* argv);
+    // Reads argv as parse() does, then answers --help (the help text) and
+    // --version on `out` with 0, or a refused command line with refuse() and
+    // kRefused; nothing when the program is to go on.
+    std::optional<int> parseOrAnswer(int argc, const char* const* argv, std::ostream& out,
+                                     std::ostream& err);
+    // "PROGRAM: MESSAGE. Try --help." on `err`; returns kRefused.
+    int refuse(const std::string& message, std::ostream& err) const;
+    static int refuse(const std::string& program, const std::string& message, std::ostream& err);
+    // "PROGRAM VERSION", the version being the project's.
+    static std::string versionLine(const std::string& program);
+    // The program's name, from the usage line.
+    std::string program() const;
 
     bool has(const std::string& name) const;
     // The option's value, or `fallback` when it was not given.

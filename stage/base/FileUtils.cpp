@@ -1,5 +1,6 @@
 #include "stage/base/FileUtils.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -98,6 +99,15 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
 bool FileUtils::isFileExist(const std::string& fullPath) {
     struct stat status;
     return !fullPath.empty() && ::stat(fullPath.c_str(), &status) == 0;
+}
+
+bool FileUtils::isPathTaken(const std::string& fullPath) {
+    struct stat status;
+    return !fullPath.empty() && ::lstat(fullPath.c_str(), &status) == 0;
+}
+
+int FileUtils::createNewFile(const std::string& fullPath) {
+    return ::open(fullPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
 }
 
 bool FileUtils::isFileExistInBundle(const std::string& relativeName) const {

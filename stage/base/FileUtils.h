@@ -58,6 +58,16 @@ public:
     // the resolution directories.
     bool isFileExistInBundle(const std::string& relativeName) const;
 
+    // Whether anything stands at this full path, a link that leads nowhere included.
+    static bool isPathTaken(const std::string& fullPath);
+
+    // Creates a new file at a full path and opens it for writing: never an
+    // existing file, and never through a symbolic link (O_CREAT | O_EXCL |
+    // O_NOFOLLOW), so a link planted at a predictable name cannot send the
+    // bytes elsewhere. The descriptor, owned by the caller; -1 (errno set) when
+    // anything stands there or it cannot be created.
+    static int createNewFile(const std::string& fullPath);
+
     // The whole content of the file at a full path; nothing when it is missing
     // or cannot be read.
     static std::optional<std::string> readWholeFile(const std::string& fullPath);

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "stage/application/Director.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
-#include "stage/internal/FrameList.h"
+#include "stage/drawing/FrameList.h"
+#include "stage/drawing/TextureCache.h"
 
 namespace stage {
 
@@ -69,7 +69,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist,
         log("stage: frame list %s: %s", plist.c_str(), error.c_str());
         return false;
     }
-    Texture2D* texture = Director::shared().getTextureCache().addImage(
+    Texture2D* texture = TextureCache::shared().addImage(
         textureFile.empty() ? texturePathFor(path, *list) : textureFile);
     if (!texture) {
         log("stage: frame list %s: its picture cannot be read", plist.c_str());

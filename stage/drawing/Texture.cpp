@@ -4,7 +4,7 @@
 #include <SDL_image.h>
 
 #include "stage/base/Log.h"
-#include "stage/internal/Renderer.h"
+#include "stage/drawing/RendererGeneration.h"
 
 namespace stage {
 
@@ -60,18 +60,18 @@ Texture2D::Texture2D(SDL_Surface* surface, float contentScale)
 
 Texture2D::~Texture2D() {
     // A copy made by a renderer that has gone was freed with it.
-    if (sdlTexture && rendererGeneration == Renderer::currentGeneration())
+    if (sdlTexture && rendererGeneration == currentRendererGeneration())
         SDL_DestroyTexture(sdlTexture);
     SDL_FreeSurface(surface);
 }
 
 SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) {
-    if (sdlTexture && rendererGeneration == Renderer::currentGeneration()) return sdlTexture;
+    if (sdlTexture && rendererGeneration == currentRendererGeneration()) return sdlTexture;
     sdlTexture = nullptr;
     if (!surface) surface = decode(sourcePath);
     if (!surface) return nullptr;
     sdlTexture = SDL_CreateTextureFromSurface(renderer, surface);
-    rendererGeneration = Renderer::currentGeneration();
+    rendererGeneration = currentRendererGeneration();
     if (!sdlTexture) {
         log("stage: cannot make a texture: %s", SDL_GetError());
         return nullptr;

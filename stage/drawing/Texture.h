@@ -61,7 +61,7 @@ private:
     int pixelsHigh;
     float contentScale;
     SDL_Texture* sdlTexture = nullptr;
-    unsigned rendererGeneration = 0;  // the Renderer the copy belongs to
+    unsigned rendererGeneration = 0;  // the renderer the copy belongs to (RendererGeneration.h)
 };
 
 }  // namespace stage

@@ -4,12 +4,20 @@
 
 #include <vector>
 
-#include "stage/application/Director.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 #include "stage/drawing/SpriteFrameCache.h"
 
 namespace stage {
+
+TextureCache& TextureCache::shared() {
+    static TextureCache* cache = new TextureCache();
+    return *cache;
+}
+
+void TextureCache::setContentScaleFactor(float factor) {
+    if (factor > 0) contentScaleFactor = factor;
+}
 
 TextureCache::~TextureCache() {
     dropDecoded();
@@ -52,8 +60,8 @@ Texture2D* TextureCache::addImage(const std::string& file) {
         log("stage: picture %s not found", file.c_str());
         return nullptr;
     }
-    RefPtr<Texture2D> texture = Texture2D::createFromFile(
-        path, Director::shared().getContentScaleFactor(), takeDecoded(path));
+    RefPtr<Texture2D> texture =
+        Texture2D::createFromFile(path, contentScaleFactor, takeDecoded(path));
     if (!texture) return nullptr;
     textures[path] = texture;
     return texture.get();

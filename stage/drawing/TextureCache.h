@@ -14,8 +14,18 @@ namespace stage {
 
 class TextureCache {
 public:
-    // The texture of the picture `file` (read on first use, at the director's
-    // content scale factor). Null, with a log line, when it cannot be read.
+    // The one texture cache, created on first use and never destroyed (the
+    // director hands it out as its own).
+    static TextureCache& shared();
+
+    // Pixels of the source pictures per point (2 for HD pictures): the scale
+    // every texture made from then on takes, labels' text pictures included.
+    // Factors of 0 or less are ignored.
+    void setContentScaleFactor(float factor);
+    float getContentScaleFactor() const { return contentScaleFactor; }
+
+    // The texture of the picture `file` (read on first use, at the content
+    // scale factor). Null, with a log line, when it cannot be read.
     // The cache holds the texture; callers that keep it hold a RefPtr.
     Texture2D* addImage(const std::string& file);
     // Adds a texture made elsewhere under `key`, replacing what was there.
@@ -52,6 +62,7 @@ private:
 
     std::map<std::string, RefPtr<Texture2D>> textures;          // by full path
     std::map<std::string, std::future<SDL_Surface*>> decoding;  // by full path
+    float contentScaleFactor = 1;
 };
 
 }  // namespace stage

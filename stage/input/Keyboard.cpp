@@ -21,6 +21,16 @@ bool Keyboard::back() {
     return true;
 }
 
+void Keyboard::setKeyHandler(std::function<bool(const KeyPress&)> handler) {
+    keyHandler = std::move(handler);
+}
+
+bool Keyboard::press(const KeyPress& key) {
+    if (!keyHandler) return false;
+    const std::function<bool(const KeyPress&)> handler = keyHandler;
+    return handler(key);
+}
+
 void Keyboard::attach(TextReceiver* receiver) {
     focused = receiver;
 }

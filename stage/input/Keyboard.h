@@ -2,7 +2,9 @@
 // desktop, the back button of a phone) and what the user types: SDL's text
 // input delivers whole characters, so an input method can compose Chinese.
 // The back key goes to the one handler the game installs; typed text and the
-// editing keys go to the text field that has the focus. Main thread only.
+// editing keys go to the text field that has the focus; the keys that move
+// and press the menus' focus ring go to it (MenuFocus.h), and the others, as
+// key presses, to the one key handler the game installs. Main thread only.
 #pragma once
 
 #include <functional>
@@ -24,9 +26,23 @@ public:
     virtual void composeText(const std::string& text) { (void)text; }
 };
 
+// A key that is neither typing nor the back key.
+enum class Key { Tab, Enter, Space, Up, Down, Left, Right, Backspace, F1, Character };
+
+struct KeyPress {
+    Key key = Key::Character;
+    char character = 0;  // Key::Character: the key's lower-case letter or digit
+    bool shift = false;
+};
+
 class Keyboard {
 public:
     static Keyboard& shared();
+
+    // What other keys do (empty: nothing); the handler tells whether it took the key.
+    void setKeyHandler(std::function<bool(const KeyPress&)> handler);
+    // A key pressed; false when no handler took it.
+    bool press(const KeyPress& key);
 
     // What the back key does (empty: nothing).
     void setBackHandler(std::function<void()> handler);
@@ -51,6 +67,7 @@ private:
     Keyboard() = default;
 
     std::function<void()> backHandler;
+    std::function<bool(const KeyPress&)> keyHandler;
     TextReceiver* focused = nullptr;
 };
 

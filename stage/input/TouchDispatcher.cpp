@@ -27,6 +27,11 @@ RefPtr<Ref> keepAlive(TouchDelegate* delegate) {
 
 }  // namespace
 
+TouchDispatcher& TouchDispatcher::shared() {
+    static TouchDispatcher* dispatcher = new TouchDispatcher();
+    return *dispatcher;
+}
+
 void TouchDispatcher::addTargetedDelegate(TouchDelegate* delegate, int priority,
                                           bool swallowsTouches) {
     if (!delegate) return;
@@ -62,6 +67,12 @@ int TouchDispatcher::getPriority(const TouchDelegate* delegate) const {
         if (h->delegate == delegate) return h->priority;
     }
     return 0;
+}
+
+std::vector<TouchDispatcher::Registered> TouchDispatcher::inAskingOrder() const {
+    std::vector<Registered> order;
+    for (const auto& h : handlers) order.push_back({h->delegate, h->priority, h->swallows});
+    return order;
 }
 
 std::vector<std::shared_ptr<TouchDispatcher::Handler>> TouchDispatcher::snapshot() const {

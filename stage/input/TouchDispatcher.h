@@ -19,6 +19,10 @@ public:
     // The menus' priority.
     static constexpr int kMenuPriority = -128;
 
+    // The dispatcher of the stage's touches, created on first use and never
+    // destroyed (the director hands it out as its own).
+    static TouchDispatcher& shared();
+
     // Registers `handler` (not owned). A handler already registered is moved
     // to the new priority and counts as registered last.
     void addTargetedDelegate(TouchDelegate* handler, int priority, bool swallowsTouches);
@@ -28,6 +32,15 @@ public:
     bool isRegistered(const TouchDelegate* handler) const;
     // The handler's priority, or 0 when it is not registered.
     int getPriority(const TouchDelegate* handler) const;
+
+    // A registered handler as the dispatcher sees it.
+    struct Registered {
+        TouchDelegate* handler;
+        int priority;
+        bool swallows;
+    };
+    // Every handler, in the order a new touch asks them.
+    std::vector<Registered> inAskingOrder() const;
 
     // Touch events at design points. `id` tells fingers apart.
     void touchBegan(int id, Vec2 location);

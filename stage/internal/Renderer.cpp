@@ -7,22 +7,12 @@
 #include <numbers>
 #include <utility>
 
+#include "stage/drawing/RendererGeneration.h"
 #include "stage/drawing/Texture.h"
 
 namespace stage {
 
 namespace {
-
-unsigned& generationCounter() {
-    static unsigned generation = 0;
-    return generation;
-}
-
-// No generation is current while no renderer lives.
-bool& rendererAlive() {
-    static bool alive = false;
-    return alive;
-}
 
 SDL_Vertex toSdl(const TexturedVertex& v) {
     return {{v.position.x, v.position.y},
@@ -54,18 +44,12 @@ Rect intersection(const Rect& a, const Rect& b) {
 }  // namespace
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer(renderer) {
-    ++generationCounter();
-    rendererAlive() = true;
+    beginRendererGeneration();
 }
 
 Renderer::~Renderer() {
     // Textures made by this renderer die with the SDL renderer that follows.
-    rendererAlive() = false;
-    ++generationCounter();
-}
-
-unsigned Renderer::currentGeneration() {
-    return rendererAlive() ? generationCounter() : 0;
+    endRendererGeneration();
 }
 
 void Renderer::beginFrame(Color4B color, const Rect& viewport) {

@@ -29,15 +29,15 @@ struct TexturedVertex {
 
 class Renderer {
 public:
-    // Draws with `renderer` (not owned). Every Renderer gets a new generation
-    // number, so textures know when their renderer copy has gone.
+    // Draws with `renderer` (not owned). Every Renderer starts a new
+    // generation (RendererGeneration.h), so textures know when their renderer
+    // copy has gone.
     explicit Renderer(SDL_Renderer* renderer);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
     ~Renderer();
 
     SDL_Renderer* getSdlRenderer() const { return renderer; }
-    static unsigned currentGeneration();
 
     // Starts a frame: clears everything to `color`, clipping to `viewport`
     // (window pixels, y down) until the frame ends.

@@ -148,6 +148,34 @@ void adoptOrphan(std::string_view paragraph, float maxWidth, const TextMeasure& 
     lines.back() = std::string(last);
 }
 
+// Where `count` characters from byte `from` end (the text's end when it has fewer).
+std::size_t afterCharacters(std::string_view text, std::size_t from, std::size_t count) {
+    for (; count > 0 && from < text.size(); --count) from += characterLength(text, from);
+    return from;
+}
+
+// Bytes of the longest run of whole characters at the start of `text` no
+// wider than maxWidth. Runs of 1, 2, 4... characters are measured until one is
+// too wide, then the step halves: a line costs measures of a few times its own
+// length, however long the text after it, so a paragraph breaks in time
+// linear in its length.
+std::size_t fittingPrefix(std::string_view text, float maxWidth, const TextMeasure& measure) {
+    std::size_t fits = 0;
+    std::size_t step = 1;  // characters to try beyond those that fit
+    bool growing = true;
+    while (step > 0 && fits < text.size()) {
+        const std::size_t end = afterCharacters(text, fits, step);
+        if (measure(text.substr(0, end)) <= maxWidth) {
+            fits = end;
+            step = growing ? step * 2 : step / 2;
+        } else {
+            growing = false;
+            step /= 2;
+        }
+    }
+    return fits;
+}
+
 // Breaks one paragraph (no line feeds) into lines no wider than maxWidth.
 void breakParagraph(std::string_view paragraph, float maxWidth, const TextMeasure& measure,
                     std::vector<std::string>& lines) {
@@ -157,19 +185,13 @@ void breakParagraph(std::string_view paragraph, float maxWidth, const TextMeasur
     while (start < paragraph.size()) {
         const std::string_view rest = paragraph.substr(start);
         starts.push_back(start);
-        if (measure(rest) <= maxWidth) {
+        std::size_t fit = fittingPrefix(rest, maxWidth, measure);  // bytes that fit
+        if (fit == rest.size()) {
             own.emplace_back(trimSpaces(rest));
             break;
         }
-        std::size_t fit = 0;        // bytes that fit
-        std::size_t lastSpace = 0;  // a space inside the fitting part
-        for (std::size_t i = 0; i < rest.size();) {
-            const std::size_t next = i + characterLength(rest, i);
-            if (measure(rest.substr(0, next)) > maxWidth) break;
-            if (rest[i] == ' ') lastSpace = i;
-            fit = next;
-            i = next;
-        }
+        const std::size_t space = rest.substr(0, fit).rfind(' ');
+        const std::size_t lastSpace = space == std::string_view::npos ? 0 : space;
         if (fit == 0) fit = characterLength(rest, 0);  // one character wider than the limit
         // Break at the last space when the next character continues a word.
         const bool midWord = fit < rest.size() && rest[fit] != ' ' &&
@@ -186,6 +208,18 @@ void breakParagraph(std::string_view paragraph, float maxWidth, const TextMeasur
 }
 
 }  // namespace
+
+std::string cutToWidth(std::string_view text, float maxWidth, const TextMeasure& measure) {
+    const std::size_t feed = text.find('\n');
+    const std::string_view line = text.substr(0, feed);
+    if (feed == std::string_view::npos && fittingPrefix(line, maxWidth, measure) == line.size())
+        return std::string(line);
+    static constexpr std::string_view kEllipsis = "…";
+    const float room = maxWidth - measure(kEllipsis);
+    if (room < 0) return {};
+    return std::string(trimSpaces(line.substr(0, fittingPrefix(line, room, measure)))) +
+           std::string(kEllipsis);
+}
 
 std::vector<std::string> breakTextIntoLines(std::string_view text, float maxWidth,
                                             const TextMeasure& measure) {

@@ -16,8 +16,14 @@ namespace stage {
 // Width of a piece of UTF-8 text in whatever unit the limit uses.
 using TextMeasure = std::function<float(std::string_view)>;
 
-// The lines of `text`; `maxWidth` 0 or less means no limit. Spaces at a break are dropped.
+// The lines of `text`; `maxWidth` 0 or less means no limit. Spaces at a break
+// are dropped. The measures asked for add up to a few times the text's length.
 std::vector<std::string> breakTextIntoLines(std::string_view text, float maxWidth,
                                             const TextMeasure& measure);
+
+// `text` when it is one line no wider than `maxWidth`; otherwise as many
+// whole characters of its first line as fit before an ellipsis ("…"), which
+// ends it; empty when not even the ellipsis fits.
+std::string cutToWidth(std::string_view text, float maxWidth, const TextMeasure& measure);
 
 }  // namespace stage

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "stage/application/Director.h"
 #include "stage/base/Log.h"
+#include "stage/drawing/TextureCache.h"
 #include "stage/internal/FontCache.h"
 #include "stage/internal/Renderer.h"
 #include "stage/internal/TextLayout.h"
@@ -46,6 +46,7 @@ SDL_Surface* paintLines(TTF_Font* font, const std::vector<std::string>& lines, i
     int y =
         alignedOffset(boxHeight, lineHeight * static_cast<int>(lines.size()), verticalAlignment);
     for (const auto& line : lines) {
+        if (y >= boxHeight) break;  // the lines below show nowhere
         if (SDL_Surface* rendered =
                 line.empty() ? nullptr
                              : TTF_RenderUTF8_Blended(font, line.c_str(), {255, 255, 255, 255})) {
@@ -122,6 +123,12 @@ void Label::setVerticalAlignment(VerticalTextAlignment value) {
     renderText();
 }
 
+void Label::setCutWithEllipsis(bool cut) {
+    if (cut == cutWithEllipsis) return;
+    cutWithEllipsis = cut;
+    renderText();
+}
+
 void Label::enableShadow(Size offset, float opacity, float blur) {
     shadowEnabled = true;
     shadowOffset = offset;
@@ -148,27 +155,31 @@ bool Label::fitsAPicture(float fontPixels, float boxWidth, float boxHeight) cons
 void Label::renderText() {
     ++renderCount;
     texture.reset();
-    const float scale = Director::shared().getContentScaleFactor();
+    const float scale = TextureCache::shared().getContentScaleFactor();
     if (!fitsAPicture(fontSize * scale, dimensions.width * scale, dimensions.height * scale)) {
-        lineCount = 0;
+        lines.clear();
         setContentSize(dimensions);
         return;
     }
     TTF_Font* font =
         FontCache::shared().getFont(fontName, static_cast<int>(std::lround(fontSize * scale)));
     if (!font || text.empty()) {
-        lineCount = 0;
+        lines.clear();
         setContentSize(dimensions);
         return;
     }
-    const auto lines = breakTextIntoLines(
-        text, dimensions.width * scale,
-        [font](std::string_view piece) { return static_cast<float>(textWidth(font, piece)); });
-    lineCount = static_cast<int>(lines.size());
+    const TextMeasure measure = [font](std::string_view piece) {
+        return static_cast<float>(textWidth(font, piece));
+    };
+    const float width = dimensions.width * scale;
+    lines = cutWithEllipsis && width > 0
+                ? std::vector<std::string>{cutToWidth(text, width, measure)}
+                : breakTextIntoLines(text, width, measure);
+    const int lineCount = static_cast<int>(lines.size());
     int widest = 0;
     for (const auto& line : lines) widest = std::max(widest, textWidth(font, line));
     if (!fitsAPicture(0, static_cast<float>(widest), 0)) {
-        lineCount = 0;
+        lines.clear();
         setContentSize(dimensions);
         return;
     }

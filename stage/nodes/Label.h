@@ -1,12 +1,14 @@
 // Text labels drawn with SDL_ttf: font name and size (points), dimensions
-// that wrap the text (0 on an axis: as large as the text), horizontal and
-// vertical alignment inside them, the node's colour, and an optional shadow.
+// that wrap the text (0 on an axis: as large as the text) or cut it to one
+// line with an ellipsis, horizontal and vertical alignment inside them, the
+// node's colour, and an optional shadow.
 // The text is rendered into a texture when it (or its font, size, dimensions
 // or alignment) changes, and only then; colour, opacity and shadow are applied
 // when drawing.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "stage/drawing/Texture.h"
 #include "stage/nodes/Node.h"
@@ -52,8 +54,16 @@ public:
     bool isOutlineEnabled() const { return outlineWidth > 0; }
     float getOutlineWidth() const { return outlineWidth; }
 
+    // With a width, the text as one line cut to it with an ellipsis ("…")
+    // instead of wrapped: for names and other texts that must keep to their
+    // field whatever their length. Off by default.
+    void setCutWithEllipsis(bool cut);
+    bool isCutWithEllipsis() const { return cutWithEllipsis; }
+
     // Lines of the current layout.
-    int getLineCount() const { return lineCount; }
+    int getLineCount() const { return static_cast<int>(lines.size()); }
+    // The lines as shown (wrapped, or cut with an ellipsis); none when nothing shows.
+    const std::vector<std::string>& getLines() const { return lines; }
     // How often the text texture has been rendered (it is not redone for
     // colour or opacity changes).
     int getRenderCount() const { return renderCount; }
@@ -84,9 +94,10 @@ private:
     float shadowBlur = 0;
     Color3B outlineColor = Color3B::black();
     float outlineWidth = 0;  // points; 0: no outline
+    bool cutWithEllipsis = false;
     RefPtr<Texture2D> texture;
     Rect textRect;  // where the texture goes in the content, points
-    int lineCount = 0;
+    std::vector<std::string> lines;
     int renderCount = 0;
 };
 

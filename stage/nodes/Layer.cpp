@@ -1,6 +1,7 @@
 #include "stage/nodes/Layer.h"
 
-#include "stage/application/Director.h"
+#include "stage/drawing/View.h"
+#include "stage/input/TouchDispatcher.h"
 #include "stage/internal/Renderer.h"
 
 namespace stage {
@@ -10,11 +11,11 @@ RefPtr<Layer> Layer::create() {
 }
 
 Layer::Layer() {
-    setContentSize(Director::shared().getWinSize());
+    setContentSize(View::shared().getDesignResolutionSize());
 }
 
 Layer::~Layer() {
-    Director::shared().getTouchDispatcher().removeDelegate(this);
+    TouchDispatcher::shared().removeDelegate(this);
 }
 
 void Layer::setTouchEnabled(bool enabled) {
@@ -24,7 +25,7 @@ void Layer::setTouchEnabled(bool enabled) {
     if (enabled) {
         registerWithTouchDispatcher();
     } else {
-        Director::shared().getTouchDispatcher().removeDelegate(this);
+        TouchDispatcher::shared().removeDelegate(this);
     }
 }
 
@@ -45,8 +46,7 @@ void Layer::reregister() {
 }
 
 void Layer::registerWithTouchDispatcher() {
-    Director::shared().getTouchDispatcher().addTargetedDelegate(this, touchPriority,
-                                                                swallowsTouches);
+    TouchDispatcher::shared().addTargetedDelegate(this, touchPriority, swallowsTouches);
 }
 
 void Layer::onEnter() {
@@ -56,7 +56,7 @@ void Layer::onEnter() {
 }
 
 void Layer::onExit() {
-    Director::shared().getTouchDispatcher().removeDelegate(this);
+    TouchDispatcher::shared().removeDelegate(this);
     Node::onExit();
 }
 

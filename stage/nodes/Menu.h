@@ -26,12 +26,14 @@ public:
     void onTouchCancelled(Touch& touch) override;
     void onExit() override;
 
+    // Whether it and every node above it are visible, in the running scene.
+    bool isShownOnScreen() const;
+
 protected:
     Menu();
 
 private:
     MenuItem* itemAt(Vec2 worldPoint) const;
-    bool isShownOnScreen() const;
 
     bool enabled = true;
     RefPtr<MenuItem> selectedItem;

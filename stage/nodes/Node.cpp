@@ -4,12 +4,12 @@
 #include <cmath>
 #include <numbers>
 
-#include "stage/actions/Action.h"
-#include "stage/actions/ActionManager.h"
-#include "stage/actions/Scheduler.h"
 #include "stage/base/Log.h"
 #include "stage/input/Touch.h"
+#include "stage/nodes/Action.h"
+#include "stage/nodes/ActionManager.h"
 #include "stage/nodes/Scene.h"
+#include "stage/nodes/Scheduler.h"
 
 namespace stage {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "stage/application/Director.h"
+#include "stage/drawing/TextureCache.h"
 #include "stage/internal/Renderer.h"
 
 namespace stage {
@@ -12,8 +12,7 @@ namespace stage {
 RefPtr<ParticleSystem> ParticleSystem::create(const std::string& textureFile, int count,
                                               float lifetime, float spread) {
     RefPtr<ParticleSystem> system(new ParticleSystem(count, lifetime, spread));
-    if (!textureFile.empty())
-        system->setTexture(Director::shared().getTextureCache().addImage(textureFile));
+    if (!textureFile.empty()) system->setTexture(TextureCache::shared().addImage(textureFile));
     return system;
 }
 

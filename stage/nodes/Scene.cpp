@@ -1,6 +1,6 @@
 #include "stage/nodes/Scene.h"
 
-#include "stage/application/Director.h"
+#include "stage/drawing/View.h"
 
 namespace stage {
 
@@ -9,7 +9,7 @@ RefPtr<Scene> Scene::create() {
 }
 
 Scene::Scene() : clock(defaultSceneClock()) {
-    setContentSize(Director::shared().getWinSize());
+    setContentSize(View::shared().getDesignResolutionSize());
 }
 
 }  // namespace stage

@@ -1,9 +1,10 @@
 #include "stage/nodes/ScrollView.h"
 
 #include <algorithm>
+#include <memory>
 
-#include "stage/actions/IntervalActions.h"
 #include "stage/internal/Renderer.h"
+#include "stage/nodes/Action.h"
 
 namespace stage {
 
@@ -62,12 +63,25 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
     if (!container) return;
     const Vec2 target = clampOffset(offset);
     container->stopAllActions();
+    unschedule("glide");
     if (animated) {
-        container->runAction(MoveTo::create(0.15f, target));
+        glideTo(target);
     } else {
         container->setPosition(target);
     }
     if (scrollHandler) scrollHandler(*this);
+}
+
+// A straight slide from where the content is, a step each frame on the view's clock.
+void ScrollView::glideTo(Vec2 target) {
+    const Vec2 start = container->getPosition();
+    auto elapsed = std::make_shared<double>(0);
+    schedule("glide", [this, start, target, elapsed](float dt) {
+        *elapsed += dt;
+        const double t = std::min(1.0, *elapsed / kGlideSeconds);
+        container->setPosition(start + (target - start) * static_cast<float>(t));
+        if (*elapsed + kTimeTolerance >= kGlideSeconds) unschedule("glide");
+    });
 }
 
 Vec2 ScrollView::getContentOffset() const {

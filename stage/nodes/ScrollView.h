@@ -62,7 +62,10 @@ protected:
     explicit ScrollView(Size viewSize);
 
 private:
+    static constexpr double kGlideSeconds = 0.15;  // an animated offset's slide
+
     Vec2 clampOffset(Vec2 offset) const;
+    void glideTo(Vec2 target);
     bool isShownOnScreen() const;
 
     RefPtr<Node> container;

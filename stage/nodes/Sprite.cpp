@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "stage/application/Director.h"
 #include "stage/base/Log.h"
 #include "stage/drawing/SpriteFrameCache.h"
+#include "stage/drawing/TextureCache.h"
 #include "stage/internal/Renderer.h"
 
 namespace stage {
@@ -18,7 +18,7 @@ RefPtr<Sprite> Sprite::create() {
 }
 
 RefPtr<Sprite> Sprite::create(const std::string& file) {
-    Texture2D* texture = Director::shared().getTextureCache().addImage(file);
+    Texture2D* texture = TextureCache::shared().addImage(file);
     if (!texture) return nullptr;
     return createWithTexture(texture);
 }
@@ -54,7 +54,7 @@ RefPtr<Sprite> Sprite::createWithTexture(Texture2D* texture, const Rect& rect, b
 }
 
 bool Sprite::initWithFile(const std::string& file) {
-    Texture2D* picture = Director::shared().getTextureCache().addImage(file);
+    Texture2D* picture = TextureCache::shared().addImage(file);
     if (!picture) return false;
     setTexture(picture);
     return true;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 
-#include "stage/application/Director.h"
+#include "stage/drawing/TextureCache.h"
+#include "stage/drawing/View.h"
+#include "stage/input/TouchDispatcher.h"
 #include "stage/internal/Renderer.h"
+#include "stage/nodes/Action.h"
 
 namespace stage {
 
@@ -17,15 +20,15 @@ TransitionFade::TransitionFade(float duration, Scene* scene, Color3B color)
 
 void TransitionFade::onEnter() {
     Scene::onEnter();
-    Director::shared().getTouchDispatcher().cancelAllTouches();
-    Director::shared().getTouchDispatcher().setDispatchEvents(false);
+    TouchDispatcher::shared().cancelAllTouches();
+    TouchDispatcher::shared().setDispatchEvents(false);
     schedule("transition", [this](float dt) { tick(dt); });
 }
 
 void TransitionFade::onExit() {
     Scene::onExit();
     unschedule("transition");
-    Director::shared().getTouchDispatcher().setDispatchEvents(true);
+    TouchDispatcher::shared().setDispatchEvents(true);
 }
 
 void TransitionFade::tick(float dt) {
@@ -42,7 +45,7 @@ void TransitionFade::switchScenes() {
         leaving->cleanup();
     }
     // The pictures only the old scene showed go with it.
-    Director::shared().getTextureCache().removeUnusedTextures();
+    TextureCache::shared().removeUnusedTextures();
     inScene->onEnter();
 }
 
@@ -51,8 +54,8 @@ void TransitionFade::finish() {
     finished = true;
     if (!switched) switchScenes();
     unschedule("transition");
-    Director::shared().getTouchDispatcher().setDispatchEvents(true);
-    Director::shared().finishTransition(inScene);
+    TouchDispatcher::shared().setDispatchEvents(true);
+    if (finishHandler) finishHandler(inScene);
 }
 
 void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentToPixels,
@@ -61,7 +64,7 @@ void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentToPi
     double cover = 1;  // share of the colour over the scene shown
     if (half > 0) cover = switched ? 1 - (elapsed - half) / half : elapsed / half;
     if (Scene* shown = getShownScene()) shown->visit(renderer, parentToPixels, parentState);
-    const Size size = Director::shared().getWinSize();
+    const Size size = View::shared().getDesignResolutionSize();
     const auto alpha = static_cast<std::uint8_t>(std::clamp(cover, 0.0, 1.0) * 255);
     renderer.fillRect(parentToPixels, Rect(0, 0, size.width, size.height),
                       {color.r, color.g, color.b, alpha});

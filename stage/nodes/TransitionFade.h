@@ -4,6 +4,8 @@
 // enters. Touches are not handed out while it runs.
 #pragma once
 
+#include <functional>
+
 #include "stage/nodes/Scene.h"
 
 namespace stage {
@@ -21,6 +23,10 @@ public:
 
     // Called by the director with the scene being left (may be null).
     void setOutScene(Scene* scene) { outScene = scene; }
+    // Called by the director with what hands it the new scene when the change ends.
+    void setFinishHandler(std::function<void(Scene*)> handler) {
+        finishHandler = std::move(handler);
+    }
     // Ends the change at once: the new scene is entered if it was not yet.
     void finish();
 
@@ -38,6 +44,7 @@ private:
     Color3B color;
     RefPtr<Scene> inScene;
     RefPtr<Scene> outScene;
+    std::function<void(Scene*)> finishHandler;
     double elapsed = 0;
     bool switched = false;
     bool finished = false;

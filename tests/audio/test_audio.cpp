@@ -11,6 +11,8 @@
 #include "stage/application/Director.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/nodes/Scene.h"
+#include "storage/GameData.h"
+#include "storage/fileOperation.h"
 
 using namespace gametest;
 using Kind = stage::AudioRequest::Kind;
@@ -64,6 +66,22 @@ TEST_F(Audio, EffectVolumeZeroOrAbsentPlaysNothing) {
     // Stopping all still stops all.
     stopEffect(0);
     EXPECT_EQ(record().back().kind, Kind::StopAllEffects);
+}
+
+// A volume missing from the player's settings reads as 0 and stays missing:
+// it is not written into them as null by the next save.
+TEST_F(Audio, AMissingVolumeIsNotWrittenIntoTheSettings) {
+    Json::Value settings;
+    settings["musicVolume"] = 0.25;
+    fileOperation::writeDocConfig("setting", "", settings, gamedata::kCustomFile,
+                                  gamedata::passphrase());
+    playVoice("playerWin_zh.ogg");
+    EXPECT_EQ(playerEffect(kClickSound, false), 0u);
+    EXPECT_DOUBLE_EQ(settingVolume("voiceVolume"), 0.0);
+    setVolume("musicVolume", 0.5);
+    const Json::Value saved =
+        fileOperation::readDocSection("setting", "", gamedata::kCustomFile, gamedata::passphrase());
+    EXPECT_EQ(saved.getMemberNames(), std::vector<std::string>{"musicVolume"});
 }
 
 TEST_F(Audio, VoicesFollowTheLanguageAndTheirOwnVolume) {

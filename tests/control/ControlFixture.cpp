@@ -165,3 +165,13 @@ Json::Value ControlFixture::customDocument() const {
         documentFormat::documentText(documentFormat::bytesOf(stored), gamedata::passphrase());
     return documentFormat::parseDocument(text).value_or(Json::Value());
 }
+
+void ControlFixture::writeCustomText(const std::string& text) {
+    const auto stored =
+        documentFormat::encipher(documentFormat::bytesOf(text), gamedata::passphrase());
+    std::ofstream(writableDir + gamedata::kCustomFile, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(stored.data()),
+               static_cast<std::streamsize>(stored.size()));
+    forgetCachedDocuments();
+    fileOperation::takeDocumentsKeptAside();
+}

@@ -71,6 +71,9 @@ protected:
     static void settleStake(BaccaratControl& control, int area, int stake, int winner);
 
     Json::Value customDocument() const;
+    // Stores `text` enciphered as custom.dat, as a hand or another build may
+    // have written it, for the next controller to load.
+    void writeCustomText(const std::string& text);
 
     ScratchDirectory bundleScratch;
     ScratchDirectory homeScratch;

@@ -121,6 +121,24 @@ TEST_F(AchievementTest, StoredInThePlayersRecordWithTheUnreadFlag) {
     EXPECT_FALSE(center.readAchievement("grp.baccarat.Achievement.FirstWin"));
 }
 
+TEST_F(AchievementTest, EarnedOnlyWhenTheMemberIsTheInteger1) {
+    const struct {
+        const char* stored;
+        bool earned;
+    } cases[] = {{"1", true},      {"1.0", false}, {"true", false},
+                 {"\"1\"", false}, {"2", false},   {"18446744073709551615", false},
+                 {"[1]", false}};
+    for (const auto& c : cases) {
+        writeCustomText(std::string(R"({"userInfo": {"lastUserID": "ach", "ach": {
+            "totalScore": 5, "grp.baccarat.Achievement.FirstWin": )") +
+                        c.stored + "}}}");
+        auto reader = startController();
+        GameCenter center(*reader);
+        EXPECT_EQ(center.readAchievement("grp.baccarat.Achievement.FirstWin"), c.earned)
+            << c.stored;
+    }
+}
+
 TEST_F(AchievementTest, MatchEndAchievementsAndScores) {
     const long long ceiling = kFixtureLevels[4].highestPay;
     GameCenter center(*control);

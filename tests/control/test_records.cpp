@@ -71,19 +71,14 @@ TEST_F(RecordsTest, ADamagedDocumentStartsAFreshOneWithTheDefaultSettings) {
     EXPECT_EQ(keptAside, 1);
 }
 
-// A custom.dat that parses but that the game can neither save into nor find
-// its player in is handled like a damaged one: kept aside whole, the player
-// told once where, and a fresh record started that saves.
+// A custom.dat that parses but that the game cannot save into is handled
+// like a damaged one: kept aside whole, the player told once where, and a
+// fresh record started that saves.
 TEST_F(RecordsTest, ADocumentOfTheWrongShapeIsKeptAsideLikeADamagedOne) {
     const char* const documents[] = {
         R"({"userInfo": 5})",
         R"({"userInfo": [1, 2]})",
         R"({"setting": "loud", "userInfo": {}})",
-        R"({"userInfo": {"lastUserID": 7}})",
-        R"({"userInfo": {"lastUserID": "giftTime", "giftTime": 5}})",
-        R"({"userInfo": {"lastUserID": ""}})",
-        R"({"userInfo": {"lastUserID": "bob", "bob": 5}})",
-        R"({"userInfo": {"lastUserID": "bo\u0000b", "bo\u0000b": {}}})",
     };
     stage::setLogSink([](std::string_view) {});
     for (const char* text : documents) {
@@ -114,6 +109,128 @@ TEST_F(RecordsTest, ADocumentOfTheWrongShapeIsKeptAsideLikeADamagedOne) {
             << text;
     }
     stage::setLogSink(nullptr);
+}
+
+// A "lastUserID" that names no record to load goes back to the guest alone:
+// the guest's record is loaded, and every other record, the settings, the
+// markers and unknown sections stay; nothing is kept aside.
+TEST_F(RecordsTest, ALastUserIDThatNamesNoPlayerGoesBackToTheGuestAlone) {
+    const char* const lastUserIDs[] = {
+        "7", "\"\"", "\"giftTime\"", "\"bob\"", "\"bo\\u0000b\"", "[\"Anna\"]", "{}",
+    };
+    for (const char* last : lastUserIDs) {
+        const std::string text = std::string(R"({"setting": {"musicVolume": 0.25},
+            "extra": {"kept": true},
+            "userInfo": {"giftTime": 17, "playDate": 19000, "bob": 5,
+                         "guest": {"userName": "Gus", "totalScore": 777, "level": 2},
+                         "Anna": {"userName": "Anna", "totalScore": 9},
+                         "lastUserID": )") +
+                                 last + "}}";
+        writeCustomText(text);
+        auto control = startController("en");
+        EXPECT_EQ(control->readUserInfo(0).guserID, fixtureGuestID) << last;
+        EXPECT_EQ(control->readUserInfo(0).totalScore, 777) << last;
+        EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty()) << last;
+        control->addMoney(1);
+        const Json::Value document = customDocument();
+        EXPECT_EQ(document["userInfo"]["lastUserID"], fixtureGuestID) << last;
+        EXPECT_EQ(document["userInfo"]["guest"]["totalScore"], 778) << last;
+        EXPECT_EQ(document["userInfo"]["guest"]["level"], 2) << last;
+        EXPECT_EQ(document["userInfo"]["Anna"]["totalScore"], 9) << last;
+        EXPECT_EQ(document["userInfo"]["bob"], 5) << last;
+        EXPECT_EQ(document["userInfo"]["giftTime"], 17) << last;
+        EXPECT_EQ(document["userInfo"]["playDate"], 19000) << last;
+        EXPECT_EQ(document["setting"]["musicVolume"], 0.25) << last;
+        EXPECT_EQ(document["extra"]["kept"], true) << last;
+    }
+}
+
+// A whole number stored as its decimal text is that number; any other value
+// the type cannot hold is never overwritten unseen: before the first save, the
+// file as it was is copied aside, and the player is told once.
+TEST_F(RecordsTest, WrongTypedNumbersAreReadOrTheFileIsCopiedAsideBeforeTheFirstSave) {
+    const struct {
+        const char* members;  // of the player's record, or of "userInfo" after "|"
+        long long money;
+        int level;
+        bool copied;
+    } cases[] = {
+        {R"("totalScore": "5085", "level": "3")", 5085, 3, false},
+        {R"("totalScore": "-20", "level": 2.0)", -20, 2, false},
+        {R"("totalScore": 1e30)", 0, 0, true},
+        {R"("totalScore": "5 085")", 0, 0, true},
+        {R"("totalScore": "99999999999999999999")", 0, 0, true},
+        {R"("level": "3.5", "totalScore": 7)", 7, 0, true},
+        {R"("prestige": [], "totalScore": 7)", 7, 0, true},
+        {R"("userName": 5, "totalScore": 7)", 7, 0, true},
+        {R"("userStar": "3", "totalScore": 7)", 7, 0, true},
+        {R"("totalScore": 7}, "giftTime": "soon", "x": {)", 7, 0, true},
+    };
+    for (const auto& c : cases) {
+        const std::string text =
+            std::string(R"({"userInfo": {"lastUserID": "ann", "ann": {)") + c.members + "}}}";
+        writeCustomText(text);
+        const auto stored =
+            documentFormat::encipher(documentFormat::bytesOf(text), gamedata::passphrase());
+        stage::setLogSink([](std::string_view) {});
+        auto control = startController("en");
+        const BaccaratUser player = control->readUserInfo(0);
+        EXPECT_EQ(player.guserID, "ann") << c.members;
+        EXPECT_EQ(player.totalScore, c.money) << c.members;
+        EXPECT_EQ(player.level, c.level) << c.members;
+        control->users[0].totalScore =
+            1000;  // too rich for the gift: reading its marker writes nothing
+        EXPECT_EQ(control->giftTimeLeft(), -1);
+        EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty()) << "only a save copies";
+        control->saveUserInfo();
+        control->saveUserInfo();
+        stage::setLogSink(nullptr);
+        const std::vector<std::string> aside = fileOperation::takeDocumentsKeptAside();
+        ASSERT_EQ(aside.size(), c.copied ? 1u : 0u) << c.members;
+        if (c.copied) {
+            std::ifstream kept(aside[0], std::ios::binary);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}),
+                      std::string(stored.begin(), stored.end()))
+                << c.members;
+        }
+        EXPECT_EQ(customDocument()["userInfo"]["ann"]["level"], c.level) << c.members;
+    }
+}
+
+// A Java host hands characters beyond U+FFFF over as two surrogates (modified
+// UTF-8); such a record loads whole, and is saved as the UTF-8 it means.
+TEST_F(RecordsTest, ARecordInModifiedUtf8LoadsWhole) {
+    const std::string javaCard = "\xED\xA0\xBC\xED\xB2\xA1";  // U+1F0A1
+    const std::string card = "\xF0\x9F\x82\xA1";
+    writeCustomText(R"({"setting": {"musicVolume": 0.25}, "userInfo": {"lastUserID": "G:)" +
+                    javaCard + R"(", "G:)" + javaCard + R"(": {"userName": "Ace )" + javaCard +
+                    R"(", "totalScore": 4321, "level": 2}}})");
+    stage::setLogSink([](std::string_view) {});
+    auto control = startController("en");
+    stage::setLogSink(nullptr);
+    const BaccaratUser player = control->readUserInfo(0);
+    EXPECT_EQ(player.guserID, "G:" + card);
+    EXPECT_EQ(player.userName, "Ace " + card);
+    EXPECT_EQ(player.totalScore, 4321);
+    control->addMoney(1);
+    EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty());
+    const Json::Value document = customDocument();
+    EXPECT_EQ(document["userInfo"]["lastUserID"], "G:" + card);
+    EXPECT_EQ(document["userInfo"]["G:" + card]["totalScore"], 4322);
+    EXPECT_EQ(document["setting"]["musicVolume"], 0.25);
+}
+
+// A second init replaces the table (the sanitized suite sees the old one freed)
+// and loads the same player.
+TEST_F(RecordsTest, ASecondInitStartsAgainOnTheSameRecord) {
+    auto control = startController();
+    loadPlayer(*control, "again", 7000, 1);
+    control->saveUserInfo();
+    control->init();
+    EXPECT_EQ(control->readUserInfo(0).guserID, "again");
+    EXPECT_EQ(control->readUserInfo(0).totalScore, 7000);
+    ASSERT_TRUE(control->beginNewMatch(2));
+    control->executeRound();
 }
 
 TEST_F(RecordsTest, SavingKeepsMembersItDoesNotKnow) {
@@ -339,6 +456,8 @@ TEST_F(RecordsTest, BestStarsKeptAndOnlyTheNextLevelUnlocks) {
         {"a lower level unlocks nothing", 3, 1, 0, true, 3, 1},
         {"a level beyond the next unlocks nothing", 1, 3, 0, false, 1, 2},
         {"the last level unlocks from the one before", 3, 4, 0, true, 4, 1},
+        {"a negative stored level reads as none cleared", -3, 1, 0, false, 1, 2},
+        {"a stored level beyond the ladder stays", 99, 4, 1, false, 99, 2},
         {"nothing beyond the last level", kFixtureMaxLevel, 4, 1, false, kFixtureMaxLevel, 2},
     };
     // clang-format on
@@ -458,8 +577,37 @@ TEST_F(RecordsTest, CasinoGiftCountdown) {
 
     loadPlayer(*control, "broke again", 100, 0);
     EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait);
-    GameClock::advance(-100);  // clock set back: the countdown keeps running
-    EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait + 100);
+    GameClock::advance(-100);  // clock set back: the countdown starts again from it
+    EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait);
+    GameClock::advance(kFixtureGiftWait);
+    EXPECT_EQ(control->giftTimeLeft(), 0);
+}
+
+// Markers saved while the clock ran ten years ahead count as stamped now: the
+// gift, the days played and the sign-in start again from the corrected clock.
+TEST_F(RecordsTest, MarkersFromAClockThatRanAheadCountAsNow) {
+    const long long ahead = 3650 * day;
+    const long long today = fixtureStartTime / day;
+    writeCustomText(R"({"userInfo": {"lastUserID": "broke", "broke": {"totalScore": 0},
+        "giftTime": )" +
+                    std::to_string(fixtureStartTime + ahead) + R"(, "playDate": )" +
+                    std::to_string(today + 3650) + R"(, "signInDate": )" +
+                    std::to_string(today + 3650) + "}}");
+    auto control = startController();
+    EXPECT_EQ(control->giftTimeLeft(), kFixtureGiftWait);
+    EXPECT_FALSE(control->signIn());
+    control->judgeUserDays();
+    EXPECT_EQ(control->readUserInfo(0).prestige, 0);
+    const Json::Value markers = customDocument()["userInfo"];
+    EXPECT_EQ(markers["giftTime"].asInt64(), fixtureStartTime);
+    EXPECT_EQ(markers["playDate"].asInt64(), today);
+    EXPECT_EQ(markers["signInDate"].asInt64(), today);
+    GameClock::advance(day);
+    EXPECT_EQ(control->giftTimeLeft(), 0);
+    EXPECT_EQ(control->readUserInfo(0).totalScore, kFixtureGiftEach);
+    EXPECT_TRUE(control->signIn());
+    control->judgeUserDays();
+    EXPECT_EQ(control->readUserInfo(0).prestige, 1);
 }
 
 TEST_F(RecordsTest, TheGiftCountdownSurvivesARestartAndIsSharedByPlayers) {
@@ -500,8 +648,10 @@ TEST_F(RecordsTest, SignInOncePerUtcDaySharedByPlayers) {
     EXPECT_FALSE(control->signIn());
     GameClock::advance(1);
     EXPECT_TRUE(control->signIn());
-    GameClock::advance(-3 * day);  // clock set back: no sign-in until the day comes
+    GameClock::advance(-3 * day);  // clock set back: the day signed in is today
     EXPECT_FALSE(control->signIn());
+    GameClock::advance(day);
+    EXPECT_TRUE(control->signIn());
 }
 
 }  // namespace

@@ -110,23 +110,27 @@ TEST_F(SettlementTest, MoneyFromTheRecordSaturatesInsteadOfWrapping) {
     }
 }
 
-TEST_F(SettlementTest, ALevelOutsideTheGamesLevelsReadsAsTheNearestOne) {
+// A level beyond this build's ladder (a later build may have more) is kept as
+// stored and saved back unchanged; only where it picks from the game's tables
+// does it read as 0 below 0 and as the star table's last level beyond it.
+TEST_F(SettlementTest, AStoredLevelIsKeptAndOnlyClampedWhereItIsUsed) {
     const struct {
         int stored;
-        int read;
+        int nextMatch;
     } cases[] = {{INT_MAX, kFixtureMaxLevel},
                  {kFixtureMaxLevel + 1, kFixtureMaxLevel},
-                 {-5, 0},
-                 {INT_MIN, 0},
-                 {2, 2}};
+                 {kBaccaratStarLevels, kFixtureMaxLevel},
+                 {-5, 1},
+                 {INT_MIN, 1},
+                 {2, 3}};
     for (const auto& c : cases) {
         auto control = startController();
         loadPlayer(*control, "tester", 10'000'000, c.stored);
-        EXPECT_EQ(control->readUserInfo(0).level, c.read) << c.stored;
+        EXPECT_EQ(control->readUserInfo(0).level, c.stored);
         ASSERT_TRUE(control->beginNewMatch()) << c.stored;
-        EXPECT_EQ(control->getBaccaratDesktop()->currentLevel(),
-                  std::min(c.read + 1, kFixtureMaxLevel))
-            << c.stored;
+        EXPECT_EQ(control->getBaccaratDesktop()->currentLevel(), c.nextMatch) << c.stored;
+        control->addMoney(1);
+        EXPECT_EQ(customDocument()["userInfo"]["tester"]["level"].asInt(), c.stored);
     }
 }
 

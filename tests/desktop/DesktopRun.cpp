@@ -16,7 +16,7 @@ DesktopRun::DesktopRun(const std::string& language, const std::function<void()>&
         desktop::ShareOutlets{[this](const std::string& text) { clipboard.push_back(text); },
                               [this](const std::string& path) {
                                   pictures.push_back(path);
-                                  return !picturesFail && driver().savePng(path);
+                                  return !picturesFail && driver().savePngAsNewFile(path);
                               }});
     desktop::installDesktopHost(*host);
     prepare();
@@ -26,6 +26,7 @@ DesktopRun::DesktopRun(const std::string& language, const std::function<void()>&
 DesktopRun::~DesktopRun() {
     installGameHost(nullptr);
     stage::Keyboard::shared().setBackHandler(nullptr);
+    stage::Keyboard::shared().setKeyHandler(nullptr);
 }
 
 stage::MenuItemSprite* DesktopRun::button(stage::Node* root, const std::string& frameName) {

@@ -83,6 +83,47 @@ TEST(CommandLine, ErrorsNameTheOption) {
     }
 }
 
+// Times the frame counter cannot reach, and shots after the last frame asked
+// for, are refused; the longest run and a shot on its last frame are not.
+TEST(CommandLine, TimesBeyondTheFrameCounterAndShotsAfterTheEnd) {
+    struct Case {
+        std::vector<const char*> args;
+        const char* word;  // empty: accepted
+    };
+    const std::vector<Case> cases = {
+        {{"--headless", "--seconds", "40000000"}, "--seconds"},
+        {{"--headless", "--seconds", "1e30"}, "--seconds"},
+        {{"--headless", "--tap", "1e30,10,10"}, "--tap"},
+        {{"--headless", "--tap", "35000001,10,10"}, "--tap"},
+        {{"--headless", "--frames", "10", "--shot", "11:a.png"}, "frame 11"},
+        {{"--headless", "--seconds", "1", "--shot", "61:a.png"}, "frame 61"},
+        {{"--headless", "--frames", "99999999999"}, "--frames"},
+        {{"--headless", "--seconds", "35000000"}, ""},
+        {{"--headless", "--tap", "35000000,10,10", "--frames", "1"}, ""},
+        {{"--headless", "--seconds", "1", "--shot", "60:a.png"}, ""},
+    };
+    for (const Case& c : cases) {
+        const ParsedCommandLine parsed = parse(c.args);
+        SCOPED_TRACE(c.args[2]);
+        if (*c.word == '\0') {
+            EXPECT_EQ(parsed.error, "");
+        } else {
+            EXPECT_NE(parsed.error.find(c.word), std::string::npos) << parsed.error;
+        }
+    }
+    EXPECT_EQ(parse({"--headless", "--seconds", "35000000"}).options.frames, 2'100'000'000);
+
+    const ScratchDirectory scratch("baccarat-long-script");
+    for (const char* line :
+         {"hold 1e30 10 10 1", "hold 1 10 10 1e30", "drag 34999999 1 1 2 2 2", "tap 1e38 1 1"}) {
+        const std::string script = scratch.path() + "script.txt";
+        std::ofstream(script) << line << "\n";
+        const std::string error = parse({"--headless", "--script", script.c_str()}).error;
+        EXPECT_NE(error.find("line 1"), std::string::npos) << line;
+        EXPECT_NE(error.find("seconds"), std::string::npos) << error;
+    }
+}
+
 TEST(CommandLine, ScriptLines) {
     DesktopOptions o;
     std::string error;
@@ -131,8 +172,8 @@ TEST(CommandLine, DragsInTimeOrder) {
 TEST(CommandLine, HelpMentionsEveryOption) {
     const std::string help = usageText();
     for (const char* option :
-         {"--size", "--lang", "--data-dir", "--resources", "--help", "--headless", "--frames",
-          "--screenshot", "--tap", "--audio-record"}) {
+         {"--size", "--lang", "--data-dir", "--resources", "--help", "--version", "--headless",
+          "--frames", "--screenshot", "--tap", "--audio-record"}) {
         EXPECT_NE(help.find(option), std::string::npos) << option;
     }
 }

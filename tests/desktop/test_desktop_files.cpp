@@ -19,17 +19,25 @@ void touch(const std::filesystem::path& file) {
     std::ofstream(file) << "x";
 }
 
-TEST(DesktopFiles, TheProgramFindsTheInstalledBundleElseTheBuildTrees) {
+TEST(DesktopFiles, TheProgramFindsTheInstalledBundleAndIconElseTheBuildTrees) {
     const ScratchDirectory root("desktop-test");
     const std::filesystem::path base = root.directory();
-    touch(base / "usr/share/baccarat/config.dat");
-    EXPECT_EQ(desktop::resourcesDirFor((base / "usr/bin/baccarat").string()),
-              (base / "usr/share/baccarat").string());
-    // A build tree has no share/baccarat beside the program.
-    EXPECT_EQ(desktop::resourcesDirFor((base / "build/platform/desktop/baccarat").string()),
-              (base / "build/Resources").string());
-    EXPECT_EQ(desktop::windowIconFor((base / "usr/share/baccarat/").string()),
-              (base / "usr/share/icons/hicolor/64x64/apps/com.vexmoor.baccarat.png").string());
+    touch(base / "usr/share/games/baccarat/config.dat");
+    const std::string icon = "icons/hicolor/64x64/apps/com.vexmoor.baccarat.png";
+    EXPECT_EQ(desktop::resourcesDirFor((base / "usr/games/baccarat").string()),
+              (base / "usr/share/games/baccarat").string());
+    EXPECT_EQ(desktop::windowIconFor((base / "usr/games/baccarat").string()),
+              (base / "usr/share" / icon).string());
+    // A build tree has no share/games/baccarat beside the program; nor has a
+    // program in bin/ of a prefix where the bundle is not a game's.
+    touch(base / "opt/share/baccarat/config.dat");
+    for (const char* program : {"build/platform/desktop/baccarat", "opt/bin/baccarat"}) {
+        const std::filesystem::path tree = (base / program).parent_path() / ".." / "..";
+        EXPECT_EQ(desktop::resourcesDirFor((base / program).string()),
+                  (tree / "Resources").lexically_normal().string());
+        EXPECT_EQ(desktop::windowIconFor((base / program).string()),
+                  (tree / icon).lexically_normal().string());
+    }
 }
 
 TEST(DesktopFiles, TheWindowIsNamedInTheDeviceLanguageAndMuteKeepsTheSoundOff) {
@@ -109,6 +117,11 @@ TEST(DesktopFiles, EverySharePictureGetsANameOfItsOwn) {
     touch(second);
     EXPECT_EQ(desktop::sharePicturePath(directory, time),
               directory + "/baccarat-20260921-141320-3.png");
+    // A link that leads nowhere takes its name too.
+    std::filesystem::create_symlink(directory + "/elsewhere.png",
+                                    directory + "/baccarat-20260921-141320-3.png");
+    EXPECT_EQ(desktop::sharePicturePath(directory, time),
+              directory + "/baccarat-20260921-141320-4.png");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "DesktopRun.h"
@@ -137,6 +138,15 @@ TEST_F(DesktopHostTest, EmptyAndReservedNamesAreRefusedAndTheDialogStays) {
         {"giftTime", "The game keeps this name for itself. Please pick another!"},
         {"lastUserID", "The game keeps this name for itself. Please pick another!"},
         {"游客", "The game keeps this name for itself. Please pick another!"},
+        // Nothing that shows, and the guest's names with hidden characters.
+        {"\u3000\u00a0\u200b\u200f\ufeff", "Please type a name!"},
+        {"Gu\u200best", "The game keeps this name for itself. Please pick another!"},
+        {"\u00a0Guest\ufeff", "The game keeps this name for itself. Please pick another!"},
+        {"游\u2060客", "The game keeps this name for itself. Please pick another!"},
+        // Controls that typing lets through, and text read backwards.
+        {"Bo\u0085b", "The game keeps this name for itself. Please pick another!"},
+        {"\u202eBob", "The game keeps this name for itself. Please pick another!"},
+        {"a\u2067b\u2069", "The game keeps this name for itself. Please pick another!"},
     };
     open("en", "Refusals", 4000);
     for (const Case& c : cases) {
@@ -158,6 +168,42 @@ TEST_F(DesktopHostTest, EmptyAndReservedNamesAreRefusedAndTheDialogStays) {
     EXPECT_EQ(player(), "Refusals");
 }
 
+// Names that reach the check without the dialog's typing, which drops C0 controls.
+TEST(PlayerNames, SpacesOfAnyWidthAreTrimmedAndHiddenCharactersRefused) {
+    const struct {
+        const char* name;
+        const char* trimmed;
+        PlayerNameCheck check;
+    } cases[] = {
+        {"\u3000 张三 甲\u00a0", "张三 甲", PlayerNameCheck::Ok},
+        {"\ufeff\u200fBob\u200b\u2003", "Bob", PlayerNameCheck::Ok},
+        {"Jean\u00a0Luc", "Jean\u00a0Luc", PlayerNameCheck::Ok},
+        {"\u2060\u00ad\u3164", "", PlayerNameCheck::Empty},
+        {"Bob\u2029", "Bob\u2029", PlayerNameCheck::Reserved},
+        {"Bo\tb", "Bo\tb", PlayerNameCheck::Reserved},
+        {"Bo\x7f"
+         "b",
+         "Bo\x7f"
+         "b",
+         PlayerNameCheck::Reserved},
+        {"Bo\u200db", "Bo\u200db", PlayerNameCheck::Reserved},
+        {"Bo\xc0\x80"
+         "b",
+         "Bo\xc0\x80"
+         "b",
+         PlayerNameCheck::Reserved},
+        {"Bo\xed\xa0\x80"
+         "b",
+         "Bo\xed\xa0\x80"
+         "b",
+         PlayerNameCheck::Reserved},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(trimmedPlayerName(c.name), c.trimmed) << c.name;
+        EXPECT_EQ(checkPlayerName(c.name), c.check) << c.name;
+    }
+}
+
 TEST_F(DesktopHostTest, ANameStopsAtSixteenCharactersWholeCharactersOnly) {
     open("en", "Typist", 4000);
     signInDialog* dialog = openSignIn();
@@ -171,6 +217,7 @@ TEST_F(DesktopHostTest, ANameStopsAtSixteenCharactersWholeCharactersOnly) {
     EXPECT_EQ(dialog->getTypedName(), "abcdefghijklmno");
     // The same limit where a name could come from elsewhere; spaces around it do not count.
     EXPECT_EQ(checkPlayerName(" abcdefghijklmnop "), PlayerNameCheck::Ok);
+    EXPECT_EQ(checkPlayerName("\u3000abcdefghijklmnop\u00a0\u200b"), PlayerNameCheck::Ok);
     EXPECT_EQ(checkPlayerName("abcdefghijklmnopq"), PlayerNameCheck::TooLong);
     // What an input method composes shows, but is not typed until it is done.
     SDL_Event editing{};
@@ -263,6 +310,43 @@ TEST_F(DesktopHostTest, TheLeaderboardRanksThisDevicesPlayersByTheirBestMoney) {
     EXPECT_EQ(run->find<showLeaderboard>(), nullptr);
 }
 
+// The 16 characters are a limit of typing only: a record may hold a name of
+// any length, which keeps to its field on one line, cut with an ellipsis.
+TEST_F(DesktopHostTest, ANameOfAnyLengthIsCutToItsFieldInTheListAndTheLeaderboard) {
+    const std::string name(32'000, 'W');
+    open("en", "Ann", 5'000);
+    usePlayer(name, 9'000);
+    submitScore(kMaxScoreBoard, 9'000);
+    const auto cutName = [&](stage::Node* root) -> stage::Label* {
+        for (stage::Label* label : gametest::findAll<stage::Label>(root)) {
+            if (label->getString().starts_with("WWW")) return label;
+        }
+        return nullptr;
+    };
+    const auto expectCut = [](stage::Label* label) {
+        ASSERT_NE(label, nullptr);
+        ASSERT_EQ(label->getLineCount(), 1);
+        const std::string& shown = label->getLines().front();
+        EXPECT_TRUE(shown.ends_with("…")) << shown.size();
+        EXPECT_LE(stage::Label::create(shown, "", label->getFontSize())->getContentSize().width,
+                  label->getDimensions().width);
+    };
+
+    signInDialog* dialog = openSignIn();
+    ASSERT_NE(dialog, nullptr);
+    const auto& ids = dialog->getRowIdentifiers();
+    const auto row = std::find(ids.begin(), ids.end(), name) - ids.begin();
+    ASSERT_LT(row, static_cast<long>(ids.size()));
+    expectCut(cutName(dialog->getPlayerRows()[row]));
+    run->key(SDLK_ESCAPE);
+
+    ASSERT_TRUE(run->press("btnLeaderboard_zh.png"));
+    run->frames(20);
+    showLeaderboard* board = run->find<showLeaderboard>();
+    ASSERT_NE(board, nullptr);
+    expectCut(cutName(board));
+}
+
 TEST(LeaderboardRows, TheCurrentPlayerTakesTheLastRowWhenBelowTheRest) {
     std::vector<BoardEntry> ranking;
     for (int i = 0; i < 12; ++i) ranking.push_back({formatStr("p%d", i), "P", 1000 - i, 0, 0});
@@ -318,6 +402,30 @@ TEST_F(DesktopHostTest, ShareFromAWonMatchCopiesTheTextWritesThePictureAndPaysOn
     EXPECT_TRUE(std::filesystem::exists(run->pictures[1]));
     EXPECT_EQ(money(), 10'000 + reward);
     EXPECT_TRUE(messageShown("今天已经签过到了，明天再来吧！"));
+}
+
+// Links planted at the picture's predictable names lead outside the pictures
+// folder: the picture takes a name of its own and nothing is made through them.
+TEST_F(DesktopHostTest, ASharePictureIsNeverMadeThroughALinkAtItsName) {
+    open("en", "Planted", 7'000);
+    std::filesystem::create_directories(pictures);
+    const std::string outside = pictures + "-outside";
+    std::vector<std::string> planted;
+    const long long now = static_cast<long long>(std::time(nullptr));
+    for (long long second = now; second < now + 5; ++second) {
+        const std::string name = desktop::sharePicturePath(pictures, second);
+        const std::string target = outside + std::to_string(planted.size());
+        std::filesystem::create_symlink(target, name);
+        planted.push_back(target);
+    }
+    ASSERT_TRUE(run->press("btnShare.png"));
+    run->frames(2);
+    ASSERT_EQ(run->pictures.size(), 1u);
+    EXPECT_TRUE(run->pictures[0].ends_with("-2.png")) << run->pictures[0];
+    EXPECT_TRUE(
+        std::filesystem::is_regular_file(std::filesystem::symlink_status(run->pictures[0])));
+    for (const std::string& target : planted) EXPECT_FALSE(std::filesystem::exists(target));
+    EXPECT_TRUE(messageShown("Congratulations!"));
 }
 
 TEST_F(DesktopHostTest, TheMainMenuOffersTheDaysShareToo) {

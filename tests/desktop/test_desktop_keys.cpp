@@ -1,7 +1,7 @@
 // The desktop's keys and window through the real scenes: Esc as a phone's
-// back key (the pop-up on top closes, the table asks its quit question, the
-// main menu asks before leaving), F11 and Alt+Enter for full screen, and the
-// window losing its focus or being minimised pausing the game once.
+// back key (the pop-up on top closes, then the table's roads view, the table asks its quit
+// question, the main menu asks before leaving), F11 and Alt+Enter for full screen, and the window
+// losing its focus or being minimised pausing the game once.
 #include <gtest/gtest.h>
 
 #include "DesktopRun.h"
@@ -83,6 +83,29 @@ TEST_F(DesktopKeys, EscOnTheTableAsksTheTablesQuitQuestion) {
     run->frames(2);
     EXPECT_EQ(run->find<quitChoose>(), nullptr);
     EXPECT_NE(run->find<CCdesktop>(), nullptr);
+}
+
+// The roads view open over the table is the panel on top: Esc closes it
+// first, and only the next Esc asks the quit question.
+TEST_F(DesktopKeys, EscClosesTheTablesRoadsViewBeforeAnyQuestion) {
+    open("en");
+    ASSERT_TRUE(BaccaratControl::shared().beginNewMatch());
+    CCBMyReader::showScence("desktop.ccbi");
+    run->frames(3 * 60);
+    CCdesktop* table = run->find<CCdesktop>();
+    ASSERT_NE(table, nullptr);
+    ASSERT_TRUE(run->press("btnRoad_zh.png"));
+    run->frames(20);
+    CCscorePanel* panel = table->bound<CCscorePanel>("myScorePanel");
+    ASSERT_TRUE(panel->isOpen());
+    run->key(SDLK_ESCAPE);
+    run->frames(40);
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(run->find<quitChoose>(), nullptr);
+    run->key(SDLK_ESCAPE);
+    run->frames(20);
+    EXPECT_NE(run->find<quitChoose>(), nullptr);
 }
 
 TEST_F(DesktopKeys, F11AndAltEnterToggleFullScreenAndPlainEnterDoesNot) {

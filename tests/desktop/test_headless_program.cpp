@@ -2,8 +2,12 @@
 // of a start saved as a PNG of the chosen size, a tap on the start button at
 // design coordinates, and the audio record.
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -88,6 +92,32 @@ TEST_F(HeadlessProgram, ABrokenBundleSaysWhatIsMissingAndFails) {
     EXPECT_NE(read("out.txt").find("The game's bundle is broken: missing config.dat"),
               std::string::npos)
         << read("out.txt");
+}
+
+// While a copy of the game holds the records' folder (here the test holds
+// its lock as a running copy does), another copy says the game is open and
+// leaves with status 3 before it reads or writes a record.
+TEST_F(HeadlessProgram, ASecondCopyOnTheSameRecordsSaysTheGameIsOpenAndLeavesThemAlone) {
+    ASSERT_EQ(run("--frames 5 --lang en"), 0) << read("out.txt");
+    const std::string record = read("data/custom.dat");
+    ASSERT_FALSE(record.empty());
+    const int held = ::open((dir + "data").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const struct {
+        const char* language;
+        const char* message;
+    } cases[] = {{"en", "baccarat: The game is already open. Please go back to its window."},
+                 {"zh", "baccarat: 游戏已经打开了，请回到已打开的游戏窗口。"}};
+    for (const auto& c : cases) {
+        const int status = run(std::string("--frames 600 --tap 1.0,266,200 --lang ") + c.language);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 3);
+        EXPECT_NE(read("out.txt").find(c.message), std::string::npos) << read("out.txt");
+        EXPECT_EQ(read("data/custom.dat"), record);
+    }
+    ::close(held);
+    EXPECT_EQ(run("--frames 5 --lang en"), 0) << read("out.txt");
 }
 
 TEST_F(HeadlessProgram, BadArgumentsAndHelp) {

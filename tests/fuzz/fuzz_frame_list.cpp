@@ -11,8 +11,8 @@
 #include "stage/application/Director.h"
 #include "stage/application/Driver.h"
 #include "stage/base/FileUtils.h"
+#include "stage/drawing/FrameList.h"
 #include "stage/drawing/SpriteFrameCache.h"
-#include "stage/internal/FrameList.h"
 #include "stage/nodes/Scene.h"
 #include "stage/nodes/Sprite.h"
 

@@ -9,8 +9,11 @@
 #include <sstream>
 
 #include "stage/application/Director.h"
+#include "stage/base/TextRef.h"
 #include "stage/internal/FontCache.h"
+#include "stage/nodes/Layer.h"
 #include "stage/nodes/ScrollView.h"
+#include "stage/nodes/Sprite.h"
 
 namespace gametest {
 
@@ -212,7 +215,78 @@ bool onScreenAtAll(const stage::Rect& ink) {
            ink.getMinY() < screen.height;
 }
 
+// What a clipping scroll view above `node` lets show of `box`; empty when nothing.
+stage::Rect clippedByViews(const stage::Node* node, stage::Rect box) {
+    for (const stage::Node* n = node->getParent(); n; n = n->getParent()) {
+        const auto* view = dynamic_cast<const stage::ScrollView*>(n);
+        if (!view || !view->isClippingToBounds()) continue;
+        const stage::Size size = view->getViewSize();
+        const stage::Rect shown = worldBounds(view, {0, 0, size.width, size.height});
+        const float left = std::max(box.getMinX(), shown.getMinX());
+        const float bottom = std::max(box.getMinY(), shown.getMinY());
+        const float right = std::min(box.getMaxX(), shown.getMaxX());
+        const float top = std::min(box.getMaxY(), shown.getMaxY());
+        if (right <= left || top <= bottom) return {};
+        box = {left, bottom, right - left, top - bottom};
+    }
+    return box;
+}
+
+// Whether the node paints a picture of its own: a sprite or a colour fill, seen.
+bool paintsPicture(const stage::Node* node) {
+    const bool picture = dynamic_cast<const stage::Sprite*>(node) != nullptr ||
+                         dynamic_cast<const stage::LayerColor*>(node) != nullptr;
+    return picture && seen(node) && node->getContentSize().width > 0 &&
+           node->getContentSize().height > 0;
+}
+
+// The nodes under `node` in the order they are drawn: children of negative
+// z-order, the node, then the others.
+void collectInDrawOrder(const stage::Node* node, std::vector<const stage::Node*>& order) {
+    if (!node || !node->isVisible()) return;
+    const auto& children = node->getChildren();
+    size_t i = 0;
+    for (; i < children.size() && children[i]->getZOrder() < 0; ++i)
+        collectInDrawOrder(children[i].get(), order);
+    order.push_back(node);
+    for (; i < children.size(); ++i) collectInDrawOrder(children[i].get(), order);
+}
+
+bool isUnder(const stage::Node* node, const stage::Node* ancestor) {
+    for (const stage::Node* n = node; n; n = n->getParent()) {
+        if (n == ancestor) return true;
+    }
+    return false;
+}
+
+std::string pictureName(const stage::Node* picture) {
+    if (const auto* name = dynamic_cast<const stage::TextRef*>(picture->getUserObject()))
+        return name->getText();
+    return dynamic_cast<const stage::LayerColor*>(picture) ? "a colour plate" : "a picture";
+}
+
 }  // namespace
+
+std::vector<std::string> coveredLabelFaults(stage::Node* root) {
+    std::vector<const stage::Node*> order;
+    collectInDrawOrder(root, order);
+    std::vector<std::string> faults;
+    for (const ShownLabel& shown : shownLabels(root)) {
+        const auto drawn = std::find(order.begin(), order.end(), shown.label);
+        for (auto later = drawn == order.end() ? drawn : drawn + 1; later != order.end(); ++later) {
+            const stage::Node* picture = *later;
+            if (!paintsPicture(picture) || isUnder(picture, shown.label)) continue;
+            const stage::Size size = picture->getContentSize();
+            const stage::Rect box =
+                clippedByViews(picture, worldBounds(picture, {0, 0, size.width, size.height}));
+            if (box.size.width > 0 && overlap(shown.ink, box)) {
+                faults.push_back(describe(shown) + " is covered by " + pictureName(picture));
+                break;
+            }
+        }
+    }
+    return faults;
+}
 
 std::vector<ShownLabel> shownLabels(stage::Node* root) {
     std::vector<stage::Label*> labels;
@@ -252,6 +326,8 @@ std::vector<std::string> layoutFaults(stage::Node* root, stage::Size screen) {
                 faults.push_back(describe(label) + " overlaps " + describe(shown[j]));
         }
     }
+    const std::vector<std::string> covered = coveredLabelFaults(root);
+    faults.insert(faults.end(), covered.begin(), covered.end());
     return faults;
 }
 

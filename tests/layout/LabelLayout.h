@@ -1,7 +1,7 @@
 // Where the labels of a screen really show: the ink of each visible label in
 // screen points, the height of its figures in device pixels, and the faults a
 // player would see (text off the screen, cut by a scroll view or by its own
-// box, printed over another label, too small to read).
+// box, printed over another label, covered by a picture, too small to read).
 #pragma once
 
 #include <string>
@@ -25,9 +25,13 @@ struct ShownLabel {
 // away) nor wholly scrolled out of a clipping view.
 std::vector<ShownLabel> shownLabels(stage::Node* root);
 
+// The labels under `root` that a picture (a sprite or a colour plate, not
+// one of their own children) drawn after them covers, one line each.
+std::vector<std::string> coveredLabelFaults(stage::Node* root);
+
 // The faults of the labels under `root`, one readable line each; none when
-// the screen reads well. `screen` is the size of the screen in points; a
-// label partly beyond it leaves the screen.
+// the screen reads well (every fault above included). `screen` is the size of the screen in points;
+// a label partly beyond it leaves the screen.
 std::vector<std::string> layoutFaults(stage::Node* root, stage::Size screen);
 
 // The smallest height a label's figures may have on the device.

@@ -5,6 +5,7 @@
 #include "baccarat/BaccaratType.h"
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
+#include "roads/RoundSequence.h"
 #include "screens/AchieveList.h"
 #include "screens/CCMyProgressBar.h"
 #include "screens/CCmainInterface.h"
@@ -111,10 +112,30 @@ stage::Node* tableBetting(ScreenOnStage& on) {
     TableRun& run = on.tableRun();
     if (!run.desk()) return nullptr;
     run.open();
-    run.tapArea(BaccaratBanker);
-    run.tapArea(BaccaratBanker);
-    run.tapArea(BaccaratTie);
+    // Chips of the player on every area Banker may go with, and a stake
+    // that grows past a chip's own figure.
+    for (int area : {BaccaratBanker, BaccaratBanker, BaccaratTie, BaccaratPlayerPair,
+                     BaccaratBankerPair, BaccaratBanker})
+        run.tapArea(area);
     run.wait(0.5f);
+    return on.running();
+}
+
+// Betting late in a long shoe: the roads strip full, on its newest columns.
+stage::Node* tableLongShoe(ScreenOnStage& on) {
+    if (!tableBetting(on)) return nullptr;
+    CCdesktop* desk = on.tableRun().desk();
+    CCscorePanel* panel = desk->bound<CCscorePanel>("myScorePanel");
+    std::string error;
+    const auto shoe = parseRoundSequence(
+        "BBPTPpBBBBBBBTPPPbBPBPPPPPPPBBTBPBBPTPPBBBBPBPBPTTBPBBPBPPBBBPPBPBBPPT", error);
+    if (!shoe) return nullptr;
+    for (const RoadRound& round : *shoe) {
+        const auto winner = static_cast<BaccaratType>(round.winner);
+        desk->roads().addRound(winner, round.playerPair, round.bankerPair);
+        panel->addRound(winner, round.playerPair, round.bankerPair);
+    }
+    on.tableRun().wait(0.2f);
     return on.running();
 }
 
@@ -154,11 +175,12 @@ stage::Node* tableSettled(ScreenOnStage& on) {
     return on.running();
 }
 
+// The panel is read alone: it is a pop-up over the table.
 stage::Node* scorePanel(ScreenOnStage& on) {
     if (!tableSettled(on)) return nullptr;
     on.tableRun().press("btnRoad_zh.png");
     on.tableRun().wait(1);
-    return on.running();
+    return on.tableRun().desk()->bound<CCscorePanel>("myScorePanel");
 }
 
 // The felt cleared by REBET, with the round's shortcuts and auto-play's round counts up.
@@ -182,25 +204,26 @@ stage::Node* tableAutoPlay(ScreenOnStage& on) {
 }
 
 const std::vector<Screen> kTableScreens = {
-    {"tableBetting", tableBetting, 10},     {"tableTopLevel", tableTopLevel, 10},
-    {"tableReveal", tableReveal, 10},       {"tableSettled", tableSettled, 10},
-    {"tableShortcuts", tableShortcuts, 10}, {"tableAutoPlay", tableAutoPlay, 10},
+    {"tableBetting", tableBetting, 10},   {"tableLongShoe", tableLongShoe, 10},
+    {"tableTopLevel", tableTopLevel, 10}, {"tableReveal", tableReveal, 10},
+    {"tableSettled", tableSettled, 10},   {"tableShortcuts", tableShortcuts, 10},
+    {"tableAutoPlay", tableAutoPlay, 10},
 };
 
 // The panel's second page, the casino roads, with its tabs and ask buttons.
 // Only the panel is read: the table's labels it covers are out of sight, and
 // the table's own states check them.
 stage::Node* scorePanelRoads(ScreenOnStage& on) {
-    if (!scorePanel(on)) return nullptr;
+    auto* panel = dynamic_cast<CCscorePanel*>(scorePanel(on));
+    if (!panel) return nullptr;
     TableRun& run = on.tableRun();
-    CCscorePanel* panel = run.desk()->bound<CCscorePanel>("myScorePanel");
     run.tap(panel->bound<stage::MenuItem>("roadsTab"));
     run.wait(0.5f);
     return panel;
 }
 
 const std::vector<Screen> kScorePanelScreens = {
-    {"scorePanel", scorePanel, 10},
+    {"scorePanel", scorePanel, 6},
     {"scorePanelRoads", scorePanelRoads, 7},
 };
 

@@ -2,6 +2,7 @@
 // the clock set, starting with and without money, the sign-in hint, the
 // click of every button and the host calls.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include "ConfigPatch.h"
 #include "MenuRun.h"
 #include "control/BaccaratControl.h"
+#include "control/DataFiles.h"
 #include "control/GameClock.h"
 #include "screens/CCMyProgressBar.h"
 #include "stage/application/Director.h"
@@ -18,6 +20,7 @@
 #include "stage/nodes/MenuItem.h"
 #include "stage/nodes/TransitionFade.h"
 #include "storage/GameData.h"
+#include "storage/StoreNotices.h"
 #include "storage/fileOperation.h"
 
 using namespace gametest;
@@ -112,8 +115,11 @@ TEST_F(MainMenu, StartWith99MoneyShowsTheGiftInsteadOfPlaying) {
     open("zh", "tester", 99, 200);
     const size_t before = run->notices().size();
     run->press("btnStart_zh.png");
-    EXPECT_EQ(run->notices().size(), before + 1);
+    // The countdown showing the same words already stays and starts its time over.
+    ASSERT_FALSE(run->notices().empty());
+    EXPECT_LE(run->notices().size(), before + 1);
     EXPECT_EQ(run->notices().back().text, "赌场赠送的2000还有200秒到账，请耐心等待！");
+    EXPECT_EQ(run->notices().back().goneAt, -1);
     EXPECT_TRUE(findAll<CCMyProgressBar>(run->menu()).empty());
     EXPECT_TRUE(run->menu()->bound<stage::Menu>("menu")->isEnabled());
 }
@@ -166,6 +172,72 @@ TEST_F(MainMenu, ARecordKeptAsideIsToldOnceWithWhereItWasKept) {
         run->menu()->afterLoadFromCCB();
         EXPECT_EQ(run->notices().size(), shown) << "told once";
     }
+}
+
+// A record that is no file to read (here a FIFO, which would hang the start)
+// is left as it is: the menu says so once, and the game plays on without
+// saving over it.
+TEST_F(MainMenu, ARecordThatCannotBeReadIsToldAndLeftAsItIs) {
+    const std::string custom = scratchHome() + gamedata::kCustomFile;
+    const struct {
+        const char* language;
+        std::string text;
+    } cases[] = {
+        {"zh", "游戏记录无法读取，已原样保留：\n" + custom + "\n本次游戏使用新的记录，不会保存。"},
+        {"en", "Your game record cannot be read. It is left as it is:\n" + custom +
+                   "\nThis game plays on a new record that will not be saved."}};
+    for (const auto& c : cases) {
+        storeNotices::clear();
+        run.reset();  // one driver at a time
+        run = std::make_unique<MenuRun>(1136, 640, c.language, [&] {
+            usePlayer("tester", 5000);
+            std::filesystem::remove(custom);
+            ASSERT_EQ(::mkfifo(custom.c_str(), 0644), 0);
+            jsonDocRoot("another.dat", "");  // the next access reads custom.dat again
+            BaccaratControl::shared().readConfig();
+        });
+        ASSERT_FALSE(run->notices().empty()) << c.language;
+        EXPECT_EQ(run->notices().back().text, c.text);
+        dataFiles::saveDocument();
+        EXPECT_TRUE(std::filesystem::is_fifo(custom));
+        const size_t shown = run->notices().size();
+        run->frames(60 * 9);
+        run->menu()->afterLoadFromCCB();
+        EXPECT_EQ(run->notices().size(), shown) << "told once";
+        std::filesystem::remove(custom);
+    }
+    storeNotices::clear();
+}
+
+// Saves that cannot be written (a read-only or full folder; here a directory
+// stands where the save's temporary file goes) are told once, over what shows.
+TEST_F(MainMenu, SavesThatFailAreToldOnceOnScreenAndTheGamePlaysOn) {
+    const std::string blocker = scratchHome() + gamedata::kCustomFile + ".saving";
+    const struct {
+        const char* language;
+        std::string text;
+    } cases[] = {
+        {"zh", "游戏记录无法保存到：\n" + scratchHome() +
+                   "\n文件夹可能是只读的或已满。游戏继续，但进度不会保留。"},
+        {"en", "Your game record cannot be saved in:\n" + scratchHome() +
+                   "\nThe folder may be read-only or full. You can play on, but your progress "
+                   "will not be kept."}};
+    for (const auto& c : cases) {
+        storeNotices::clear();
+        open(c.language, "tester", 5000);
+        run->frames(60 * 6);  // the opening notices are gone
+        const size_t before = run->notices().size();
+        std::filesystem::create_directories(blocker);
+        dataFiles::saveDocument();
+        run->frames(30);
+        ASSERT_EQ(run->notices().size(), before + 1) << c.language;
+        EXPECT_EQ(run->notices().back().text, c.text);
+        dataFiles::saveDocument();
+        run->frames(60 * 9);
+        EXPECT_EQ(run->notices().size(), before + 1) << "told once";
+        std::filesystem::remove(blocker);
+    }
+    storeNotices::clear();
 }
 
 TEST_F(MainMenu, StartWithMoneyLoadsTheTableAndBeginsAMatch) {

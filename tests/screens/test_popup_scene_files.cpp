@@ -34,7 +34,7 @@ const PopUpFile kFiles[] = {
     {"gameSetup.ccbi",
      is<gameSetup>,
      {"musicBack", "musicSolid", "musicBar", "soundBack", "soundSolid", "soundBar", "voiceCheck",
-      "voiceUncheck", "gameSetupInterace", "closeClick:"}},
+      "voiceUncheck", "fastCheck", "fastUncheck", "gameSetupInterace", "closeClick:"}},
     {"helpMain.ccbi",
      is<helpMain>,
      {"content", "helpRulesClick:", "helpIntroClick:", "helpOperClick:", "close:"}},

@@ -1,6 +1,6 @@
 // The settings pop-up: the stored volumes shown on the sliders and the check
-// boxes (the dealer's voice, the squeeze), a let-go effect knob heard, knobs dragged within their
-// ends or moved to a tap on their track, the music volume heard while dragging, all three values
+// boxes (the voice, fast play, the squeeze), a let-go effect knob heard, knobs dragged within
+// their ends or moved to a tap on their track, the music volume heard while dragging, the values
 // stored on closing and heard by the next effect and the next music track, and nothing beneath
 // reacting while it is open.
 #include <gtest/gtest.h>
@@ -253,6 +253,30 @@ INSTANTIATE_TEST_SUITE_P(Taps, VoiceBox,
                          ::testing::Values(Toggle{1.0, 1, 0.0}, Toggle{1.0, 2, 1.0},
                                            Toggle{0.0, 1, 1.0}, Toggle{0.7, 1, 0.0},
                                            Toggle{0.3, 3, 1.0}));
+
+class FastPlayBox : public Settings, public ::testing::WithParamInterface<Toggle> {};
+
+// Fast play is off until set; the box shows it, each tap turns it, and
+// closing stores it for the next round, beside the voice, which it leaves alone.
+TEST_P(FastPlayBox, EachTapTogglesFastPlayAndCloseStoresIt) {
+    BaccaratControl::shared().setFastPlay(GetParam().stored == 1.0);
+    openWith(0.5, 0.75, 1.0);
+    stage::Sprite* box = setup->bound<stage::Sprite>("fastCheck");
+    EXPECT_TRUE(shows(
+        box, GetParam().stored == 1.0 ? gameSetup::kCheckedFrame : gameSetup::kUncheckedFrame));
+    for (int i = 0; i < GetParam().taps; ++i) run->game().driver().tap(centreOf(box));
+    const bool on = GetParam().afterClose == 1.0;
+    EXPECT_EQ(setup->getFastPlay(), on);
+    EXPECT_TRUE(shows(box, on ? gameSetup::kCheckedFrame : gameSetup::kUncheckedFrame));
+    setup->closeClick(nullptr);
+    EXPECT_EQ(BaccaratControl::shared().isFastPlay(), on);
+    EXPECT_DOUBLE_EQ(settingVolume(gamedata::Setting::kVoiceVolume), 1.0);
+    BaccaratControl::shared().setFastPlay(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, FastPlayBox,
+                         ::testing::Values(Toggle{0.0, 1, 1.0}, Toggle{0.0, 2, 0.0},
+                                           Toggle{1.0, 1, 0.0}, Toggle{1.0, 0, 1.0}));
 
 TEST_F(Settings, MusicStartsOnceTheSettingsRaiseItsVolume) {
     openWith(0.0, 0.75, 1.0, 480, 320);

@@ -134,6 +134,16 @@ std::string storedConfig(const char* json) {
     return std::string(stored.begin(), stored.end());
 }
 
+// Two levels, the second's middle chip worth `chip` (JSON).
+std::string levelsWithChips(const std::string& chip) {
+    const std::string level = R"({"suitNum": 2, "jetton1": 100, "jetton2": )";
+    const std::string text = R"({"system": {"currentMaxLevel": 2, "defaultUserID": "Guest"},
+        "baseScore": [{}, )" +
+                             level + "200, \"jetton3\": 500, \"highestPay\": 5000}, " + level +
+                             chip + ", \"jetton3\": 500, \"highestPay\": 5000}]}";
+    return storedConfig(text.c_str());
+}
+
 // What the first screens need is checked before anything shows: a broken
 // bundle fails the launch with the missing or damaged file named.
 TEST(StartUp, ABrokenBundleFailsTheLaunchNamingWhatIsWrong) {
@@ -150,6 +160,12 @@ TEST(StartUp, ABrokenBundleFailsTheLaunchNamingWhatIsWrong) {
                           "baseScore": [{}, {"suitNum": 2, "jetton1": 100, "jetton2": 200,
                                              "jetton3": 500, "highestPay": 5000}]})"),
          "config.dat names no guest player"},
+        {"config.dat", levelsWithChips("1e30"), "level 2 has jetton2 1e+30, not a positive"},
+        {"config.dat", levelsWithChips("-500"), "level 2 has jetton2 -500, not a positive"},
+        {"config.dat", levelsWithChips("0"), "level 2 has jetton2 0, not a positive"},
+        {"config.dat", levelsWithChips("2.5"), "level 2 has jetton2 2.5, not a positive"},
+        {"config.dat", levelsWithChips("\"200\""), "level 2 has jetton2 \"200\", not a"},
+        {"config.dat", levelsWithChips("2147483648"), "level 2 has jetton2 2147483648, not a"},
         {"interfaceiPhone/mainInterface.ccbi", "", "mainInterface.ccbi\": not found"},
         {"HD/buttons.png", "", "HD/buttons.png not found"},
         {"HD/menu.plist", "junk", "menu.plist: not XML"},

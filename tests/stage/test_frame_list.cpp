@@ -9,8 +9,8 @@
 
 #include "StageFixture.h"
 #include "stage/base/Log.h"
+#include "stage/drawing/FrameList.h"
 #include "stage/drawing/SpriteFrameCache.h"
-#include "stage/internal/FrameList.h"
 #include "stage/nodes/ProgressTimer.h"
 #include "stage/nodes/Sprite.h"
 

@@ -112,6 +112,64 @@ TEST(TextLayout, KeepsWordsWholeAndLeavesNoOrphan) {
     }
 }
 
+// A name read from a record may be any length: breaking it measures a few
+// times its own length, not growing prefixes of the whole (which took
+// seconds for 32,000 characters and minutes for a megabyte).
+TEST(TextLayout, MeasuresAtMostAFewTimesTheTextsLength) {
+    const struct {
+        std::string text;
+        float width;
+    } cases[] = {
+        {std::string(32'000, 'w'), 10},
+        {std::string(1'000'000, 'w'), 10},
+        {std::string(1'000'000, 'w'), 4'000},
+        {[] {
+             std::string words;
+             while (words.size() < 1'000'000) words += "word ";
+             return words;
+         }(),
+         12},
+        {[] {
+             std::string chinese;
+             while (chinese.size() < 300'000) chinese += "百家乐，庄家赢！";
+             return chinese;
+         }(),
+         9},
+    };
+    for (const auto& c : cases) {
+        std::size_t measured = 0;
+        const TextMeasure counting = [&measured](std::string_view piece) {
+            measured += piece.size();
+            return unitWidth(piece);
+        };
+        const std::vector<std::string> lines = breakTextIntoLines(c.text, c.width, counting);
+        ASSERT_LE(measured, 40 * c.text.size()) << c.text.size() << " bytes in " << c.width;
+        for (const std::string& line : lines) ASSERT_LE(unitWidth(line), c.width);
+        EXPECT_FALSE(lines.empty());
+        measured = 0;
+        cutToWidth(c.text, c.width, counting);
+        ASSERT_LE(measured, 4 * c.text.size());
+    }
+}
+
+TEST(TextLayout, ACutEndsInAnEllipsisWithinTheWidth) {
+    const struct {
+        std::string text;
+        float width;
+        std::string cut;
+    } cases[] = {
+        {"Snow", 4, "Snow"},     {"Snowflake", 5, "Snow…"}, {"张三丰大侠", 4, "张三丰…"},
+        {"Ann Lee", 5, "Ann…"},  // no space before the ellipsis
+        {"Snow", 1, "…"},        {"Snow", 0.5f, ""},        {"", 3, ""},
+        {"one\ntwo", 5, "one…"},
+    };
+    for (const auto& c : cases) {
+        const std::string cut = cutToWidth(c.text, c.width, unitWidth);
+        EXPECT_EQ(cut, c.cut) << c.text << " in " << c.width;
+        EXPECT_LE(unitWidth(cut), c.width);
+    }
+}
+
 class LabelTest : public StageTest {};
 
 TEST_F(LabelTest, DimensionsWrapTheTextAndFixTheWidth) {

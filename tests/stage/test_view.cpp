@@ -1,7 +1,7 @@
 // Show-all fitting: window pixels to design points and back for the window
 // sizes the game meets, with the letterbox where aspect ratios differ.
 #include "StageFixture.h"
-#include "stage/application/View.h"
+#include "stage/drawing/View.h"
 
 namespace stage::testing {
 namespace {

@@ -104,6 +104,22 @@ TEST_F(DataToolTest, PlainAndOtherPassphrases) {
     EXPECT_EQ(parsed(readFile(plain)), parsed(readFile(configJson)));
 }
 
+// Comments that end in a space once made the packed file lose members or not
+// decode at all; packed, every document decodes to the tree it was given.
+TEST_F(DataToolTest, PackedDocumentsWithOddCommentsDecodeToTheSameTree) {
+    for (const char* text : {"{\"\":0// \n}",
+                             "{\"userInfo\": {\"Guest\": {\"level\": 3 // cleared \n},\n"
+                             "  \"lastUserID\": \"Guest\" /* last */ }, \"b\": [1 //  \n]}"}) {
+        writeFile(root / "odd.json", text);
+        const std::string packed = (root / "odd.dat").string();
+        const ToolRun encoded = run({"encode", (root / "odd.json").string(), packed});
+        ASSERT_EQ(encoded.status, 0) << encoded.errors;
+        const ToolRun decoded = run({"decode", packed});
+        ASSERT_EQ(decoded.status, 0) << decoded.errors;
+        EXPECT_EQ(parsed(decoded.output), parsed(text)) << decoded.output;
+    }
+}
+
 TEST_F(DataToolTest, RefusesBadInputClearly) {
     writeFile(root / "broken.json", "{ \"system\": ");
     const ToolRun broken =
@@ -130,9 +146,25 @@ TEST_F(DataToolTest, RefusesBadInputClearly) {
         EXPECT_NE(refused.errors.find(u.place), std::string::npos) << refused.errors;
         EXPECT_FALSE(std::filesystem::exists(root / "odd.dat")) << u.text;
     }
-    EXPECT_EQ(run({}).status, 64);
-    EXPECT_EQ(run({"encode", configJson}).status, 64);
-    EXPECT_EQ(run({"decode", configJson, "--unknown"}).status, 64);
+    // A command line it cannot take: one line naming what is wrong, exit status 2.
+    const struct {
+        std::vector<std::string> arguments;
+        const char* named;
+    } refusedLines[] = {
+        {{}, "COMMAND"},
+        {{"encode", configJson}, "encode INPUT.json OUTPUT.dat"},
+        {{"decode", configJson, "--unknown"}, "--unknown"},
+        {{"section", configJson}, "section INPUT.dat SECTION"},
+        {{"pack", configJson}, "pack"},
+        {{"decode", configJson, "--passphrase"}, "--passphrase"},
+    };
+    for (const auto& r : refusedLines) {
+        const ToolRun refused = run(r.arguments);
+        EXPECT_EQ(refused.status, 2) << r.named;
+        EXPECT_NE(refused.errors.find(r.named), std::string::npos) << refused.errors;
+        EXPECT_EQ(std::count(refused.errors.begin(), refused.errors.end(), '\n'), 1)
+            << refused.errors;
+    }
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <array>
 #include <cstring>
+#include <iterator>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "storage/AES.h"
 #include "storage/DocumentFormat.h"
@@ -183,6 +186,57 @@ TEST(DocumentFormat, TextsThatWouldNotSurviveASaveAreNotDocuments) {
     }
 }
 
+TEST(DocumentFormat, StoredTextIsRepairedWhereItCanBeAndReplacedElse) {
+    const std::string card = "\xF0\x9F\x82\xA1";              // U+1F0A1
+    const std::string javaCard = "\xED\xA0\xBC\xED\xB2\xA1";  // its two surrogates
+    const std::string bad = "\xEF\xBF\xBD";                   // U+FFFD
+    using Places = std::vector<std::string>;
+    const struct {
+        std::string text;
+        std::string key;    // the member as read
+        std::string value;  // its text
+        Places repaired;
+        Places replaced;
+    } cases[] = {
+        {"{\"n\": \"" + javaCard + "\"}", "n", card, {"n"}, {}},
+        {"{\"n\": \"a\xC0\x80z\"}", "n", std::string("a\0z", 3), {"n"}, {}},
+        {"{\"" + javaCard + "\": \"v\"}", card, "v", {card}, {}},
+        {"{\"l\": [\"ok\", \"" + javaCard + "\"]}", "", "", {"l/[1]"}, {}},
+        {"{\"n\": \"a\x95\"}", "n", "a" + bad, {}, {"n"}},
+        {"{\"n\": \"\xE8\xD3\x86\"}", "n", bad + "\xD3\x86", {}, {"n"}},
+        // The writer would cut a member name at NUL.
+        {"{\"a\xC0\x80z\": \"v\"}", "a" + bad + "z", "v", {}, {"a" + bad + "z"}},
+        {"{\"a\\u0000z\": \"v\"}", "a" + bad + "z", "v", {}, {"a" + bad + "z"}},
+        // A name that meets another one once repaired takes a further U+FFFD.
+        {"{\"a\x95\": \"v\", \"a" + bad + "\": 1}", "a" + bad + bad, "v", {}, {"a" + bad + bad}},
+    };
+    for (const auto& c : cases) {
+        documentFormat::TextRepairs repairs;
+        const std::optional<Json::Value> tree = documentFormat::readStoredDocument(c.text, repairs);
+        ASSERT_TRUE(tree) << c.text;
+        EXPECT_EQ(documentFormat::unwritablePlace(*tree), std::nullopt) << c.text;
+        if (!c.key.empty()) {
+            EXPECT_EQ((*tree)[c.key], c.value) << c.text;
+        }
+        EXPECT_EQ(repairs.repaired, c.repaired) << c.text;
+        EXPECT_EQ(repairs.replaced, c.replaced) << c.text;
+    }
+}
+
+TEST(DocumentFormat, AnUnclosedCommentAfterTheRootStaysThroughWrites) {
+    documentFormat::TextRepairs repairs;
+    const std::optional<Json::Value> tree =
+        documentFormat::readStoredDocument("{\"a\": 1} // note\n/* open  \n", repairs);
+    ASSERT_TRUE(tree);
+    const std::string written = documentFormat::styledText(*tree);
+    EXPECT_EQ(written, "{\n   \"a\" : 1\n} // note\n/* open\n\n");
+    const std::optional<Json::Value> again = documentFormat::readStoredDocument(written, repairs);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(documentFormat::styledText(*again), written);
+    EXPECT_FALSE(documentFormat::parseDocument(written))
+        << "still refused where text must be exact";
+}
+
 TEST(DocumentFormat, OnlyAnObjectIsADocument) {
     for (const char* text : {"", "12abc", "[1, 2]", "\"text\"", "null", "{ \"a\" : ", "garbage"})
         EXPECT_FALSE(documentFormat::parseDocument(text)) << text;
@@ -204,6 +258,147 @@ TEST(DocumentFormat, StyledTextIndentsThreeSpacesAndEndsInALineFeed) {
     tree["section"]["list"].append(2);
     EXPECT_EQ(documentFormat::styledText(tree),
               "{\n   \"section\" : {\n      \"key\" : 5,\n      \"list\" : [ 1, 2 ]\n   }\n}\n");
+}
+
+}  // namespace
+
+namespace {
+
+// Random documents with comments between their tokens: line and block
+// comments that end in blanks, hold braces, quotes, commas, slashes, stars,
+// line ends of every kind, Chinese, NUL and bytes that are no UTF-8.
+class Generator {
+public:
+    explicit Generator(unsigned seed) : random(seed) {}
+
+    std::string document() {
+        std::string text = gap();
+        text += '{';
+        text += gap();
+        text += members(0);
+        text += '}';
+        text += gap();
+        return text;
+    }
+
+private:
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); }
+
+    std::string comment() {
+        // clang-format off
+        static const std::string pieces[] = {
+            " ", "\t", "x", "}", "]", ",", "\"", "{", "*", "/", "\r", "\\", "a b", " // ", "/*",
+            "\xE4\xB8\xAD", std::string(1, '\0'), "\x95"};
+        // clang-format on
+        std::string body;
+        for (int n = below(6); n > 0; --n)
+            body += pieces[below(static_cast<int>(std::size(pieces)))];
+        std::string text = "/";
+        if (below(2) == 0) {
+            std::erase_if(body, [](char c) { return c == '\n' || c == '\r'; });
+            static const char* const ends[] = {"\n", "\r\n", "\r"};
+            text += '/';
+            text += body;
+            text += ends[below(3)];
+            return text;
+        }
+        for (std::size_t at = body.find("*/"); at != std::string::npos; at = body.find("*/"))
+            body.erase(at, 2);
+        if (!body.empty() && body.back() == '*') body.pop_back();
+        text += '*';
+        text += body;
+        if (below(2) == 0) text += '\n';
+        text += "*/";
+        return text;
+    }
+
+    std::string gap() {
+        std::string text;
+        for (int n = below(3); n > 0; --n) {
+            const int kind = below(4);
+            text += kind == 0 ? " " : kind == 1 ? "\n" : comment();
+        }
+        return text;
+    }
+
+    // Appended piece by piece: GCC 12 warns falsely about "literal" + std::string.
+    std::string members(int depth) {
+        std::string text;
+        for (int n = below(3), k = 0; k < n; ++k) {
+            if (k > 0) text += ',';
+            text += gap();
+            text += "\"k";
+            text += std::to_string(k);
+            text += '"';
+            text += gap();
+            text += ':';
+            text += gap();
+            text += value(depth + 1);
+            text += gap();
+        }
+        return text;
+    }
+
+    std::string value(int depth) {
+        const int kind = below(depth > 2 ? 3 : 5);
+        if (kind < 3) return kind == 0 ? "1" : kind == 1 ? "\"s\"" : "null";
+        std::string text(1, kind == 3 ? '[' : '{');
+        text += gap();
+        if (kind == 3) {
+            for (int n = below(3), k = 0; k < n; ++k) {
+                if (k > 0) text += ',';
+                text += gap();
+                text += value(depth + 1);
+                text += gap();
+            }
+        } else {
+            text += members(depth);
+        }
+        text += kind == 3 ? ']' : '}';
+        return text;
+    }
+
+    std::mt19937 random;
+};
+
+// A hand-edited document, however odd its comments, is written so that it
+// reads back as the same tree, and written again as the same text.
+TEST(DocumentFormat, EveryWrittenDocumentReadsBackAsTheTreeItWasGiven) {
+    std::vector<std::string> texts = {
+        "{\"\":0// \n}",
+        "{\"userInfo\": {\"Guest\": {\"level\": 3 // cleared \n}, // players \n"
+        "\"lastUserID\": \"Guest\"}}",
+        "{\"a\": [1, // one\t \n 2 /* two */ ], \"b\": {} // none  \r\n}",
+    };
+    Generator generator(2027);
+    for (int n = 0; n < 20000; ++n) texts.push_back(generator.document());
+    int documents = 0;
+    for (const std::string& text : texts) {
+        documentFormat::TextRepairs repairs;
+        const std::optional<Json::Value> tree = documentFormat::readStoredDocument(text, repairs);
+        if (!tree) continue;
+        ++documents;
+        const std::string written = documentFormat::styledText(*tree);
+        const std::optional<Json::Value> again = documentFormat::parseDocument(written);
+        ASSERT_TRUE(again) << text << "\nwritten as\n" << written;
+        ASSERT_EQ(*again, *tree) << text << "\nwritten as\n" << written;
+        ASSERT_EQ(documentFormat::styledText(*again), written) << text;
+    }
+    EXPECT_GT(documents, 5000);
+}
+
+// A tree whose comments were set by hand is settled on a copy by the writer.
+TEST(DocumentFormat, TheWriterSettlesCommentsThatEndInBlanks) {
+    Json::Value tree;
+    tree["a"] = 1;
+    tree["a"].setComment(std::string("// ends in blanks \t "), Json::commentAfterOnSameLine);
+    tree["b"] = 2;
+    const std::string written = documentFormat::styledText(tree);
+    const std::optional<Json::Value> again = documentFormat::parseDocument(written);
+    ASSERT_TRUE(again) << written;
+    EXPECT_EQ(*again, tree);
+    EXPECT_EQ(tree["a"].getComment(Json::commentAfterOnSameLine), "// ends in blanks \t ");
+    EXPECT_NE(written.find("// ends in blanks\n"), std::string::npos) << written;
 }
 
 }  // namespace

@@ -179,6 +179,61 @@ TEST_F(StoreFaultTest, DamagedFileThatCannotBeMovedIsNeverOverwritten) {
     EXPECT_EQ(readFile(savePath(custom)), "garbage");
 }
 
+// What a Java host hands over as modified UTF-8 reads as the UTF-8 it means;
+// a string no reading can repair is replaced alone, its place logged, and the
+// file as it was is copied aside before the save that would replace it.
+TEST_F(StoreFaultTest, TextThatIsNoUtf8IsRepairedOrReplacedStringByString) {
+    const std::string custom = freshName("custom");
+    // U+1F0A1 as two surrogates, and NUL as C0 80: how Java writes them.
+    const std::string card = "\xED\xA0\xBC\xED\xB2\xA1";
+    const std::string stored =
+        storedUnder("{\"userInfo\": {\"lastUserID\": \"q" + card + "\", \"q" + card +
+                        "\": {\"userName\": \"A\xC0\x80" + card +
+                        "\"},"
+                        " \"bob\": {\"userName\": \"B\x95ob\", \"totalScore\": 12}}}",
+                    kCode);
+    writeFile(savePath(custom), stored);
+    fileOperation::takeDocumentsKeptAside();
+    const Json::Value users = fileOperation::readDocSection("userInfo", "", custom, kCode);
+    EXPECT_EQ(users["lastUserID"], "q\xF0\x9F\x82\xA1");
+    EXPECT_EQ(users["q\xF0\x9F\x82\xA1"]["userName"], std::string("A\0\xF0\x9F\x82\xA1", 6));
+    EXPECT_EQ(users["bob"]["userName"], "B\xEF\xBF\xBDob");
+    EXPECT_EQ(users["bob"]["totalScore"], 12);
+    EXPECT_TRUE(anyLogLineHas("userInfo/lastUserID: modified UTF-8 read as UTF-8"));
+    EXPECT_TRUE(anyLogLineHas("userInfo/bob/userName: text that is no UTF-8 replaced"));
+    EXPECT_TRUE(damagedCopies(custom).empty()) << "nothing is moved while nothing is saved";
+
+    ASSERT_TRUE(fileOperation::writeDocConfig("userInfo", "playDate", 3, custom, kCode));
+    const std::vector<std::filesystem::path> copies = damagedCopies(custom);
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(readFile(savePath(copies[0].string())), stored);
+    EXPECT_EQ(fileOperation::takeDocumentsKeptAside().size(), 1u);
+    EXPECT_EQ(readStored(savePath(custom), kCode)["userInfo"], [&] {
+        Json::Value saved = users;
+        saved["playDate"] = 3;
+        return saved;
+    }());
+    ASSERT_TRUE(fileOperation::writeDocConfig("userInfo", "playDate", 4, custom, kCode));
+    EXPECT_EQ(damagedCopies(custom).size(), 1u) << "copied once";
+}
+
+// The reader drops a comment after the root that is never closed; the data is
+// whole all the same, and the comment is kept through saves.
+TEST_F(StoreFaultTest, AnUnclosedCommentAfterTheRootIsNoDamage) {
+    const std::string custom = freshName("custom");
+    writeFile(savePath(custom), storedUnder("{\"s\": {\"k\": 1}}\n// note\n/* left open", kCode));
+    fileOperation::takeDocumentsKeptAside();
+    EXPECT_EQ(fileOperation::readDocSection("s", "k", custom, kCode), 1);
+    EXPECT_TRUE(damagedCopies(custom).empty());
+    for (int value : {2, 3}) {
+        ASSERT_TRUE(fileOperation::writeDocConfig("s", "k", value, custom, kCode));
+        const std::string text = documentFormat::documentText(
+            documentFormat::bytesOf(readFile(savePath(custom))), kCode);
+        EXPECT_TRUE(text.ends_with("}\n// note\n/* left open\n\n")) << text;
+    }
+    EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty());
+}
+
 TEST(GameDataPassphrase, IsTheBuildSettingAndCanBeReplaced) {
     const std::string setting = BACCARAT_DATA_PASSPHRASE_SETTING;
     EXPECT_EQ(gamedata::passphrase(), setting);

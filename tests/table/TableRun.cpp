@@ -73,13 +73,18 @@ void TableRun::tap(stage::Node* node) {
     stage->driver().tap({area.getMidX(), area.getMidY()});
 }
 
-void TableRun::press(const std::string& frameName) {
+stage::MenuItemSprite* TableRun::button(const std::string& frameName) const {
     for (stage::MenuItemSprite* item : findAll<stage::MenuItemSprite>(table)) {
         auto* name = dynamic_cast<stage::TextRef*>(item->getNormalImage()->getUserObject());
-        if (name && name->getText() == frameName) {
-            stage->tapNode(item);
-            return;
-        }
+        if (name && name->getText() == frameName) return item;
+    }
+    return nullptr;
+}
+
+void TableRun::press(const std::string& frameName) {
+    if (stage::MenuItemSprite* item = button(frameName)) {
+        stage->tapNode(item);
+        return;
     }
     ADD_FAILURE() << "no button " << frameName;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GameStage.h"
+#include "stage/nodes/MenuItem.h"
 #include "table/CCdesktop.h"
 
 namespace gametest {
@@ -39,7 +40,9 @@ public:
     // The table's bet area `area` ("playerBack" ..) and tray chip `kind` ("jeton1" ..).
     stage::Sprite* area(int area) const;
     stage::Sprite* chip(int kind) const;
-    // Presses the table button whose normal picture is `frameName` (as written in the file).
+    // The table button whose normal picture is `frameName` (as written in the file), or null.
+    stage::MenuItemSprite* button(const std::string& frameName) const;
+    // Presses that button.
     void press(const std::string& frameName);
     // The texts of the pop-up messages on the screen, over the table or its pop-ups.
     std::vector<std::string> messages() const;

@@ -1,6 +1,7 @@
-// The score panel and its bead road: counting winners, bead places row by
-// row with the row numbers, pair marks, the frames of each language, and a
-// winner outside the three placing nothing.
+// The score panel and its bead road: counting winners, bead places in
+// columns of six (first round top left, down then right) with the column
+// numbers, pair marks, the frames of each language, and a winner outside the
+// three placing nothing.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -20,7 +21,7 @@ stage::RefPtr<CCscorePanel> loadPanel() {
     return stage::RefPtr<CCscorePanel>(dynamic_cast<CCscorePanel*>(root.get()));
 }
 
-// The beads (sprites) and row numbers (labels) of the road, by tag.
+// The beads (sprites) and column numbers (labels) of the road, by tag.
 template <typename T>
 T* childOf(CClistChips* road, int tag) {
     for (const auto& child : road->getChildren()) {
@@ -36,16 +37,18 @@ bool shows(stage::Sprite* sprite, const std::string& frame) {
     return sprite->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName(frame));
 }
 
-TEST(BeadRoad, RowsOfEightWithNumbersMarksAndCounts) {
+TEST(BeadRoad, ColumnsOfSixWithNumbersMarksAndCounts) {
     GameStage game(1136, 640, "zh");
     stage::RefPtr<CCscorePanel> panel = loadPanel();
     ASSERT_NE(panel, nullptr);
     CClistChips* road = panel->getBeadRoad();
     ASSERT_NE(road, nullptr);
-    EXPECT_FALSE(road->bound<stage::Sprite>("exampleChips")->isVisible());
+    stage::Sprite* example = road->bound<stage::Sprite>("exampleChips");
+    EXPECT_FALSE(example->isVisible());
     EXPECT_FALSE(road->bound<stage::Label>("lineNum")->isVisible());
-    const stage::Vec2 first = road->bound<stage::Sprite>("exampleChips")->getPosition();
-    const stage::Size cell = road->bound<stage::Sprite>("exampleChips")->getContentSize();
+    const stage::Vec2 first = example->getPosition();
+    const stage::Size cell = road->cellSize();
+    EXPECT_FLOAT_EQ(cell.width, example->getContentSize().width * example->getScaleX());
     const stage::Vec2 firstNumber = road->bound<stage::Label>("lineNum")->getPosition();
 
     panel->addRound(BaccaratTie, true, false);
@@ -53,68 +56,68 @@ TEST(BeadRoad, RowsOfEightWithNumbersMarksAndCounts) {
     ASSERT_NE(bead, nullptr);
     EXPECT_TRUE(shows(bead, "tieChip_zh.png"));
     EXPECT_EQ(bead->getPosition(), first);
+    EXPECT_FLOAT_EQ(bead->getScaleX(), example->getScaleX());
     ASSERT_EQ(bead->getChildrenCount(), 1u);  // the Player-pair mark, where the template has it
-    EXPECT_EQ(bead->getChildren()[0]->getPosition(),
-              road->bound<stage::Sprite>("exampleChips")->getChildren()[0]->getPosition());
-    stage::Label* rowOne = childOf<stage::Label>(road, 0);
-    ASSERT_NE(rowOne, nullptr);
-    EXPECT_EQ(rowOne->getString(), "1");
-    EXPECT_EQ(rowOne->getPosition(), firstNumber);
+    EXPECT_EQ(bead->getChildren()[0]->getPosition(), example->getChildren()[0]->getPosition());
+    stage::Label* columnOne = childOf<stage::Label>(road, 0);
+    ASSERT_NE(columnOne, nullptr);
+    EXPECT_EQ(columnOne->getString(), "1");
+    EXPECT_EQ(columnOne->getPosition(), firstNumber);
     EXPECT_EQ(panel->getTies(), 1);
     EXPECT_EQ(panel->bound<stage::Label>("tieNum")->getString(), "1");
     EXPECT_EQ(panel->bound<stage::Label>("playerWin")->getString(), "0");
 
-    for (int round = 1; round < 9; ++round)
+    for (int round = 1; round < 7; ++round)
         panel->addRound(round % 2 ? BaccaratBanker : BaccaratPlayer, false, true);
-    EXPECT_EQ(road->getRoundCount(), 9);
-    EXPECT_EQ(panel->getBankerWins(), 4);
-    EXPECT_EQ(panel->getPlayerWins(), 4);
-    stage::Sprite* eighth = childOf<stage::Sprite>(road, 7);
-    EXPECT_EQ(eighth->getPosition(), (stage::Vec2{first.x + 7 * cell.width, first.y}));
-    stage::Sprite* ninth = childOf<stage::Sprite>(road, 8);
-    EXPECT_EQ(ninth->getPosition(), (stage::Vec2{first.x, first.y - cell.height}));
-    EXPECT_TRUE(shows(ninth, "playerChip_zh.png"));
-    ASSERT_EQ(ninth->getChildrenCount(), 1u);  // the Banker-pair mark
-    EXPECT_EQ(ninth->getChildren()[0]->getPosition(),
-              road->bound<stage::Sprite>("exampleChips")->getChildren()[1]->getPosition());
-    stage::Label* rowTwo = childOf<stage::Label>(road, 1);
-    ASSERT_NE(rowTwo, nullptr);
-    EXPECT_EQ(rowTwo->getString(), "2");
-    EXPECT_EQ(rowTwo->getPosition(), (stage::Vec2{firstNumber.x, firstNumber.y - cell.height}));
-    EXPECT_EQ(rowTwo->getFontSize(), road->bound<stage::Label>("lineNum")->getFontSize());
+    EXPECT_EQ(road->getRoundCount(), 7);
+    EXPECT_EQ(panel->getBankerWins(), 3);
+    EXPECT_EQ(panel->getPlayerWins(), 3);
+    // The sixth bead ends the first column; the seventh heads the second.
+    stage::Sprite* sixth = childOf<stage::Sprite>(road, 5);
+    EXPECT_EQ(sixth->getPosition(), (stage::Vec2{first.x, first.y - 5 * cell.height}));
+    stage::Sprite* seventh = childOf<stage::Sprite>(road, 6);
+    EXPECT_EQ(seventh->getPosition(), (stage::Vec2{first.x + cell.width, first.y}));
+    EXPECT_TRUE(shows(seventh, "playerChip_zh.png"));
+    ASSERT_EQ(seventh->getChildrenCount(), 1u);  // the Banker-pair mark
+    EXPECT_EQ(seventh->getChildren()[0]->getPosition(), example->getChildren()[1]->getPosition());
+    stage::Label* columnTwo = childOf<stage::Label>(road, 1);
+    ASSERT_NE(columnTwo, nullptr);
+    EXPECT_EQ(columnTwo->getString(), "2");
+    EXPECT_EQ(columnTwo->getPosition(), (stage::Vec2{firstNumber.x + cell.width, firstNumber.y}));
+    EXPECT_EQ(columnTwo->getFontSize(), road->bound<stage::Label>("lineNum")->getFontSize());
+    EXPECT_EQ(childOf<stage::Label>(road, 2), nullptr);
 
     // Only the three winners place beads.
     panel->addRound(static_cast<BaccaratType>(BaccaratPlayerPair), true, true);
-    EXPECT_EQ(road->getRoundCount(), 9);
+    EXPECT_EQ(road->getRoundCount(), 7);
     panel->clear();
     EXPECT_EQ(road->getRoundCount(), 0);
     EXPECT_EQ(road->getChildrenCount(), 2u);
     EXPECT_EQ(panel->bound<stage::Label>("bankerWin")->getString(), "0");
 }
 
-// However far the road has grown, the view shows its newest row whole and
-// stops on the top of a row, so no row is cut through its beads and number.
-TEST(BeadRoad, TheViewShowsTheNewestRowAndWholeRowsAtItsTop) {
+// However far the road has grown, the view shows its newest column whole,
+// at its right edge once the road is wider than the view.
+TEST(BeadRoad, TheViewShowsTheNewestColumn) {
     GameStage game(480, 320, "en");
     stage::RefPtr<CCscorePanel> panel = loadPanel();
     ASSERT_NE(panel, nullptr);
     CClistChips* road = panel->getBeadRoad();
     auto* view = dynamic_cast<stage::ScrollView*>(road->getParent());
     ASSERT_NE(view, nullptr);
-    const float cell = road->bound<stage::Sprite>("exampleChips")->getContentSize().height;
-    const float firstRowTop = road->bound<stage::Sprite>("exampleChips")->getPositionY() + cell / 2;
+    const float cell = road->cellSize().width;
     int rounds = 0;
-    for (int wanted : {1, 8, 57, 64, 65, 72, 81, 100}) {  // rows 1, 1, 8, 8, 9, 9, 11, 13
+    for (int wanted : {1, 6, 7, 60, 120, 121, 130}) {
         for (; rounds < wanted; ++rounds) panel->addRound(BaccaratBanker, false, false);
-        const float shownBottom = -view->getContentOffset().y;
-        const float shownTop = shownBottom + view->getViewSize().height;
-        const float newestBottom = road->newestRowBottom();
-        EXPECT_GE(newestBottom, shownBottom - 0.01f) << rounds;
-        EXPECT_LE(newestBottom + cell, shownTop + 0.01f) << rounds;
-        const float cut = std::fmod(firstRowTop - shownTop, cell);
-        EXPECT_TRUE(shownTop >= firstRowTop || std::fabs(cut) < 0.01f ||
-                    std::fabs(cut - cell) < 0.01f)
-            << rounds << " rounds: the view's top at " << shownTop;
+        const float shownLeft = -view->getContentOffset().x;
+        const float shownRight = shownLeft + view->getViewSize().width;
+        const float newestRight = road->newestColumnRight();
+        EXPECT_LE(newestRight, shownRight + 0.01f) << rounds;
+        EXPECT_GE(newestRight - cell, shownLeft - 0.01f) << rounds;
+        EXPECT_GE(road->getContentSize().width, std::floor(newestRight)) << rounds;
+        if (newestRight > view->getViewSize().width) {
+            EXPECT_NEAR(newestRight, shownRight, 1.0f) << rounds;
+        }
     }
 }
 

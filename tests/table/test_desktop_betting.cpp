@@ -82,6 +82,27 @@ TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
               control().readUserInfo(1).userName);
 }
 
+// The level's caption is its scene text filled with the level: a text that
+// reads anything else (a file's "%s" would read the level as a pointer) is
+// shown as it is.
+TEST(TableOpening, TheLevelCaptionIsAFormatOnlyWhenItReadsTheLevel) {
+    TableRun run("en", 100000, 2);
+    CCdesktop* desk = run.desk();
+    stage::Label* caption = desk->bound<stage::Label>("matchNumTitle_localize");
+    const struct {
+        const char* text;
+        const char* shown;
+    } cases[] = {
+        {"Match %d", "Match 2"}, {"%%d %d", "%d 2"}, {"no level", "no level"}, {"%s", "%s"},
+        {"%d %d", "%d %d"},      {"%n%d", "%n%d"},   {"%lld", "%lld"},         {"%*d", "%*d"},
+    };
+    for (const auto& c : cases) {
+        caption->setString(c.text);
+        desk->showMatchInfo();
+        EXPECT_EQ(caption->getString(), c.shown) << c.text;
+    }
+}
+
 // The balance is the plate's large figure; one too wide for the plate is
 // shown smaller inside it, a short one at its own size.
 TEST(TableOpening, ABalanceTooWideForItsPlateIsShownSmaller) {
@@ -116,6 +137,38 @@ TEST(TableOpening, TheWelcomeHidesNoBetAreaAndARefusalReplacesIt) {
     run.tapArea(BaccaratPlayer);
     run.press("btnDeal_zh.png");
     EXPECT_TRUE(run.messages().empty());
+}
+
+// The table's messages, at every screen size: the welcome, a deal refused
+// for want of a bet and a chip refused for want of money lie over the cards
+// and leave every bet area and the DEAL button in sight.
+TEST(TableMessages, CoverNoBetAreaNorTheDealButtonAtAnySize) {
+    const int sizes[][2] = {{480, 320}, {800, 480}, {1136, 640}};
+    for (const auto& size : sizes) {
+        TableRun run(size[0], size[1], "en", 150);
+        run.open();
+        std::vector<stage::Node*> kept = {run.button("btnDeal_zh.png")};
+        for (int area = 0; area < kBaccaratAreaNum; ++area) kept.push_back(run.area(area));
+        auto expectClear = [&](const char* what) {
+            const std::vector<CCinfoShow*> panels =
+                findAll<CCinfoShow>(stage::Director::shared().getRunningScene());
+            ASSERT_EQ(panels.size(), 1u) << what;
+            const stage::Rect panel =
+                getTrueArea(panels[0]->bound<stage::Label>("info")->getParent());
+            for (stage::Node* node : kept) {
+                const stage::Rect box = getTrueArea(node);
+                EXPECT_FALSE(panel.getMinX() < box.getMaxX() && box.getMinX() < panel.getMaxX() &&
+                             panel.getMinY() < box.getMaxY() && box.getMinY() < panel.getMaxY())
+                    << what << " at " << size[0] << "x" << size[1];
+            }
+        };
+        expectClear("the welcome");
+        run.press("btnDeal_zh.png");
+        expectClear("no bet");
+        run.tapChip(2);
+        run.tapArea(BaccaratTie);
+        expectClear("not enough money");
+    }
 }
 
 // A chip tapped while the opening runs must not cut it short: betting opens

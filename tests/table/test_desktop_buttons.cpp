@@ -9,6 +9,7 @@
 #include "control/GameCenter.h"
 #include "frame/TouchHelpers.h"
 #include "stage/application/Director.h"
+#include "stage/base/TextRef.h"
 #include "stage/nodes/TransitionFade.h"
 #include "widgets/quitChoose.h"
 
@@ -49,29 +50,37 @@ TEST(TableButtons, PopUpsWaitForBettingTheRoadDoesNot) {
     EXPECT_EQ(effectsPlayed("clickButton.ogg"), 5);
 
     CCscorePanel* scores = desk->bound<CCscorePanel>("myScorePanel");
-    const float hiddenX = scores->getPositionX();
-    EXPECT_FALSE(scores->isVisible());  // out of sight off the edge
+    EXPECT_FALSE(scores->isVisible());
     run.press("btnRoad_zh.png");
     run.wait(0.5f);
     EXPECT_FALSE(desk->betting().isPanelHidden());
     EXPECT_TRUE(scores->isVisible());
+    EXPECT_TRUE(scores->isOpen());
     EXPECT_EQ(scores->getZOrder(), 101);
-    EXPECT_FLOAT_EQ(scores->getPositionX(), hiddenX - scores->getContentSize().width);
-    // While it is shown, the areas under it take no chips; a touch there is the panel's.
+    // A pop-up over the upper table: every bet area stays in sight.
     run.open();
     const stage::Rect panel = getTrueArea(scores);
-    const stage::Rect banker = getTrueArea(run.area(BaccaratBanker));
-    const stage::Vec2 covered(panel.getMinX() + 5, banker.getMidY());
-    ASSERT_TRUE(banker.containsPoint(covered));
-    run.game().driver().tap(covered);
+    for (int area = 0; area < kBaccaratAreaNum; ++area)
+        EXPECT_GE(panel.getMinY(), getTrueArea(run.area(area)).getMaxY()) << area;
+    // It is modal: a touch on an area outside it closes it and bets nothing.
+    run.tapArea(BaccaratBanker);
     EXPECT_EQ(BaccaratControl::shared().getBetJetton(0, -1, -1), 0);
+    EXPECT_TRUE(desk->betting().isPanelHidden());
+    EXPECT_FALSE(scores->isOpen());
+    run.wait(0.5f);
+    EXPECT_FALSE(scores->isVisible());
+    run.tapArea(BaccaratBanker);
+    EXPECT_EQ(BaccaratControl::shared().getBetJetton(0, -1, -1), 1);
+    // Its close button closes it too, and the road button opens it again.
     run.press("btnRoad_zh.png");
     run.wait(0.5f);
+    ASSERT_TRUE(scores->isOpen());
+    for (stage::MenuItemSprite* item : findAll<stage::MenuItemSprite>(scores)) {
+        auto* name = dynamic_cast<stage::TextRef*>(item->getNormalImage()->getUserObject());
+        if (name && name->getText() == "btnClose.png") run.game().tapNode(item);
+    }
+    EXPECT_FALSE(scores->isOpen());
     EXPECT_TRUE(desk->betting().isPanelHidden());
-    run.game().driver().tap(covered);
-    EXPECT_EQ(BaccaratControl::shared().getBetJetton(0, -1, -1), 1);
-    EXPECT_FLOAT_EQ(scores->getPositionX(), hiddenX);
-    EXPECT_FALSE(scores->isVisible());
 }
 
 TEST(TableButtons, ANewAchievementBlinksTheButtonUntilItIsOpened) {

@@ -80,7 +80,7 @@ void expectDrawnAsPlaced(const RoadsPage& page) {
     for (int road = 0; road < RoadsPage::kRoadCount; ++road) {
         const RoadStrip& strip = page.getStrip(static_cast<RoadsPage::Road>(road));
         stage::ScrollView* view = strip.getView();
-        const float cell = strip.getTemplate()->getContentSize().width;
+        const float cell = strip.cellSize().width;
         // The newest column and a free one beside it end the view.
         const float shownRight = -view->getContentOffset().x + view->getViewSize().width;
         EXPECT_FLOAT_EQ(shownRight, std::max(view->getViewSize().width, (columns[road] + 1) * cell))
@@ -100,6 +100,10 @@ TEST(RoadsPage, FollowsTheRoundsFromTheRevealAndStartsOnTheBeadRoad) {
     run.tap(panel->bound<stage::MenuItem>("roadsTab"));
     ASSERT_EQ(panel->getPage(), CCscorePanel::RoadsPageShown);
     EXPECT_EQ(effectsPlayed("clickButton.ogg"), 2);
+    // The view is modal: a tap on a bet area outside it closes it and bets nothing.
+    run.tapArea(BaccaratBanker);
+    EXPECT_FALSE(panel->isOpen());
+    EXPECT_EQ(BaccaratControl::shared().getBetJetton(0, -1, -1), 0);
 
     std::vector<RoadRound> dealt;
     for (int round = 0; round < 4; ++round) {
@@ -121,6 +125,8 @@ TEST(RoadsPage, FollowsTheRoundsFromTheRevealAndStartsOnTheBeadRoad) {
         EXPECT_EQ(shown.bigRoad().entries()[i].cell, expected.bigRoad().entries()[i].cell);
     expectDrawnAsPlaced(panel->getRoadsPage());
 
+    run.press("btnRoad_zh.png");
+    run.wait(0.5f);
     run.tap(panel->bound<stage::MenuItem>("beadTab"));
     EXPECT_EQ(panel->getPage(), CCscorePanel::BeadRoadPage);
     EXPECT_EQ(panel->getBeadRoad()->getRoundCount(), 4);
@@ -167,7 +173,7 @@ TEST(RoadsPage, ALongShoeIsDrawnWhereTheLibraryPlacesIt) {
     // The grid's tiles cover the whole content, and no more than a tile beyond.
     for (int road = 0; road < RoadsPage::kRoadCount; ++road) {
         const RoadStrip& strip = page.getStrip(static_cast<RoadsPage::Road>(road));
-        const float tileWidth = 14 * strip.getTemplate()->getContentSize().width;
+        const float tileWidth = 14 * strip.cellSize().width;
         const float tiles = 1 + static_cast<float>(strip.marks(RoadStrip::kTileTag).size());
         EXPECT_GE(tiles * tileWidth, strip.getView()->getContentSize().width) << road;
         EXPECT_LT((tiles - 1) * tileWidth, strip.getView()->getContentSize().width) << road;

@@ -4,7 +4,6 @@
 // its rounds and stopping at a tap, at bets that no longer go down and at
 // the end of the match. Every new button (OPEN of the squeeze too) is large
 // enough for a finger.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "TableRun.h"
@@ -13,6 +12,7 @@
 #include "frame/TouchHelpers.h"
 #include "stage/application/Director.h"
 #include "stage/audio/AudioEngine.h"
+#include "stage/input/SecondaryClick.h"
 #include "stage/nodes/MenuItem.h"
 
 using namespace gametest;
@@ -62,10 +62,7 @@ TEST(TableUndo, TakesBackTheLastChipFirstAndTheRightClickDoesToo) {
     EXPECT_EQ(desk->bound<stage::Label>("bankerSelfBet")->getString(),
               BaccaratControl::longlongToStr(control().getBetJettonScore(0)));
 
-    SDL_Event right{};
-    right.type = SDL_MOUSEBUTTONDOWN;
-    right.button.button = SDL_BUTTON_RIGHT;
-    run.game().driver().handleEvent(right);
+    EXPECT_TRUE(stage::SecondaryClick::click());  // a right click
     EXPECT_EQ(control().getBetJetton(0, BaccaratTie, 1), 0);
     EXPECT_EQ(ownChips(), 1);
     EXPECT_EQ(desk->bound<stage::Label>("tieSelfBet")->getString(), "");

@@ -105,6 +105,31 @@ TEST_F(Messages, ANewMessageReplacesTheOneShowing) {
     EXPECT_TRUE(findAll<CCinfoShow>(scene.get()).empty());
 }
 
+// A refusal repeated while it shows: the same panel stays in sight, never
+// fading out and in again, and its time starts over from the repeat.
+TEST_F(Messages, TheSameWordsAgainRestartTheMessageShowing) {
+    stage::Node* menu = scene->getChildren()[0];
+    ShowMessage(menu, "你的余额不足!", 1.0f);
+    game->frames(60);  // in sight for 0.7 s
+    CCinfoShow* first = findAll<CCinfoShow>(menu).at(0);
+    EXPECT_EQ(first->getOpacity(), 255);
+    ShowMessage(menu, "你的余额不足!", 1.0f);
+    game->frames(1);
+    ASSERT_EQ(findAll<CCinfoShow>(menu).size(), 1u);
+    EXPECT_EQ(findAll<CCinfoShow>(menu)[0], first);
+    EXPECT_EQ(first->getOpacity(), 255);
+    game->frames(70);  // 1.2 s after the repeat, 1.9 s after the first
+    EXPECT_EQ(findAll<CCinfoShow>(menu).size(), 1u);
+    game->frames(15);
+    EXPECT_TRUE(findAll<CCinfoShow>(menu).empty());
+    // The festive look with the same words is a new message.
+    ShowMessage(menu, "欢迎", 1.0f);
+    CCinfoShow* plain = findAll<CCinfoShow>(menu).at(0);
+    ShowMessageGreat(menu, "欢迎", 1.0f);
+    ASSERT_EQ(findAll<CCinfoShow>(menu).size(), 1u);
+    EXPECT_NE(findAll<CCinfoShow>(menu)[0], plain);
+}
+
 TEST_F(Messages, LongTextsWrapInsideThePanel) {
     for (const char* file : {"plain", "great"}) {
         stage::Node* menu = scene->getChildren()[0];

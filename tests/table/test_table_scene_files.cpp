@@ -76,9 +76,7 @@ std::set<std::string> desktopNames() {
 
 const SceneFile kSceneFiles[] = {
     {"desktop.ccbi", desktopNames()},
-    {"dealCards.ccbi",
-     {"player1", "player2", "player3", "banker1", "banker2", "banker3",
-      "playCard5:", "playCard6:", "playCallback:"}},
+    {"dealCards.ccbi", {"player1", "player2", "player3", "banker1", "banker2", "banker3", "shoe"}},
     {"scorePanel.ccbi", {"playerWin", "bankerWin", "tieNum", "listView"}},
     {"beadRoad.ccbi", {"exampleChips", "lineNum"}},
 };

@@ -7,10 +7,15 @@
 #include <cstdio>
 #include <memory>
 
+#include "scratch/ScratchDirectory.h"
+#include "stage/base/FileUtils.h"
+
 ToolRun runTool(const std::string& tool, const std::string& arguments) {
+    const ScratchDirectory scratch("baccarat-tool-run");
+    const std::string errFile = scratch.path() + "err.txt";
     const std::string command =
-        std::string(BACCARAT_BINARY_DIR) + "/" + tool + " " + arguments + " 2>/dev/null";
-    ToolRun run{-1, ""};
+        std::string(BACCARAT_BINARY_DIR) + "/" + tool + " " + arguments + " 2>" + errFile;
+    ToolRun run{-1, "", ""};
     FILE* pipe = popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
     char chunk[4096];
@@ -18,6 +23,7 @@ ToolRun runTool(const std::string& tool, const std::string& arguments) {
     while ((n = fread(chunk, 1, sizeof chunk, pipe)) > 0) run.out.append(chunk, n);
     const int status = pclose(pipe);
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    run.err = stage::FileUtils::readWholeFile(errFile).value_or("");
     return run;
 }
 

@@ -8,10 +8,12 @@
 
 struct ToolRun {
     int exitCode;     // -1 when it did not exit normally
-    std::string out;  // standard output; standard error is dropped
+    std::string out;  // standard output
+    std::string err;  // standard error
 };
 
-// Runs `tool` (a path under the build directory) with `arguments`.
+// Runs `tool` (a path under the build directory) with `arguments`, words
+// for the shell (so "< FILE" gives it standard input).
 ToolRun runTool(const std::string& tool, const std::string& arguments);
 
 // Parses a JSON text, failing the test when it does not parse.

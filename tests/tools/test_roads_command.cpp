@@ -2,10 +2,12 @@
 // checked member by member, the terminal view, and refused sequences.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
 #include <string>
 
 #include "ToolRun.h"
+#include "scratch/ScratchDirectory.h"
 
 namespace {
 
@@ -101,6 +103,51 @@ TEST(RoadsCommand, TerminalViewDrawsEveryRoad) {
     EXPECT_NE(run.out.find(" P1 "), std::string::npos) << run.out;
     EXPECT_NE(run.out.find(" B *"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("\x1b["), std::string::npos) << "no colours into a pipe";
+}
+
+// A shoe too long for a command line comes from a file or standard input,
+// written over lines; both give what the same rounds as SEQ give.
+TEST(RoadsCommand, ReadsTheRoundsFromAFileOrStandardInput) {
+    const ScratchDirectory scratch("baccarat-roads-file");
+    const std::string file = scratch.path() + "shoe.txt";
+    std::ofstream(file) << "BBPB\nBBPPB\n";
+    const std::string expected = runRoads("--json BBPBBBPPB").out;
+    ASSERT_FALSE(expected.empty());
+    for (const std::string& arguments :
+         {"--json --file " + file, "--json --file=" + file, "--json - < " + file}) {
+        const ToolRun run = runRoads(arguments);
+        EXPECT_EQ(run.exitCode, 0) << arguments << run.err;
+        EXPECT_EQ(run.out, expected) << arguments;
+    }
+    std::string manyRounds;
+    for (int i = 0; i < 10'000; ++i) manyRounds += "BPpT\n";
+    std::ofstream(file) << manyRounds;
+    const ToolRun many = runRoads("--json --file " + file);
+    EXPECT_EQ(parseJson(many.out)["rounds"].asInt(), 30'000);
+
+    const struct {
+        std::string arguments;
+        const char* named;
+    } refused[] = {
+        {"--file " + scratch.path() + "missing.txt", "missing.txt"},
+        {"--file " + scratch.path(), "cannot read"},
+        {"BBP --file " + file, "not both"},
+        {"- < /dev/null --json", ""},
+        {"--file", "--file"},
+    };
+    std::ofstream(file) << "BB\nXP\n";
+    const ToolRun malformed = runRoads("--file " + file);
+    EXPECT_EQ(malformed.exitCode, 2);
+    EXPECT_NE(malformed.err.find("X"), std::string::npos) << malformed.err;
+    for (const auto& r : refused) {
+        const ToolRun run = runRoads(r.arguments);
+        if (*r.named == '\0') {
+            EXPECT_EQ(run.exitCode, 0) << "an empty shoe from standard input";
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 2) << r.arguments;
+        EXPECT_NE(run.err.find(r.named), std::string::npos) << run.err;
+    }
 }
 
 TEST(RoadsCommand, RefusesAMalformedSequence) {

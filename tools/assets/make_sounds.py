@@ -125,11 +125,21 @@ VOICES = [
     ("tieWin", "he2 ju2", "Tie game"),  # 和局
 ]
 
+# The dealer calls each hand's total as it shows: "playerTotal7" is 闲七点,
+# "Player seven"; spoken quicker, so that a call is over as the next hand turns.
+DIGITS = [("ling2", "zero"), ("yi1", "one"), ("liang3", "two"), ("san1", "three"), ("si4", "four"),
+          ("wu3", "five"), ("liu4", "six"), ("qi1", "seven"), ("ba1", "eight"), ("jiu3", "nine")]
+HANDS = [("player", "xian2", "Player"), ("banker", "zhuang1", "Banker")]
+TOTAL_VOICES = [(f"{hand}Total{n}", f"{zh_hand} {zh} dian3", f"{en_hand} {en}")
+                for hand, zh_hand, en_hand in HANDS for n, (zh, en) in enumerate(DIGITS)]
+TOTAL_SPEED = 210
 
-def voice(tmp, stem, lang, words):
+
+def voice(tmp, stem, lang, words, speed=135):
     raw = os.path.join(tmp, f"{stem}_{lang}.raw.wav")
     espeak_voice = "cmn-latn-pinyin" if lang == "zh" else "en-us"
-    subprocess.run(["espeak-ng", "-v", espeak_voice, "-s", "135", "-p", "42", "-w", raw, words], check=True)
+    subprocess.run(["espeak-ng", "-v", espeak_voice, "-s", str(speed), "-p", "42", "-w", raw, words],
+                   check=True)
     shaped = os.path.join(tmp, f"{stem}_{lang}.wav")
     sox(raw, "-r", audiokit.RATE, shaped, "highpass", 90, "silence", 1, 0.02, "0.5%", "reverse",
         "silence", 1, 0.02, "0.5%", "reverse", "pad", 0.03, 0.12,
@@ -150,6 +160,9 @@ def main():
         for stem, zh, en in VOICES:
             voice(tmp, stem, "zh", zh)
             voice(tmp, stem, "en", en)
+        for stem, zh, en in TOTAL_VOICES:
+            voice(tmp, stem, "zh", zh, TOTAL_SPEED)
+            voice(tmp, stem, "en", en, TOTAL_SPEED)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,10 @@
 #include "DataTool.h"
 
+#include <json/reader.h>
 #include <json/writer.h>
 
 #include <cstdio>
+#include <exception>
 #include <optional>
 #include <string>
 
@@ -33,16 +35,49 @@ std::optional<Json::Value> parsed(const std::string& path, const std::string& te
     return tree;
 }
 
-// The document of a stored file, deciphered with `passphrase`.
+void noteRepairs(const std::string& path, const documentFormat::TextRepairs& repairs) {
+    for (const std::string& place : repairs.repaired)
+        std::fprintf(stderr, "baccarat-data: %s: %s: modified UTF-8 read as UTF-8\n", path.c_str(),
+                     place.c_str());
+    for (const std::string& place : repairs.replaced)
+        std::fprintf(stderr, "baccarat-data: %s: %s: text that is no UTF-8 replaced\n",
+                     path.c_str(), place.c_str());
+}
+
+// The document of a stored file, deciphered with `passphrase`, read as the
+// game reads it (text repaired, an unclosed last comment kept).
 std::optional<Json::Value> storedDocument(const std::string& path, const std::string& passphrase) {
     const std::optional<std::string> stored = readFile(path);
     if (!stored) return std::nullopt;
     const std::string text =
         documentFormat::documentText(documentFormat::bytesOf(*stored), passphrase);
-    std::optional<Json::Value> tree = parsed(path, text);
-    if (!tree && !passphrase.empty())
-        std::fprintf(stderr, "baccarat-data: (is it stored under another passphrase?)\n");
+    std::string error;
+    documentFormat::TextRepairs repairs;
+    std::optional<Json::Value> tree = documentFormat::readStoredDocument(text, repairs, &error);
+    if (!tree) {
+        std::fprintf(stderr, "baccarat-data: %s is not a JSON document:\n%s\n", path.c_str(),
+                     error.c_str());
+        if (!passphrase.empty())
+            std::fprintf(stderr, "baccarat-data: (is it stored under another passphrase?)\n");
+        return std::nullopt;
+    }
+    noteRepairs(path, repairs);
     return tree;
+}
+
+// `text`, written for `tree`, when it reads back as the same tree; otherwise
+// nothing, said on standard error: the tool never writes what it cannot read.
+std::optional<std::string> readingBack(const Json::Value& tree, std::string text) {
+    Json::Value again;
+    bool same = false;
+    try {
+        same = Json::Reader().parse(text, again, true) && again == tree;
+    } catch (const std::exception&) {
+        same = false;
+    }
+    if (same) return text;
+    std::fprintf(stderr, "baccarat-data: the text written would not read back as it is\n");
+    return std::nullopt;
 }
 
 // Member `key` of an object, or element `key` of an array when it is a number.
@@ -64,7 +99,10 @@ std::string readableText(const Json::Value& value) {
     return Json::writeString(builder, value) + "\n";
 }
 
-int writeText(const std::string& text, const std::string& output) {
+int writeText(const Json::Value& tree, const std::string& output) {
+    const std::optional<std::string> checked = readingBack(tree, readableText(tree));
+    if (!checked) return kFailure;
+    const std::string& text = *checked;
     if (output.empty()) {
         std::fwrite(text.data(), 1, text.size(), stdout);
         return 0;
@@ -81,8 +119,10 @@ int encode(const std::string& input, const std::string& output, const std::strin
     if (!text) return kFailure;
     const std::optional<Json::Value> tree = parsed(input, *text);
     if (!tree) return kFailure;
-    const documentFormat::Bytes stored = documentFormat::encipher(
-        documentFormat::bytesOf(documentFormat::styledText(*tree)), passphrase);
+    const std::optional<std::string> styled = readingBack(*tree, documentFormat::styledText(*tree));
+    if (!styled) return kFailure;
+    const documentFormat::Bytes stored =
+        documentFormat::encipher(documentFormat::bytesOf(*styled), passphrase);
     if (documentFile::replace(output, stored)) return 0;
     std::fprintf(stderr, "baccarat-data: cannot write %s\n", output.c_str());
     return kFailure;
@@ -91,7 +131,7 @@ int encode(const std::string& input, const std::string& output, const std::strin
 int decode(const std::string& input, const std::string& output, const std::string& passphrase) {
     const std::optional<Json::Value> tree = storedDocument(input, passphrase);
     if (!tree) return kFailure;
-    return writeText(readableText(*tree), output);
+    return writeText(*tree, output);
 }
 
 int printSection(const std::string& input, const std::string& section, const std::string& key,
@@ -105,7 +145,7 @@ int printSection(const std::string& input, const std::string& section, const std
                      key.empty() ? "" : "/", key.c_str());
         return kAbsent;
     }
-    return writeText(readableText(value), "");
+    return writeText(value, "");
 }
 
 }  // namespace dataTool

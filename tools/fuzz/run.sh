@@ -17,7 +17,7 @@ build="$root/build-fuzz"
 seeds="$root/tests/fuzz/corpus/$target"
 [ -d "$seeds" ] || { echo "run.sh: no fuzz target $target" >&2; exit 2; }
 
-"$root/tools/setup-deps.sh"
+"$root/tools/setup-test-deps.sh"
 [ -f "$build/CMakeCache.txt" ] || "$root/tools/configure-sanitized.sh" "$build" fuzz
 cmake --build "$build" --target "fuzz_$target" -j"${BUILD_JOBS:-4}" >/dev/null
 

@@ -22,27 +22,14 @@ int main(int argc, char** argv) {
     line.addOption("redeal", "L",
                    "add the main bets' odds against the re-deal rule for levels 1 to L "
                    "(table only)");
-    if (!line.parse(argc, argv)) {
-        std::cerr << "baccarat-odds: " << line.error() << "\n" << line.helpText();
-        return 2;
-    }
-    if (line.has("help")) {
-        std::cout << line.helpText();
-        return 0;
-    }
+    if (const auto answered = line.parseOrAnswer(argc, argv, std::cout, std::cerr))
+        return *answered;
     auto decks = line.integer("decks", 8, kExactOddsMinDecks, kExactOddsMaxDecks);
-    if (!decks) {
-        std::cerr << "baccarat-odds: " << line.error() << "\n";
-        return 2;
-    }
+    if (!decks) return line.refuse(line.error(), std::cerr);
     auto redealLevels = line.integer("redeal", 0, 1, 99);
-    if (!redealLevels) {
-        std::cerr << "baccarat-odds: " << line.error() << "\n";
-        return 2;
-    }
+    if (!redealLevels) return line.refuse(line.error(), std::cerr);
     if (line.has("redeal") && (line.has("json") || line.has("natural"))) {
-        std::cerr << "baccarat-odds: --redeal goes with the game's rules and the table only\n";
-        return 2;
+        return line.refuse("--redeal goes with the game's rules and the table only", std::cerr);
     }
     ExactOdds odds = computeExactOdds(static_cast<int>(*decks), line.has("natural"));
     if (line.has("json")) {

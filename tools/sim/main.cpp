@@ -42,8 +42,7 @@ int simulate(const SimOptions& options) {
     BaccaratControl& control = session.control();
     MatchSimulator simulator(control, options.plan);
     if (std::string problem = simulator.check(); !problem.empty()) {
-        std::cerr << "baccarat-sim: " << problem << "\n";
-        return 2;
+        return stage::CommandLine::refuse("baccarat-sim", problem, std::cerr);
     }
     RunSummary run;
     run.seed = options.seed;
@@ -75,20 +74,13 @@ int main(int argc, char** argv) {
         "frequencies next to the exact odds, returns by area, re-deals by level,\n"
         "rounds per match, stars and money. Plays in a temporary data directory.");
     declareSimOptions(line);
-    if (!line.parse(argc, argv)) {
-        std::cerr << "baccarat-sim: " << line.error() << "\n" << line.helpText();
-        return 2;
-    }
-    if (line.has("help")) {
-        std::cout << line.helpText();
-        return 0;
-    }
+    if (const auto answered = line.parseOrAnswer(argc, argv, std::cout, std::cerr))
+        return *answered;
     std::string error;
     auto options = readSimOptions(line, static_cast<long>(std::time(nullptr)),
                                   BACCARAT_DEFAULT_RESOURCES, error);
     if (!options) {
-        std::cerr << "baccarat-sim: " << error << "\n";
-        return 2;
+        return line.refuse(error, std::cerr);
     }
     return simulate(*options);
 }

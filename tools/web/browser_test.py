@@ -3,7 +3,8 @@
 
 Serves build-web/ on a loopback port of its own, then: the page draws the main
 menu in English and in Chinese; a click on PLAY reaches the table; a bet and
-DEAL deal cards; a reload keeps the changed money; the menu's share puts the
+DEAL deal cards; a reload keeps the changed money; a second tab says the game
+is open in another tab and leaves the records alone; the menu's share puts the
 game's message on the clipboard; when IndexedDB refuses a
 copy, that is logged and the saves after it fail; the browser's console shows
 no error. Screenshots go to the folder given (--shots).
@@ -289,6 +290,35 @@ def share_to_clipboard(page):
     page.canvas_picture("shared")
 
 
+def status_line(page):
+    return page.driver.execute_script("return document.getElementById('status').textContent;")
+
+
+def second_tab_stays_out(page, base):
+    """While this tab plays, another of the same browser shows the notice, never draws the
+    game and never mounts the records' folder; this tab plays on afterwards."""
+    first = page.driver.current_window_handle
+    money = page.hook("baccaratTest.playerMoney()")
+    page.driver.switch_to.new_window("tab")
+    try:
+        page.open(f"{base}?lang=en&test")
+        page.wait_for("the other tab's notice", LOAD_SECONDS,
+                      lambda: "The game is open in another tab." in status_line(page))
+        time.sleep(2)  # it stays so
+        page.canvas_picture("second-tab")
+        if page.hook("baccaratTest.firstFrameTime"):
+            fail("the second tab drew the game")
+        if page.driver.execute_script("return FS.analyzePath('/records').exists;"):
+            fail("the second tab made the records' folder")
+        if "another tab" not in status_line(page):
+            fail(f"the notice went: {status_line(page)!r}")
+    finally:
+        page.driver.close()
+        page.driver.switch_to.window(first)
+    if page.hook("baccaratTest.playerMoney()") != money:
+        fail("the first tab's money changed")
+
+
 def play_at_the_table(run, page):
     if not run.check("a click on PLAY reaches the table", lambda: to_table(page, "table")):
         return
@@ -324,6 +354,8 @@ def play_at_the_table(run, page):
 
     if not run.check("a reload keeps the changed money", reload_keeps_money):
         return
+    run.check("a second tab says the game is open in another tab and leaves the records alone",
+              lambda: second_tab_stays_out(page, run.base))
 
     def failed_copy_fails_saves():
         # IndexedDB refuses every copy from now on, as when the browser's quota is full.
