@@ -7,8 +7,6 @@
 #include <cstdio>
 #include <fstream>
 
-#include <SDL.h>
-
 #include "stage/base/Log.h"
 
 namespace desktop {
