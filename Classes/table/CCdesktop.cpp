@@ -199,6 +199,13 @@ void CCdesktop::attachParts() {
     presenter.attach(shown);
 
     reveal.attach(dealPoker.get(), playerPoint.get(), bankerPoint.get());
+    RevealSequence::SideHold hold;
+    hold.holds = [this](int side) { return side == squeezedSide(); };
+    hold.open = [this](int, const std::vector<stage::Sprite*>& cards,
+                       std::function<void()> opened) {
+        cardSqueeze->hold(cards, std::move(opened));
+    };
+    reveal.setSideHold(std::move(hold));
 
     BettingCall::Nodes called;
     called.banner = betsBanner.get();
@@ -570,6 +577,15 @@ void CCdesktop::autoClick(stage::Ref*) {
 void CCdesktop::autoRoundsClick(stage::Ref* sender) {
     click();
     if (auto* button = dynamic_cast<stage::Node*>(sender)) startAutoPlay(button->getTag());
+}
+
+int CCdesktop::squeezedSide() {
+    BaccaratControl& control = BaccaratControl::shared();
+    if (!control.isSqueezeOn() || shortcuts.isAutoPlaying()) return -1;
+    const int32_t player = control.getBetScore(0, BaccaratPlayer);
+    const int32_t banker = control.getBetScore(0, BaccaratBanker);
+    if (player == banker) return -1;
+    return player > banker ? RevealSequence::kPlayer : RevealSequence::kBanker;
 }
 
 void CCdesktop::openWaitingCards() {

@@ -175,6 +175,10 @@ private:
     static const CallbackTable<CCdesktop>& callbackTable();
 
     void attachParts();
+    // The side whose cards the player squeezes: the one holding the larger of
+    // the player's stakes on Player and Banker, while the squeeze is on and
+    // auto-play is not; -1 for none.
+    int squeezedSide();
     void shadowLabels();
     // `operation` of this scene as a flight's call, or none.
     ChipFlights::FlightCall flightCall(void (CCdesktop::*operation)(stage::Node*));

@@ -132,16 +132,19 @@ bool RoundShortcuts::rebetAndDeal() {
 
 void RoundShortcuts::startAutoPlay(int rounds) {
     if (rounds <= 0 || !table.betting().isBettingOpen() || table.isMatchEnd()) return;
-    if (BaccaratControl::shared().getBetJetton(0, -1, -1) == 0) {
-        if (!rebetAndDeal()) {
-            table.dealRound();  // with nothing down: the table's own refusal
-            return;
-        }
-    } else {
-        table.dealRound();
-    }
+    // Auto-play from its first deal on (no squeeze holds its cards).
     roundsTotal = rounds;
     roundsLeft = rounds - 1;
+    BaccaratControl& control = BaccaratControl::shared();
+    if (control.getBetJetton(0, -1, -1) > 0) {
+        table.dealRound();
+    } else if (!rebetAndDeal() && control.getBetJetton(0, -1, -1) == 0) {
+        table.dealRound();  // nothing to repeat: the table's own refusal
+    }
+    if (table.betting().isBettingOpen()) {
+        stopAutoPlay();
+        return;
+    }
     showCounter();
 }
 
