@@ -23,10 +23,11 @@ double settingVolume(const char* key) {
 namespace {
 
 // The shares of full scale under the player's volumes. The loudest moments
-// (the music, a voice, the chips' loop and two chips set down) then peak
-// below -1 dBFS at full volumes.
-constexpr float kEffectsGain = 0.5f;
-constexpr float kMusicGain = 0.55f;
+// of a match (two voices over the chips' loop and the music, each voice
+// raising every effect to the voice volume) then peak below -1 dBFS
+// (tools/mix-peak.sh).
+constexpr float kEffectsGain = 0.4f;
+constexpr float kMusicGain = 0.45f;
 
 // Seconds of play so far, on the frame clock.
 double playSeconds() {
