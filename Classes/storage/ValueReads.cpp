@@ -18,8 +18,8 @@ bool readWholeText(const Json::Value& value, T* out) {
     const char* end = nullptr;
     value.getString(&begin, &end);
     const bool negative = begin != end && *begin == '-';
-    const std::string_view digits =
-        negative ? std::string_view(begin + 1, end) : std::string_view(begin, end);
+    const char* first = negative ? begin + 1 : begin;
+    const std::string_view digits(first, static_cast<std::size_t>(end - first));
     if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
         return false;
     T number{};

@@ -67,6 +67,9 @@ EM_JS(char*, webQueryValue, (const char* name), {
     return value === null ? 0 : stringToNewUTF8(value);
 });
 
+EM_JS(int, webFrameWidth, (), { return Module.gameFrame ? Module.gameFrame.width : 0; });
+EM_JS(int, webFrameHeight, (), { return Module.gameFrame ? Module.gameFrame.height : 0; });
+
 EM_JS(char*, webBrowserLanguage, (), {
     return stringToNewUTF8(navigator.language || "");
 });
@@ -134,12 +137,11 @@ EM_JS(void, webCopyToClipboard, (const char* text), {
     navigator.clipboard.writeText(UTF8ToString(text)).then(() => answer(true), () => answer(false));
 });
 EM_JS(void, webShowStatus, (const char* text), {
-    if (Module.setStatus) Module.setStatus(UTF8ToString(text));
+    if (Module.showMessage) Module.showMessage(UTF8ToString(text));
 });
 
 EM_JS(void, webNoteFirstFrame, (), {
-    if (window.baccaratTest) window.baccaratTest.firstFrameTime = performance.now();
-    if (Module.setStatus) Module.setStatus("");
+    if (Module.firstFrame) Module.firstFrame();
 });
 // clang-format on
 
@@ -168,11 +170,8 @@ std::string pageLanguage() {
 }
 
 bool pageFrameSize(int& width, int& height) {
-    const std::string size = queryValue("size").value_or("");
-    int w = 0;
-    int h = 0;
-    char end = 0;
-    if (std::sscanf(size.c_str(), "%dx%d%c", &w, &h, &end) != 2) return false;
+    const int w = webFrameWidth();
+    const int h = webFrameHeight();
     if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
     width = w;
     height = h;

@@ -12,18 +12,20 @@ namespace web {
 // (navigator.language), e.g. "zh-CN" or "en-US".
 std::string pageLanguage();
 
-// The frame size ?size=WxH asks for; false when the page does not say, or
-// says something that is no size.
+// The frame the page chose, in the page's points: the one ?size=WxH asks for,
+// else the game's shape as large as the window shows it; false when the page
+// chose none. The canvas holds it times the device's pixel ratio.
 bool pageFrameSize(int& width, int& height);
 
 // The page was opened with ?test: the game keeps its audio record for the
 // page's test hook (window.baccaratTest).
 bool pageTestMode();
 
-// Shows a line of text over the page (the loading line's place).
+// Shows the game's own message on the page's screen in place of the game
+// (no WebGL, the game ended), with a button that loads the page again.
 void showStatus(const std::string& text);
 
-// Tells the page the game's first frame is drawn: the loading line goes and
+// Tells the page the game's first frame is drawn: the loading screen goes and
 // the test hook notes the time.
 void noteFirstFrame();
 

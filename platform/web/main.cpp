@@ -14,6 +14,7 @@
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/StorageSync.h"
+#include "stage/nodes/Label.h"
 #include "startup/RendererEntry.h"
 #include "storage/Localisation.h"
 
@@ -22,6 +23,8 @@ namespace {
 // Where the page's packed bundle and the records' IndexedDB folder are.
 constexpr const char* kBundleRoot = "/Resources/";
 constexpr const char* kRecordsDir = "/records/";
+// Where the full font's package puts it (platform/web/CMakeLists.txt).
+constexpr const char* kFullFont = "/fonts/full/wqy-microhei.ttc";
 
 struct WebGame {
     stage::Driver* driver = nullptr;
@@ -29,6 +32,7 @@ struct WebGame {
     int height = 640;
     bool launched = false;
     bool drawn = false;  // the first frame is on the canvas
+    bool fullFontInUse = false;
     double lastFrame = 0;
 };
 
@@ -70,6 +74,22 @@ void frame() {
 
 }  // namespace
 
+// The page calls this whenever a package it fetched after the first frame is
+// in place: the music asked for meanwhile starts, and the full font, once
+// there, draws every label (names typed or kept have letters the first
+// frame's font lacks).
+extern "C" EMSCRIPTEN_KEEPALIVE void webPackagesArrived() {
+    stage::AudioEngine::shared().filesArrived();
+    WebGame& state = game();
+    if (state.fullFontInUse || !stage::FileUtils::isFileExist(kFullFont)) return;
+    stage::Label::setDefaultFontFile(kFullFont);
+    state.fullFontInUse = true;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int webFullFontInUse() {
+    return game().fullFontInUse ? 1 : 0;
+}
+
 int main() {
     // --- set-up: the files, the language, the canvas, the sound
     WebGame& state = game();
@@ -85,8 +105,13 @@ int main() {
     options.height = state.height;
     options.headless = false;
     options.openAudioDevice = true;
-    options.title = "Baccarat";
+    options.title = TRANS("皇家百家乐");  // the page's title, as the desktop window's
+    // The canvas holds the frame's points times the device's pixel ratio, and
+    // the game is laid out at that size, so a dense screen draws it sharp.
+    options.frameFromDrawable = true;
     state.driver = new stage::Driver(options);
+    state.width = state.driver->frameWidth();
+    state.height = state.driver->frameHeight();
     if (!state.driver->isOpen()) {
         web::showStatus("This browser cannot draw the game (it needs WebGL).");
         return 1;

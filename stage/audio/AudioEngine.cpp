@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
@@ -185,8 +186,13 @@ void AudioEngine::setMixGains(float effects, float music) {
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
     noteFile(AudioRequest::Kind::PlayMusic, file, loop);
+    awaitedMusic.clear();
     std::string path;
-    if (!fileExists(file, path)) return;
+    if (!fileExists(file, path)) {
+        awaitedMusic = file;
+        awaitedMusicLoop = loop;
+        return;
+    }
     musicPath = path;
     musicLoop = loop;
     musicPlaying = true;
@@ -207,7 +213,14 @@ void AudioEngine::startMusic() {
     if (musicPaused) Mix_PauseMusic();
 }
 
+void AudioEngine::filesArrived() {
+    if (awaitedMusic.empty()) return;
+    if (!FileUtils::isFileExist(FileUtils::shared().fullPathForFilename(awaitedMusic))) return;
+    playBackgroundMusic(std::exchange(awaitedMusic, {}), awaitedMusicLoop);
+}
+
 void AudioEngine::stopBackgroundMusic() {
+    awaitedMusic.clear();
     note({AudioRequest::Kind::StopMusic, "", false, 0, 0});
     musicPlaying = false;
     musicPaused = false;

@@ -75,7 +75,8 @@ public:
     // headroom instead of clipping. Volumes read and recorded stay as set.
     void setMixGains(float effects, float music);
 
-    // Replaces the music with `file`, played once or looping; a missing file is logged.
+    // Replaces the music with `file`, played once or looping; a missing file is
+    // logged, and remembered until filesArrived() or other music is asked for.
     void playBackgroundMusic(const std::string& file, bool loop = false);
     void stopBackgroundMusic();
     void pauseBackgroundMusic();
@@ -83,6 +84,10 @@ public:
     bool isBackgroundMusicPlaying() const;
     void setBackgroundMusicVolume(float volume);
     float getBackgroundMusicVolume() const { return musicVolume; }
+
+    // Sound files that were missing may exist now (a browser fetches them after
+    // the first frame): the music asked for while its file was missing starts.
+    void filesArrived();
 
     // Stops everything and frees every sound; the device stays as it is.
     void end();
@@ -108,6 +113,8 @@ private:
     bool musicPaused = false;
     std::string musicPath;  // full path of the music last asked for
     bool musicLoop = false;
+    std::string awaitedMusic;  // music asked for before its file existed
+    bool awaitedMusicLoop = false;
     std::set<std::string> preloaded;  // full paths of the effects preloaded
     std::shared_ptr<Sounds> sounds;
 };

@@ -33,6 +33,7 @@ FontCache::FontCache()
 void FontCache::setDefaultFontPath(const std::string& path) {
     defaultFontPath = path;
     reportedMissingDefault = false;
+    ++defaultFontChanges;
 }
 
 void FontCache::setFallbackFontPaths(std::vector<std::string> paths) {

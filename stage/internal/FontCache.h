@@ -22,9 +22,13 @@ public:
     // once) when neither the font nor any fallback can be opened.
     TTF_Font* getFont(const std::string& fontName, int pixelSize);
 
-    // Where the default font is looked for (tests point it elsewhere).
+    // Where the default font is looked for (tests point it elsewhere; a
+    // browser swaps in the full font once it has arrived).
     void setDefaultFontPath(const std::string& path);
     const std::string& getDefaultFontPath() const { return defaultFontPath; }
+    // How many times the default font was changed: labels painted before the
+    // latest change paint themselves again.
+    unsigned getDefaultFontChanges() const { return defaultFontChanges; }
     void setFallbackFontPaths(std::vector<std::string> paths);
 
     // The file that `fontName` resolves to now; empty when none exists.
@@ -40,6 +44,7 @@ private:
     std::string defaultFontPath;
     std::vector<std::string> fallbackFontPaths;
     bool reportedMissingDefault = false;
+    unsigned defaultFontChanges = 0;
     std::map<std::pair<std::string, int>, TTF_Font*> fonts;
 };
 

@@ -152,8 +152,13 @@ bool Label::fitsAPicture(float fontPixels, float boxWidth, float boxHeight) cons
 }
 
 // Lays the text out in lines and sizes the label around them.
+void Label::setDefaultFontFile(const std::string& path) {
+    FontCache::shared().setDefaultFontPath(path);
+}
+
 void Label::renderText() {
     ++renderCount;
+    fontChangesPainted = FontCache::shared().getDefaultFontChanges();
     texture.reset();
     const float scale = TextureCache::shared().getContentScaleFactor();
     if (!fitsAPicture(fontSize * scale, dimensions.width * scale, dimensions.height * scale)) {
@@ -210,6 +215,7 @@ void Label::drawOutline(Renderer& renderer, const AffineTransform& toPixels, con
 }
 
 void Label::draw(Renderer& renderer, const AffineTransform& toPixels, DrawState state) {
+    if (fontChangesPainted != FontCache::shared().getDefaultFontChanges()) renderText();
     if (!texture) return;
     const Rect source(0, 0, static_cast<float>(texture->getPixelsWide()),
                       static_cast<float>(texture->getPixelsHigh()));

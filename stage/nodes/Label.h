@@ -54,6 +54,11 @@ public:
     bool isOutlineEnabled() const { return outlineWidth > 0; }
     float getOutlineWidth() const { return outlineWidth; }
 
+    // The font file every label whose font name is no font file is drawn
+    // with from now on; labels painted already paint themselves again at
+    // their next draw (a browser swaps in its full font once it has arrived).
+    static void setDefaultFontFile(const std::string& path);
+
     // With a width, the text as one line cut to it with an ellipsis ("…")
     // instead of wrapped: for names and other texts that must keep to their
     // field whatever their length. Off by default.
@@ -99,6 +104,7 @@ private:
     Rect textRect;  // where the texture goes in the content, points
     std::vector<std::string> lines;
     int renderCount = 0;
+    unsigned fontChangesPainted = 0;  // the default font's changes when last painted
 };
 
 }  // namespace stage

@@ -98,6 +98,27 @@ TEST_F(AudioTest, FilesAreFoundAlongTheResolutionDirectories) {
     EXPECT_EQ(audio.getRecord().back().file, "win_0.ogg");
 }
 
+// A browser fetches the sounds after the first frame: music asked for before
+// its file exists starts when the files arrive, unless other music or a stop
+// was asked for in between.
+TEST_F(AudioTest, MusicAskedForBeforeItsFileArrivesStartsWhenItDoes) {
+    audio.playBackgroundMusic("late.ogg", true);
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying());
+    audio.filesArrived();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << "nothing has arrived yet";
+    writeFile("late.ogg", "x");
+    audio.filesArrived();
+    EXPECT_TRUE(audio.isBackgroundMusicPlaying());
+    EXPECT_EQ(audio.getRecord().back().file, "late.ogg");
+    EXPECT_TRUE(audio.getRecord().back().loop);
+
+    audio.playBackgroundMusic("later.ogg");
+    audio.stopBackgroundMusic();
+    writeFile("later.ogg", "x");
+    audio.filesArrived();
+    EXPECT_FALSE(audio.isBackgroundMusicPlaying()) << "the stop came after it was asked for";
+}
+
 // SDL's dummy driver stands in for a sound card. Music and effects asked for
 // before the device opens (it opens after the first frame) start when it does.
 TEST_F(AudioTest, MusicAskedForBeforeTheDeviceOpensStartsWithIt) {

@@ -317,5 +317,23 @@ TEST_F(LabelTest, AMissingDefaultFontIsLoggedOnceAndAFallbackUsed) {
     EXPECT_EQ(fonts.resolveFontFile("Helvetica"), original);
 }
 
+// A browser draws its first frame with a font cut to the game's own texts and
+// swaps in the full font when it has arrived: every label paints itself again
+// once, at its next draw, with the new font.
+TEST_F(LabelTest, ADefaultFontGivenLaterRepaintsTheLabelsShownAlready) {
+    const std::string original = FontCache::shared().getDefaultFontPath();
+    RefPtr<Label> name = Label::create("Zoë 龘", "Helvetica", 14);
+    scene->addChild(name);
+    driver->step(1.0f / 60);
+    const int painted = name->getRenderCount();
+    Label::setDefaultFontFile(original);
+    EXPECT_EQ(name->getRenderCount(), painted) << "nothing is painted before it is drawn";
+    driver->step(1.0f / 60);
+    EXPECT_EQ(name->getRenderCount(), painted + 1);
+    driver->step(1.0f / 60);
+    EXPECT_EQ(name->getRenderCount(), painted + 1);
+    EXPECT_TRUE(name->getTexture());
+}
+
 }  // namespace
 }  // namespace stage::testing

@@ -1,6 +1,7 @@
-"""The program's icon for Linux desktops: two cards fanned over a chip on a
-red felt tile, rendered at the hicolor theme's sizes into
-assets/desktop/icons/hicolor/<n>x<n>/apps, the layout it is installed in."""
+"""The program's icon: two cards fanned over a chip on a red felt tile,
+rendered at the hicolor theme's sizes into assets/desktop/icons/hicolor/
+<n>x<n>/apps, the layout it is installed in, and at the sizes a web page's
+favicon and an installed web app ask for into assets/web/icons."""
 
 import os
 
@@ -8,6 +9,7 @@ import svgkit
 
 SIZES = [32, 48, 64, 128, 256]
 NAME = "com.vexmoor.baccarat.png"
+WEB_SIZES = [32, 192, 512]
 
 
 def card(x, y, turn, mark, ink):
@@ -33,3 +35,11 @@ def write(root):
         path = os.path.join(root, "hicolor", f"{size}x{size}", "apps", NAME)
         svgkit.render(svgkit.document(128, 128, body(), scale), path,
                       scale, 128, 128)
+
+
+def write_web(root):
+    """One PNG per size, root/icon-<n>.png."""
+    for size in WEB_SIZES:
+        scale = size / 128
+        svgkit.render(svgkit.document(128, 128, body(), scale),
+                      os.path.join(root, f"icon-{size}.png"), scale, 128, 128)

@@ -48,6 +48,7 @@ def main():
     for frame in pictures:
         sheets.write_picture(ROOT, frame)
     desktop_icon.write(os.path.join(ASSETS, "desktop", "icons"))
+    desktop_icon.write_web(os.path.join(ASSETS, "web", "icons"))
 
 
 if __name__ == "__main__":

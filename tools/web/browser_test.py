@@ -1,21 +1,23 @@
 #!/usr/bin/python3
 """The web build played in a real headless Chromium on this machine.
 
-Serves build-web/ on a loopback port of its own, then: the page draws the main
-menu in English and in Chinese; a click on PLAY reaches the table; a bet and
-DEAL deal cards; a reload keeps the changed money; a second tab says the game
-is open in another tab and leaves the records alone; the menu's share puts the
-game's message on the clipboard; when IndexedDB refuses a
-copy, that is logged and the saves after it fail; the browser's console shows
-no error. Screenshots go to the folder given (--shots).
+Serves the site (build-web/dist/) on a loopback port of its own, as a static
+host would, then: the page draws the main menu in English and in Chinese; a
+click on PLAY reaches the table; a bet and DEAL deal cards; a reload keeps the
+changed money; a second tab says the game is open in another tab and leaves
+the records alone; the menu's share puts the game's message on the clipboard; when
+IndexedDB refuses a copy, that is logged and the saves after it fail; the
+browser's console shows no error; the manifest names the game and icons that
+exist; a file that fails to download shows the error, and Retry loads the
+game; after one visit the game starts with the network off; a phone held
+upright is asked to turn, and a tap plays on. Screenshots go to the folder
+given (--shots).
 """
 import argparse
-import functools
-import http.server
+import json
 import pathlib
 import sys
 import tempfile
-import threading
 import time
 
 from PIL import Image
@@ -23,6 +25,8 @@ from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
+
+from static_server import serve
 
 # Where the game's buttons are, as fractions of the frame (x from the left,
 # y from the top), read off the 1136x640 frame.
@@ -38,12 +42,12 @@ ROUND_SECONDS = 40  # betting, dealing and settling one round
 class Page:
     """One browser with a profile of its own (its IndexedDB survives reloads)."""
 
-    def __init__(self, profile, shots, browser_language="en-US"):
+    def __init__(self, profile, shots, browser_language="en-US", window=(1136, 700), scale=1):
         options = webdriver.ChromeOptions()
         options.binary_location = "/usr/bin/chromium"
         for argument in ("--headless=new", "--no-sandbox", "--use-gl=swiftshader",
-                         "--enable-unsafe-swiftshader", "--window-size=1136,700",
-                         f"--user-data-dir={profile}"):
+                         "--enable-unsafe-swiftshader", f"--window-size={window[0]},{window[1]}",
+                         f"--force-device-scale-factor={scale}", f"--user-data-dir={profile}"):
             options.add_argument(argument)
         # Headless Chromium takes navigator.language from this, not from --lang.
         options.add_experimental_option("prefs", {"intl.accept_languages": browser_language})
@@ -178,27 +182,14 @@ class Run:
         return shot
 
 
-class QuietHandler(http.server.SimpleHTTPRequestHandler):
-    def log_message(self, *arguments):
-        pass
-
-
-def serve(directory):
-    """The site on a free loopback port, served from a thread until shut down."""
-    handler = functools.partial(QuietHandler, directory=str(directory))
-    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    return server
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
-    parser.add_argument("--site", required=True, type=pathlib.Path, help="the built build-web/")
+    parser.add_argument("--site", required=True, type=pathlib.Path, help="the site, build-web/dist/")
     parser.add_argument("--shots", required=True, type=pathlib.Path, help="where screenshots go")
     args = parser.parse_args()
     args.shots.mkdir(parents=True, exist_ok=True)
     server = serve(args.site)
-    run = Run(f"http://127.0.0.1:{server.server_address[1]}/baccarat.html")
+    run = Run(f"http://127.0.0.1:{server.server_address[1]}/")
 
     with tempfile.TemporaryDirectory() as profiles:
         menus = {}
@@ -229,6 +220,7 @@ def main():
                     fail("the menu is not the Chinese one")))
             finally:
                 page.close()
+        check_the_site(run, server, args.site, pathlib.Path(profiles), args.shots)
     server.shutdown()
 
     for name, value in run.figures.items():
@@ -275,7 +267,7 @@ def to_table(page, shot):
 def share_to_clipboard(page):
     """The main menu's share button: the game's share message on the clipboard (its
     download address ends it), and the player told so in Chinese."""
-    origin = page.driver.current_url.split("/baccarat.html")[0]
+    origin = page.driver.current_url.split("/?")[0]
     page.driver.execute_cdp_cmd("Browser.grantPermissions", {
         "origin": origin, "permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
     page.click(SHARE)
@@ -291,7 +283,7 @@ def share_to_clipboard(page):
 
 
 def status_line(page):
-    return page.driver.execute_script("return document.getElementById('status').textContent;")
+    return page.driver.execute_script("return document.getElementById('failure-text').textContent;")
 
 
 def second_tab_stays_out(page, base):
@@ -379,6 +371,126 @@ def play_at_the_table(run, page):
 
     run.check("a failed copy to IndexedDB is logged and fails the saves after it",
               failed_copy_fails_saves)
+
+
+def check_the_site(run, server, site, profiles, shots):
+    """The page as a web app: weight, manifest, failures, offline starts, phones held upright."""
+    run.check("the manifest names the game and icons that exist", lambda: manifest_is_whole(site))
+    for query, pictures in (("lang=en&test", "pictures-hd"), ("lang=en&test&size=480x320", "pictures-sd")):
+        page = Page(profiles / f"weight-{pictures}", shots)
+        try:
+            run.check(f"the first frame ({pictures}) needs at most {FIRST_FRAME_BYTES} bytes, "
+                      "its own pictures and no sounds",
+                      lambda page=page, query=query, pictures=pictures: first_frame_is_light(
+                          run, page, query, pictures))
+        finally:
+            page.close()
+
+    page = Page(profiles / "failing", shots)
+    try:
+        run.check("a file that fails to download shows the error, and Retry loads the game",
+                  lambda: failed_download_retried(run, page, server))
+    finally:
+        page.close()
+    page = Page(profiles / "offline", shots)
+    try:
+        run.check("after one visit the game starts with the network off",
+                  lambda: starts_offline(run, page))
+    finally:
+        page.close()
+    page = Page(profiles / "dense", shots, scale=2)
+    try:
+        run.check("on a screen of two pixels a point the canvas holds twice its shown size",
+                  lambda: sharp_on_a_dense_screen(run, page))
+        run.check("after the first frame the full font arrives and draws the labels", lambda: page.wait_for(
+            "the full font", LOAD_SECONDS, lambda: page.hook("baccaratTest.fullFontInUse()")))
+    finally:
+        page.close()
+    page = Page(profiles / "phone", shots, window=(390, 844))
+    try:
+        run.check("a phone held upright is asked to turn, and a tap plays on",
+                  lambda: portrait_hint_passes(run, page))
+    finally:
+        page.close()
+
+
+FIRST_FRAME_BYTES = 4_000_000
+
+
+def first_frame_is_light(run, page, query, pictures):
+    run.menu(page, query, pictures)
+    fetched = page.driver.execute_script(
+        "return performance.getEntriesByType('navigation').concat(performance.getEntriesByType('resource'))"
+        ".filter((entry) => entry.startTime < window.baccaratTest.firstFrameTime)"
+        ".map((entry) => [entry.name, entry.encodedBodySize]);")
+    total = sum(size for _, size in fetched)
+    run.figures[f"bytes fetched before the first frame ({pictures})"] = total
+    names = [name.rsplit("/", 1)[-1] for name, _ in fetched]
+    if total > FIRST_FRAME_BYTES:
+        fail(f"{total} bytes: {fetched}")
+    if f"{pictures}.data" not in names or any(
+            name.startswith(("sounds.", "pictures-")) and not name.startswith(pictures) for name in names):
+        fail(f"fetched {names}")
+
+
+def manifest_is_whole(site):
+    manifest = json.loads((site / "manifest.webmanifest").read_text(encoding="utf-8"))
+    if not manifest.get("name") or manifest.get("display") != "standalone":
+        fail(f"the manifest says {manifest}")
+    sizes = {icon["sizes"] for icon in manifest["icons"] if (site / icon["src"]).is_file()}
+    if not {"192x192", "512x512"} <= sizes:
+        fail(f"the manifest's icons that exist: {sorted(sizes)}")
+
+
+def shown(page, element):
+    return page.driver.execute_script(f"return !document.getElementById('{element}').hidden;")
+
+
+def failed_download_retried(run, page, server):
+    server.failing.add("/packages/core.data")
+    try:
+        page.open(f"{run.base}?lang=en&test")
+        page.wait_for("the error screen", LOAD_SECONDS, lambda: shown(page, "failure"))
+        page.driver.save_screenshot(str(page.shots / "failed-download.png"))
+    finally:
+        server.failing.discard("/packages/core.data")
+    page.driver.find_element(By.ID, "retry").click()
+    page.wait_for("the main menu after Retry", LOAD_SECONDS, lambda: menu_drawn(page, "retried"))
+
+
+def starts_offline(run, page):
+    run.menu(page, "lang=en&test", "first-visit")
+    page.wait_for("the page's files kept", LOAD_SECONDS, lambda: page.driver.execute_async_script(
+        "const done = arguments[0];"
+        "navigator.serviceWorker.ready.then(() => caches.keys()).then((names) => done(names.length > 0 &&"
+        " !!navigator.serviceWorker.controller), () => done(false));"))
+    page.driver.execute_cdp_cmd("Network.enable", {})
+    page.driver.execute_cdp_cmd("Network.emulateNetworkConditions", {
+        "offline": True, "latency": 0, "downloadThroughput": -1, "uploadThroughput": -1})
+    page.driver.refresh()
+    page.wait_for("the main menu offline", LOAD_SECONDS, lambda: menu_drawn(page, "offline"))
+
+
+def sharp_on_a_dense_screen(run, page):
+    page.open(f"{run.base}?lang=en&test")
+    page.wait_for("the first frame", LOAD_SECONDS, lambda: page.hook("baccaratTest.firstFrameTime"))
+    backing, shown = page.driver.execute_script(
+        "const c = document.getElementById('canvas'); const r = c.getBoundingClientRect();"
+        "return [[c.width, c.height], [r.width, r.height]];")
+    if any(abs(b - 2 * s) > 2 for b, s in zip(backing, shown)):
+        fail(f"the canvas holds {backing} pixels shown at {shown}")
+    page.driver.save_screenshot(str(page.shots / "dense-screen.png"))
+
+
+def portrait_hint_passes(run, page):
+    page.open(f"{run.base}?lang=en&test")
+    page.wait_for("the turn-your-phone hint", LOAD_SECONDS, lambda: shown(page, "portrait"))
+    page.driver.save_screenshot(str(page.shots / "portrait-hint.png"))
+    page.driver.find_element(By.ID, "portrait").click()
+    if shown(page, "portrait"):
+        fail("the hint stayed after a tap")
+    page.wait_for("the game drawn letterboxed", LOAD_SECONDS,
+                  lambda: page.hook("baccaratTest.firstFrameTime"))
 
 
 if __name__ == "__main__":

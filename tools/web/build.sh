@@ -7,7 +7,7 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 here="$root/tools/web"
 
 "$root/tools/install-debian-packages.sh" \
-    emscripten node-acorn dpkg-dev cmake make fonts-wqy-microhei
+    emscripten node-acorn dpkg-dev cmake make fonts-wqy-microhei python3-fonttools brotli
 "$here/add-deb-src.sh"
 prefix="$("$here/libraries.sh" | tail -n 1)"
 

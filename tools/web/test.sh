@@ -7,4 +7,4 @@ root="$(cd "$(dirname "$0")/../.." && pwd)"
 "$root/tools/install-debian-packages.sh" chromium chromium-driver python3-selenium python3-pil
 "$root/tools/web/build.sh"
 # Debian's python3 has Debian's selenium and PIL, whatever python3 comes first on the PATH.
-/usr/bin/python3 "$root/tools/web/browser_test.py" --site "$root/build-web" --shots "$root/build-web/test-shots"
+/usr/bin/python3 "$root/tools/web/browser_test.py" --site "$root/build-web/dist" --shots "$root/build-web/test-shots"
