@@ -25,7 +25,7 @@ public:
     void callBack(float dt);
 
     // Seconds until the next track, shared from node to node.
-    float getTimeLeft() const { return timeLeft; }
+    static float getTimeLeft() { return timeLeft; }
 
     ~PokerMusic() override;
 

@@ -163,7 +163,7 @@ TEST_F(Audio, MusicGoesOnAcrossASceneChangeAndTheNextSceneCountsOn) {
     PokerMusic::playMusic(menu);
     game->frames(5 * 60 + 2);
     ASSERT_EQ(music().size(), 1u);
-    const float left = PokerMusic::playMusic(menu)->getTimeLeft();  // as the table's node starts
+    const float left = PokerMusic::getTimeLeft();
     EXPECT_GT(left, PokerMusic::kTickSeconds);
 
     // The menu goes with its node; the table's node takes over: no stop, no new track.
@@ -179,6 +179,10 @@ TEST_F(Audio, MusicGoesOnAcrossASceneChangeAndTheNextSceneCountsOn) {
     }
     EXPECT_TRUE(stage::AudioEngine::shared().isBackgroundMusicPlaying());
     EXPECT_FLOAT_EQ(next->getTimeLeft(), left - 10);
+    // Of two nodes alive together only the newest counts down.
+    PokerMusic::playMusic(table);
+    game->frames(5 * 60);
+    EXPECT_FLOAT_EQ(PokerMusic::getTimeLeft(), left - 15);
 }
 
 TEST_F(Audio, NoTrackAtMusicVolumeZeroUntilTheVolumeRises) {
