@@ -617,6 +617,7 @@ void CCdesktop::dealRound() {
     input.setBettingOpen(false);
     showDealGlow();
     bettingCall.endCall();
+    presenter.hideRoundResults();
     shortcuts.showBar(false);
     // A welcome still up would lie over the cards being dealt.
     HideMessages();
