@@ -19,16 +19,6 @@ std::string userInfoPlace(const std::string& key) {
     return std::string(gamedata::UserInfo::kSection) + "/" + key;
 }
 
-}  // namespace
-
-void keepUnreadable(const std::string& place) {
-    const std::string reason = "holds " + place + " as this build cannot read it";
-    stage::log("%s %s", gamedata::kCustomFile, reason.c_str());
-    fileOperation::keepOriginalBeforeNextSave(gamedata::kCustomFile, reason);
-}
-
-namespace {
-
 template <class T>
 T storedWhole(const Json::Value& value, const std::string& place) {
     T number = 0;
@@ -91,6 +81,12 @@ double numberOf(const Json::Value& object, const char* key) {
 std::string stringOf(const Json::Value& object, const char* key) {
     const Json::Value& value = valueReads::member(object, key);
     return value.isString() ? value.asString() : "";
+}
+
+void keepUnreadable(const std::string& place) {
+    const std::string reason = "holds " + place + " as this build cannot read it";
+    stage::log("%s %s", gamedata::kCustomFile, reason.c_str());
+    fileOperation::keepOriginalBeforeNextSave(gamedata::kCustomFile, reason);
 }
 
 int64_t storedInt64(const Json::Value& value, const std::string& place) {

@@ -1,6 +1,5 @@
 #include "control/PlayerRecords.h"
 
-#include <algorithm>
 #include <optional>
 
 #include "control/DataFiles.h"

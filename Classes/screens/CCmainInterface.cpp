@@ -111,10 +111,18 @@ void CCmainInterface::wobbleSignInHint() {
 }
 
 void CCmainInterface::showRecordsKeptAside() {
-    // The controller's first use, just above, loads the record and keeps a damaged one aside.
+    // The controller's first use, just above, loads the record and keeps a
+    // damaged one aside; a record holding values that cannot be read is
+    // copied aside before the save that replaces them, here or in play.
     for (const std::string& path : fileOperation::takeDocumentsKeptAside()) {
         ShowMessage(this,
                     formatStr(TRANS("游戏记录已损坏，已另存为：\n%s\n现在重新开始。").c_str(),
+                              path.c_str()),
+                    kKeptAsideSeconds);
+    }
+    for (const std::string& path : fileOperation::takeDocumentsCopiedAside()) {
+        ShowMessage(this,
+                    formatStr(TRANS("游戏记录中有无法读取的数值，原记录已另存为：\n%s").c_str(),
                               path.c_str()),
                     kKeptAsideSeconds);
     }

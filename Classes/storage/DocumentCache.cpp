@@ -50,6 +50,11 @@ std::vector<std::string>& keptAsideNames() {
     return names;
 }
 
+std::vector<std::string>& copiedAsideNames() {
+    static std::vector<std::string> names;
+    return names;
+}
+
 // Documents whose original is copied aside before their next save, with why.
 std::map<std::string, std::string>& originalsDue() {
     static std::map<std::string, std::string> due;
@@ -159,7 +164,7 @@ bool keepOriginalIfDue(const std::string& file) {
     if (stage::FileUtils::isFileExist(path)) {
         std::optional<std::string> copy = documentFile::keepCopyAside(path, due->second.c_str());
         if (!copy) return false;
-        keptAsideNames().push_back(std::move(*copy));
+        copiedAsideNames().push_back(std::move(*copy));
     }
     originalsDue().erase(due);
     return true;
@@ -168,6 +173,12 @@ bool keepOriginalIfDue(const std::string& file) {
 std::vector<std::string> takeKeptAside() {
     std::vector<std::string> names;
     names.swap(keptAsideNames());
+    return names;
+}
+
+std::vector<std::string> takeCopiedAside() {
+    std::vector<std::string> names;
+    names.swap(copiedAsideNames());
     return names;
 }
 

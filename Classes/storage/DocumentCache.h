@@ -22,7 +22,7 @@ Json::Value& documentTree(const std::string& file, const std::string& passphrase
 bool keepAside(const std::string& file, const char* reason);
 // The document file `file` holds a value this build cannot read as it is
 // (`reason` for the log): before its next save replaces it, a copy of the
-// file as it is now is kept aside, and listed as kept aside.
+// file as it is now is kept aside (see takeCopiedAside).
 void keepOriginalBeforeNextSave(const std::string& file, const std::string& reason);
 // Called before each save of `file`: keeps the copy when one is due. False
 // when it could not be kept; the save must then not go on.
@@ -30,5 +30,7 @@ bool keepOriginalIfDue(const std::string& file);
 
 // Where documents were kept aside since the last call, oldest first.
 std::vector<std::string> takeKeptAside();
+// Where copies were kept before a save since the last call, oldest first.
+std::vector<std::string> takeCopiedAside();
 
 }  // namespace documentCache

@@ -105,6 +105,10 @@ void fileOperation::keepOriginalBeforeNextSave(const std::string& name, const st
     documentCache::keepOriginalBeforeNextSave(name, reason);
 }
 
+std::vector<std::string> fileOperation::takeDocumentsCopiedAside() {
+    return documentCache::takeCopiedAside();
+}
+
 std::vector<std::string> fileOperation::takeDocumentsKeptAside() {
     return documentCache::takeKeptAside();
 }

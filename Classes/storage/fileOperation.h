@@ -57,11 +57,13 @@ public:
     static bool keepDocumentAside(const std::string& name, const char* reason);
     // The document holds a value this build cannot read as it is (`reason`
     // for the log): before its next save replaces it, a copy of the file as
-    // it is now is kept aside and listed among the documents kept aside. A
-    // save is refused while that copy cannot be made.
+    // it is now is kept aside ("<name>.damaged-<UTC time>"). A save is
+    // refused while that copy cannot be made.
     static void keepOriginalBeforeNextSave(const std::string& name, const std::string& reason);
-    // Where documents were kept aside (damaged, by keepDocumentAside, or
-    // copied before a save)
+    // Where such copies were kept since the last call, oldest first; each is
+    // handed out once, so the player can be told once.
+    static std::vector<std::string> takeDocumentsCopiedAside();
+    // Where documents were kept aside (damaged, or by keepDocumentAside)
     // since the last call, oldest first; each is handed out once, so the
     // player can be told once.
     static std::vector<std::string> takeDocumentsKeptAside();

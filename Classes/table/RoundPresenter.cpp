@@ -40,6 +40,19 @@ void playUpdateScoreAction(stage::Label* label, float pace) {
 void RoundPresenter::attach(const Nodes& tableNodes) {
     nodes = tableNodes;
     matchEndHandled = false;
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
+        if (nodes.roundLabels[seat]) restY[seat] = nodes.roundLabels[seat]->getPositionY();
+    }
+}
+
+void RoundPresenter::hideRoundResults() {
+    for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
+        stage::Label* label = nodes.roundLabels[seat];
+        if (!label) continue;
+        label->stopAllActions();
+        label->setOpacity(0);
+        label->setPositionY(restY[seat]);
+    }
 }
 
 void RoundPresenter::hidePointsAndAreas() {
@@ -109,6 +122,7 @@ void RoundPresenter::showRoundResults(const roundResult* result) {
             label->setColor({255, 255, 255});
         }
     }
+    hideRoundResults();
     for (stage::Label* label : nodes.roundLabels) playUpdateScoreAction(label, pace);
 }
 

@@ -45,6 +45,8 @@ public:
     void revealResult(const roundResult& result);
     // The round's animations from now on take `pace` times their time (1 normal, 0.5 fast).
     void setPace(float atPace) { pace = atPace; }
+    // The last round's results go at once, back where they rise from (the next round is dealt).
+    void hideRoundResults();
     // The winner's banner goes (the call to bet takes its place).
     void hideWinnerBanner();
     // Each seat's net of `result` (when there is one), in red for a gain and
@@ -71,6 +73,7 @@ private:
     void showWinnerBanner(const roundResult& result);
 
     Nodes nodes;
+    float restY[kBaccaratSeatNum] = {};  // where each result label rests
     bool matchEndHandled = false;
     float pace = 1;
 };

@@ -77,6 +77,7 @@ void Director::drawScene() {
     if (runningScene) runningScene->visit(*renderer, view.getDesignToPixelTransform(), {});
     menuFocus.follow(touchDispatcher, runningScene.get());
     menuFocus.draw(*renderer, view.getDesignToPixelTransform());
+    renderer->endFrame();
 }
 
 void Director::reset() {

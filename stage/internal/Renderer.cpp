@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 #include <utility>
 
 #include "stage/drawing/RendererGeneration.h"
@@ -45,6 +46,28 @@ Rect intersection(const Rect& a, const Rect& b) {
 
 Renderer::Renderer(SDL_Renderer* renderer) : renderer(renderer) {
     beginRendererGeneration();
+    SDL_RendererInfo info;
+    batching = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+               (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    smoothScaling =
+        quality && (std::string_view(quality) == "linear" || std::string_view(quality) == "best" ||
+                    std::string_view(quality) == "1" || std::string_view(quality) == "2");
+}
+
+void Renderer::sampleFor(SDL_Texture* texture, bool texelPerPixel) {
+    if (!smoothScaling) return;
+    const SDL_ScaleMode wanted = texelPerPixel ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+    SDL_ScaleMode current = SDL_ScaleModeLinear;
+    if (SDL_GetTextureScaleMode(texture, &current) != 0 || current == wanted) return;
+    // Draws SDL still holds must keep the sampling they were made with.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(texture, wanted);
+}
+
+void Renderer::setBatching(bool on) {
+    flush();
+    batching = on;
 }
 
 Renderer::~Renderer() {
@@ -53,6 +76,9 @@ Renderer::~Renderer() {
 }
 
 void Renderer::beginFrame(Color4B color, const Rect& viewport) {
+    batchTexture = nullptr;
+    batchVertices.clear();
+    batchIndices.clear();
     drawCalls = 0;
     clips.clear();
     SDL_RenderSetClipRect(renderer, nullptr);
@@ -77,6 +103,10 @@ void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated,
         drawSkewedTexture(texture, source, rotated, t, local, {color.r, color.g, color.b, opacity});
         return;
     }
+    if (upright &&
+        gatherUpright(sdlTexture, source, t, local, {color.r, color.g, color.b, opacity}))
+        return;
+    flush();
     SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sdlTexture, opacity);
     if (upright) {
@@ -85,6 +115,57 @@ void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated,
         copyTurned(sdlTexture, source, rotated, t, local);
     }
     ++drawCalls;
+}
+
+bool Renderer::gatherUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t,
+                             const Rect& local, Color4B color) {
+    if (!batching) return false;
+    int textureWidth = 0;
+    int textureHeight = 0;
+    if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0)
+        return false;
+    const float x0 = t.a * local.getMinX() + t.tx;
+    const float x1 = t.a * local.getMaxX() + t.tx;
+    const float yTop = t.d * local.getMaxY() + t.ty;
+    const float yBottom = t.d * local.getMinY() + t.ty;
+    const SDL_FRect dst = snapped(x0, yTop, x1, yBottom);
+    const SDL_Rect src = wholePixels(source.origin, source.size);
+    const bool texelPerPixel =
+        dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h);
+    if (texture != batchTexture || texelPerPixel != batchTexelPerPixel) flush();
+    batchTexture = texture;
+    batchTexelPerPixel = texelPerPixel;
+    float u0 = static_cast<float>(src.x) / static_cast<float>(textureWidth);
+    float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(textureWidth);
+    float v0 = static_cast<float>(src.y) / static_cast<float>(textureHeight);
+    float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(textureHeight);
+    if (x1 < x0) std::swap(u0, u1);  // mirrored, as a flipped copy
+    if (yTop > yBottom) std::swap(v0, v1);
+    const SDL_Color tint{color.r, color.g, color.b, color.a};
+    const int first = static_cast<int>(batchVertices.size());
+    batchVertices.push_back({{dst.x, dst.y}, tint, {u0, v0}});
+    batchVertices.push_back({{dst.x + dst.w, dst.y}, tint, {u1, v0}});
+    batchVertices.push_back({{dst.x, dst.y + dst.h}, tint, {u0, v1}});
+    batchVertices.push_back({{dst.x + dst.w, dst.y + dst.h}, tint, {u1, v1}});
+    for (int corner : {0, 1, 2, 2, 1, 3}) batchIndices.push_back(first + corner);
+    return true;
+}
+
+void Renderer::flush() {
+    if (batchVertices.empty()) return;
+    sampleFor(batchTexture, batchTexelPerPixel);
+    SDL_SetTextureColorMod(batchTexture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(batchTexture, 255);
+    SDL_RenderGeometry(renderer, batchTexture, batchVertices.data(),
+                       static_cast<int>(batchVertices.size()), batchIndices.data(),
+                       static_cast<int>(batchIndices.size()));
+    ++drawCalls;
+    batchVertices.clear();
+    batchIndices.clear();
+}
+
+void Renderer::endFrame() {
+    flush();
 }
 
 // The common case, with no trigonometry: a plain (possibly mirrored) copy.
@@ -96,6 +177,7 @@ void Renderer::copyUpright(SDL_Texture* texture, const Rect& source, const Affin
     const float yBottom = t.d * local.getMinY() + t.ty;
     const SDL_FRect dst = snapped(x0, yTop, x1, yBottom);
     const SDL_Rect src = wholePixels(source.origin, source.size);
+    sampleFor(texture, dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h));
     const int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (yTop > yBottom ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) {
         SDL_RenderCopyF(renderer, texture, &src, &dst);
@@ -130,6 +212,7 @@ void Renderer::copyTurned(SDL_Texture* texture, const Rect& source, bool rotated
     }
     const SDL_FRect dst = snapped(centre.x - width / 2, centre.y - height / 2, centre.x + width / 2,
                                   centre.y + height / 2);
+    sampleFor(texture, false);
     SDL_RenderCopyExF(renderer, texture, &src, &dst, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
@@ -171,6 +254,7 @@ void Renderer::drawQuad(Texture2D* texture, const std::array<TexturedVertex, 4>&
 
 void Renderer::fillRect(const AffineTransform& t, const Rect& local, Color4B color) {
     if (color.a == 0 || clippedAway) return;
+    flush();
     if (t.b == 0 && t.c == 0) {
         const float x0 = t.a * local.getMinX() + t.tx, x1 = t.a * local.getMaxX() + t.tx;
         const float y0 = t.d * local.getMinY() + t.ty, y1 = t.d * local.getMaxY() + t.ty;
@@ -191,9 +275,11 @@ void Renderer::fillRect(const AffineTransform& t, const Rect& local, Color4B col
 
 void Renderer::drawTriangles(Texture2D* texture, const std::vector<TexturedVertex>& vertices) {
     if (vertices.empty() || clippedAway) return;
+    flush();
     SDL_Texture* sdlTexture = texture ? texture->getSdlTexture(renderer) : nullptr;
     if (texture && !sdlTexture) return;
     if (sdlTexture) {
+        sampleFor(sdlTexture, false);
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(sdlTexture, 255);
     }
@@ -217,6 +303,7 @@ void Renderer::popClip() {
 }
 
 void Renderer::applyClip() {
+    flush();
     clippedAway = false;
     if (clips.empty()) {
         SDL_RenderSetClipRect(renderer, nullptr);

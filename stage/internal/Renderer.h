@@ -3,7 +3,22 @@
 // filled rectangles, triangle lists (progress quads, particles) and keeps a
 // stack of clipping rectangles. Coordinates handed in are window pixels with
 // y down, reached through the transforms the nodes compute.
+//
+// On a GPU renderer the upright pictures drawn one after another from the
+// same texture are gathered into one geometry call (their tint and fade ride
+// on the vertices), so a sheet's sprites cost one call however many there
+// are; anything else drawn, a clip, another texture or the frame's end sends
+// the gathered ones first, so the order of drawing is kept. SDL's software
+// renderer (headless runs) draws each picture as a copy, as it maps
+// geometry's texels only roughly.
+//
+// A picture drawn at its own size (one texel a pixel) is sampled nearest,
+// which is the same picture as smooth sampling there and far cheaper where
+// the GPU is a CPU; scaled pictures keep the smooth sampling the window asks
+// for.
 #pragma once
+
+#include <SDL_render.h>
 
 #include <array>
 #include <cstdint>
@@ -42,6 +57,13 @@ public:
     // Starts a frame: clears everything to `color`, clipping to `viewport`
     // (window pixels, y down) until the frame ends.
     void beginFrame(Color4B color, const Rect& viewport);
+    // Sends what is gathered; the frame's drawing is then all in SDL's hands.
+    void endFrame();
+
+    // Whether upright pictures are gathered (see above); tests and benchmarks
+    // set it to compare both ways on one renderer.
+    bool isBatching() const { return batching; }
+    void setBatching(bool on);
 
     // Draws the texture region `source` (texture pixels, origin top left; for a
     // rotated frame the region is stored turned a quarter clockwise and `source`
@@ -72,6 +94,12 @@ public:
     int getDrawCalls() const { return drawCalls; }
 
 private:
+    // Gathers an upright picture; false when it is to be drawn as a copy.
+    bool gatherUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t,
+                       const Rect& local, Color4B color);
+    // Samples `texture` nearest when it is drawn one texel a pixel, else as the window asks.
+    void sampleFor(SDL_Texture* texture, bool texelPerPixel);
+    void flush();
     void applyClip();
     void copyUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t,
                      const Rect& local);
@@ -84,6 +112,12 @@ private:
     std::vector<Rect> clips;
     bool clippedAway = false;  // the current clip is empty
     int drawCalls = 0;
+    bool batching = false;
+    bool smoothScaling = false;           // the window asks for smooth sampling
+    SDL_Texture* batchTexture = nullptr;  // the texture of the pictures gathered
+    bool batchTexelPerPixel = false;      // and whether they are drawn at their own size
+    std::vector<SDL_Vertex> batchVertices;
+    std::vector<int> batchIndices;
 };
 
 }  // namespace stage

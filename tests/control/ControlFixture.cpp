@@ -174,4 +174,5 @@ void ControlFixture::writeCustomText(const std::string& text) {
                static_cast<std::streamsize>(stored.size()));
     forgetCachedDocuments();
     fileOperation::takeDocumentsKeptAside();
+    fileOperation::takeDocumentsCopiedAside();
 }

@@ -131,6 +131,7 @@ TEST_F(RecordsTest, ALastUserIDThatNamesNoPlayerGoesBackToTheGuestAlone) {
         EXPECT_EQ(control->readUserInfo(0).guserID, fixtureGuestID) << last;
         EXPECT_EQ(control->readUserInfo(0).totalScore, 777) << last;
         EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty()) << last;
+        EXPECT_TRUE(fileOperation::takeDocumentsCopiedAside().empty()) << last;
         control->addMoney(1);
         const Json::Value document = customDocument();
         EXPECT_EQ(document["userInfo"]["lastUserID"], fixtureGuestID) << last;
@@ -181,11 +182,12 @@ TEST_F(RecordsTest, WrongTypedNumbersAreReadOrTheFileIsCopiedAsideBeforeTheFirst
         control->users[0].totalScore =
             1000;  // too rich for the gift: reading its marker writes nothing
         EXPECT_EQ(control->giftTimeLeft(), -1);
-        EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty()) << "only a save copies";
+        EXPECT_TRUE(fileOperation::takeDocumentsCopiedAside().empty()) << "only a save copies";
         control->saveUserInfo();
         control->saveUserInfo();
         stage::setLogSink(nullptr);
-        const std::vector<std::string> aside = fileOperation::takeDocumentsKeptAside();
+        EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty()) << c.members;
+        const std::vector<std::string> aside = fileOperation::takeDocumentsCopiedAside();
         ASSERT_EQ(aside.size(), c.copied ? 1u : 0u) << c.members;
         if (c.copied) {
             std::ifstream kept(aside[0], std::ios::binary);
@@ -194,6 +196,26 @@ TEST_F(RecordsTest, WrongTypedNumbersAreReadOrTheFileIsCopiedAsideBeforeTheFirst
                 << c.members;
         }
         EXPECT_EQ(customDocument()["userInfo"]["ann"]["level"], c.level) << c.members;
+    }
+}
+
+// Comments that end in a space once had the next save put "lastUserID" on the
+// comment's line: it left "userInfo", and the guest's record was lost.
+TEST_F(RecordsTest, AHandEditedRecordWithCommentsSurvivesItsSaves) {
+    writeCustomText(
+        "{\"setting\": {\"musicVolume\": 0.25}, // quiet \n"
+        " \"userInfo\": {\"guest\": {\"totalScore\": 9000, \"level\": 3 // cleared \n},\n"
+        "   \"lastUserID\": \"guest\" // me \n}}");
+    for (int round = 1; round <= 2; ++round) {
+        forgetCachedDocuments();
+        auto control = startController();
+        EXPECT_EQ(control->readUserInfo(0).totalScore, 9000 + round - 1);
+        EXPECT_EQ(control->readUserInfo(0).level, 3);
+        control->addMoney(1);
+        const Json::Value document = customDocument();
+        EXPECT_EQ(document["userInfo"]["lastUserID"], fixtureGuestID);
+        EXPECT_EQ(document["userInfo"][fixtureGuestID]["totalScore"], 9000 + round);
+        EXPECT_EQ(document["setting"]["musicVolume"], 0.25);
     }
 }
 
@@ -214,6 +236,7 @@ TEST_F(RecordsTest, ARecordInModifiedUtf8LoadsWhole) {
     EXPECT_EQ(player.totalScore, 4321);
     control->addMoney(1);
     EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty());
+    EXPECT_TRUE(fileOperation::takeDocumentsCopiedAside().empty());
     const Json::Value document = customDocument();
     EXPECT_EQ(document["userInfo"]["lastUserID"], "G:" + card);
     EXPECT_EQ(document["userInfo"]["G:" + card]["totalScore"], 4322);

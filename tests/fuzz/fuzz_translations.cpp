@@ -58,6 +58,12 @@ void fillGameFormats() {
                     "得到%lld分了，敢与我挑战吗！下载地址：")
                   .c_str(),
               10, 9'223'372'036'854'775'807LL);
+    formatStr(TRANS("游戏记录无法读取，已原样保留：\n%s\n本次游戏使用新的记录，不会保存。").c_str(),
+              "/records/custom.dat");
+    formatStr(
+        TRANS("游戏记录无法保存到：\n%s\n文件夹可能是只读的或已满。游戏继续，但进度不会保留。")
+            .c_str(),
+        "/records/");
 }
 
 }  // namespace

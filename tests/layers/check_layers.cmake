@@ -52,7 +52,9 @@ set(layers
     "bench/sim:tools/sim"
     "bench/stage:stage/application stage/internal tools/scratch"
     "bench/startup:platform/desktop"
-    "bench/session:platform/desktop")
+    "bench/frame:stage/application"
+    "bench/session:platform/desktop"
+    "bench/table:control")
 
 # Folders that only the folders naming them in the table may include.
 set(private_folders stage/internal)
@@ -60,7 +62,8 @@ set(private_folders stage/internal)
 # platforms' programs, and the benchmarks that measure against bare SDL.
 set(sdl_folders
     stage/drawing stage/input stage/audio stage/internal stage/nodes stage/actions
-    stage/application platform/desktop platform/web platform/android bench/stage bench/startup)
+    stage/application platform/desktop platform/web platform/android bench/stage bench/startup
+    bench/frame)
 
 # The libraries' names, and the folders a name stands for.
 set(target_baccarat_cards cards)

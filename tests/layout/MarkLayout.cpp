@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "stage/application/Director.h"
@@ -39,12 +40,17 @@ SDL_Rect paintedIn(const SDL_Surface* surface, const SDL_Rect& rect) {
 // The sheets road marks come from.
 const char* const kSheets[] = {"roads", "table"};
 
+struct FreeSurface {
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
 // The pixels of `texture`: its own while it holds them, else its sheet's
 // picture decoded again (once), found through the texture cache.
 const SDL_Surface* pixelsOf(stage::Texture2D* texture) {
     if (!texture) return nullptr;
     if (texture->holdsPixels()) return texture->getSurface();
-    static std::map<std::string, SDL_Surface*> decoded;  // kept for the run
+    // Kept for the run, freed at its end.
+    static std::map<std::string, std::unique_ptr<SDL_Surface, FreeSurface>> decoded;
     const stage::TextureCache& cache = stage::Director::shared().getTextureCache();
     for (const char* sheet : kSheets) {
         const std::string list =
@@ -53,8 +59,11 @@ const SDL_Surface* pixelsOf(stage::Texture2D* texture) {
         if (cache.textureForKey(picture) != texture) continue;
         auto found = decoded.find(picture);
         if (found == decoded.end())
-            found = decoded.emplace(picture, stage::Texture2D::decodeQuietly(picture)).first;
-        return found->second;
+            found = decoded
+                        .emplace(picture, std::unique_ptr<SDL_Surface, FreeSurface>(
+                                              stage::Texture2D::decodeQuietly(picture)))
+                        .first;
+        return found->second.get();
     }
     return nullptr;
 }

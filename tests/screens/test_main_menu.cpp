@@ -174,6 +174,40 @@ TEST_F(MainMenu, ARecordKeptAsideIsToldOnceWithWhereItWasKept) {
     }
 }
 
+// A record holding a value that cannot be read as it is: before the first
+// save replaces it (here the broke player's gift countdown), the record is
+// copied aside, and the menu says so once, in the device's language.
+TEST_F(MainMenu, ARecordCopiedAsideBeforeASaveIsToldOnceWithWhereItWasKept) {
+    const struct {
+        const char* language;
+        const char* before;
+    } cases[] = {{"zh", "游戏记录中有无法读取的数值，原记录已另存为：\n"},
+                 {"en",
+                  "Your game record held values this version cannot read. The record as "
+                  "it was has been kept as:\n"}};
+    for (const auto& c : cases) {
+        captureLog();
+        run.reset();  // one driver at a time
+        run = std::make_unique<MenuRun>(1136, 640, c.language, [&] {
+            usePlayer("tester", 0);
+            BaccaratControl::shared().saveUserInfo();  // the last player at the next start
+            fileOperation::writeDocConfig("userInfo", "giftTime", Json::Value("soon"),
+                                          gamedata::kCustomFile, gamedata::passphrase());
+            jsonDocRoot("another.dat", "");  // the next access reads custom.dat again
+            BaccaratControl::shared().readConfig();
+        });
+        ASSERT_FALSE(run->notices().empty()) << c.language;
+        const std::string& text = run->notices().back().text;
+        ASSERT_TRUE(text.starts_with(c.before)) << text;
+        const std::string path = text.substr(strlen(c.before));
+        EXPECT_TRUE(path.starts_with(scratchHome() + "custom.dat.damaged-")) << path;
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+        const size_t shown = run->notices().size();
+        run->menu()->afterLoadFromCCB();
+        EXPECT_EQ(run->notices().size(), shown) << "told once";
+    }
+}
+
 // A record that is no file to read (here a FIFO, which would hang the start)
 // is left as it is: the menu says so once, and the game plays on without
 // saving over it.

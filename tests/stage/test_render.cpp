@@ -200,6 +200,51 @@ TEST_F(RenderTest, ASparkleEmitsAndDrawsItsParticles) {
     EXPECT_EQ(sparkle->getParticleCount(), 0);
 }
 
+// Upright pictures of one texture gathered into one geometry call (as on a
+// GPU) draw the same picture as one copy each: in place, mirrored, tinted,
+// faded, clipped, and in their order among other textures and fills.
+TEST_F(RenderTest, GatheredPicturesDrawAsTheirCopiesDo) {
+    writePicture("ramp.png", 16, 16, [](int x, int y) {
+        return Color4B{static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16), 90,
+                       255};
+    });
+    for (int i = 0; i < 12; ++i) {
+        RefPtr<Sprite> sprite = add(i % 4 == 3 ? "red.png" : "ramp.png", {30.0f + 30 * i, 60});
+        sprite->setScale(i % 2 ? 2.0f : 1.5f);
+        sprite->setFlipX(i % 3 == 1);
+        sprite->setFlipY(i % 5 == 2);
+        sprite->setColor({255, static_cast<std::uint8_t>(255 - 15 * i), 200});
+        sprite->setOpacity(static_cast<std::uint8_t>(255 - 12 * i));
+    }
+    scene->addChild(LayerColor::create({0, 200, 0, 120}, 100, 30));
+    RefPtr<ScrollView> view = ScrollView::create({120, 40});
+    view->setPosition({40, 140});
+    scene->addChild(view);
+    for (int i = 0; i < 4; ++i)
+        add("ramp.png", {10.0f + 40 * i, 20}, view->getContainer())->setScale(3);
+
+    Renderer& renderer = *Director::shared().getRenderer();
+    renderer.setBatching(false);
+    driver->step();
+    const Picture copies = driver->readPicture();
+    const int copyCalls = renderer.getDrawCalls();
+    renderer.setBatching(true);
+    driver->step();
+    const Picture gathered = driver->readPicture();
+    renderer.setBatching(false);
+
+    EXPECT_LT(renderer.getDrawCalls(), copyCalls);
+    // The software renderer samples a scaled picture's geometry up to a texel
+    // (one step of the ramp, 16) away from its copy; anything misplaced,
+    // untinted, unfaded or out of order differs by far more.
+    int differing = 0;
+    for (int y = 0; y < 320; ++y) {
+        for (int x = 0; x < 480; ++x)
+            differing += near(copies.at(x, y), gathered.at(x, y), 20) ? 0 : 1;
+    }
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RenderTest, TheSavedPngHoldsThePictureDrawn) {
     add("red.png", {100, 100});
     driver->step();

@@ -207,7 +207,9 @@ TEST_F(StoreFaultTest, TextThatIsNoUtf8IsRepairedOrReplacedStringByString) {
     const std::vector<std::filesystem::path> copies = damagedCopies(custom);
     ASSERT_EQ(copies.size(), 1u);
     EXPECT_EQ(readFile(savePath(copies[0].string())), stored);
-    EXPECT_EQ(fileOperation::takeDocumentsKeptAside().size(), 1u);
+    EXPECT_EQ(fileOperation::takeDocumentsCopiedAside(),
+              std::vector<std::string>{savePath(copies[0].string()).string()});
+    EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty());
     EXPECT_EQ(readStored(savePath(custom), kCode)["userInfo"], [&] {
         Json::Value saved = users;
         saved["playDate"] = 3;
@@ -232,6 +234,7 @@ TEST_F(StoreFaultTest, AnUnclosedCommentAfterTheRootIsNoDamage) {
         EXPECT_TRUE(text.ends_with("}\n// note\n/* left open\n\n")) << text;
     }
     EXPECT_TRUE(fileOperation::takeDocumentsKeptAside().empty());
+    EXPECT_TRUE(fileOperation::takeDocumentsCopiedAside().empty());
 }
 
 TEST(GameDataPassphrase, IsTheBuildSettingAndCanBeReplaced) {

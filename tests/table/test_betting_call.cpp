@@ -70,7 +70,8 @@ TEST_P(BettingCallOpens, WithTheBannerTheVoiceAndAPulse) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, BettingCallOpens,
                          ::testing::Values(Call{"zh", "请下注", "pleaseBet_zh.ogg"},
-                                           Call{"en", "PLACE YOUR BETS", "pleaseBet_en.ogg"}));
+                                           Call{"en", "PLACE YOUR BETS", "pleaseBet_en.ogg"}),
+                         [](const auto& info) { return std::string(info.param.language); });
 
 bool dimmed(stage::Sprite* card) {
     return card->isVisible() && card->getColor() == stage::Color3B{110, 110, 110};
@@ -110,6 +111,24 @@ TEST(LastCards, GoAtTheFirstChip) {
     EXPECT_TRUE(run.desk()->betting().isRoundPrepared());
     run.wait(0.4f);
     EXPECT_FALSE(cards(run)->getCard(0, 0)->isVisible());
+}
+
+// A quick next round does not deal under the last round's rising results.
+TEST(LastResults, GoWhenTheNextRoundIsDealt) {
+    TableRun run("zh", 100000, 1, 1);
+    run.open();
+    stage::Label* result = run.desk()->bound<stage::Label>("player0UpdateScore");
+    const float rest = result->getPositionY();
+    run.tapArea(BaccaratPlayer);
+    deal(run);
+    ASSERT_TRUE(run.untilBettingOpens());
+    run.wait(0.3f);  // rising
+    ASSERT_GT(result->getOpacity(), 0);
+    run.tapArea(BaccaratPlayer);
+    deal(run);
+    EXPECT_EQ(result->getOpacity(), 0);
+    EXPECT_EQ(result->getNumberOfRunningActions(), 0u);
+    EXPECT_FLOAT_EQ(result->getPositionY(), rest);
 }
 
 // DEAL glows once the player has a chip down, while betting is open, and
