@@ -5,6 +5,7 @@
 
 #include "stage/application/Director.h"
 #include "stage/audio/AudioEngine.h"
+#include "stage/nodes/Scene.h"
 #include "stage/reader/AnimationManager.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
@@ -66,14 +67,22 @@ void stopEffect(unsigned int id) {
 }
 
 unsigned int playerEffectAtMost(const std::string& name, int atOnce, float seconds) {
-    static std::map<std::string, std::deque<double>> begun;
-    std::deque<double>& starts = begun[name];
+    // When each play began, and on which scene: a new scene (or a new stage,
+    // whose frame clock starts again) owes nothing to the plays before it.
+    struct Begun {
+        double at;
+        const stage::Scene* scene;
+    };
+    static std::map<std::string, std::deque<Begun>> begun;
+    std::deque<Begun>& starts = begun[name];
     const double now = playSeconds();
-    while (!starts.empty() && (now - starts.front() >= seconds || now < starts.front()))
-        starts.pop_front();
+    const stage::Scene* scene = stage::Director::shared().getRunningScene();
+    std::erase_if(starts, [&](const Begun& b) {
+        return now - b.at >= seconds || now < b.at || b.scene != scene;
+    });
     if (static_cast<int>(starts.size()) >= atOnce) return 0;
     const unsigned int id = playerEffect(name, false);
-    if (id != 0) starts.push_back(now);
+    if (id != 0) starts.push_back({now, scene});
     return id;
 }
 

@@ -33,6 +33,7 @@ constexpr int kPanelZOrder = 101;
 // Chips set down together sound as at most two at a time (the sound lasts 0.2 s).
 constexpr int kChipSoundsAtOnce = 2;
 constexpr float kChipSoundSeconds = 0.2f;
+constexpr float kBlockSoundSeconds = 0.3f;
 
 TBaccaratDestop* table() {
     return BaccaratControl::shared().getBaccaratDesktop();
@@ -327,7 +328,8 @@ stage::Sprite* CCdesktop::areaSprite(int area) const {
 }
 
 void CCdesktop::refuse(const std::string& message) {
-    playerEffect("block.ogg", false);
+    // A rebet refused chip by chip sounds once, not once a chip.
+    playerEffectAtMost("block.ogg", 1, kBlockSoundSeconds);
     showMessage(message, kRefusalSeconds);
 }
 
