@@ -3,6 +3,7 @@
 #include <deque>
 #include <map>
 
+#include "control/BaccaratControl.h"
 #include "stage/application/Director.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/nodes/Scene.h"
@@ -10,15 +11,9 @@
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/PictureNames.h"
-#include "storage/ValueReads.h"
-#include "storage/fileOperation.h"
 
 double settingVolume(const char* key) {
-    // Read where it lies: the store's typed read would leave a missing volume
-    // in the document as null, and the next save would write that out.
-    const Json::Value& document = *jsonDocRoot(gamedata::kCustomFile, gamedata::passphrase());
-    return valueReads::valueOr<double>(
-        valueReads::member(valueReads::member(document, gamedata::Setting::kSection), key));
+    return BaccaratControl::readSetting(key);
 }
 
 namespace {

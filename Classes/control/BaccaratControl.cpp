@@ -219,15 +219,11 @@ void BaccaratControl::betJetton(int seat, int area, int chip) {
 }
 
 bool BaccaratControl::isSqueezeOn() {
-    double on = 0;
-    fileOperation::readDocConfig(gamedata::Setting::kSection, gamedata::Setting::kSqueezeCards, &on,
-                                 gamedata::kCustomFile, gamedata::passphrase());
-    return on > 0.5;
+    return readSetting(gamedata::Setting::kSqueezeCards) > 0.5;
 }
 
 void BaccaratControl::setSqueezeOn(bool on) {
-    fileOperation::writeDocConfig(gamedata::Setting::kSection, gamedata::Setting::kSqueezeCards,
-                                  on ? 1.0 : 0.0, gamedata::kCustomFile, gamedata::passphrase());
+    writeSetting(gamedata::Setting::kSqueezeCards, on ? 1.0 : 0.0);
 }
 
 bool BaccaratControl::toggleSqueeze() {
@@ -250,6 +246,10 @@ int32_t BaccaratControl::getBetJetton(int seat, int area, int chip) {
 
 int64_t BaccaratControl::getBetJettonScore(int chip) {
     return bet.jetton[chip];
+}
+
+int64_t BaccaratControl::getHighestPay() {
+    return bet.highestPay;
 }
 
 int32_t BaccaratControl::getBetScore(int seat, int area) {
@@ -302,6 +302,22 @@ void BaccaratControl::saveUserInfo() {
 
 void BaccaratControl::saveConfig() {
     dataFiles::saveDocument();
+}
+
+double BaccaratControl::readSetting(const char* key) {
+    return dataFiles::settingNumber(key);
+}
+
+void BaccaratControl::writeSetting(const char* key, double value) {
+    dataFiles::writeSetting(key, value);
+}
+
+std::vector<std::string> BaccaratControl::takeRecordsKeptAside() {
+    return dataFiles::takeDocumentsKeptAside();
+}
+
+std::vector<std::string> BaccaratControl::takeRecordsCopiedAside() {
+    return dataFiles::takeDocumentsCopiedAside();
 }
 
 void BaccaratControl::readSavedUser(const std::string& id, const std::string& name) {
@@ -358,6 +374,10 @@ int32_t BaccaratControl::getPlayerNum() {
 }
 
 // --- Rewards ---
+
+int64_t BaccaratControl::getGiftEach() {
+    return dataFiles::systemInt(systemKey::kGiftEach);
+}
 
 int32_t BaccaratControl::giftTimeLeft() {
     bool paid = false;

@@ -5,7 +5,7 @@
 ChipRefusal stakeGrowthRefusal(BaccaratControl& control, int chips, int64_t money) {
     if (control.getBetJetton(0, -1, -1) + chips > kTableChipLimit) return ChipRefusal::tooManyChips;
     const int64_t staked = int64_t{control.getBetScore(0, -1)} + money;
-    if (control.bet.highestPay < staked) return ChipRefusal::ceiling;
+    if (control.getHighestPay() < staked) return ChipRefusal::ceiling;
     if (control.readUserInfo(0).totalScore < staked) return ChipRefusal::money;
     return ChipRefusal::accepted;
 }

@@ -7,7 +7,6 @@
 #include "frame/TouchHelpers.h"
 #include "stage/audio/AudioEngine.h"
 #include "storage/GameData.h"
-#include "storage/fileOperation.h"
 
 namespace {
 
@@ -17,8 +16,7 @@ constexpr int kKnobGap = 5;
 constexpr char kEffectPreviewSound[] = "jettonBet.ogg";
 
 void storeSetting(const char* key, double value) {
-    fileOperation::writeDocConfig(gamedata::Setting::kSection, key, value, gamedata::kCustomFile,
-                                  gamedata::passphrase());
+    BaccaratControl::writeSetting(key, value);
 }
 
 }  // namespace

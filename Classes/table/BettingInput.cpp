@@ -70,7 +70,7 @@ std::string BettingInput::refusalText(ChipRefusal refusal) {
             return formatStr(TRANS("投注筹码总数不能超过%d!").c_str(), kTableChipLimit);
         case ChipRefusal::ceiling:
             return formatStr(TRANS("不能超过最高投注限制：$%s!").c_str(),
-                             BaccaratControl::longlongToStr(control.bet.highestPay).c_str());
+                             BaccaratControl::longlongToStr(control.getHighestPay()).c_str());
         case ChipRefusal::money:
             return TRANS("你的余额不足!");
         case ChipRefusal::bothSides:

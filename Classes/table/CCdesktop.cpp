@@ -716,7 +716,7 @@ bool CCdesktop::isMatchEnd() {
     if (!control.isMatchEnd()) return false;
     GameCenter::shared().submitAchievementMatch();
     if (GameCenter::shared().isUnreadAchievement()) presenter.blinkAchieveButton();
-    const bool broke = control.readUserInfo(0).totalScore < control.bet.jetton[0];
+    const bool broke = control.readUserInfo(0).totalScore < control.getBetJettonScore(0);
     if (!presenter.isMatchEndHandled()) {
         matchEndAction();
         presenter.setMatchEndHandled();

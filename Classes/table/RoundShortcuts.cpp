@@ -26,6 +26,8 @@ public:
     static stage::RefPtr<TapWatcher> create(std::function<void()> heard) {
         stage::RefPtr<TapWatcher> watcher(new TapWatcher(std::move(heard)));
         watcher->setTouchPriority(kModalPriority - 1);
+        // It claims nothing, so it is no modal layer to the keyboard's focus ring either.
+        watcher->setSwallowsTouches(false);
         watcher->setTouchEnabled(true);
         return watcher;
     }

@@ -126,14 +126,14 @@ TEST(TableDouble, AStakeDoubledBeyondTheCeilingIsRefused) {
     run.open();
     CCdesktop* desk = run.desk();
     const int64_t large = control().getBetJettonScore(2);
-    const int half = static_cast<int>(control().bet.highestPay / large / 2) + 1;
+    const int half = static_cast<int>(control().getHighestPay() / large / 2) + 1;
     for (int i = 0; i < half; ++i) desk->bet(run.chip(2), run.area(BaccaratTie), 0);
     ASSERT_EQ(ownChips(), half);
     desk->doubleStakes();
     EXPECT_EQ(ownChips(), half);
-    EXPECT_EQ(
-        run.messages().back(),
-        "不能超过最高投注限制：$" + BaccaratControl::longlongToStr(control().bet.highestPay) + "!");
+    EXPECT_EQ(run.messages().back(), "不能超过最高投注限制：$" +
+                                         BaccaratControl::longlongToStr(control().getHighestPay()) +
+                                         "!");
 }
 
 TEST(TableRebet, PressedAgainOnTheBetsItPutDownItDeals) {
