@@ -16,13 +16,13 @@ void BettingInput::attach(const Touchables& nodes) {
 
 int BettingInput::chipAt(stage::Vec2 point) const {
     for (int kind = 0; kind < kBaccaratChipKinds; ++kind) {
-        if (CCRectContainsPoint(point, touchables.chips[kind])) return kind;
+        if (isInTapTarget(point, touchables.chips[kind])) return kind;
     }
     return -1;
 }
 
 bool BettingInput::takes(stage::Sprite* area, stage::Vec2 point) const {
-    return CCRectContainsPoint(point, area) && !isUnderScorePanel(point);
+    return isInTapTarget(point, area) && !isUnderScorePanel(point);
 }
 
 stage::Sprite* BettingInput::areaAt(stage::Vec2 point) const {

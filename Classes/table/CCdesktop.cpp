@@ -74,6 +74,8 @@ const MemberTable<CCdesktop>& CCdesktop::memberTable() {
                                 {"rank", &CCdesktop::rank},
                                 {"slot1", &CCdesktop::slot1},
                                 {"slot2", &CCdesktop::slot2},
+                                {"rankPlate", &CCdesktop::rankPlate},
+                                {"daysPlate", &CCdesktop::daysPlate},
                                 {"achieveButton", &CCdesktop::achieveButton},
                                 {"messagePlace", &CCdesktop::messagePlace},
                                 {"winnerBanner", &CCdesktop::winnerBanner},
@@ -188,6 +190,8 @@ void CCdesktop::attachParts() {
             chipZoneOf(areaSprites[area], {plateOf(selfBetLabels[area]), plateOf(betLabels[area])});
     flights.attach(places);
 
+    taps.attach({&feltRoads, rankPlate.get(), daysPlate.get()});
+
     RoundPresenter::Nodes shown;
     shown.cards = dealPoker.get();
     shown.playerPoint = playerPoint.get();
@@ -276,8 +280,7 @@ bool CCdesktop::onTouchBegan(stage::Touch& touch) {
     if (!input.isPanelHidden()) return false;
     if (finishRunningStep()) return true;
     const stage::Vec2 point = touchPoint(touch);
-    roadsTouched = feltRoads.contains(point);
-    if (roadsTouched) return true;
+    if (taps.begin(point)) return true;
     const int kind = input.chipAt(point);
     if (kind >= 0) {
         pickChip(kind);
@@ -291,9 +294,8 @@ bool CCdesktop::onTouchBegan(stage::Touch& touch) {
 void CCdesktop::onTouchEnded(stage::Touch& touch) {
     const stage::Vec2 point = touchPoint(touch);
     unschedule(&CCdesktop::touchedCallback);
-    if (roadsTouched) {
-        roadsTouched = false;
-        if (feltRoads.contains(point)) resultClick(nullptr);
+    if (taps.isHeld()) {
+        openTapped(taps.end(point));
         return;
     }
     if (!input.canBet()) return;
@@ -312,6 +314,22 @@ void CCdesktop::pickChip(int kind) {
 void CCdesktop::betOnArea(int area) {
     if (area < 0 || area >= kBaccaratAreaNum || !input.canBet()) return;
     bet(input.selectedChip(), areaSprites[area], 0);
+}
+
+void CCdesktop::openTapped(TableTaps::Place place) {
+    switch (place) {
+        case TableTaps::Roads:
+            resultClick(nullptr);
+            break;
+        case TableTaps::Rank:
+            rankClick(nullptr);
+            break;
+        case TableTaps::Days:
+            daysClick(nullptr);
+            break;
+        case TableTaps::None:
+            break;
+    }
 }
 
 void CCdesktop::selectedPay(stage::Sprite* area) {
@@ -518,6 +536,16 @@ void CCdesktop::setupClick(stage::Ref*) {
 void CCdesktop::helpClick(stage::Ref*) {
     click();
     if (input.isBettingOpen()) CCBMyReader::showLayer("helpMain.ccbi", 0);
+}
+
+void CCdesktop::rankClick(stage::Ref*) {
+    click();
+    if (input.isBettingOpen()) CCBMyReader::showLayer("rankLadder.ccbi", 0);
+}
+
+void CCdesktop::daysClick(stage::Ref*) {
+    click();
+    if (input.isBettingOpen()) CCBMyReader::showLayer("daysInfo.ccbi", 0);
 }
 
 void CCdesktop::toolsClick(stage::Ref*) {
