@@ -22,12 +22,22 @@ public:
 
 // PokerAudio::playPokerEffect.
 unsigned int playerEffect(std::string name, bool loop);
+// playerEffect(name, false), unless `atOnce` plays of `name` have begun
+// within the last `seconds` (about the sound's length): many chips set down
+// together sound as a few, and the mix keeps its headroom. 0 when skipped.
+unsigned int playerEffectAtMost(const std::string& name, int atOnce, float seconds);
 // Stops effect `id`; 0 stops every effect.
 void stopEffect(unsigned int id);
+// Plays the effect `name` once at `volume` (a volume being chosen, not yet stored); 0 plays
+// nothing.
+void previewEffect(const std::string& name, double volume);
 // Plays the voice `name` once at "voiceVolume", its "_en" file on a non-Chinese device.
 void playVoice(std::string name);
 // Preloads the click sound (once, at start-up).
 void preLoadEffect();
+// Gives effects and music the shares of full scale under which everything
+// the game plays together stays below clipping (once, at start-up).
+void setUpMixHeadroom();
 // Sends the sound keyframes of every scene timeline through playerEffect (not
 // looping), so they follow the effect volume too (once, at start-up).
 void installSceneSoundPlayer();

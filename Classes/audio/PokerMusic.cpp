@@ -13,6 +13,9 @@ namespace {
 constexpr int kShortestPause = 40;
 constexpr int kPauseSpread = 40;
 
+// The node that counts down: the newest alive.
+PokerMusic* counting = nullptr;
+
 int trackCount() {
     int count = 0;
     while (musicList[count][0] != '\0') ++count;
@@ -21,16 +24,20 @@ int trackCount() {
 
 }  // namespace
 
+float PokerMusic::timeLeft = PokerMusic::kTickSeconds;
+
 PokerMusic* PokerMusic::playMusic(stage::Node* parent) {
     if (!parent) return nullptr;
     stage::RefPtr<PokerMusic> music(new PokerMusic());
     parent->addChild(music);
-    music->timeLeft = kTickSeconds;
+    if (!stage::AudioEngine::shared().isBackgroundMusicPlaying()) timeLeft = kTickSeconds;
+    counting = music.get();
     music->schedule(&PokerMusic::callBack, kTickSeconds);
     return music;
 }
 
 void PokerMusic::callBack(float dt) {
+    if (counting != this) return;
     timeLeft -= dt;
     if (timeLeft > 0) return;
     const double volume = settingVolume(gamedata::Setting::kMusicVolume);
@@ -42,7 +49,7 @@ void PokerMusic::callBack(float dt) {
 }
 
 PokerMusic::~PokerMusic() {
-    stage::AudioEngine::shared().stopBackgroundMusic();
+    if (counting == this) counting = nullptr;
 }
 
 void playMusic(stage::Node* parent) {

@@ -2,7 +2,10 @@
 // Every 5 s it counts down; when its pause is over it plays one of six tracks
 // at random, once, at the player's "musicVolume", and waits 40 to 79 s more.
 // With the volume at 0 no track starts, and every later tick asks again.
-// When the node goes with its scene the music stops.
+// The music goes on from scene to scene: the track playing is not stopped
+// when a node goes with its scene, and the next scene's node takes over the
+// countdown; only a node that finds no track playing waits 5 s for its first.
+// Of nodes alive together (during a scene change) the newest counts.
 #pragma once
 
 #include "stage/nodes/Node.h"
@@ -21,14 +24,15 @@ public:
     // One tick of `dt` seconds.
     void callBack(float dt);
 
-    float getTimeLeft() const { return timeLeft; }
+    // Seconds until the next track, shared from node to node.
+    static float getTimeLeft() { return timeLeft; }
 
     ~PokerMusic() override;
 
 private:
     PokerMusic() = default;
 
-    float timeLeft = kTickSeconds;  // seconds until the next track
+    static float timeLeft;  // seconds until the next track
 };
 
 // PokerMusic::playMusic.

@@ -227,6 +227,24 @@ void BaccaratControl::betJetton(int seat, int area, int chip) {
     BetBook(bet).place(seat, area, chip);
 }
 
+bool BaccaratControl::isSqueezeOn() {
+    return readSetting(gamedata::Setting::kSqueezeCards) > 0.5;
+}
+
+void BaccaratControl::setSqueezeOn(bool on) {
+    writeSetting(gamedata::Setting::kSqueezeCards, on ? 1.0 : 0.0);
+}
+
+bool BaccaratControl::toggleSqueeze() {
+    const bool on = !isSqueezeOn();
+    setSqueezeOn(on);
+    return on;
+}
+
+bool BaccaratControl::takeBackJetton(int area, int chip) {
+    return BetBook(bet).remove(0, area, chip);
+}
+
 void BaccaratControl::countBetNum() {
     BetBook(bet).recount();
 }

@@ -66,6 +66,8 @@ public:
     void betJetton(int area, int chip);
     // One chip of kind `chip` from `seat` on `area`; the table scene enforces the limits.
     void betJetton(int seat, int area, int chip);
+    // Takes one chip of kind `chip` of seat 0 back off `area`; false when it has none there.
+    bool takeBackJetton(int area, int chip);
     // Recomputes the derived counts of the current bets.
     void countBetNum();
     // Chips of a seat: on one area and kind; chip -1: on the area; area -1 and
@@ -128,6 +130,16 @@ public:
     matchHistory::PlayerHistory readHistory();
     // The match in play, or the last one played in this run.
     const matchHistory::Match& currentMatch() const;
+
+    // --- Settings ---
+
+    // The player squeezes the cards of the side holding the larger stake
+    // ("squeezeCards" of the settings); off when never set.
+    bool isSqueezeOn();
+    // Stores the squeeze setting at once.
+    void setSqueezeOn(bool on);
+    // Switches it and returns the new value.
+    bool toggleSqueeze();
 
     // --- Match rating ---
 

@@ -12,6 +12,16 @@ void BetBook::place(int seat, int area, int chip) {
     ++bets.betJetton[seat][area][chip];
 }
 
+bool BetBook::remove(int seat, int area, int chip) {
+    if (seat < 0 || seat >= kBaccaratSeatNum || area < 0 || area >= kBaccaratAreaNum || chip < 0 ||
+        chip >= kBaccaratChipKinds)
+        return false;
+    int32_t& placed = bets.betJetton[seat][area][chip];
+    if (placed <= 0) return false;
+    --placed;
+    return true;
+}
+
 void BetBook::recount() {
     for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         bets.userBetNum[seat] = 0;

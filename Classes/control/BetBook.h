@@ -13,6 +13,8 @@ public:
 
     // One chip of kind `chip` from `seat` on `area`; the table scene enforces the limits.
     void place(int seat, int area, int chip);
+    // Takes one chip of kind `chip` of `seat` off `area`; false when there is none.
+    bool remove(int seat, int area, int chip);
     // Recomputes the chips and money per seat and area from the chips placed.
     void recount();
     // Chips of a seat: on one area and kind; chip -1: on the area; area -1 and

@@ -2,11 +2,17 @@
 
 #include "control/BaccaratControl.h"
 
-ChipRefusal humanChipRefusal(BaccaratControl& control, int area, int chip) {
-    if (control.getBetJetton(0, -1, -1) >= kTableChipLimit) return ChipRefusal::tooManyChips;
-    const int64_t staked = int64_t{control.getBetScore(0, -1)} + control.getBetJettonScore(chip);
+ChipRefusal stakeGrowthRefusal(BaccaratControl& control, int chips, int64_t money) {
+    if (control.getBetJetton(0, -1, -1) + chips > kTableChipLimit) return ChipRefusal::tooManyChips;
+    const int64_t staked = int64_t{control.getBetScore(0, -1)} + money;
     if (control.getHighestPay() < staked) return ChipRefusal::ceiling;
     if (control.readUserInfo(0).totalScore < staked) return ChipRefusal::money;
+    return ChipRefusal::accepted;
+}
+
+ChipRefusal humanChipRefusal(BaccaratControl& control, int area, int chip) {
+    const ChipRefusal growth = stakeGrowthRefusal(control, 1, control.getBetJettonScore(chip));
+    if (growth != ChipRefusal::accepted) return growth;
     const bool bothSides =
         (area == BaccaratPlayer && control.getBetJetton(0, BaccaratBanker, -1) > 0) ||
         (area == BaccaratBanker && control.getBetJetton(0, BaccaratPlayer, -1) > 0);

@@ -12,6 +12,8 @@ namespace {
 
 // The knob stands this far beyond the end of the filled part.
 constexpr int kKnobGap = 5;
+// What a let-go effect knob plays: a chip set down, short and clear.
+constexpr char kEffectPreviewSound[] = "jettonBet.ogg";
 
 void storeSetting(const char* key, double value) {
     BaccaratControl::writeSetting(key, value);
@@ -31,7 +33,8 @@ const MemberTable<gameSetup>& gameSetup::memberTable() {
                                                  {"voiceUncheck", &gameSetup::voiceUncheck},
                                                  {"fastCheck", &gameSetup::fastCheck},
                                                  {"fastUncheck", &gameSetup::fastUncheck},
-                                                 {"gameSetupInterace", &gameSetup::interfaceRoot}});
+                                                 {"gameSetupInterace", &gameSetup::interfaceRoot},
+                                                 {"squeezeCheck", &gameSetup::squeezeCheck}});
     return members;
 }
 
@@ -71,6 +74,9 @@ bool gameSetup::onTouchBegan(stage::Touch& touch) {
     } else if (CCRectContainsPoint(p, voiceCheck)) {
         voiceValue = voiceValue == 1.0 ? 0.0 : 1.0;
         showVoice();
+    } else if (squeezeCheck && CCRectContainsPoint(p, squeezeCheck)) {
+        squeezeOn = !squeezeOn;
+        showSqueeze();
     } else if (CCRectContainsPoint(p, fastCheck)) {
         fastPlay = !fastPlay;
         showFastPlay();
@@ -92,6 +98,12 @@ stage::Sprite* gameSetup::knobOfTrackAt(stage::Vec2 p) const {
 
 void gameSetup::onTouchMoved(stage::Touch& touch) {
     dragTo(touchPoint(touch));
+}
+
+void gameSetup::onTouchEnded(stage::Touch&) {
+    if (dragged == soundBar.get() && hasSliders())
+        previewEffect(kEffectPreviewSound, drawnValue(soundSolid, soundBar));
+    dragged = nullptr;
 }
 
 void gameSetup::dragTo(stage::Vec2 p) {
@@ -130,6 +142,11 @@ void gameSetup::showVoice() {
         voiceCheck->setDisplayFrameWithName(voiceValue == 1.0 ? kCheckedFrame : kUncheckedFrame);
 }
 
+void gameSetup::showSqueeze() {
+    if (squeezeCheck)
+        squeezeCheck->setDisplayFrameWithName(squeezeOn ? kCheckedFrame : kUncheckedFrame);
+}
+
 void gameSetup::showFastPlay() {
     if (fastCheck) fastCheck->setDisplayFrameWithName(fastPlay ? kCheckedFrame : kUncheckedFrame);
 }
@@ -142,6 +159,8 @@ void gameSetup::readGameSetup() {
     showProcess(soundSolid, soundBar, effectValue);
     voiceValue = voiceValue > 0.5 ? 1.0 : 0.0;
     showVoice();
+    squeezeOn = BaccaratControl::shared().isSqueezeOn();
+    showSqueeze();
     fastPlay = BaccaratControl::shared().isFastPlay();
     showFastPlay();
 }
@@ -154,6 +173,7 @@ void gameSetup::writeGameSetup() {
     storeSetting(gamedata::Setting::kMusicVolume, musicValue);
     storeSetting(gamedata::Setting::kEffectVolume, effectValue);
     storeSetting(gamedata::Setting::kVoiceVolume, voiceValue);
+    BaccaratControl::shared().setSqueezeOn(squeezeOn);
     BaccaratControl::shared().setFastPlay(fastPlay);
     stage::AudioEngine::shared().setBackgroundMusicVolume(static_cast<float>(musicValue));
     stage::AudioEngine::shared().setEffectsVolume(static_cast<float>(effectValue));

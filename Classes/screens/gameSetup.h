@@ -1,9 +1,10 @@
 // The settings pop-up ("gameSetup.ccbi"): two sliders for the music and the
-// effect volume, a check box for the dealer's voice and one for fast play.
-// The values come from the "setting" section of custom.dat (fast play
-// through the controller); the music volume is heard while its knob is
-// dragged, and all are stored and applied when the pop-up is closed. While open it takes every
-// touch at -128, so nothing beneath reacts.
+// effect volume, check boxes for the dealer's voice, fast play and squeezing
+// the cards. The values come from the "setting" section of custom.dat (fast
+// play and the squeeze through the controller); the music volume is heard
+// while its knob is dragged, the effect volume as a short sound when its
+// knob is let go, and all are stored and applied when the pop-up is closed.
+// While open it takes every touch at -128, so nothing beneath reacts.
 //
 // Touches are tested in scene coordinates against the members, and the knobs
 // move in their parent's coordinates: the file keeps the slider sprites as
@@ -30,12 +31,14 @@ public:
     bool onTouchBegan(stage::Touch& touch) override;
     // Drags the knob taken at the touch's beginning.
     void onTouchMoved(stage::Touch& touch) override;
+    // A let-go effect knob plays a chip at the volume it shows.
+    void onTouchEnded(stage::Touch& touch) override;
 
     // Draws a slider at `value` (0 to 1): the filled part cut to length, the knob at its end.
     void showProcess(stage::Sprite* solid, stage::Sprite* knob, double value);
-    // Shows the three stored values.
+    // Shows the stored values.
     void readGameSetup();
-    // Stores the three values as drawn and hands the volumes to the audio engine.
+    // Stores the values as drawn and hands the volumes to the audio engine.
     void writeGameSetup();
     // Click, store, close.
     void closeClick(stage::Ref* sender);
@@ -43,6 +46,7 @@ public:
     double getMusicValue() const { return musicValue; }
     double getEffectValue() const { return effectValue; }
     double getVoiceValue() const { return voiceValue; }
+    bool isSqueezeChecked() const { return squeezeOn; }
     bool getFastPlay() const { return fastPlay; }
     int getTravel() const { return travel; }
 
@@ -61,6 +65,7 @@ private:
     // A slider's value as drawn, from its filled part's width.
     double drawnValue(stage::Sprite* solid, stage::Sprite* knob) const;
     void showVoice();
+    void showSqueeze();
     void showFastPlay();
 
     stage::RefPtr<stage::Sprite> musicBack;  // "musicBack": music track
@@ -75,6 +80,7 @@ private:
     stage::RefPtr<stage::Sprite> fastCheck;     // "fastCheck": shows the fast play switch
     stage::RefPtr<stage::Sprite> fastUncheck;   // "fastUncheck": the box beneath it
     stage::RefPtr<stage::Node> interfaceRoot;   // "gameSetupInterace": the panel
+    stage::RefPtr<stage::Sprite> squeezeCheck;  // "squeezeCheck": shows the squeeze switch's state
 
     int travel = 0;                    // knob travel in points: fill width - knob width + 5
     double baseScale = 0;              // musicSolid's x scale when loaded
@@ -83,6 +89,7 @@ private:
     double voiceValue = 0;             // 1 on, 0 off
     double musicValue = 0;             // 0 to 1
     double effectValue = 0;            // 0 to 1
+    bool squeezeOn = false;            // the player squeezes the cards
     bool fastPlay = false;             // the round's animations at half time
 };
 

@@ -46,6 +46,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     director.getTextureCache().decodeAhead(kFirstScreenPictures);
     registerSceneLoaders(stage::LoaderLibrary::shared());
     preLoadEffect();
+    setUpMixHeadroom();
     installSceneSoundPlayer();
     installBackKey();
     stage::Keyboard::shared().setKeyHandler(tableKeyPressed);

@@ -78,6 +78,7 @@ inline constexpr char kSection[] = "setting";
 inline constexpr char kMusicVolume[] = "musicVolume";    // number 0..1
 inline constexpr char kEffectVolume[] = "effectVolume";  // number 0..1
 inline constexpr char kVoiceVolume[] = "voiceVolume";    // number, 1 on, 0 off
+inline constexpr char kSqueezeCards[] = "squeezeCards";  // number, 1 on, 0 (or absent) off
 inline constexpr char kFastPlay[] = "fastPlay";  // bool, the round's animations at half time
 }  // namespace Setting
 

@@ -58,8 +58,12 @@ bool BettingInput::press(stage::Sprite* area) {
 }
 
 std::string BettingInput::refusalOf(int kind, int area) {
+    return refusalText(humanChipRefusal(BaccaratControl::shared(), area, kind));
+}
+
+std::string BettingInput::refusalText(ChipRefusal refusal) {
     BaccaratControl& control = BaccaratControl::shared();
-    switch (humanChipRefusal(control, area, kind)) {
+    switch (refusal) {
         case ChipRefusal::accepted:
             return {};
         case ChipRefusal::tooManyChips:

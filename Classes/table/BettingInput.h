@@ -7,6 +7,7 @@
 #include <string>
 
 #include "baccarat/BaccaratType.h"
+#include "control/BetLimits.h"
 #include "control/MatchConstants.h"
 #include "stage/nodes/Sprite.h"
 
@@ -62,6 +63,8 @@ public:
 
     // The player's words for why a chip of `kind` on `area` cannot go down; empty when it can.
     static std::string refusalOf(int kind, int area);
+    // The player's words for `refusal`; empty for an accepted chip.
+    static std::string refusalText(ChipRefusal refusal);
 
 private:
     bool isUnderScorePanel(stage::Vec2 point) const;

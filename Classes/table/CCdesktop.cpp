@@ -30,6 +30,10 @@ namespace {
 constexpr int kShownSeats = 5;
 // Z-order of the score panel once it has been opened: above the table's pop-ups.
 constexpr int kPanelZOrder = 101;
+// Chips set down together sound as at most two at a time (the sound lasts 0.2 s).
+constexpr int kChipSoundsAtOnce = 2;
+constexpr float kChipSoundSeconds = 0.2f;
+constexpr float kBlockSoundSeconds = 0.3f;
 
 TBaccaratDestop* table() {
     return BaccaratControl::shared().getBaccaratDesktop();
@@ -78,6 +82,10 @@ const MemberTable<CCdesktop>& CCdesktop::memberTable() {
                                 {"winnerText", &CCdesktop::winnerText},
                                 {"betsBanner", &CCdesktop::betsBanner},
                                 {"dealButton", &CCdesktop::dealButton},
+                                {"roundBar", &CCdesktop::roundBar},
+                                {"autoChoices", &CCdesktop::autoChoices},
+                                {"autoCounter", &CCdesktop::autoCounter},
+                                {"openButton", &CCdesktop::openButton},
                                 {"roundNum", &CCdesktop::roundNum},
                                 {"matchNumTitle_localize", &CCdesktop::matchNumTitle},
                                 {"leftCards", &CCdesktop::leftCards},
@@ -110,7 +118,10 @@ const SelectorTable<CCdesktop>& CCdesktop::selectorTable() {
         {"setupClick:", &CCdesktop::setupClick}, {"toolsClick:", &CCdesktop::toolsClick},
         {"helpClick:", &CCdesktop::helpClick},   {"resultClick:", &CCdesktop::resultClick},
         {"playClick:", &CCdesktop::playClick},   {"cleanClick:", &CCdesktop::cleanClick},
-        {"sameClick:", &CCdesktop::sameClick},   {"honorClick:", &CCdesktop::honorClick}};
+        {"sameClick:", &CCdesktop::sameClick},   {"honorClick:", &CCdesktop::honorClick},
+        {"undoClick:", &CCdesktop::undoClick},   {"doubleClick:", &CCdesktop::doubleClick},
+        {"autoClick:", &CCdesktop::autoClick},   {"autoRoundsClick:", &CCdesktop::autoRoundsClick},
+        {"openClick:", &CCdesktop::openClick}};
     return selectors;
 }
 
@@ -193,12 +204,30 @@ void CCdesktop::attachParts() {
     presenter.attach(shown);
 
     reveal.attach(dealPoker.get(), playerPoint.get(), bankerPoint.get());
+    RevealSequence::SideHold hold;
+    hold.holds = [this](int side) { return side == squeezedSide(); };
+    hold.open = [this](int, const std::vector<stage::Sprite*>& cards,
+                       std::function<void()> opened) {
+        cardSqueeze->hold(cards, std::move(opened));
+    };
+    reveal.setSideHold(std::move(hold));
 
     BettingCall::Nodes called;
     called.banner = betsBanner.get();
     std::copy(std::begin(areaSprites), std::end(areaSprites), called.areas);
     called.dealButton = dealButton.get();
     bettingCall.attach(called);
+    RoundShortcuts::Nodes buttons;
+    copyNodes(jetons, buttons.chips);
+    buttons.bar = roundBar.get();
+    buttons.autoChoices = autoChoices.get();
+    buttons.autoCounter = autoCounter.get();
+    shortcuts.attach(buttons);
+
+    // Above the table, so a drag that begins on a waiting card is the squeeze's.
+    cardSqueeze = CardSqueeze::create(kTouchPriority);
+    addChild(cardSqueeze);
+    cardSqueeze->setOpenButton(openButton.get());
 }
 
 void CCdesktop::shadowLabels() {
@@ -312,8 +341,13 @@ void CCdesktop::touchedCallback(float) {
     if (input.canBet()) bet(input.selectedChip(), input.pressedArea(), 0);
 }
 
+stage::Sprite* CCdesktop::areaSprite(int area) const {
+    return area >= 0 && area < kBaccaratAreaNum ? areaSprites[area] : nullptr;
+}
+
 void CCdesktop::refuse(const std::string& message) {
-    playerEffect("block.ogg", false);
+    // A rebet refused chip by chip sounds once, not once a chip.
+    playerEffectAtMost("block.ogg", 1, kBlockSoundSeconds);
     showMessage(message, kRefusalSeconds);
 }
 
@@ -373,7 +407,7 @@ void CCdesktop::releaseSprite(stage::Node* node) {
 }
 
 void CCdesktop::playBetEffect() {
-    playerEffect("jettonBet.ogg", false);
+    playerEffectAtMost("jettonBet.ogg", kChipSoundsAtOnce, kChipSoundSeconds);
 }
 
 // --- Computer bets ---
@@ -445,11 +479,20 @@ void CCdesktop::cleanClick(stage::Ref* sender) {
     if (!input.isBettingOpen()) return;
     if (dealPoker) dealPoker->runTimeline("clean cards");
     clearDesktopInfo(sender != nullptr);
+    shortcuts.showBar(true);
 }
 
 void CCdesktop::sameClick(stage::Ref* sender) {
     click();
     if (!input.isBettingOpen()) return;
+    if (shortcuts.isRebetDown()) {
+        dealRound();
+        return;
+    }
+    repeatLastBets(sender);
+}
+
+void CCdesktop::repeatLastBets(stage::Ref* sender) {
     cleanClick(sender);
     BaccaratControl& control = BaccaratControl::shared();
     for (int area = 0; area < kBaccaratAreaNum; ++area) {
@@ -543,10 +586,53 @@ void CCdesktop::newMatchCallback(stage::Node*) {
     showMessage(RoundPresenter::welcomeText(table()->currentLevel()), kWelcomeSeconds);
     input.pick(0);
     runTimeline("select slot1");
+    shortcuts.showBar(true);
+}
+
+void CCdesktop::undoClick(stage::Ref*) {
+    click();
+    undoLastChip();
+}
+
+void CCdesktop::doubleClick(stage::Ref*) {
+    click();
+    doubleStakes();
+}
+
+void CCdesktop::autoClick(stage::Ref*) {
+    click();
+    shortcuts.toggleAutoChoices();
+}
+
+void CCdesktop::autoRoundsClick(stage::Ref* sender) {
+    click();
+    if (auto* button = dynamic_cast<stage::Node*>(sender)) startAutoPlay(button->getTag());
+}
+
+int CCdesktop::squeezedSide() {
+    BaccaratControl& control = BaccaratControl::shared();
+    if (!control.isSqueezeOn() || shortcuts.isAutoPlaying()) return -1;
+    const int32_t player = control.getBetScore(0, BaccaratPlayer);
+    const int32_t banker = control.getBetScore(0, BaccaratBanker);
+    if (player == banker) return -1;
+    return player > banker ? RevealSequence::kPlayer : RevealSequence::kBanker;
+}
+
+void CCdesktop::openWaitingCards() {
+    if (cardSqueeze) cardSqueeze->openAll();
+}
+
+void CCdesktop::openClick(stage::Ref*) {
+    click();
+    openWaitingCards();
 }
 
 void CCdesktop::playClick(stage::Ref*) {
     click();
+    dealRound();
+}
+
+void CCdesktop::dealRound() {
     if (!input.isBettingOpen() || isMatchEnd()) return;
     BaccaratControl& control = BaccaratControl::shared();
     if (control.getBetJetton(0, -1, -1) == 0) {
@@ -562,6 +648,7 @@ void CCdesktop::playClick(stage::Ref*) {
     showDealGlow();
     bettingCall.endCall();
     presenter.hideRoundResults();
+    shortcuts.showBar(false);
     // A welcome still up would lie over the cards being dealt.
     HideMessages();
     instantShowComputerBetAction();
@@ -648,6 +735,7 @@ void CCdesktop::settleJettonCallBack(stage::Node*) {
         bettingCall.call(pace);
     }
     scheduleOnce(&CCdesktop::roundEndDelayCallback, kRoundEndSeconds * pace);
+    shortcuts.bettingReopened();
 }
 
 void CCdesktop::roundEndDelayCallback(float) {

@@ -23,10 +23,12 @@
 #include "table/BettingInput.h"
 #include "table/CCdealCards.h"
 #include "table/CCscorePanel.h"
+#include "table/CardSqueeze.h"
 #include "table/ChipFlights.h"
 #include "table/FeltRoads.h"
 #include "table/RevealSequence.h"
 #include "table/RoundPresenter.h"
+#include "table/RoundShortcuts.h"
 #include "table/TableBoard.h"
 #include "table/TableTaps.h"
 
@@ -90,6 +92,10 @@ public:
                               void (CCdesktop::*callBack)(stage::Node*));
     void releaseSprite(stage::Node* node);
     void playBetEffect();
+    // The bet area `area` (0 to 4), or null.
+    stage::Sprite* areaSprite(int area) const;
+    // The refusal sound and `message` for 1 s.
+    void refuse(const std::string& message);
 
     // --- Computer bets ---
     void showComputerBetAction();
@@ -99,7 +105,11 @@ public:
     // --- Clearing and buttons ---
     void clearDesktopInfo(bool ownOnly);
     void cleanClick(stage::Ref* sender);
+    // REBET; pressed again on the bets it put down, it deals them.
     void sameClick(stage::Ref* sender);
+    // The last round's bets, each chip checked; `sender` given: only the player's chips cleared
+    // first.
+    void repeatLastBets(stage::Ref* sender);
     void homeClick(stage::Ref* sender);
     void homeClickCallback(stage::Ref* sender);
     void scoresClick(stage::Ref* sender);
@@ -115,8 +125,27 @@ public:
     void daysClick(stage::Ref* sender);
     void honorClick(stage::Ref* sender);
 
+    // --- The round's shortcuts (RoundShortcuts), for buttons, keys and clicks ---
+    void undoLastChip() { shortcuts.undoLastChip(); }
+    void doubleStakes() { shortcuts.doubleStakes(); }
+    bool rebetAndDeal() { return shortcuts.rebetAndDeal(); }
+    void startAutoPlay(int rounds) { shortcuts.startAutoPlay(rounds); }
+    void stopAutoPlay() { shortcuts.stopAutoPlay(); }
+    const RoundShortcuts& roundShortcuts() const { return shortcuts; }
+    void undoClick(stage::Ref* sender);
+    void doubleClick(stage::Ref* sender);
+    void autoClick(stage::Ref* sender);
+    // A round count button: its tag is the number of rounds.
+    void autoRoundsClick(stage::Ref* sender);
+    // The cards waiting for the player's squeeze turn over at once (OPEN, the Space key).
+    void openWaitingCards();
+    void openClick(stage::Ref* sender);
+    const CardSqueeze& squeeze() const { return *cardSqueeze; }
+
     // --- The round ---
     void playClick(stage::Ref* sender);
+    // DEAL without its click: the player's stake dealt, or the refusal of none.
+    void dealRound();
     void dealCardsCallback();
     void roundEndAction();
     void showSettleAction();
@@ -152,10 +181,13 @@ private:
     static const CallbackTable<CCdesktop>& callbackTable();
 
     void attachParts();
+    // The side whose cards the player squeezes: the one holding the larger of
+    // the player's stakes on Player and Banker, while the squeeze is on and
+    // auto-play is not; -1 for none.
+    int squeezedSide();
     void shadowLabels();
     // `operation` of this scene as a flight's call, or none.
     ChipFlights::FlightCall flightCall(void (CCdesktop::*operation)(stage::Node*));
-    void refuse(const std::string& message);
     // Opens what the tapped place shows.
     void openTapped(TableTaps::Place place);
     // A pop-up message of the table, where it hides no bet area.
@@ -195,6 +227,11 @@ private:
     stage::RefPtr<stage::Label> winnerText;          // "winnerText": who won, and the pairs
     stage::RefPtr<stage::Node> betsBanner;           // "betsBanner": the call to bet
     stage::RefPtr<stage::MenuItemImage> dealButton;  // "dealButton": DEAL
+    stage::RefPtr<stage::Node> roundBar;             // "roundBar": undo, double, auto
+    stage::RefPtr<stage::Node> autoChoices;          // "autoChoices": 5, 10, 25 rounds
+    stage::RefPtr<stage::Label> autoCounter;         // "autoCounter": the auto round of how many
+    stage::RefPtr<stage::Node> openButton;           // "openButton": shown while cards wait
+    stage::RefPtr<CardSqueeze> cardSqueeze;          // the cards waiting for the player's hand
 
     TableBoard board;
     FeltRoads feltRoads;
@@ -206,6 +243,7 @@ private:
     BettingCall bettingCall;
     RoundListener roundListener;
     float pace = 1;  // of the round being played: 1, or kFastPace
+    RoundShortcuts shortcuts{*this, flights};
 };
 
 using CCdesktopLoader = CCBClassLoader<CCdesktop>;

@@ -63,10 +63,22 @@ void ChipFlights::forgetAll() {
     for (auto& seat : onTable) {
         for (auto& chips : seat) chips.clear();
     }
+    ownOrder.clear();
 }
 
 void ChipFlights::lay(int seat, int area, stage::Sprite* chip) {
     onTable[seat][area].push_back(chip);
+    if (seat == 0) ownOrder.push_back(area);
+}
+
+ChipFlights::LaidChip ChipFlights::takeLastOwn() {
+    if (ownOrder.empty()) return {};
+    const int area = ownOrder.back();
+    ownOrder.pop_back();
+    Chips& chips = onTable[0][area];
+    LaidChip last{chips.back(), area};
+    chips.pop_back();
+    return last;
 }
 
 bool ChipFlights::takeTagged(int seat, int area, int tag) {
@@ -156,6 +168,7 @@ stage::Vec2 ChipFlights::around(stage::Node* node) const {
 }
 
 void ChipFlights::takeBack(int seats, stage::Node* tray) {
+    ownOrder.clear();
     for (int seat = 0; seat < seats; ++seat) {
         for (auto& chips : onTable[seat]) {
             for (const auto& chip : chips) flyHome(chip.get(), tray, 0, 1.0f, nullptr, nullptr);
@@ -166,6 +179,7 @@ void ChipFlights::takeBack(int seats, stage::Node* tray) {
 
 void ChipFlights::settle(const roundResult& result, float baseDelay, const FlightCall& onGone) {
     pending = 0;
+    ownOrder.clear();
     BaccaratControl& control = BaccaratControl::shared();
     for (int seat = 0; seat < kBaccaratSeatNum; ++seat) {
         for (int area = 0; area < kBaccaratAreaNum; ++area) {

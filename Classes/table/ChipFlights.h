@@ -58,6 +58,13 @@ public:
     void forgetAll();
     // `chip` lies on `area` for `seat`, after the chips there.
     void lay(int seat, int area, stage::Sprite* chip);
+    // The player's chip laid last, taken off its list (still on the felt),
+    // and its area; no chip when the player has none down.
+    struct LaidChip {
+        stage::RefPtr<stage::Sprite> chip;
+        int area = -1;
+    };
+    LaidChip takeLastOwn();
     // Takes the chip tagged `tag` of `seat` on `area` off its list and off the
     // table, stopped; false when there is none.
     bool takeTagged(int seat, int area, int tag);
@@ -101,6 +108,7 @@ private:
     std::function<void()> setOffSound;
     Places places;
     Chips onTable[kBaccaratSeatNum][kBaccaratAreaNum];
+    std::vector<int> ownOrder;  // the area of each of the player's chips, in the order laid
     // The settlement flights on their way, with their reports.
     std::vector<std::pair<stage::RefPtr<stage::Sprite>, FlightCall>> landing;
     int pending = 0;

@@ -61,7 +61,15 @@ bool tableKeyPressed(const stage::KeyPress& key) {
     switch (key.key) {
         case stage::Key::Space:
         case stage::Key::Enter:
-            table->playClick(table);
+            // Cards waiting for the player's squeeze turn over; else the round is dealt.
+            if (table->squeeze().isWaiting()) {
+                table->openWaitingCards();
+            } else {
+                table->playClick(table);
+            }
+            return true;
+        case stage::Key::Backspace:
+            table->undoLastChip();
             return true;
         case stage::Key::F1:
             table->helpClick(table);

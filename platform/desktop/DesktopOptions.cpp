@@ -238,6 +238,9 @@ stage::CommandLine declaredCommandLine() {
                    "'key T NAME' (Tab, Shift+Tab, Return, Space, P, Shift+P, 1, F1, Escape...) "
                    "and 'shot N FILE'");
     line.addOption("audio-record", "FILE", "the sounds asked for, one line each");
+    line.addFlag("sound",
+                 "open the sound device and run frames at real time (with "
+                 "SDL_AUDIODRIVER=disk the mix goes to SDL_DISKAUDIOFILE)");
     return line;
 }
 
@@ -289,6 +292,8 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
             options.headless = true;
         } else if (given.name == "mute") {
             options.mute = true;
+        } else if (given.name == "sound") {
+            options.sound = true;
         } else if (!applyValueOption(name, given.value, options, result.error, seconds) &&
                    result.error.empty()) {
             const bool timed = name == "--seconds" || name == "--tap";

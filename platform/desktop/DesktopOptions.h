@@ -60,6 +60,7 @@ struct DesktopOptions {
     bool version = false;
     bool headless = false;
     bool mute = false;            // no sound device opened
+    bool sound = false;           // headless: the sound device opened, frames at real time
     int frames = 0;               // headless: frames to run; 0 with --seconds unset: 1
     std::vector<TapAt> taps;      // headless: taps in time order
     std::vector<DragAt> drags;    // headless: drags and holds in time order

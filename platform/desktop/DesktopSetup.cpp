@@ -90,7 +90,7 @@ stage::DriverOptions driverOptionsFor(const DesktopOptions& options) {
     driver.width = options.width;
     driver.height = options.height;
     driver.headless = options.headless;
-    driver.openAudioDevice = !options.headless && !options.mute;
+    driver.openAudioDevice = (!options.headless || options.sound) && !options.mute;
     driver.title = TRANS("银月牌局");
     driver.resizable = true;
     return driver;

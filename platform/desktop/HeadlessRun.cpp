@@ -134,10 +134,15 @@ std::string describeAudioRecord(const std::vector<stage::AudioRequest>& record) 
 
 int runHeadless(stage::Driver& driver, const DesktopOptions& options) {
     bool written = true;
+    const Uint64 start = SDL_GetTicks64();
     for (int frame = 1; frame <= options.frames; ++frame) {
         handGestures(driver, options, frame);
         driver.step(1.0f / kFramesPerSecond);
         written = saveShots(driver, options.shots, frame) && written;
+        // Heard, the frames keep time with the sound device.
+        const Uint64 due = start + static_cast<Uint64>(frame) * 1000 / kFramesPerSecond;
+        if (options.sound && SDL_GetTicks64() < due)
+            SDL_Delay(static_cast<Uint32>(due - SDL_GetTicks64()));
     }
     handGestures(driver, options, options.frames + 1);
     if (!options.audioRecordFile.empty())

@@ -20,6 +20,7 @@
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 #include "stage/input/Keyboard.h"
+#include "stage/input/SecondaryClick.h"
 #include "stage/internal/FontCache.h"
 #include "stage/internal/Renderer.h"
 #include "stage/nodes/ScrollView.h"
@@ -336,6 +337,8 @@ bool Driver::handleEvent(const SDL_Event& event) {
             if (event.button.button == SDL_BUTTON_LEFT) {
                 mouseDown = true;
                 touchDownAtPixel(event.button.x, event.button.y);
+            } else if (event.button.button == SDL_BUTTON_RIGHT) {
+                SecondaryClick::click();
             }
             break;
         case SDL_MOUSEMOTION:

@@ -65,8 +65,8 @@ bool AudioEngine::openDevice() {
     Mix_AllocateChannels(32);
     deviceOpen = true;
     sounds = std::make_shared<Sounds>();
-    Mix_Volume(-1, mixerVolume(effectsVolume));
-    Mix_VolumeMusic(mixerVolume(musicVolume));
+    Mix_Volume(-1, mixerVolume(effectsVolume * effectsGain));
+    Mix_VolumeMusic(mixerVolume(musicVolume * musicGain));
     // What was asked for before the device opened.
     for (const std::string& path : preloaded) sounds->chunkFor(path);
     if (musicPlaying) startMusic();
@@ -130,7 +130,7 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
             Mix_Chunk* chunk = sounds->chunkFor(path);
             const int channel = chunk ? Mix_PlayChannel(-1, chunk, loop ? -1 : 0) : -1;
             if (channel >= 0) {
-                Mix_Volume(channel, mixerVolume(effectsVolume));
+                Mix_Volume(channel, mixerVolume(effectsVolume * effectsGain));
                 sounds->idOnChannel[channel] = id;
             } else if (!chunk) {
                 id = 0;
@@ -173,7 +173,15 @@ void AudioEngine::resumeAllEffects() {
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume = std::clamp(volume, 0.0f, 1.0f);
     note({AudioRequest::Kind::EffectsVolume, "", false, 0, effectsVolume});
-    if (deviceOpen) Mix_Volume(-1, mixerVolume(effectsVolume));
+    if (deviceOpen) Mix_Volume(-1, mixerVolume(effectsVolume * effectsGain));
+}
+
+void AudioEngine::setMixGains(float effects, float music) {
+    effectsGain = std::clamp(effects, 0.0f, 1.0f);
+    musicGain = std::clamp(music, 0.0f, 1.0f);
+    if (!deviceOpen) return;
+    Mix_Volume(-1, mixerVolume(effectsVolume * effectsGain));
+    Mix_VolumeMusic(mixerVolume(musicVolume * musicGain));
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
@@ -239,7 +247,7 @@ bool AudioEngine::isBackgroundMusicPlaying() const {
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume = std::clamp(volume, 0.0f, 1.0f);
     note({AudioRequest::Kind::MusicVolume, "", false, 0, musicVolume});
-    if (deviceOpen) Mix_VolumeMusic(mixerVolume(musicVolume));
+    if (deviceOpen) Mix_VolumeMusic(mixerVolume(musicVolume * musicGain));
 }
 
 void AudioEngine::end() {

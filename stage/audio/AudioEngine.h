@@ -70,6 +70,11 @@ public:
     void setEffectsVolume(float volume);
     float getEffectsVolume() const { return effectsVolume; }
 
+    // The share of full scale effects and music get under their volumes (0 to
+    // 1, clamped; 1 by default), so that sounds heard together leave the mix
+    // headroom instead of clipping. Volumes read and recorded stay as set.
+    void setMixGains(float effects, float music);
+
     // Replaces the music with `file`, played once or looping; a missing file is
     // logged, and remembered until filesArrived() or other music is asked for.
     void playBackgroundMusic(const std::string& file, bool loop = false);
@@ -101,6 +106,8 @@ private:
     std::vector<AudioRequest> record;
     float effectsVolume = 1;
     float musicVolume = 1;
+    float effectsGain = 1;
+    float musicGain = 1;
     unsigned nextId = 1;
     bool musicPlaying = false;
     bool musicPaused = false;

@@ -155,10 +155,34 @@ TEST_F(Audio, MusicTicksEvery5SecondsAndWaits40To79AfterATrack) {
     EXPECT_EQ(music().size(), 1u);
     game->frames(20);
     EXPECT_EQ(music().size(), 2u);
-    // Leaving the scene stops the music.
+}
+
+TEST_F(Audio, MusicGoesOnAcrossASceneChangeAndTheNextSceneCountsOn) {
+    stage::RefPtr<stage::Scene> menu = stage::Scene::create();
+    stage::Director::shared().runWithScene(menu);
+    PokerMusic::playMusic(menu);
+    game->frames(5 * 60 + 2);
+    ASSERT_EQ(music().size(), 1u);
+    const float left = PokerMusic::getTimeLeft();
+    EXPECT_GT(left, PokerMusic::kTickSeconds);
+
+    // The menu goes with its node; the table's node takes over: no stop, no new track.
     stage::AudioEngine::shared().clearRecord();
-    node->removeFromParent(true);
-    EXPECT_EQ(record().back().kind, Kind::StopMusic);
+    stage::RefPtr<stage::Scene> table = stage::Scene::create();
+    PokerMusic* next = PokerMusic::playMusic(table);
+    stage::Director::shared().replaceScene(table);
+    menu = nullptr;
+    game->frames(10 * 60);
+    for (const stage::AudioRequest& r : record()) {
+        EXPECT_NE(r.kind, Kind::StopMusic);
+        EXPECT_NE(r.kind, Kind::PlayMusic);
+    }
+    EXPECT_TRUE(stage::AudioEngine::shared().isBackgroundMusicPlaying());
+    EXPECT_FLOAT_EQ(next->getTimeLeft(), left - 10);
+    // Of two nodes alive together only the newest counts down.
+    PokerMusic::playMusic(table);
+    game->frames(5 * 60);
+    EXPECT_FLOAT_EQ(PokerMusic::getTimeLeft(), left - 15);
 }
 
 TEST_F(Audio, NoTrackAtMusicVolumeZeroUntilTheVolumeRises) {

@@ -256,3 +256,26 @@ TEST_F(KeyboardPlay, AWholeRoundAtTheTableByKeys) {
 }
 
 }  // namespace
+
+TEST_F(KeyboardPlay, BackspaceUndoesTheLastChipAndSpaceOpensTheSqueezedCards) {
+    open("en");
+    ASSERT_TRUE(tabTo("btnStart_zh.png"));
+    key(SDLK_RETURN);
+    run->frames(4 * 60);
+    CCdesktop* table = run->find<CCdesktop>();
+    ASSERT_NE(table, nullptr);
+    BaccaratControl& control = BaccaratControl::shared();
+    control.setSqueezeOn(true);
+    key(SDLK_b);
+    key(SDLK_t);
+    key(SDLK_BACKSPACE);
+    EXPECT_EQ(control.getBetJetton(0, BaccaratTie, -1), 0) << "the last chip is taken back";
+    EXPECT_EQ(control.getBetJetton(0, BaccaratBanker, -1), 1);
+    key(SDLK_SPACE);
+    for (int frame = 0; frame < 5 * 60 && !table->squeeze().isWaiting(); ++frame) run->frames(1);
+    ASSERT_TRUE(table->squeeze().isWaiting()) << "the Banker's cards wait for the player";
+    key(SDLK_SPACE);
+    // Turned within 0.15 s, before any third card could arrive to wait.
+    run->frames(10);
+    EXPECT_FALSE(table->squeeze().isWaiting()) << "Space turns them";
+}

@@ -7,6 +7,7 @@
 #include "bridge/LocalLeaderboard.h"
 #include "control/BaccaratControl.h"
 #include "frame/CCBMyReader.h"
+#include "frame/TouchHelpers.h"
 #include "roads/RoundSequence.h"
 #include "screens/AchieveList.h"
 #include "screens/CCMyProgressBar.h"
@@ -250,10 +251,50 @@ stage::Node* scorePanel(ScreenOnStage& on) {
     return on.tableRun().desk()->bound<CCscorePanel>("myScorePanel");
 }
 
+// The Banker's cards waiting for the player's squeeze, the first peeled by a
+// finger that is still on it, the Player's revealed, OPEN shown.
+stage::Node* tableSqueeze(ScreenOnStage& on) {
+    if (!tableBetting(on)) return nullptr;
+    TableRun& run = on.tableRun();
+    BaccaratControl::shared().setSqueezeOn(true);
+    run.press("btnDeal_zh.png");
+    for (int frame = 0; frame < 10 * 60 && !run.desk()->squeeze().isWaiting(); ++frame)
+        run.game().frames(1);
+    if (!run.desk()->squeeze().isWaiting()) return nullptr;
+    stage::Sprite* card = run.desk()->bound<CCdealCards>("dealPoker")->getCard(1, 0);
+    const stage::Rect box = getTrueArea(card);
+    stage::Driver& driver = run.game().driver();
+    driver.touchDown({box.getMaxX() - 2, box.getMinY() + 2});
+    driver.touchMove({box.getMidX(), box.getMidY()});
+    run.wait(0.2f);
+    return on.running();
+}
+
+// The felt cleared by REBET, with the round's shortcuts and auto-play's round counts up.
+stage::Node* tableShortcuts(ScreenOnStage& on) {
+    if (!tableSettled(on)) return nullptr;
+    TableRun& run = on.tableRun();
+    run.press("btnRebet_zh.png");
+    run.press("btnAuto_zh.png");
+    run.wait(0.5f);
+    return on.running();
+}
+
+// Auto-play's second round being dealt, its counter on the felt.
+stage::Node* tableAutoPlay(ScreenOnStage& on) {
+    if (!tableShortcuts(on)) return nullptr;
+    TableRun& run = on.tableRun();
+    run.press("btnAuto25.png");
+    if (!run.untilBettingOpens()) return nullptr;
+    run.wait(RoundShortcuts::kAutoPauseSeconds + 0.5f);
+    return on.running();
+}
+
 const std::vector<Screen> kTableScreens = {
     {"tableBetting", tableBetting, 10},   {"tableLongShoe", tableLongShoe, 10},
     {"tableTopLevel", tableTopLevel, 10}, {"tableReveal", tableReveal, 10},
-    {"tableSettled", tableSettled, 10},
+    {"tableSettled", tableSettled, 10},   {"tableShortcuts", tableShortcuts, 10},
+    {"tableAutoPlay", tableAutoPlay, 10}, {"tableSqueeze", tableSqueeze, 10},
 };
 
 // The panel's second page, the casino roads, with its tabs and ask buttons.

@@ -1,10 +1,12 @@
 // The settings pop-up: the stored volumes shown on the sliders and the check
-// boxes (the voice, fast play), knobs dragged within their ends or moved to a tap on their track,
-// the music volume heard while dragging, all three values stored on closing and heard by the next
-// effect and the next music track, and nothing beneath reacting while it is open.
+// boxes (the voice, fast play, the squeeze), a let-go effect knob heard, knobs dragged within
+// their ends or moved to a tap on their track, the music volume heard while dragging, the values
+// stored on closing and heard by the next effect and the next music track, and nothing beneath
+// reacting while it is open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 
 #include "PopUpRun.h"
 #include "audio/PokerAudio.h"
@@ -13,6 +15,7 @@
 #include "screens/gameSetup.h"
 #include "stage/drawing/SpriteFrameCache.h"
 #include "storage/GameData.h"
+#include "storage/fileOperation.h"
 
 using namespace gametest;
 
@@ -302,3 +305,66 @@ TEST_F(Settings, MusicStartsOnceTheSettingsRaiseItsVolume) {
 }
 
 }  // namespace
+
+struct SqueezeCase {
+    const char* what;
+    const char*
+        stored;  // "squeezeCards" as stored: "1" the number 1, other text as text, null absent
+    int taps;
+    bool afterClose;
+};
+
+class SqueezeBox : public Settings, public ::testing::WithParamInterface<SqueezeCase> {};
+
+// Off unless the player has switched it on; a value the game cannot read counts as off.
+TEST_P(SqueezeBox, EachTapTogglesTheSqueezeAndCloseStoresIt) {
+    const SqueezeCase& c = GetParam();
+    openWith(0.5, 0.75, 1.0);
+    setup->removeFromParent(true);
+    const auto store = [](auto value) {
+        fileOperation::writeDocConfig(gamedata::Setting::kSection, gamedata::Setting::kSqueezeCards,
+                                      value, gamedata::kCustomFile, gamedata::passphrase());
+    };
+    if (c.stored && std::string(c.stored) == "1") store(1.0);
+    if (c.stored && std::string(c.stored) != "1") store(c.stored);
+    setup = run->open<gameSetup>("gameSetup.ccbi");
+    ASSERT_NE(setup, nullptr);
+    for (int i = 0; i < c.taps; ++i)
+        run->game().driver().tap(centreOf(setup->bound<stage::Sprite>("squeezeCheck")));
+    EXPECT_EQ(setup->isSqueezeChecked(), c.afterClose);
+    EXPECT_TRUE(shows(setup->bound<stage::Sprite>("squeezeCheck"),
+                      c.afterClose ? gameSetup::kCheckedFrame : gameSetup::kUncheckedFrame));
+    EXPECT_DOUBLE_EQ(setup->getVoiceValue(), 1.0) << "the voice box stays as it was";
+    setup->closeClick(nullptr);
+    EXPECT_EQ(BaccaratControl::shared().isSqueezeOn(), c.afterClose);
+}
+
+INSTANTIATE_TEST_SUITE_P(Taps, SqueezeBox,
+                         ::testing::Values(SqueezeCase{"absent", nullptr, 0, false},
+                                           SqueezeCase{"absent, one tap", nullptr, 1, true},
+                                           SqueezeCase{"on, one tap", "1", 1, false},
+                                           SqueezeCase{"on, two taps", "1", 2, true},
+                                           SqueezeCase{"unreadable", "yes", 0, false}),
+                         [](const ::testing::TestParamInfo<SqueezeCase>& info) {
+                             std::string name = info.param.what;
+                             std::erase_if(name, [](char ch) {
+                                 return !std::isalnum(static_cast<unsigned char>(ch));
+                             });
+                             return name;
+                         });
+
+TEST_F(Settings, TheEffectKnobLetGoPlaysAShortSoundAtItsVolume) {
+    openWith(0.5, 0.75, 1.0);
+    drag(setup->bound<stage::Sprite>("soundBar"), -60);
+    const double drawn = valueOfFill(widthOf(setup->bound<stage::Sprite>("soundSolid")));
+    const std::vector<stage::AudioRequest> asked = plays();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].file, "jettonBet.ogg");
+    EXPECT_FLOAT_EQ(stage::AudioEngine::shared().getEffectsVolume(), static_cast<float>(drawn));
+    // The music knob and the boxes play nothing of their own; a knob dragged to 0 is silent.
+    stage::AudioEngine::shared().clearRecord();
+    drag(setup->bound<stage::Sprite>("musicBar"), 40);
+    run->game().driver().tap(centreOf(setup->bound<stage::Sprite>("voiceCheck")));
+    drag(setup->bound<stage::Sprite>("soundBar"), -400);
+    EXPECT_TRUE(plays().empty());
+}

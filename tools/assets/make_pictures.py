@@ -12,6 +12,7 @@ import levels
 import portraits
 import ranks
 import roads
+import round_buttons
 import screens
 import sheets
 import table
@@ -37,6 +38,7 @@ def main():
         "popups": screens.popup_frames(),
         "help": screens.help_frames(),
         "result": screens.result_sheet_frames(),
+        "round": round_buttons.frames(),
     }
     for name, frames in sheet_list.items():
         sheets.write_sheet(ROOT, name, frames)
