@@ -10,9 +10,12 @@ trap 'rm -rf "$gallery"' EXIT
 "$root/tools/screen-gallery.sh" "$gallery" > /dev/null
 shots="$root/platform/desktop/linux/screenshots"
 mkdir -p "$shots"
-for pair in en/01-menu:menu en/15-tableBetting:table-betting zh/17-tableReveal:table-reveal \
-        en/04-matchSelection:match-selection; do
+# Gallery pictures are numbered in the walk's order; they are found by their screen's name.
+for pair in en/menu:menu en/tableBetting:table-betting zh/tableReveal:table-reveal \
+        en/matchSelection:match-selection; do
     from="${pair%%:*}"
-    cp "$gallery/1136x640-${from%%/*}/${from#*/}.png" "$shots/${pair#*:}.png"
+    picture=("$gallery/1136x640-${from%%/*}/"[0-9]*-"${from#*/}.png")
+    [ -f "${picture[0]}" ] || { echo "metainfo-screenshots: no ${from} in the gallery" >&2; exit 1; }
+    cp "${picture[0]}" "$shots/${pair#*:}.png"
 done
 ls "$shots"
