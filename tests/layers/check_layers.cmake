@@ -54,7 +54,8 @@ set(layers
     "bench/startup:platform/desktop"
     "bench/frame:stage/application"
     "bench/session:platform/desktop"
-    "bench/table:control")
+    "bench/table:control"
+    "bench/moments:platform/desktop")
 
 # Folders that only the folders naming them in the table may include.
 set(private_folders stage/internal)
