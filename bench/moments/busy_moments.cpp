@@ -1,9 +1,9 @@
-// The game's busiest moments in a window, frame by frame: a settlement of
-// 150 chips (30 of each seat) over the bet areas, 20 messages shown at once, and the roads view
-// opened on a 200-round shoe. Each frame is timed with a steady clock around
-// the frame's update, drawing and present; prints per moment the frames, the
-// mean, the 99th percentile and the worst frame in ms. moments.sh runs it
-// under Xvfb on one core.
+// The game's busiest moments in a window, frame by frame, after the idle
+// table's: a settlement of 150 chips (30 of each seat) over the bet areas,
+// 20 messages shown at once, and the roads view opened on a 200-round shoe.
+// Each frame is timed with a steady clock around the frame's update, drawing
+// and present; prints per moment the frames, the mean, the 99th percentile
+// and the worst frame in ms. moments.sh runs it under Xvfb on one core.
 //   bench_moments [--size WxH] [--data-dir DIR] [--seed N]
 #include <algorithm>
 #include <chrono>
@@ -93,6 +93,13 @@ bool until(stage::Driver& driver, const std::function<bool()>& done, float secon
         driver.step();
     }
     return done();
+}
+
+// The table open for bets with nothing moving: the floor of every moment.
+void idle(stage::Driver& driver) {
+    Moment moment("idle table");
+    for (int i = 0; i < kFramesPerSecond; ++i) moment.frame(driver);
+    moment.report();
 }
 
 // Each computer seat stakes the most chips a plan holds, of the smallest
@@ -228,6 +235,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     CCdesktop& desk = *shownTable();
+    idle(driver);
     settlement(driver, desk);
     messages(driver);
     roadsView(driver, desk, seed);

@@ -38,15 +38,13 @@ awk '
         return sprintf("%6.2f / %6.2f / %6.2f", v[1], m, v[n])
     }
     {
-        split($0, parts, " frames ")
-        name = parts[1]
-        sub(/ +$/, "", name)
+        name = $0
+        sub(/ +frames .*/, "", name)
         if (!(name in seen)) { seen[name] = 1; order[++count] = name }
-        split(parts[2], f, " +")
-        frames[name] = f[1]
-        mean[name] = mean[name] " " f[3]
-        p99[name] = p99[name] " " f[6]
-        worst[name] = worst[name] " " f[9]
+        frames[name] = $(NF - 9)
+        mean[name] = mean[name] " " $(NF - 7)
+        p99[name] = p99[name] " " $(NF - 4)
+        worst[name] = worst[name] " " $(NF - 1)
     }
     END {
         for (k = 1; k <= count; ++k) {
