@@ -1,19 +1,14 @@
 #include "audio/PokerAudio.h"
 
+#include "control/BaccaratControl.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/reader/AnimationManager.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
 #include "storage/PictureNames.h"
-#include "storage/ValueReads.h"
-#include "storage/fileOperation.h"
 
 double settingVolume(const char* key) {
-    // Read where it lies: the store's typed read would leave a missing volume
-    // in the document as null, and the next save would write that out.
-    const Json::Value& document = *jsonDocRoot(gamedata::kCustomFile, gamedata::passphrase());
-    return valueReads::valueOr<double>(
-        valueReads::member(valueReads::member(document, gamedata::Setting::kSection), key));
+    return BaccaratControl::readSetting(key);
 }
 
 unsigned int PokerAudio::playPokerEffect(std::string name, bool loop) {

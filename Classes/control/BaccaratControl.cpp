@@ -230,6 +230,10 @@ int64_t BaccaratControl::getBetJettonScore(int chip) {
     return bet.jetton[chip];
 }
 
+int64_t BaccaratControl::getHighestPay() {
+    return bet.highestPay;
+}
+
 int32_t BaccaratControl::getBetScore(int seat, int area) {
     return BetBook(bet).money(seat, area);
 }
@@ -280,6 +284,22 @@ void BaccaratControl::saveUserInfo() {
 
 void BaccaratControl::saveConfig() {
     dataFiles::saveDocument();
+}
+
+double BaccaratControl::readSetting(const char* key) {
+    return dataFiles::settingNumber(key);
+}
+
+void BaccaratControl::writeSetting(const char* key, double value) {
+    dataFiles::writeSetting(key, value);
+}
+
+std::vector<std::string> BaccaratControl::takeRecordsKeptAside() {
+    return dataFiles::takeDocumentsKeptAside();
+}
+
+std::vector<std::string> BaccaratControl::takeRecordsCopiedAside() {
+    return dataFiles::takeDocumentsCopiedAside();
 }
 
 void BaccaratControl::readSavedUser(const std::string& id, const std::string& name) {
@@ -336,6 +356,10 @@ int32_t BaccaratControl::getPlayerNum() {
 }
 
 // --- Rewards ---
+
+int64_t BaccaratControl::getGiftEach() {
+    return dataFiles::systemInt(systemKey::kGiftEach);
+}
 
 int32_t BaccaratControl::giftTimeLeft() {
     bool paid = false;

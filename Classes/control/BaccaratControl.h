@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "control/BaccaratBet.h"
 #include "control/BaccaratUser.h"
@@ -69,6 +70,8 @@ public:
     int32_t getBetJetton(int seat, int area, int chip);
     // The value of chip kind `chip`.
     int64_t getBetJettonScore(int chip);
+    // The bet ceiling of the match: the most one seat may stake in a round.
+    int64_t getHighestPay();
     // Money of a seat on an area, narrowed to 32 bits (the level table keeps every
     // stake far below that); area -1: on all areas; seat -1: all seats on the
     // area. Areas outside -1..4 give 0.
@@ -103,6 +106,12 @@ public:
     void saveUserInfo();
     // Writes the in-memory custom.dat to disk.
     void saveConfig();
+    // The damaged records that loading kept aside since the last call, for the
+    // player to be told once.
+    std::vector<std::string> takeRecordsKeptAside();
+    // The records holding values that cannot be read, copied aside before the
+    // save that replaces them since the last call, for the player to be told once.
+    std::vector<std::string> takeRecordsCopiedAside();
     // Switches seat 0 to the record of `id`; a guest's progress moves to a new identity.
     void readSavedUser(const std::string& id, const std::string& name);
     // Seat 0 is signed in with the host, not the guest.
@@ -125,6 +134,8 @@ public:
 
     // --- Rewards ---
 
+    // The money of one casino gift ("giftEach").
+    int64_t getGiftEach();
     // Casino gift: seconds left of a running countdown, 0 when it has just been
     // paid, -1 when seat 0 has too much money for one; a broke seat 0 starts one
     // and gets "giftWait".
@@ -140,6 +151,11 @@ public:
     bool isFastPlay();
     // Stores the setting in custom.dat.
     void setFastPlay(bool on);
+    // A number of the player's settings (the "setting" keys of storage/GameData.h):
+    // 0 when absent; a change is saved at once. They need no match, so asking
+    // does not set the controller up.
+    static double readSetting(const char* key);
+    static void writeSetting(const char* key, double value);
 
     // --- Money formatting ---
 
@@ -151,16 +167,19 @@ public:
     // Chip values: "%dG", "%dM", "%dK" or "%d", no grouping.
     static std::string intToShort(int value);
 
-    // The match state, read directly by the table scene.
-    TBaccaratDestop* desktop = nullptr;    // the table, owned
-    BaccaratUser users[kBaccaratSeatNum];  // index = seat number
-    BaccaratBet bet;                       // bets of the round being prepared
-    BaccaratBet prevBet;                   // bets of the last executed round
-
 private:
+    // Tests set a seat or a stake as it stands (tests/support/ControlAccess.h).
+    friend struct ControlAccess;
+
     void resetSeats();
     // Seat 0 becomes a fresh guest, saved.
     void startGuest();
     void seatComputer(int seat, const Json::Value& profile);
     int64_t levelSmallestChip(int level);
+
+    // The match state, reached through the operations above.
+    TBaccaratDestop* desktop = nullptr;    // the table, owned
+    BaccaratUser users[kBaccaratSeatNum];  // index = seat number
+    BaccaratBet bet;                       // bets of the round being prepared
+    BaccaratBet prevBet;                   // bets of the last executed round
 };

@@ -66,6 +66,12 @@ Json::Value computerProfiles() {
                                          gamedata::kConfigFile, gamedata::passphrase());
 }
 
+Json::Value achievementList() {
+    Json::Value list = fileOperation::readAppSection(gamedata::Achievement::kSection, "",
+                                                     gamedata::kConfigFile, gamedata::passphrase());
+    return list.isArray() ? list : Json::Value(Json::arrayValue);
+}
+
 int intOf(const Json::Value& object, const char* key) {
     return valueReads::memberOr<int>(object, key);
 }
@@ -114,6 +120,27 @@ bool documentExists() {
 Json::Value documentSection(const char* section) {
     return fileOperation::readDocSection(section, "", gamedata::kCustomFile,
                                          gamedata::passphrase());
+}
+
+double settingNumber(const char* key) {
+    // Read where it lies: the store's typed read would leave a missing setting
+    // in the document as null, and the next save would write that out.
+    const Json::Value& document = *jsonDocRoot(gamedata::kCustomFile, gamedata::passphrase());
+    return valueReads::valueOr<double>(
+        valueReads::member(valueReads::member(document, gamedata::Setting::kSection), key));
+}
+
+void writeSetting(const char* key, double value) {
+    fileOperation::writeDocConfig(gamedata::Setting::kSection, key, value, gamedata::kCustomFile,
+                                  gamedata::passphrase());
+}
+
+std::vector<std::string> takeDocumentsKeptAside() {
+    return fileOperation::takeDocumentsKeptAside();
+}
+
+std::vector<std::string> takeDocumentsCopiedAside() {
+    return fileOperation::takeDocumentsCopiedAside();
 }
 
 void keepDocumentAside(const char* reason) {

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace dataFiles {
 
@@ -24,6 +25,8 @@ int64_t star3Base();
 Json::Value levelSetting(int level);
 // config.dat: the "computerUser" array (null when absent).
 Json::Value computerProfiles();
+// config.dat: the "achievement" array (an empty array when absent or not an array).
+Json::Value achievementList();
 
 // A member of a level setting, profile or player record as a 32-bit or a
 // 64-bit integer, a number or a text; 0 or "" when absent, of another type or
@@ -57,6 +60,15 @@ Json::Value documentSection(const char* section);
 void keepDocumentAside(const char* reason);
 // Copies the "setting" section of config.dat into custom.dat (creating it).
 void copyDefaultSettings();
+
+// custom.dat, section "setting": a number (0 when absent or not a number),
+// and its change, saved at once.
+double settingNumber(const char* key);
+void writeSetting(const char* key, double value);
+// The damaged files that loading kept aside since the last call.
+std::vector<std::string> takeDocumentsKeptAside();
+// The files holding values that cannot be read, copied aside since the last call.
+std::vector<std::string> takeDocumentsCopiedAside();
 
 // custom.dat, section "userInfo": a device-wide marker or a player record.
 bool hasUserInfo(const std::string& key);

@@ -120,3 +120,7 @@ bool GameCenter::isUnreadAchievement() {
 void GameCenter::readAchievement() {
     unreadAchievement = false;
 }
+
+Json::Value GameCenter::achievementList() {
+    return dataFiles::achievementList();
+}

@@ -3,6 +3,8 @@
 // reported to the host, with an unread flag for the achievements button.
 #pragma once
 
+#include <json/value.h>
+
 #include <string>
 
 class BaccaratControl;
@@ -33,6 +35,8 @@ public:
     bool isUnreadAchievement();
     // Clears the unread flag (the achievements screen was opened).
     void readAchievement();
+    // The achievements config.dat lists, in its order (an empty array when absent).
+    Json::Value achievementList();
 
 private:
     BaccaratControl& control;

@@ -3,6 +3,7 @@
 #include "cards/RandomDraws.h"
 #include "stage/application/Director.h"
 #include "stage/base/FileUtils.h"
+#include "stage/input/TapTarget.h"
 #include "storage/fileOperation.h"
 
 namespace deviceprofile {
@@ -104,6 +105,8 @@ void setPlayformResolution() {
     stage::FileUtils::shared().setSearchResolutionsOrder(choice.directories);
     director.getView().setDesignResolutionSize(choice.designWidth, choice.designHeight,
                                                stage::ResolutionPolicy::ShowAll);
+    const float pixelsPerPoint = director.getView().getScale();
+    stage::setLeastTapPoints(pixelsPerPoint > 0 ? kLeastTapPixels / pixelsPerPoint : 0);
     fileOperation::setInterfaceFileChooser([](const std::string& name) {
         return deviceprofile::interfaceFileFor(name, frameSize().width, frameSize().height);
     });

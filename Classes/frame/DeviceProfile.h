@@ -13,8 +13,12 @@ bool isLikeiPhone5();
 // Not iPhone-5-like, and width / height at least 1.6458334 (nearest float to 79/48).
 bool isLikeAndroid();
 // Installs the design size (show-all), the resolution directories and the
-// content scale factor chosen from the view's frame size.
+// content scale factor chosen from the view's frame size, and the least tap
+// size (kLeastTapPixels device pixels in design points).
 void setPlayformResolution();
+
+// What a finger taps is never smaller than this, in device pixels, each way.
+inline constexpr float kLeastTapPixels = 40;
 
 namespace deviceprofile {
 

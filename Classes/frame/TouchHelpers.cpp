@@ -2,6 +2,7 @@
 
 #include "frame/CCBCustomClass.h"
 #include "stage/application/Director.h"
+#include "stage/input/TapTarget.h"
 #include "stage/nodes/Menu.h"
 #include "stage/nodes/ScrollView.h"
 
@@ -76,6 +77,10 @@ stage::Vec2 getTruePositon(stage::Node* node, stage::Vec2 point) {
 
 bool CCRectContainsPoint(stage::Vec2 point, stage::Node* node) {
     return node && getTrueArea(node).containsPoint(point);
+}
+
+bool isInTapTarget(stage::Vec2 point, stage::Node* node) {
+    return node && stage::tapTarget(getTrueArea(node)).containsPoint(point);
 }
 
 bool isInEnclosingScrollView(stage::Vec2 point, const stage::Node* node) {

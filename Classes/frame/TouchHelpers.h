@@ -24,6 +24,10 @@ stage::Vec2 getTruePositon(stage::Node* node, stage::Vec2 point);
 // Whether `point` lies in getTrueArea(node), borders included; false with no node.
 bool CCRectContainsPoint(stage::Vec2 point, stage::Node* node);
 
+// Whether `point` lies in getTrueArea(node) grown to the least tap size (a
+// finger's target: stage/input/TapTarget.h); false with no node.
+bool isInTapTarget(stage::Vec2 point, stage::Node* node);
+
 // Whether the scene point `point` lies in the view (borders included) of the
 // nearest scroll view above `node`; true when there is none or it does not clip.
 bool isInEnclosingScrollView(stage::Vec2 point, const stage::Node* node);

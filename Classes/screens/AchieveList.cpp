@@ -7,7 +7,6 @@
 #include "stage/base/TextRef.h"
 #include "storage/Localisation.h"
 #include "storage/ValueReads.h"
-#include "storage/fileOperation.h"
 
 namespace {
 
@@ -30,9 +29,7 @@ std::string badgeText(const Json::Value& achievement, bool earned) {
 }  // namespace
 
 Json::Value AchieveList::achievements() {
-    Json::Value list = fileOperation::readAppSection(gamedata::Achievement::kSection, "",
-                                                     gamedata::kConfigFile, gamedata::passphrase());
-    return list.isArray() ? list : Json::Value(Json::arrayValue);
+    return GameCenter::shared().achievementList();
 }
 
 bool AchieveList::isEarned(const Json::Value& achievement) {

@@ -13,9 +13,7 @@
 #include "stage/actions/IntervalActions.h"
 #include "stage/application/Director.h"
 #include "storage/EnglishPlurals.h"
-#include "storage/GameData.h"
 #include "storage/Localisation.h"
-#include "storage/fileOperation.h"
 #include "widgets/CCPokerSprite.h"
 #include "widgets/CCinfoShow.h"
 #include "widgets/StoreNoticeShow.h"
@@ -27,13 +25,6 @@ constexpr int64_t kBrokeMoney = 99;
 constexpr float kArrivalSeconds = 5;
 constexpr float kShortCountdownSeconds = 1;
 constexpr float kShareNoticeSeconds = 4;
-
-int giftEach() {
-    int gift = 0;
-    fileOperation::readAppConfig(gamedata::System::kSection, gamedata::System::kGiftEach, &gift,
-                                 gamedata::kConfigFile, gamedata::passphrase());
-    return gift;
-}
 
 void click() {
     playerEffect(kClickSound, false);
@@ -114,13 +105,13 @@ void CCmainInterface::showRecordsKeptAside() {
     // The controller's first use, just above, loads the record and keeps a
     // damaged one aside; a record holding values that cannot be read is
     // copied aside before the save that replaces them, here or in play.
-    for (const std::string& path : fileOperation::takeDocumentsKeptAside()) {
+    for (const std::string& path : BaccaratControl::shared().takeRecordsKeptAside()) {
         ShowMessage(this,
                     formatStr(TRANS("游戏记录已损坏，已另存为：\n%s\n现在重新开始。").c_str(),
                               path.c_str()),
                     kKeptAsideSeconds);
     }
-    for (const std::string& path : fileOperation::takeDocumentsCopiedAside()) {
+    for (const std::string& path : BaccaratControl::shared().takeRecordsCopiedAside()) {
         ShowMessage(this,
                     formatStr(TRANS("游戏记录中有无法读取的数值，原记录已另存为：\n%s").c_str(),
                               path.c_str()),
@@ -129,7 +120,9 @@ void CCmainInterface::showRecordsKeptAside() {
 }
 
 void CCmainInterface::showGiftInfo(int secondsLeft, float seconds) {
-    const int gift = giftEach();
+    // The texts count in int; a gift beyond that is shown as the largest.
+    const int gift =
+        static_cast<int>(std::min<int64_t>(BaccaratControl::shared().getGiftEach(), INT32_MAX));
     if (secondsLeft > 0) {
         std::string text =
             formatStr(TRANS("赌场赠送的%d还有%d秒到账，请耐心等待！").c_str(), gift, secondsLeft);

@@ -7,7 +7,6 @@
 #include "frame/TouchHelpers.h"
 #include "stage/audio/AudioEngine.h"
 #include "storage/GameData.h"
-#include "storage/fileOperation.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ namespace {
 constexpr int kKnobGap = 5;
 
 void storeSetting(const char* key, double value) {
-    fileOperation::writeDocConfig(gamedata::Setting::kSection, key, value, gamedata::kCustomFile,
-                                  gamedata::passphrase());
+    BaccaratControl::writeSetting(key, value);
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 #include "stage/input/Keyboard.h"
 #include "storage/Localisation.h"
 #include "table/CCdesktop.h"
+#include "widgets/daysInfo.h"
 #include "widgets/quitChoose.h"
+#include "widgets/rankLadder.h"
 
 namespace {
 
@@ -37,7 +39,8 @@ bool closePopUp(stage::Node* node) {
     return press(node, &quitChoose::cancelClick) || press(node, &signInDialog::cancelClick) ||
            press(node, &showLeaderboard::closeClick) || press(node, &scoresTable::closeClick) ||
            press(node, &gameSetup::closeClick) || press(node, &showAchievement::okClick) ||
-           press(node, &helpMain::close) || press(node, &MatchResultShow::returnClick);
+           press(node, &helpMain::close) || press(node, &MatchResultShow::returnClick) ||
+           press(node, &rankLadder::closeClick) || press(node, &daysInfo::closeClick);
 }
 
 void askToLeave() {

@@ -20,7 +20,9 @@
 #include "table/CClistChips.h"
 #include "table/CCscorePanel.h"
 #include "widgets/CCinfoShow.h"
+#include "widgets/daysInfo.h"
 #include "widgets/quitChoose.h"
+#include "widgets/rankLadder.h"
 
 namespace {
 
@@ -62,6 +64,8 @@ constexpr SceneClassLoader kSceneClasses[] = {
     {"helpRules", makeLoader<helpRulesLoader>},
     {"helpOper", makeLoader<helpOperLoader>},
     {"UIProcess", makeLoader<UIProcessLoader>},
+    {"rankLadder", makeLoader<rankLadderLoader>},
+    {"daysInfo", makeLoader<daysInfoLoader>},
 };
 
 }  // namespace

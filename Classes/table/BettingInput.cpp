@@ -16,13 +16,13 @@ void BettingInput::attach(const Touchables& nodes) {
 
 int BettingInput::chipAt(stage::Vec2 point) const {
     for (int kind = 0; kind < kBaccaratChipKinds; ++kind) {
-        if (CCRectContainsPoint(point, touchables.chips[kind])) return kind;
+        if (isInTapTarget(point, touchables.chips[kind])) return kind;
     }
     return -1;
 }
 
 bool BettingInput::takes(stage::Sprite* area, stage::Vec2 point) const {
-    return CCRectContainsPoint(point, area) && !isUnderScorePanel(point);
+    return isInTapTarget(point, area) && !isUnderScorePanel(point);
 }
 
 stage::Sprite* BettingInput::areaAt(stage::Vec2 point) const {
@@ -66,7 +66,7 @@ std::string BettingInput::refusalOf(int kind, int area) {
             return formatStr(TRANS("投注筹码总数不能超过%d!").c_str(), kTableChipLimit);
         case ChipRefusal::ceiling:
             return formatStr(TRANS("不能超过最高投注限制：$%s!").c_str(),
-                             BaccaratControl::longlongToStr(control.bet.highestPay).c_str());
+                             BaccaratControl::longlongToStr(control.getHighestPay()).c_str());
         case ChipRefusal::money:
             return TRANS("你的余额不足!");
         case ChipRefusal::bothSides:

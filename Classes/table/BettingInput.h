@@ -29,7 +29,8 @@ public:
 
     // The kind of the tray chip at `point` (0 to 2), or -1.
     int chipAt(stage::Vec2 point) const;
-    // True when `area` takes a touch at `point`: not under the shown score panel.
+    // True when `area` takes a touch at `point` (within its tap target): not
+    // under the shown score panel.
     bool takes(stage::Sprite* area, stage::Vec2 point) const;
     // The first area in area order that takes a touch at `point`, or null.
     stage::Sprite* areaAt(stage::Vec2 point) const;

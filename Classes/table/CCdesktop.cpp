@@ -70,6 +70,8 @@ const MemberTable<CCdesktop>& CCdesktop::memberTable() {
                                 {"rank", &CCdesktop::rank},
                                 {"slot1", &CCdesktop::slot1},
                                 {"slot2", &CCdesktop::slot2},
+                                {"rankPlate", &CCdesktop::rankPlate},
+                                {"daysPlate", &CCdesktop::daysPlate},
                                 {"achieveButton", &CCdesktop::achieveButton},
                                 {"messagePlace", &CCdesktop::messagePlace},
                                 {"winnerBanner", &CCdesktop::winnerBanner},
@@ -177,6 +179,8 @@ void CCdesktop::attachParts() {
             chipZoneOf(areaSprites[area], {plateOf(selfBetLabels[area]), plateOf(betLabels[area])});
     flights.attach(places);
 
+    taps.attach({&feltRoads, rankPlate.get(), daysPlate.get()});
+
     RoundPresenter::Nodes shown;
     shown.cards = dealPoker.get();
     shown.playerPoint = playerPoint.get();
@@ -247,8 +251,7 @@ bool CCdesktop::onTouchBegan(stage::Touch& touch) {
     if (!input.isPanelHidden()) return false;
     if (finishRunningStep()) return true;
     const stage::Vec2 point = touchPoint(touch);
-    roadsTouched = feltRoads.contains(point);
-    if (roadsTouched) return true;
+    if (taps.begin(point)) return true;
     const int kind = input.chipAt(point);
     if (kind >= 0) {
         pickChip(kind);
@@ -262,9 +265,8 @@ bool CCdesktop::onTouchBegan(stage::Touch& touch) {
 void CCdesktop::onTouchEnded(stage::Touch& touch) {
     const stage::Vec2 point = touchPoint(touch);
     unschedule(&CCdesktop::touchedCallback);
-    if (roadsTouched) {
-        roadsTouched = false;
-        if (feltRoads.contains(point)) resultClick(nullptr);
+    if (taps.isHeld()) {
+        openTapped(taps.end(point));
         return;
     }
     if (!input.canBet()) return;
@@ -283,6 +285,22 @@ void CCdesktop::pickChip(int kind) {
 void CCdesktop::betOnArea(int area) {
     if (area < 0 || area >= kBaccaratAreaNum || !input.canBet()) return;
     bet(input.selectedChip(), areaSprites[area], 0);
+}
+
+void CCdesktop::openTapped(TableTaps::Place place) {
+    switch (place) {
+        case TableTaps::Roads:
+            resultClick(nullptr);
+            break;
+        case TableTaps::Rank:
+            rankClick(nullptr);
+            break;
+        case TableTaps::Days:
+            daysClick(nullptr);
+            break;
+        case TableTaps::None:
+            break;
+    }
 }
 
 void CCdesktop::selectedPay(stage::Sprite* area) {
@@ -477,6 +495,16 @@ void CCdesktop::helpClick(stage::Ref*) {
     if (input.isBettingOpen()) CCBMyReader::showLayer("helpMain.ccbi", 0);
 }
 
+void CCdesktop::rankClick(stage::Ref*) {
+    click();
+    if (input.isBettingOpen()) CCBMyReader::showLayer("rankLadder.ccbi", 0);
+}
+
+void CCdesktop::daysClick(stage::Ref*) {
+    click();
+    if (input.isBettingOpen()) CCBMyReader::showLayer("daysInfo.ccbi", 0);
+}
+
 void CCdesktop::toolsClick(stage::Ref*) {
     click();
 }
@@ -628,7 +656,7 @@ bool CCdesktop::isMatchEnd() {
     if (!control.isMatchEnd()) return false;
     GameCenter::shared().submitAchievementMatch();
     if (GameCenter::shared().isUnreadAchievement()) presenter.blinkAchieveButton();
-    const bool broke = control.readUserInfo(0).totalScore < control.bet.jetton[0];
+    const bool broke = control.readUserInfo(0).totalScore < control.getBetJettonScore(0);
     if (!presenter.isMatchEndHandled()) {
         matchEndAction();
         presenter.setMatchEndHandled();

@@ -28,6 +28,7 @@
 #include "table/RevealSequence.h"
 #include "table/RoundPresenter.h"
 #include "table/TableBoard.h"
+#include "table/TableTaps.h"
 
 class CCdesktop : public SceneClass<CCdesktop> {
     friend SceneClass<CCdesktop>;
@@ -107,6 +108,9 @@ public:
     void resultClick(stage::Ref* sender);
     // Closes the full roads view; false when it was not open.
     bool closeRoadsView();
+    // The rank ladder and what the days count, from their plates (while betting is open).
+    void rankClick(stage::Ref* sender);
+    void daysClick(stage::Ref* sender);
     void honorClick(stage::Ref* sender);
 
     // --- The round ---
@@ -150,6 +154,8 @@ private:
     // `operation` of this scene as a flight's call, or none.
     ChipFlights::FlightCall flightCall(void (CCdesktop::*operation)(stage::Node*));
     void refuse(const std::string& message);
+    // Opens what the tapped place shows.
+    void openTapped(TableTaps::Place place);
     // A pop-up message of the table, where it hides no bet area.
     void showMessage(const std::string& text, float seconds);
     static stage::Vec2 worldPositionOf(stage::Node* node);
@@ -179,7 +185,8 @@ private:
     stage::RefPtr<stage::Label> selfBetLabels[kBaccaratAreaNum];      // "playerSelfBet" ..
     stage::RefPtr<stage::Label> betLabels[kBaccaratAreaNum];          // "playerBet" ..
     stage::RefPtr<stage::Sprite> rank, slot1, slot2;                  // the rank badge
-    stage::RefPtr<stage::MenuItemImage> achieveButton;                // "achieveButton"
+    stage::RefPtr<stage::Node> rankPlate, daysPlate;    // "rankPlate", "daysPlate": their taps
+    stage::RefPtr<stage::MenuItemImage> achieveButton;  // "achieveButton"
     // "messagePlace": shifts the table's messages off the bet areas.
     stage::RefPtr<stage::Node> messagePlace;
     stage::RefPtr<stage::Sprite> winnerBanner;       // "winnerBanner": shown from the reveal
@@ -189,7 +196,7 @@ private:
 
     TableBoard board;
     FeltRoads feltRoads;
-    bool roadsTouched = false;  // the touch under way began on the roads strip
+    TableTaps taps;
     BettingInput input;
     ChipFlights flights{*this, [this] { playBetEffect(); }};
     RoundPresenter presenter;

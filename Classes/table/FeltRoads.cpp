@@ -75,5 +75,5 @@ void FeltRoads::showCounts() {
 }
 
 bool FeltRoads::contains(stage::Vec2 point) const {
-    return backing && backing->isVisible() && CCRectContainsPoint(point, backing.get());
+    return backing && backing->isVisible() && isInTapTarget(point, backing.get());
 }

@@ -7,8 +7,6 @@
 #include "storage/FormatSpecifiers.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
-#include "storage/ValueReads.h"
-#include "storage/fileOperation.h"
 #include "widgets/RankShowSprites.h"
 
 namespace {
@@ -61,24 +59,18 @@ void TableBoard::showMatch() {
         nodes.matchNumTitle->setString(formatStr(nodes.matchNumTitle->getString().c_str(), level));
     if (nodes.levelTitle)
         nodes.levelTitle->setDisplayFrameWithName(formatStr("level%dTitle.png", level));
-    showChipPictures(level);
+    showChipPictures();
     if (nodes.highestPay)
         nodes.highestPay->setString(
-            BaccaratControl::longlongToStr(BaccaratControl::shared().bet.highestPay));
+            BaccaratControl::longlongToStr(BaccaratControl::shared().getHighestPay()));
     showSeatNames();
 }
 
-void TableBoard::showChipPictures(int level) {
-    const Json::Value levels = fileOperation::readAppSection(
-        gamedata::BaseScore::kSection, "", gamedata::kConfigFile, gamedata::passphrase());
-    if (!levels.isArray() || level < 0 || level >= static_cast<int>(levels.size())) return;
-    const Json::Value& settings = levels[level];
-    const char* const keys[kBaccaratChipKinds] = {gamedata::BaseScore::kJetton1,
-                                                  gamedata::BaseScore::kJetton2,
-                                                  gamedata::BaseScore::kJetton3};
+void TableBoard::showChipPictures() {
+    BaccaratControl& control = BaccaratControl::shared();
     for (int kind = 0; kind < kBaccaratChipKinds; ++kind) {
         if (!nodes.chips[kind]) continue;
-        const int value = valueReads::memberOr<int>(settings, keys[kind]);
+        const int value = static_cast<int>(control.getBetJettonScore(kind));
         nodes.chips[kind]->initWithFile(
             formatStr("sjeton-%s.png", BaccaratControl::intToShort(value).c_str()));
     }

@@ -51,7 +51,8 @@ public:
     void showRank();
 
 private:
-    void showChipPictures(int level);
+    // The chip buttons show the values of the match being played.
+    void showChipPictures();
     void showSeatNames();
 
     Nodes nodes;

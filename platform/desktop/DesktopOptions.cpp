@@ -27,10 +27,13 @@ bool parseNumber(const std::string& text, double& out) {
     return ec == std::errc() && ptr == end && std::isfinite(out);
 }
 
+bool fitsAFloat(double number) {
+    return std::abs(number) <= std::numeric_limits<float>::max();
+}
+
 bool parseFloat(const std::string& text, float& out) {
     double number = 0;
-    if (!parseNumber(text, number) || std::abs(number) > std::numeric_limits<float>::max())
-        return false;
+    if (!parseNumber(text, number) || !fitsAFloat(number)) return false;
     out = static_cast<float>(number);
     return true;
 }
@@ -89,16 +92,14 @@ bool parseDrag(const std::vector<std::string>& words, DragAt& drag) {
     if (n.size() == 4) n = {n[0], n[1], n[2], n[1], n[2], n[3]};
     if (n.size() != 6 || !withinTheRun(n[0]) || !withinTheRun(n[5]) || !withinTheRun(n[0] + n[5]))
         return false;
-    for (std::size_t i = 1; i < 5; ++i) {
-        if (std::abs(n[i]) > std::numeric_limits<float>::max()) return false;
-    }
+    if (!std::all_of(n.begin() + 1, n.end() - 1, fitsAFloat)) return false;
     drag = {static_cast<float>(n[0]), static_cast<float>(n[1]), static_cast<float>(n[2]),
             static_cast<float>(n[3]), static_cast<float>(n[4]), static_cast<float>(n[5])};
     return true;
 }
 
 // A "tap", "drag", "hold" or "key" line: one that gives a time.
-bool isGesture(const std::string& line) {
+bool givesATime(const std::string& line) {
     std::string verb;
     std::istringstream(line) >> verb;
     return verb == "tap" || verb == "drag" || verb == "hold" || verb == "key";
@@ -262,7 +263,7 @@ bool readScript(const std::string& text, DesktopOptions& options, std::string& e
     for (int number = 1; std::getline(lines, line); ++number) {
         if (!readScriptLine(line, options)) {
             error = "script line " + std::to_string(number) + " not understood: " + line +
-                    (isGesture(line) ? timesHint() : "");
+                    (givesATime(line) ? timesHint() : "");
             return false;
         }
     }

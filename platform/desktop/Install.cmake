@@ -47,7 +47,7 @@ and decks; a won match earns up to three stars and opens the next table.
 
 Money, stars, achievements and the players of this computer are kept between
 games. The chips are play money: nothing is bought, won or paid out. The game
-speaks Chinese and English.")
+speaks Chinese and English, and plays with the mouse or the keyboard alone.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Vexmoor <games@vexmoor.invalid>")

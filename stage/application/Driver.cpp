@@ -220,6 +220,8 @@ void Driver::stepSeconds(float seconds) {
 }
 
 void Driver::touchDown(Vec2 point, int id) {
+    // A finger (or the mouse) takes over from the keys: the ring goes.
+    Director::shared().getMenuFocus().hide();
     Director::shared().getTouchDispatcher().touchBegan(id, point);
 }
 void Driver::touchMove(Vec2 point, int id) {
@@ -328,7 +330,6 @@ bool Driver::handleEvent(const SDL_Event& event) {
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) {
                 mouseDown = true;
-                Director::shared().getMenuFocus().hide();
                 touchDownAtPixel(event.button.x, event.button.y);
             }
             break;
@@ -397,6 +398,12 @@ std::optional<KeyPress> keyPressOf(const SDL_Keysym& keysym) {
         case SDLK_RIGHT:
             press.key = Key::Right;
             break;
+        case SDLK_PAGEUP:
+            press.key = Key::PageUp;
+            break;
+        case SDLK_PAGEDOWN:
+            press.key = Key::PageDown;
+            break;
         case SDLK_BACKSPACE:
             press.key = Key::Backspace;
             break;
@@ -446,6 +453,10 @@ void Driver::handleKeyPress(const KeyPress& press, bool repeated) {
             return focus.move(Direction::Left, dispatcher);
         case Key::Right:
             return focus.move(Direction::Right, dispatcher);
+        case Key::PageUp:
+            return focus.scrollPage(Direction::Up, dispatcher);
+        case Key::PageDown:
+            return focus.scrollPage(Direction::Down, dispatcher);
         case Key::Backspace:
             if (typing) return keyboard.deleteBackward();
             break;

@@ -96,7 +96,7 @@ public:
     // Runs frames of the animation interval until `seconds` have passed.
     void stepSeconds(float seconds);
 
-    // Touches at design points (origin lower left).
+    // Touches at design points (origin lower left); they hide the menus' focus ring.
     void touchDown(Vec2 point, int id = 0);
     void touchMove(Vec2 point, int id = 0);
     void touchUp(Vec2 point, int id = 0);
@@ -113,8 +113,8 @@ public:
     // Resizes a resizable window as its user would; nothing otherwise.
     void setWindowSize(int width, int height);
 
-    // One event as the window gets it: mouse buttons and motion become touches
-    // (and hide the focus ring); Esc (or a phone's back button) is the
+    // One event as the window gets it: mouse buttons and motion become touches;
+    // Esc (or a phone's back button) is the
     // keyboard's back key; F11 and Alt+Enter toggle full screen; typed text,
     // Backspace and Enter go to the text field with the focus; Tab, Shift+Tab
     // and the arrows move the menus' focus ring, Enter and Space press its

@@ -27,7 +27,20 @@ public:
 };
 
 // A key that is neither typing nor the back key.
-enum class Key { Tab, Enter, Space, Up, Down, Left, Right, Backspace, F1, Character };
+enum class Key {
+    Tab,
+    Enter,
+    Space,
+    Up,
+    Down,
+    Left,
+    Right,
+    PageUp,
+    PageDown,
+    Backspace,
+    F1,
+    Character
+};
 
 struct KeyPress {
     Key key = Key::Character;

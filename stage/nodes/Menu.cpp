@@ -1,5 +1,6 @@
 #include "stage/nodes/Menu.h"
 
+#include "stage/input/TapTarget.h"
 #include "stage/input/TouchDispatcher.h"
 
 namespace stage {
@@ -27,13 +28,26 @@ bool Menu::isShownOnScreen() const {
     return isRunning();
 }
 
+// An item whose own box holds the point first; else, of the items whose tap
+// target (grown to the least tap size) holds it, the nearest.
 MenuItem* Menu::itemAt(Vec2 worldPoint) const {
+    MenuItem* nearest = nullptr;
+    float nearestDistance = 0;
     for (const auto& child : getChildren()) {
         auto* item = dynamic_cast<MenuItem*>(child.get());
-        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(worldPoint))
-            return item;
+        if (!item || !item->isVisible() || !item->isEnabled()) continue;
+        if (item->containsWorldPoint(worldPoint)) return item;
+        const Rect target = item->tapTargetInWorld();
+        if (!target.containsPoint(worldPoint)) continue;
+        const float dx = worldPoint.x - target.getMidX();
+        const float dy = worldPoint.y - target.getMidY();
+        const float distance = dx * dx + dy * dy;
+        if (!nearest || distance < nearestDistance) {
+            nearest = item;
+            nearestDistance = distance;
+        }
     }
-    return nullptr;
+    return nearest;
 }
 
 bool Menu::onTouchBegan(Touch& touch) {

@@ -7,6 +7,7 @@
 #include "stage/input/TouchDispatcher.h"
 #include "stage/internal/Renderer.h"
 #include "stage/nodes/Menu.h"
+#include "stage/nodes/ScrollView.h"
 
 namespace stage {
 
@@ -15,12 +16,25 @@ namespace {
 // The ring: a bright band with a dark edge outside, so it shows on any colour.
 constexpr Color4B kRingColour{255, 214, 64, 255};
 constexpr Color4B kEdgeColour{40, 20, 0, 220};
+// An arrow scrolls a page by about two lines of text; Page Up and Down by
+// this share of the view.
+constexpr float kArrowScroll = 40;
+constexpr float kPageShare = 0.9f;
 
 bool isShown(const Node* node) {
     for (const Node* n = node; n; n = n->getParent()) {
         if (!n->isVisible()) return false;
     }
     return node->isRunning();
+}
+
+// Whether `node` is `layer` or under it; every node is within no layer (the screen).
+bool isWithin(const Node* node, const Node* layer) {
+    if (!layer) return true;
+    for (const Node* n = node; n; n = n->getParent()) {
+        if (n == layer) return true;
+    }
+    return false;
 }
 
 // The item's box in design points (world space).
@@ -108,6 +122,14 @@ MenuFocus::Reach MenuFocus::reach(const TouchDispatcher& dispatcher) {
             break;
         }
     }
+    // A scroll view takes its touches after the menus: the first on screen in the front layer.
+    for (const TouchDispatcher::Registered& handler : dispatcher.inAskingOrder()) {
+        auto* scroller = dynamic_cast<ScrollView*>(handler.handler);
+        if (scroller && isShown(scroller) && isWithin(scroller, reach.front)) {
+            reach.scroller = scroller;
+            break;
+        }
+    }
     reach.items = inReadingOrder(std::move(reach.items));
     return reach;
 }
@@ -117,7 +139,7 @@ std::vector<MenuItem*> MenuFocus::reachableItems(const TouchDispatcher& dispatch
 }
 
 int MenuFocus::indexIn(const std::vector<MenuItem*>& items) const {
-    const auto found = std::find(items.begin(), items.end(), item.get());
+    const auto found = std::find(items.begin(), items.end(), item);
     return item && found != items.end() ? static_cast<int>(found - items.begin()) : -1;
 }
 
@@ -141,10 +163,30 @@ void MenuFocus::previous(const TouchDispatcher& dispatcher) {
     focus(items[static_cast<std::size_t>(at < 0 ? count - 1 : (at + count - 1) % count)]);
 }
 
+void MenuFocus::scroll(ScrollView* scroller, float points) {
+    if (!scroller) return;
+    const Vec2 offset = scroller->getContentOffset();
+    scroller->setContentOffset({offset.x, offset.y + points});
+}
+
+void MenuFocus::scrollPage(Direction direction, const TouchDispatcher& dispatcher) {
+    ScrollView* scroller = reach(dispatcher).scroller;
+    if (!scroller) return;
+    const float page = scroller->getViewSize().height * kPageShare;
+    scroll(scroller, direction == Direction::Up ? -page : page);
+}
+
 void MenuFocus::move(Direction direction, const TouchDispatcher& dispatcher) {
-    const std::vector<MenuItem*> items = reachableItems(dispatcher);
-    if (!shown || indexIn(items) < 0) return focus(items.empty() ? nullptr : items.front());
-    const Vec2 from = centreOf(item.get());
+    const Reach now = reach(dispatcher);
+    const std::vector<MenuItem*>& items = now.items;
+    const bool vertical = direction == Direction::Up || direction == Direction::Down;
+    if (!shown || indexIn(items) < 0) {
+        // Down on a page with no ring yet reads on rather than jumping to a button.
+        if (vertical && now.scroller)
+            return scroll(now.scroller, direction == Direction::Up ? -kArrowScroll : kArrowScroll);
+        return focus(items.empty() ? nullptr : items.front());
+    }
+    const Vec2 from = centreOf(item);
     const Vec2 way = unitOf(direction);
     MenuItem* nearest = nullptr;
     float best = std::numeric_limits<float>::max();
@@ -159,7 +201,8 @@ void MenuFocus::move(Direction direction, const TouchDispatcher& dispatcher) {
             nearest = candidate;
         }
     }
-    if (nearest) focus(nearest);
+    if (nearest) return focus(nearest);
+    if (vertical) scroll(now.scroller, direction == Direction::Up ? -kArrowScroll : kArrowScroll);
 }
 
 bool MenuFocus::press(const TouchDispatcher& dispatcher) {
@@ -182,26 +225,28 @@ void MenuFocus::follow(const TouchDispatcher& dispatcher, const Node* scene) {
         return;
     }
     const Reach now = reach(dispatcher);
-    if (now.front == front.get()) return;
-    const auto under = std::find_if(beneath.begin(), beneath.end(),
-                                    [&](const Place& place) { return place.front == now.front; });
-    if (under != beneath.end()) {
-        // Back to a layer beneath: the ring as it was there.
-        item = under->item;
-        shown = under->shown;
-        beneath.erase(under, beneath.end());
-    } else {
-        // A pop-up over this layer: the ring, if shown, on its first item.
-        beneath.push_back({front, item, shown});
-        item = now.items.empty() ? nullptr : now.items.front();
+    if (now.front != front) {
+        const auto under = std::find_if(beneath.begin(), beneath.end(), [&](const Place& place) {
+            return place.front == now.front;
+        });
+        if (under != beneath.end()) {
+            // Back to a layer beneath: the ring as it was there.
+            item = under->item;
+            shown = under->shown;
+            beneath.erase(under, beneath.end());
+        } else {
+            // A pop-up over this layer: the ring, if shown, on its first item.
+            beneath.push_back({front, item, shown});
+            item = nullptr;
+        }
+        front = now.front;
     }
-    front = now.front;
     if (indexIn(now.items) < 0) item = now.items.empty() ? nullptr : now.items.front();
 }
 
 void MenuFocus::draw(Renderer& renderer, const AffineTransform& designToPixels) const {
     if (!shown || !item) return;
-    const Rect box = worldBox(item.get());
+    const Rect box = worldBox(item);
     const Vec2 a = designToPixels.apply(box.origin);
     const Vec2 b =
         designToPixels.apply({box.origin.x + box.size.width, box.origin.y + box.size.height});

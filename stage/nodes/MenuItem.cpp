@@ -1,7 +1,11 @@
 #include "stage/nodes/MenuItem.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "stage/base/Log.h"
 #include "stage/drawing/SpriteFrameCache.h"
+#include "stage/input/TapTarget.h"
 #include "stage/nodes/Sprite.h"
 
 namespace stage {
@@ -29,6 +33,15 @@ void MenuItem::unselected() {
 }
 void MenuItem::setEnabled(bool value) {
     enabled = value;
+}
+
+Rect MenuItem::tapTargetInWorld() const {
+    const Size size = getContentSize();
+    const AffineTransform toWorld = getNodeToWorldTransform();
+    const Vec2 low = toWorld.apply({0, 0});
+    const Vec2 high = toWorld.apply({size.width, size.height});
+    return tapTarget({std::min(low.x, high.x), std::min(low.y, high.y), std::abs(high.x - low.x),
+                      std::abs(high.y - low.y)});
 }
 
 bool MenuItem::containsWorldPoint(Vec2 worldPoint) const {

@@ -29,6 +29,8 @@ public:
 
     // Whether a point in world coordinates lies on the item's content.
     bool containsWorldPoint(Vec2 worldPoint) const;
+    // Its box in world points grown to the least tap size (see TapTarget.h).
+    Rect tapTargetInWorld() const;
 
 protected:
     explicit MenuItem(MenuCallback callback);

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlAccess.h"
 #include "ControlFixture.h"
 #include "control/GameClock.h"
 #include "stage/base/Log.h"
@@ -111,6 +112,30 @@ TEST_F(RecordsTest, ADocumentOfTheWrongShapeIsKeptAsideLikeADamagedOne) {
     stage::setLogSink(nullptr);
 }
 
+// The scenes' door to the settings and to the damaged-record notice.
+TEST_F(RecordsTest, SettingsAndRecordsKeptAsideThroughTheController) {
+    auto control = startController("en");
+    EXPECT_DOUBLE_EQ(BaccaratControl::readSetting(gamedata::Setting::kEffectVolume), 0.7);
+    EXPECT_DOUBLE_EQ(BaccaratControl::readSetting("noSuchSetting"), 0);
+    BaccaratControl::writeSetting(gamedata::Setting::kMusicVolume, 0.25);
+    forgetCachedDocuments();
+    const Json::Value setting = customDocument()["setting"];
+    EXPECT_DOUBLE_EQ(setting["musicVolume"].asDouble(), 0.25);
+    EXPECT_DOUBLE_EQ(setting["voiceVolume"].asDouble(), 1.0);
+    EXPECT_DOUBLE_EQ(BaccaratControl::readSetting(gamedata::Setting::kMusicVolume), 0.25);
+    EXPECT_EQ(control->getGiftEach(), kFixtureGiftEach);
+
+    std::ofstream(writableDir + gamedata::kCustomFile, std::ios::binary) << "not a document";
+    forgetCachedDocuments();
+    stage::setLogSink([](std::string_view) {});
+    control = startController("en");
+    stage::setLogSink(nullptr);
+    const std::vector<std::string> aside = control->takeRecordsKeptAside();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_TRUE(aside[0].starts_with(writableDir + "custom.dat.damaged-")) << aside[0];
+    EXPECT_TRUE(control->takeRecordsKeptAside().empty());
+}
+
 // A "lastUserID" that names no record to load goes back to the guest alone:
 // the guest's record is loaded, and every other record, the settings, the
 // markers and unknown sections stay; nothing is kept aside.
@@ -179,8 +204,8 @@ TEST_F(RecordsTest, WrongTypedNumbersAreReadOrTheFileIsCopiedAsideBeforeTheFirst
         EXPECT_EQ(player.guserID, "ann") << c.members;
         EXPECT_EQ(player.totalScore, c.money) << c.members;
         EXPECT_EQ(player.level, c.level) << c.members;
-        control->users[0].totalScore =
-            1000;  // too rich for the gift: reading its marker writes nothing
+        // Too rich for the gift: reading its marker writes nothing.
+        ControlAccess::user(*control, 0).totalScore = 1000;
         EXPECT_EQ(control->giftTimeLeft(), -1);
         EXPECT_TRUE(fileOperation::takeDocumentsCopiedAside().empty()) << "only a save copies";
         control->saveUserInfo();
@@ -322,7 +347,7 @@ TEST_F(RecordsTest, AddedMoneyAndTheGiftStopAtTheTopOfTheRange) {
     loadPlayer(*control, "rich", INT64_MAX - 1, 0);
     EXPECT_EQ(control->addMoney(10), INT64_MAX);
     EXPECT_EQ(control->addMoney(-10), INT64_MAX - 10);
-    control->users[0].totalScore = INT64_MAX - 1;
+    ControlAccess::user(*control, 0).totalScore = INT64_MAX - 1;
     fileOperation::writeDocConfig("userInfo", "giftTime", Json::Int64(INT64_MIN),
                                   gamedata::kCustomFile, gamedata::passphrase());
     EXPECT_EQ(control->giftTimeLeft(), 0);  // a start before all time: due long ago
@@ -333,7 +358,7 @@ TEST_F(RecordsTest, AddedMoneyAndTheGiftStopAtTheTopOfTheRange) {
 TEST_F(RecordsTest, DaysPlayedStopAtTheTopOfTheRange) {
     auto control = startController();
     loadPlayer(*control, "tester", 100000, 0);
-    control->users[0].prestige = INT64_MAX;
+    ControlAccess::user(*control, 0).prestige = INT64_MAX;
     control->judgeUserDays();
     EXPECT_EQ(control->readUserInfo(0).prestige, INT64_MAX);
 }

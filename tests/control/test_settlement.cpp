@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ControlAccess.h"
 #include "ControlFixture.h"
 #include "baccarat/TBaccaratAI.h"
 #include "cards/PublicRandom.h"
@@ -97,9 +98,9 @@ TEST_F(SettlementTest, MoneyFromTheRecordSaturatesInsteadOfWrapping) {
         auto control = startController();
         loadPlayer(*control, "tester", 100000, 0);
         ASSERT_TRUE(control->beginNewMatch(1)) << c.what;
-        control->users[0].totalScore = c.money;
-        control->users[0].matchScore = c.match == INT32_MAX ? 1 : 0;
-        control->bet.betJetton[0][BaccaratPlayer][0] = c.stake;
+        ControlAccess::user(*control, 0).totalScore = c.money;
+        ControlAccess::user(*control, 0).matchScore = c.match == INT32_MAX ? 1 : 0;
+        ControlAccess::bet(*control).betJetton[0][BaccaratPlayer][0] = c.stake;
         control->countBetNum();
         stageOutcome(*control, c.winner);
         control->settle();

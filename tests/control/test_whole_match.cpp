@@ -51,7 +51,7 @@ protected:
     // Seat 0 within the table's limits: its money and the ceiling, never both main sides.
     static void placePlayerChips(BaccaratControl& control, int round) {
         static constexpr int mainAreas[] = {BaccaratBanker, BaccaratPlayer, BaccaratTie};
-        const long long limit = std::min(control.getUserTotalScore(0), control.bet.highestPay);
+        const long long limit = std::min(control.getUserTotalScore(0), control.getHighestPay());
         const auto fits = [&](int chip) {
             return control.getBetScore(0, -1) + control.getBetJettonScore(chip) <= limit;
         };

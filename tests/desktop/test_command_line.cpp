@@ -1,5 +1,6 @@
 // The desktop program's command line: defaults, every option, headless
 // scripts, and clear errors for what it does not understand.
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -98,6 +99,7 @@ TEST(CommandLine, TimesBeyondTheFrameCounterAndShotsAfterTheEnd) {
         {{"--headless", "--frames", "10", "--shot", "11:a.png"}, "frame 11"},
         {{"--headless", "--seconds", "1", "--shot", "61:a.png"}, "frame 61"},
         {{"--headless", "--frames", "99999999999"}, "--frames"},
+        {{"--headless", "--shot", "99999999999:a.png"}, "--shot"},
         {{"--headless", "--seconds", "35000000"}, ""},
         {{"--headless", "--tap", "35000000,10,10", "--frames", "1"}, ""},
         {{"--headless", "--seconds", "1", "--shot", "60:a.png"}, ""},
@@ -157,6 +159,37 @@ TEST(CommandLine, DragAndHoldLines) {
         EXPECT_FALSE(readScript(bad, none, error)) << bad;
         EXPECT_TRUE(none.drags.empty()) << bad;
     }
+}
+
+TEST(CommandLine, KeyLines) {
+    DesktopOptions o;
+    std::string error;
+    ASSERT_TRUE(
+        readScript("key 2 Return\nkey 1 Shift+Tab\nkey 1.5 p\nkey 3 Alt+Return\n"
+                   "key 4 F1\nkey 5 Space\n",
+                   o, error))
+        << error;
+    ASSERT_EQ(o.keys.size(), 6u);
+    EXPECT_EQ(o.keys[0].keycode, SDLK_RETURN);
+    EXPECT_EQ(o.keys[1].keycode, SDLK_TAB);
+    EXPECT_NE(o.keys[1].modifiers & KMOD_SHIFT, 0);
+    EXPECT_EQ(o.keys[2].keycode, SDLK_p);
+    EXPECT_EQ(o.keys[3].modifiers & KMOD_ALT, KMOD_LALT);
+    EXPECT_EQ(o.keys[4].keycode, SDLK_F1);
+    EXPECT_EQ(o.keys[5].keycode, SDLK_SPACE);
+    for (const char* bad : {"key 1 NoSuchKey\n", "key 1\n", "key x Tab\n", "key -1 Tab\n",
+                            "key 1 Shift+\n", "key 1 Tab Tab\n", "key 4e7 Tab\n"}) {
+        DesktopOptions none;
+        EXPECT_FALSE(readScript(bad, none, error)) << bad;
+        EXPECT_NE(error.find("line 1"), std::string::npos) << error;
+    }
+    // In time order after the command line is read, as the run presses them.
+    const ScratchDirectory scratch("baccarat-key-order");
+    const std::string script = scratch.path() + "keys.txt";
+    std::ofstream(script) << "key 2 Return\nkey 1 Tab\n";
+    const ParsedCommandLine parsed = parse({"--headless", "--script", script.c_str()});
+    ASSERT_EQ(parsed.options.keys.size(), 2u);
+    EXPECT_EQ(parsed.options.keys[0].keycode, SDLK_TAB);
 }
 
 TEST(CommandLine, DragsInTimeOrder) {

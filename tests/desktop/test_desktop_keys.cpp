@@ -9,7 +9,10 @@
 #include "frame/CCBMyReader.h"
 #include "screens/gameSetup.h"
 #include "table/CCdesktop.h"
+#include "table/CCscorePanel.h"
+#include "widgets/daysInfo.h"
 #include "widgets/quitChoose.h"
+#include "widgets/rankLadder.h"
 
 using namespace desktoptest;
 
@@ -106,6 +109,22 @@ TEST_F(DesktopKeys, EscClosesTheTablesRoadsViewBeforeAnyQuestion) {
     run->key(SDLK_ESCAPE);
     run->frames(20);
     EXPECT_NE(run->find<quitChoose>(), nullptr);
+}
+
+TEST_F(DesktopKeys, EscClosesTheRankLadderAndTheDaysPopUp) {
+    open("en");
+    ASSERT_TRUE(BaccaratControl::shared().beginNewMatch());
+    CCBMyReader::showScence("desktop.ccbi");
+    run->frames(3 * 60);
+    for (const char* file : {"rankLadder.ccbi", "daysInfo.ccbi"}) {
+        ASSERT_NE(CCBMyReader::showLayer(file, 0), nullptr) << file;
+        run->frames(20);
+        run->key(SDLK_ESCAPE);
+        run->frames(2);
+        EXPECT_EQ(run->find<rankLadder>(), nullptr) << file;
+        EXPECT_EQ(run->find<daysInfo>(), nullptr) << file;
+        EXPECT_EQ(run->find<quitChoose>(), nullptr) << file;
+    }
 }
 
 TEST_F(DesktopKeys, F11AndAltEnterToggleFullScreenAndPlainEnterDoesNot) {

@@ -70,6 +70,10 @@ while read -r name width height; do
 done < "$scratch/shots"
 
 "$usr/games/baccarat" --version | grep -qx "baccarat $version" || fail "the installed program is not $version"
+# The launcher's command finds the program where Debian's PATH has the games.
+launch="$(sed -n 's/^Exec=//p' "$usr/share/applications/$id.desktop")"
+PATH="$usr/games:/usr/bin:/bin" $launch --version | grep -qx "baccarat $version" ||
+    fail "the desktop entry's Exec ($launch) does not start the installed game"
 "$usr/games/baccarat" --headless --frames 1 --data-dir "$scratch/data" --screenshot "$scratch/frame.png"
 [ -s "$scratch/frame.png" ] || fail "no frame drawn"
 [ -f "$scratch/data/custom.dat" ] || fail "the installed game kept no records"

@@ -2,8 +2,8 @@
 # every library a folder links must be allowed by the table below (directly or
 # through the folders it may use), the table itself must have no cycle, every
 # folder with code must be in it, a private folder is included only by the
-# folders that name it, SDL only where the table says, and a class's members
-# are defined in its own folder.
+# folders that name it, SDL only where the table says, no scene or widget
+# includes the store, and a class's members are defined in its own folder.
 #   cmake -DROOT=<source tree> -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
 if(NOT ROOT)
@@ -57,6 +57,10 @@ set(layers
     "bench/table:control"
     "bench/moments:platform/desktop")
 
+# The store, which the scenes and widgets never include: they read and change
+# the player's record and settings through the controller.
+set(store_header Classes/storage/fileOperation.h)
+set(store_refused widgets table screens)
 # Folders that only the folders naming them in the table may include.
 set(private_folders stage/internal)
 # Folders that may include SDL: the stage but its base and reader, the
@@ -210,6 +214,9 @@ foreach(source IN LISTS sources)
         endif()
         set(included ${CMAKE_MATCH_1})
         resolve_include(${source} ${included} target)
+        if(target STREQUAL store_header AND from IN_LIST store_refused)
+            list(APPEND faults "${source}: ${from} includes the store (\"${included}\")")
+        endif()
         folder_of("${target}" to)
         if(to STREQUAL "" OR to STREQUAL from)
             continue()

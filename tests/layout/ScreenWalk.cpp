@@ -122,19 +122,24 @@ stage::Node* tableBetting(ScreenOnStage& on) {
 }
 
 // Betting late in a long shoe: the roads strip full, on its newest columns.
-stage::Node* tableLongShoe(ScreenOnStage& on) {
-    if (!tableBetting(on)) return nullptr;
-    CCdesktop* desk = on.tableRun().desk();
+// Seventy rounds with streaks, ties on ties and pairs, into the strip and the
+// roads view as the table adds them; false when the shoe would not read.
+bool feedLongShoe(CCdesktop* desk) {
     CCscorePanel* panel = desk->bound<CCscorePanel>("myScorePanel");
     std::string error;
     const auto shoe = parseRoundSequence(
         "BBPTPpBBBBBBBTPPPbBPBPPPPPPPBBTBPBBPTPPBBBBPBPBPTTBPBBPBPPBBBPPBPBBPPT", error);
-    if (!shoe) return nullptr;
+    if (!shoe) return false;
     for (const RoadRound& round : *shoe) {
         const auto winner = static_cast<BaccaratType>(round.winner);
         desk->roads().addRound(winner, round.playerPair, round.bankerPair);
         panel->addRound(winner, round.playerPair, round.bankerPair);
     }
+    return true;
+}
+
+stage::Node* tableLongShoe(ScreenOnStage& on) {
+    if (!tableBetting(on) || !feedLongShoe(on.tableRun().desk())) return nullptr;
     on.tableRun().wait(0.2f);
     return on.running();
 }
@@ -201,9 +206,36 @@ stage::Node* scorePanelRoads(ScreenOnStage& on) {
     return panel;
 }
 
+// The roads view late in a long shoe, on its roads page.
+stage::Node* scorePanelLongShoe(ScreenOnStage& on) {
+    if (!tableLongShoe(on)) return nullptr;
+    TableRun& run = on.tableRun();
+    run.press("btnRoad_zh.png");
+    run.wait(1);
+    CCscorePanel* panel = run.desk()->bound<CCscorePanel>("myScorePanel");
+    run.tap(panel->bound<stage::MenuItem>("roadsTab"));
+    run.wait(0.5f);
+    return panel;
+}
+
+// The badges' pop-ups, opened by a tap on their plates while betting.
+stage::Node* tableBadgePopUp(ScreenOnStage& on, const char* plate) {
+    TableRun& run = on.tableRun(3);
+    if (!run.desk()) return nullptr;
+    run.open();
+    const size_t before = on.running()->getChildrenCount();
+    run.tap(run.desk()->bound<stage::Node>(plate));
+    run.wait(0.5f);
+    if (on.running()->getChildrenCount() <= before) return nullptr;
+    return on.running()->getChildren().back().get();
+}
+
 const std::vector<Screen> kScorePanelScreens = {
     {"scorePanel", scorePanel, 6},
     {"scorePanelRoads", scorePanelRoads, 7},
+    {"scorePanelLongShoe", scorePanelLongShoe, 8},
+    {"rankLadder", [](ScreenOnStage& on) { return tableBadgePopUp(on, "rankPlate"); }, 20},
+    {"daysInfo", [](ScreenOnStage& on) { return tableBadgePopUp(on, "daysPlate"); }, 3},
 };
 
 }  // namespace

@@ -34,6 +34,8 @@ public:
     GameStage& game();
     // The table at `level` (the first call decides it).
     TableRun& tableRun(int level = 1);
+    // Whether the screen is the table's (a table run was made).
+    bool isTable() const { return table != nullptr; }
     stage::Scene* running();
     // Runs the scene file `file` and lets it settle; its running scene, or null.
     stage::Node* runScene(const std::string& file);

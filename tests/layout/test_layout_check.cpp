@@ -1,5 +1,6 @@
 // The layout check itself, on small fixtures: it sees a label covered by a
-// picture drawn after it (and only then), whatever draws the picture later.
+// picture drawn after it (and only then), whatever draws the picture later;
+// and a control whose tap target is less than 40 device pixels either way.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -8,9 +9,13 @@
 
 #include "GameStage.h"
 #include "LabelLayout.h"
+#include "TapLayout.h"
 #include "stage/application/Director.h"
+#include "stage/input/TapTarget.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/Layer.h"
+#include "stage/nodes/Menu.h"
+#include "stage/nodes/MenuItem.h"
 #include "stage/nodes/Scene.h"
 #include "stage/nodes/ScrollView.h"
 #include "stage/nodes/Sprite.h"
@@ -98,5 +103,60 @@ TEST_P(CoveredLabels, AreSeenWhenAPictureIsDrawnOverThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, CoveredLabels, ::testing::ValuesIn(kFixtures));
+
+// A button of `width` x `height` points in a menu of a running scene, at a
+// least tap size of `leastPoints`; whether the check finds it too small.
+struct TapFixture {
+    const char* what;
+    float width, height;
+    float leastPoints;  // 0: the target is the button's own box
+    bool hidden;
+    bool tooSmall;
+};
+
+const TapFixture kTapFixtures[] = {
+    {"30 x 30, its own box", 30, 30, 0, false, true},
+    {"60 x 20, its own box: too low", 60, 20, 0, false, true},
+    {"20 x 60, its own box: too narrow", 20, 60, 0, false, true},
+    {"40 x 40, its own box", 40, 40, 0, false, false},
+    {"30 x 30 grown to 40", 30, 30, 40, false, false},
+    {"30 x 30 grown to 35", 30, 30, 35, false, true},
+    {"a hidden 10 x 10", 10, 10, 0, true, false},
+};
+
+class SmallControls : public ::testing::TestWithParam<TapFixture> {};
+
+TEST_P(SmallControls, AreSeenByTheirTapTarget) {
+    const TapFixture& c = GetParam();
+    GameStage game(480, 320, "en");  // a point is a device pixel
+    const float kept = stage::leastTapPoints();
+    stage::setLeastTapPoints(c.leastPoints);
+    stage::RefPtr<stage::Scene> scene = stage::Scene::create();
+    stage::RefPtr<stage::Menu> menu = stage::Menu::create();
+    stage::RefPtr<stage::Sprite> picture = stage::Sprite::create("sjeton-100.png");
+    stage::RefPtr<stage::MenuItemSprite> button =
+        stage::MenuItemSprite::create(picture.get(), nullptr, nullptr, {});
+    button->setContentSize({c.width, c.height});
+    button->setPosition({240, 160});
+    button->setVisible(!c.hidden);
+    menu->addChild(button);
+    scene->addChild(menu);
+    stage::Director::shared().runWithScene(scene);
+    game.frames(1);
+    EXPECT_EQ(!smallButtonFaults(scene.get()).empty(), c.tooSmall) << c.what;
+    // The same box as a place hit-tested by hand.
+    stage::RefPtr<stage::Node> place = stage::Node::create();
+    place->setContentSize({c.width, c.height});
+    scene->addChild(place);
+    // (A place tested by hand is measured whether shown or not.)
+    EXPECT_EQ(!smallPlaceFaults({{"a place", place.get()}}).empty(), c.tooSmall || c.hidden)
+        << c.what;
+    stage::setLeastTapPoints(kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, SmallControls, ::testing::ValuesIn(kTapFixtures),
+                         [](const ::testing::TestParamInfo<TapFixture>& info) {
+                             return "case" + std::to_string(info.index);
+                         });
 
 }  // namespace

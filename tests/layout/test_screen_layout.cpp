@@ -10,6 +10,7 @@
 #include "LabelLayout.h"
 #include "MarkLayout.h"
 #include "ScreenWalk.h"
+#include "TapLayout.h"
 #include "stage/application/Director.h"
 
 namespace gametest {
@@ -48,6 +49,30 @@ protected:
 
 TEST_P(ScreenLayout, LabelsReadWell) {
     expectLabelsFit();
+}
+
+// Every button a finger can reach on the screen, and on the table its chips,
+// bet areas, roads strip and badge plates, takes taps over at least 40
+// device pixels each way.
+TEST_P(ScreenLayout, ControlsAreLargeEnoughToTap) {
+    const auto& [screen, size, language] = GetParam();
+    ScreenOnStage on(size, language);
+    stage::Node* root = screen.show(on);
+    ASSERT_NE(root, nullptr) << screen.name << " did not open";
+    std::vector<std::string> faults = smallButtonFaults(root);
+    if (CCdesktop* desk = on.isTable() ? on.tableRun().desk() : nullptr) {
+        std::vector<TapPlace> places;
+        for (const char* name :
+             {"jeton1", "jeton2", "jeton3", "playerBack", "bankerBack", "tieBack", "playerPairBack",
+              "bankerPairBack", "feltRoads", "rankPlate", "daysPlate"})
+            places.push_back({name, desk->bound<stage::Node>(name)});
+        const std::vector<std::string> more = smallPlaceFaults(places);
+        faults.insert(faults.end(), more.begin(), more.end());
+    }
+    std::string report;
+    for (const std::string& fault : faults) report += "\n  " + fault;
+    EXPECT_TRUE(faults.empty()) << screen.name << " in " << language << " at " << size.width << "x"
+                                << size.height << ":" << report;
 }
 
 std::string caseName(const ::testing::TestParamInfo<Case>& info) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "ControlAccess.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
 #include "control/BetLimits.h"
@@ -56,10 +57,11 @@ void RoundChecks::afterFrame(BaccaratControl& control, int frame) {
 // Seat 0's chips of the round being prepared; those of the round just played
 // stay on the table (and in the bets) until the next chip clears them.
 bool RoundChecks::isPreparingRound(const BaccaratControl& control) {
-    return !std::equal(std::begin(control.bet.betJetton[0]), std::end(control.bet.betJetton[0]),
-                       std::begin(control.prevBet.betJetton[0]), [](const auto& a, const auto& b) {
-                           return std::equal(a, a + kChipKinds, b);
-                       });
+    return !std::equal(
+        std::begin(ControlAccess::bet(control).betJetton[0]),
+        std::end(ControlAccess::bet(control).betJetton[0]),
+        std::begin(ControlAccess::prevBet(control).betJetton[0]),
+        [](const auto& a, const auto& b) { return std::equal(a, a + kChipKinds, b); });
 }
 
 void RoundChecks::checkBetting(BaccaratControl& control, int frame) {
@@ -68,9 +70,9 @@ void RoundChecks::checkBetting(BaccaratControl& control, int frame) {
     const std::int64_t has = control.getUserTotalScore(0);
     if (staked > std::max<std::int64_t>(has, 0))
         fault(frame, "seat 0 has " + money(staked) + " down with " + money(has));
-    if (staked > control.bet.highestPay)
+    if (staked > control.getHighestPay())
         fault(frame, "seat 0 has " + money(staked) + " down, above the ceiling " +
-                         money(control.bet.highestPay));
+                         money(control.getHighestPay()));
     if (control.getBetJetton(0, -1, -1) > kTableChipLimit)
         fault(frame,
               "seat 0 has " + std::to_string(control.getBetJetton(0, -1, -1)) + " chips down");
@@ -87,7 +89,7 @@ void RoundChecks::checkSettledRound(BaccaratControl& control, const Snapshot& no
             for (int chip = 0; chip < kChipKinds; ++chip) {
                 const int placed = control.getPrevBetJetton(seat, area, chip);
                 chips += placed;
-                stake += placed * std::int64_t{control.prevBet.jetton[chip]};
+                stake += placed * std::int64_t{ControlAccess::prevBet(control).jetton[chip]};
             }
         }
         const std::int64_t net = result.seatNet[seat];
@@ -99,9 +101,9 @@ void RoundChecks::checkSettledRound(BaccaratControl& control, const Snapshot& no
                              ", its net is " + money(net));
         if (net < -stake || net > kBestPayout * stake)
             fault(frame, who + ": net " + money(net) + " on a stake of " + money(stake));
-        if (stake > control.prevBet.highestPay)
+        if (stake > ControlAccess::prevBet(control).highestPay)
             fault(frame, who + ": stake " + money(stake) + " above the ceiling " +
-                             money(control.prevBet.highestPay));
+                             money(ControlAccess::prevBet(control).highestPay));
         if (seat == 0) {
             if (stake > last.money[0])
                 fault(frame, who + ": staked " + money(stake) + " with " + money(last.money[0]));

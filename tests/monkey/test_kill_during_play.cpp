@@ -112,7 +112,10 @@ TEST_F(KillDuringPlay, TheRecordLoadsWholeAndKeepsEverySettledRound) {
         std::optional<Reported> last;
         int rounds = 0;
         char line[256];
-        while (rounds < roundsToWait && std::fgets(line, sizeof line, out) != nullptr) {
+        // The first run makes the record: killed before it loaded, there would be
+        // no file yet (a slow start, as under the sanitizers, makes that likely).
+        const auto waiting = [&] { return rounds < roundsToWait || (run == 0 && !last); };
+        while (waiting() && std::fgets(line, sizeof line, out) != nullptr) {
             const auto reported = parseLine(line);
             if (!reported) continue;
             if (reported->when == "loaded" && onDisk) {

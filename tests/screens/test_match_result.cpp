@@ -7,6 +7,7 @@
 #include <set>
 #include <tuple>
 
+#include "ControlAccess.h"
 #include "GameStage.h"
 #include "SceneFileCheck.h"
 #include "ScreenRun.h"
@@ -48,7 +49,7 @@ protected:
         usePlayerRecord(player);
         setVolume("effectVolume", 0.75);
         ASSERT_TRUE(BaccaratControl::shared().beginNewMatch(level));
-        BaccaratControl::shared().users[0].totalScore = money;
+        ControlAccess::user(BaccaratControl::shared(), 0).totalScore = money;
         scene = stage::Scene::create();
         table = stage::RefPtr<Table>(new Table());
         table->setTouchEnabled(true);

@@ -72,7 +72,8 @@ TEST(StartUp, TheFirstSurfaceStartsTheGameAndASecondOneChangesNothing) {
                   "chooseMatch",     "quitChoose",      "chooseMatchAlert", "matchRetry",
                   "infoMessage",     "gameWin",         "gameSetup",        "scoresTable",
                   "listScoreTable",  "showAchievement", "AchieveList",      "helpMain",
-                  "helpIntro",       "helpRules",       "helpOper",         "UIProcess"}));
+                  "helpIntro",       "helpRules",       "helpOper",         "UIProcess",
+                  "rankLadder",      "daysInfo"}));
     EXPECT_TRUE(requested(Kind::PreloadEffect, "clickButton.ogg"));
     ASSERT_NE(director.getRunningScene(), nullptr);
     EXPECT_NE(dynamic_cast<CCmainInterface*>(director.getRunningScene()->getChildren().at(0).get()),

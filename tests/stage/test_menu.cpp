@@ -1,7 +1,9 @@
 // Menus and image menu items: pressed, dragged off and released; a release
 // on the item activates it once; disabled items and menus; image states; a
-// modal layer at -128 that claims everything still lets its own menu work.
+// modal layer at -128 that claims everything still lets its own menu work;
+// items smaller than the least tap size take taps over a grown target.
 #include "StageFixture.h"
+#include "stage/input/TapTarget.h"
 #include "stage/nodes/Layer.h"
 #include "stage/nodes/Menu.h"
 #include "stage/nodes/Sprite.h"
@@ -29,6 +31,7 @@ protected:
     RefPtr<Menu> menu;
     RefPtr<MenuItemImage> item;
     int activations = 0;
+    int lowerActivations = 0;
     Ref* lastSender = nullptr;
 };
 
@@ -72,6 +75,36 @@ TEST_F(MenuTest, BordersCountAndOutsideIsNotClaimed) {
         driver->tap(c.point);
         EXPECT_EQ(activations, c.activations) << c.point.x << "," << c.point.y;
     }
+}
+
+// With a least tap size, an item smaller than it takes taps over a box grown
+// about its centre; its own box wins over a neighbour's grown one, and where
+// two grown boxes meet the nearer item does.
+TEST_F(MenuTest, ASmallItemTakesTapsOverItsGrownTargetAndTheNearerOneWins) {
+    setLeastTapPoints(40);
+    RefPtr<MenuItemImage> below = MenuItemImage::create("button.png", "button.png", "button.png",
+                                                        [this](Ref*) { ++lowerActivations; });
+    below->setPosition(100, 76);  // covers (80..120, 66..86); grown (56..96)
+    menu->addChild(below);
+    struct Tap {
+        Vec2 at;
+        int upper, lower;  // activations after it
+    };
+    const Tap taps[] = {
+        {{100, 115}, 1, 0},  // above the item's box, in its grown target (80..120)
+        {{100, 89}, 2, 0},   // between: nearer the upper item
+        {{100, 86}, 2, 1},   // the lower item's own border
+        {{100, 70}, 2, 2},   // the lower item's own box
+        {{100, 121}, 2, 2},  // beyond every target
+        {{60, 100}, 2, 2},   // beside: only the height grows
+    };
+    for (const Tap& tap : taps) {
+        driver->touchDown(tap.at);
+        driver->touchUp(tap.at);
+        EXPECT_EQ(activations, tap.upper) << tap.at.x << "," << tap.at.y;
+        EXPECT_EQ(lowerActivations, tap.lower) << tap.at.x << "," << tap.at.y;
+    }
+    setLeastTapPoints(0);
 }
 
 TEST_F(MenuTest, DisabledItemsAndMenusAndHiddenMenusClaimNothing) {

@@ -1,7 +1,8 @@
 // The windowed driver on SDL's off-screen video driver: it opens, draws HD
 // pictures at two pixels a point, reads its picture back, and its main loop
 // ends when the director does. A resizable window keeps the frame's pixels
-// and maps the mouse from the resized window back onto them.
+// and maps the mouse from the resized window back onto them. A window can
+// open at a size of its own, in full screen, its frame its drawable's size.
 #include <SDL.h>
 
 #include <cstdlib>
@@ -131,6 +132,48 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Resize>& info) {
         return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
     });
+
+// A window opened at a size of its own, in full screen, the frame taking the
+// window's drawable size, as the desktop program opens its default window.
+class DrawableWindowTest : public StageTest {
+protected:
+    DriverOptions driverOptions() const override {
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        DriverOptions options{1136, 640, false, false, "test", true};
+        options.windowWidth = 900;
+        options.windowHeight = 506;
+        options.frameFromDrawable = true;
+        options.fullScreen = true;
+        return options;
+    }
+    Size designSize() const override { return {1136, 640}; }
+    void TearDown() override {
+        StageTest::TearDown();
+        unsetenv("SDL_VIDEODRIVER");
+    }
+};
+
+TEST_F(DrawableWindowTest, TheFrameIsTheWindowsDrawableAndTheWindowedSizeOutlastsFullScreen) {
+    EXPECT_EQ(driver->frameWidth(), 900);
+    EXPECT_EQ(driver->frameHeight(), 506);
+    EXPECT_TRUE(driver->isFullScreen());
+    int width = 0;
+    int height = 0;
+    driver->windowedSize(width, height);
+    EXPECT_EQ(width, 900) << "the window's size before full screen";
+    EXPECT_EQ(height, 506);
+    scene->addChild(LayerColor::create({0, 0, 80, 255}), -1);
+    driver->step();
+    const Picture picture = driver->readPicture();
+    EXPECT_EQ(picture.width, 900);
+    EXPECT_EQ(picture.height, 506);
+
+    driver->toggleFullScreen();
+    driver->setWindowSize(700, 400);
+    driver->windowedSize(width, height);
+    EXPECT_EQ(width, 700);
+    EXPECT_EQ(height, 400);
+}
 
 }  // namespace
 }  // namespace stage::testing

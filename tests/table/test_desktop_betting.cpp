@@ -75,7 +75,7 @@ TEST(TableOpening, WelcomesOpensBettingAndShowsTheMatch) {
     EXPECT_EQ(desk->bound<stage::Label>("leftCards")->getString(),
               std::to_string(control().getBaccaratDesktop()->shoe.remain));
     EXPECT_EQ(desk->bound<stage::Label>("highestPay")->getString(),
-              BaccaratControl::longlongToStr(control().bet.highestPay));
+              BaccaratControl::longlongToStr(control().getHighestPay()));
     EXPECT_EQ(desk->bound<stage::Label>("player0Name")->getString(), "tester");
     EXPECT_EQ(desk->bound<stage::Label>("player0Score")->getString(), "$100,000");
     EXPECT_EQ(desk->bound<stage::Label>("player1Name")->getString(),
@@ -195,7 +195,7 @@ TEST(TableOpening, AChipValueOutOfRangeReadsAsAbsent) {
     ASSERT_NE(run.desk(), nullptr);
     run.open();
     EXPECT_TRUE(run.desk()->betting().isBettingOpen());
-    EXPECT_EQ(control().bet.jetton[2], 0);
+    EXPECT_EQ(control().getBetJettonScore(2), 0);
 }
 
 TEST(TableChips, ATouchOnAChipSelectsItEvenWhileBettingIsClosed) {
@@ -225,7 +225,7 @@ TEST(TableLimits, EachRefusalPlaysTheBlockAndSaysWhy) {
         TableRun probe("zh", 1000000, level);
         small = control().getBetJettonScore(0);
         large = control().getBetJettonScore(2);
-        ceiling = control().bet.highestPay;
+        ceiling = control().getHighestPay();
     }
     ASSERT_EQ(ceiling % large, 0);
     const int underCeiling = static_cast<int>(ceiling / large);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "ControlAccess.h"
 #include "TableRun.h"
 #include "baccarat/TBaccaratDestop.h"
 #include "control/BaccaratControl.h"
@@ -249,7 +250,7 @@ TEST(TableMatchEnd, AnEmptyShoeEndsTheMatchOnceWithItsMessage) {
 TEST(TableMatchEnd, APlayerBelowTheSmallestChipIsSentForTheGift) {
     TableRun run("en", 100000);
     run.open();
-    control().users[0].totalScore = control().getBetJettonScore(0) - 1;
+    ControlAccess::user(control(), 0).totalScore = control().getBetJettonScore(0) - 1;
     run.tapArea(BaccaratTie);
     EXPECT_EQ(run.messages().back(),
               "You have lost everything! Go back to the main menu for the casino's gift.");
@@ -257,7 +258,8 @@ TEST(TableMatchEnd, APlayerBelowTheSmallestChipIsSentForTheGift) {
     // Shown over the result, which would hide it on the table.
     auto* result = findAll<MatchResultShow>(stage::Director::shared().getRunningScene()).front();
     EXPECT_EQ(findAll<CCinfoShow>(result).size(), 1u);
-    control().users[0].totalScore = 100000;  // later tests of this program expect no gift
+    ControlAccess::user(control(), 0).totalScore =
+        100000;  // later tests of this program expect no gift
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ std::set<std::string> desktopNames() {
                                    "slot1",
                                    "slot2",
                                    "achieveButton",
+                                   "rankPlate",
+                                   "daysPlate",
+                                   "feltRoads",
+                                   "feltBeadView",
+                                   "feltBigRoadView",
                                    "homeClick:",
                                    "scoresClick:",
                                    "setupClick:",
@@ -77,8 +82,12 @@ std::set<std::string> desktopNames() {
 const SceneFile kSceneFiles[] = {
     {"desktop.ccbi", desktopNames()},
     {"dealCards.ccbi", {"player1", "player2", "player3", "banker1", "banker2", "banker3", "shoe"}},
-    {"scorePanel.ccbi", {"playerWin", "bankerWin", "tieNum", "listView"}},
+    {"scorePanel.ccbi", {"playerWin", "bankerWin", "tieNum", "listView", "closeClick:"}},
     {"beadRoad.ccbi", {"exampleChips", "lineNum"}},
+    {"rankLadder.ccbi",
+     {"ladderView", "ladderRow", "ladderRowBadge", "ladderRowName", "ladderRowScore", "playerRank",
+      "progress", "closeClick:"}},
+    {"daysInfo.ccbi", {"daySlot1", "daySlot2", "daysText", "closeClick:"}},
 };
 
 using Case = std::tuple<int, const char*, int>;  // scene file, language, screen
