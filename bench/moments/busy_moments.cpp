@@ -31,7 +31,6 @@
 namespace {
 
 constexpr int kFramesPerSecond = 60;
-constexpr int kChipsPerArea = 30;
 constexpr int kMessages = 20;
 constexpr int kShoeRounds = 200;
 
