@@ -160,6 +160,7 @@ void Label::renderText() {
     ++renderCount;
     fontChangesPainted = FontCache::shared().getDefaultFontChanges();
     texture.reset();
+    paintPending = false;
     const float scale = TextureCache::shared().getContentScaleFactor();
     if (!fitsAPicture(fontSize * scale, dimensions.width * scale, dimensions.height * scale)) {
         lines.clear();
@@ -188,17 +189,32 @@ void Label::renderText() {
         setContentSize(dimensions);
         return;
     }
-    const int boxWidth =
+    boxWidth =
         dimensions.width > 0 ? static_cast<int>(std::ceil(dimensions.width * scale)) : widest;
-    const int boxHeight = dimensions.height > 0
-                              ? static_cast<int>(std::ceil(dimensions.height * scale))
-                              : TTF_FontLineSkip(font) * lineCount;
+    boxHeight = dimensions.height > 0 ? static_cast<int>(std::ceil(dimensions.height * scale))
+                                      : TTF_FontLineSkip(font) * lineCount;
+    paintScale = scale;
+    paintPending = true;
+    setContentSize({boxWidth / scale, boxHeight / scale});
+    textRect = {0, 0, boxWidth / scale, boxHeight / scale};
+}
+
+void Label::paintText() const {
+    if (!paintPending) return;
+    paintPending = false;
+    TTF_Font* font =
+        FontCache::shared().getFont(fontName, static_cast<int>(std::lround(fontSize * paintScale)));
+    if (!font) return;
+    ++paintCount;
     texture = Texture2D::createFromSurface(
         paintLines(font, lines, boxWidth, boxHeight, static_cast<int>(alignment),
                    static_cast<int>(verticalAlignment)),
-        scale);
-    setContentSize({boxWidth / scale, boxHeight / scale});
-    textRect = {0, 0, boxWidth / scale, boxHeight / scale};
+        paintScale);
+}
+
+Texture2D* Label::getTexture() const {
+    paintText();
+    return texture.get();
 }
 
 // The glyphs stamped in the outline colour at eight points round their place.
@@ -216,6 +232,7 @@ void Label::drawOutline(Renderer& renderer, const AffineTransform& toPixels, con
 
 void Label::draw(Renderer& renderer, const AffineTransform& toPixels, DrawState state) {
     if (fontChangesPainted != FontCache::shared().getDefaultFontChanges()) renderText();
+    paintText();
     if (!texture) return;
     const Rect source(0, 0, static_cast<float>(texture->getPixelsWide()),
                       static_cast<float>(texture->getPixelsHigh()));

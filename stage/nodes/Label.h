@@ -2,9 +2,11 @@
 // that wrap the text (0 on an axis: as large as the text) or cut it to one
 // line with an ellipsis, horizontal and vertical alignment inside them, the
 // node's colour, and an optional shadow.
-// The text is rendered into a texture when it (or its font, size, dimensions
-// or alignment) changes, and only then; colour, opacity and shadow are applied
-// when drawing.
+// The text is laid out when it (or its font, size, dimensions or alignment)
+// changes, and only then, and painted into a texture when it is next drawn
+// (or its texture asked for), so a label changed several times between two
+// frames, or dropped before it shows, paints once or never; colour, opacity
+// and shadow are applied when drawing.
 #pragma once
 
 #include <string>
@@ -69,10 +71,13 @@ public:
     int getLineCount() const { return static_cast<int>(lines.size()); }
     // The lines as shown (wrapped, or cut with an ellipsis); none when nothing shows.
     const std::vector<std::string>& getLines() const { return lines; }
-    // How often the text texture has been rendered (it is not redone for
-    // colour or opacity changes).
+    // How often the text has been laid out (it is not redone for colour or
+    // opacity changes).
     int getRenderCount() const { return renderCount; }
-    Texture2D* getTexture() const { return texture.get(); }
+    // How often the text has been painted into its texture.
+    int getPaintCount() const { return paintCount; }
+    // The painted text, painted now if the layout changed since; null when nothing shows.
+    Texture2D* getTexture() const;
 
     void draw(Renderer& renderer, const AffineTransform& toPixels, DrawState state) override;
 
@@ -82,6 +87,8 @@ protected:
 
 private:
     void renderText();
+    // Paints the laid-out lines into the texture, when a layout is waiting for it.
+    void paintText() const;
     // Whether a font and a box of these pixel sizes can be painted; logs why not.
     bool fitsAPicture(float fontPixels, float boxWidth, float boxHeight) const;
     void drawOutline(Renderer& renderer, const AffineTransform& toPixels, const Rect& source,
@@ -100,10 +107,15 @@ private:
     Color3B outlineColor = Color3B::black();
     float outlineWidth = 0;  // points; 0: no outline
     bool cutWithEllipsis = false;
-    RefPtr<Texture2D> texture;
-    Rect textRect;  // where the texture goes in the content, points
+    mutable RefPtr<Texture2D> texture;
+    mutable bool paintPending = false;  // laid out, not yet painted
+    int boxWidth = 0;                   // the painted picture, in pixels
+    int boxHeight = 0;
+    float paintScale = 1;  // pixels a point of the layout
+    Rect textRect;         // where the texture goes in the content, points
     std::vector<std::string> lines;
     int renderCount = 0;
+    mutable int paintCount = 0;
     unsigned fontChangesPainted = 0;  // the default font's changes when last painted
 };
 

@@ -54,7 +54,8 @@ set(layers
     "bench/startup:platform/desktop"
     "bench/frame:stage/application"
     "bench/session:platform/desktop"
-    "bench/table:control")
+    "bench/table:control"
+    "bench/moments:platform/desktop")
 
 # The store, which the scenes and widgets never include: they read and change
 # the player's record and settings through the controller.

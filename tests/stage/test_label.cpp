@@ -207,6 +207,28 @@ TEST_F(LabelTest, TheTextureIsRenderedOnlyWhenTheTextOrLayoutChanges) {
     EXPECT_EQ(label->getRenderCount(), first + 3);
 }
 
+// A message set up in several steps, or replaced before it shows, must not
+// paint each step: painting waits for the next draw.
+TEST_F(LabelTest, ChangesBetweenTwoFramesPaintOnceAndALabelNeverDrawnNever) {
+    RefPtr<Label> shown = Label::create("first", "Helvetica", 14);
+    RefPtr<Label> dropped = Label::create("never shown", "Helvetica", 14);
+    scene->addChild(shown);
+    driver->step(1.0f / 60);
+    const int painted = shown->getPaintCount();
+    shown->setString("a longer second text");
+    shown->setFontSize(12);
+    shown->setDimensions({80, 0});
+    EXPECT_EQ(shown->getPaintCount(), painted);
+    driver->step(1.0f / 60);
+    driver->step(1.0f / 60);
+    EXPECT_EQ(shown->getPaintCount(), painted + 1);
+    EXPECT_EQ(dropped->getPaintCount(), 0);
+    // Asked for, the texture is painted at once, to the layout's size.
+    ASSERT_TRUE(dropped->getTexture());
+    EXPECT_EQ(dropped->getPaintCount(), 1);
+    EXPECT_EQ(dropped->getTexture()->getContentSize(), dropped->getContentSize());
+}
+
 TEST_F(LabelTest, EmptyTextHasNoTextureAndTheSizeOfItsDimensions) {
     RefPtr<Label> label = Label::create("", "Helvetica", 14, {80, 20}, TextAlignment::Left);
     EXPECT_EQ(label->getTexture(), nullptr);
