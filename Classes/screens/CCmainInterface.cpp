@@ -213,6 +213,7 @@ void CCmainInterface::honorClick(stage::Ref*) {
 
 void CCmainInterface::toolsClick(stage::Ref*) {
     click();
+    CCBMyReader::showLayer("statsHistory.ccbi", 0);
 }
 
 void CCmainInterface::loginClick(stage::Ref*) {

@@ -50,6 +50,7 @@ public:
     void achievementClick(stage::Ref* sender);
     void setupClick(stage::Ref* sender);
     void honorClick(stage::Ref* sender);
+    // The briefcase: opens statistics and history.
     void toolsClick(stage::Ref* sender);
     void loginClick(stage::Ref* sender);
     // Shares the progress on the window's platform: the daily share reward

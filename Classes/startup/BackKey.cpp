@@ -18,6 +18,7 @@
 #include "widgets/daysInfo.h"
 #include "widgets/quitChoose.h"
 #include "widgets/rankLadder.h"
+#include "widgets/statsHistory.h"
 
 namespace {
 
@@ -40,7 +41,8 @@ bool closePopUp(stage::Node* node) {
            press(node, &showLeaderboard::closeClick) || press(node, &scoresTable::closeClick) ||
            press(node, &gameSetup::closeClick) || press(node, &showAchievement::okClick) ||
            press(node, &helpMain::close) || press(node, &MatchResultShow::returnClick) ||
-           press(node, &rankLadder::closeClick) || press(node, &daysInfo::closeClick);
+           press(node, &rankLadder::closeClick) || press(node, &daysInfo::closeClick) ||
+           press(node, &statsHistory::closeClick);
 }
 
 void askToLeave() {

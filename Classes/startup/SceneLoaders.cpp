@@ -23,6 +23,7 @@
 #include "widgets/daysInfo.h"
 #include "widgets/quitChoose.h"
 #include "widgets/rankLadder.h"
+#include "widgets/statsHistory.h"
 
 namespace {
 
@@ -66,6 +67,7 @@ constexpr SceneClassLoader kSceneClasses[] = {
     {"UIProcess", makeLoader<UIProcessLoader>},
     {"rankLadder", makeLoader<rankLadderLoader>},
     {"daysInfo", makeLoader<daysInfoLoader>},
+    {"statsHistory", makeLoader<statsHistoryLoader>},
 };
 
 }  // namespace

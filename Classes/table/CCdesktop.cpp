@@ -550,6 +550,7 @@ void CCdesktop::daysClick(stage::Ref*) {
 
 void CCdesktop::toolsClick(stage::Ref*) {
     click();
+    if (input.isBettingOpen()) CCBMyReader::showLayer("statsHistory.ccbi", 0);
 }
 
 void CCdesktop::resultClick(stage::Ref*) {

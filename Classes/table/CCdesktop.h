@@ -114,6 +114,7 @@ public:
     void homeClickCallback(stage::Ref* sender);
     void scoresClick(stage::Ref* sender);
     void setupClick(stage::Ref* sender);
+    // The briefcase: opens statistics and history.
     void toolsClick(stage::Ref* sender);
     void helpClick(stage::Ref* sender);
     // Opens the full roads view (the score panel), or closes it when open.

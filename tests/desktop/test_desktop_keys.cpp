@@ -13,6 +13,7 @@
 #include "widgets/daysInfo.h"
 #include "widgets/quitChoose.h"
 #include "widgets/rankLadder.h"
+#include "widgets/statsHistory.h"
 
 using namespace desktoptest;
 
@@ -111,18 +112,19 @@ TEST_F(DesktopKeys, EscClosesTheTablesRoadsViewBeforeAnyQuestion) {
     EXPECT_NE(run->find<quitChoose>(), nullptr);
 }
 
-TEST_F(DesktopKeys, EscClosesTheRankLadderAndTheDaysPopUp) {
+TEST_F(DesktopKeys, EscClosesTheRankLadderTheDaysAndTheStatisticsPopUps) {
     open("en");
     ASSERT_TRUE(BaccaratControl::shared().beginNewMatch());
     CCBMyReader::showScence("desktop.ccbi");
     run->frames(3 * 60);
-    for (const char* file : {"rankLadder.ccbi", "daysInfo.ccbi"}) {
+    for (const char* file : {"rankLadder.ccbi", "daysInfo.ccbi", "statsHistory.ccbi"}) {
         ASSERT_NE(CCBMyReader::showLayer(file, 0), nullptr) << file;
         run->frames(20);
         run->key(SDLK_ESCAPE);
         run->frames(2);
         EXPECT_EQ(run->find<rankLadder>(), nullptr) << file;
         EXPECT_EQ(run->find<daysInfo>(), nullptr) << file;
+        EXPECT_EQ(run->find<statsHistory>(), nullptr) << file;
         EXPECT_EQ(run->find<quitChoose>(), nullptr) << file;
     }
 }

@@ -19,6 +19,7 @@
 #include "stage/application/Director.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/nodes/ScrollView.h"
+#include "widgets/statsHistory.h"
 
 namespace gametest {
 
@@ -70,8 +71,28 @@ stage::Node* matchResult(ScreenOnStage& on, bool won, int level, int stars) {
     return results.size() == 1 ? results[0] : nullptr;
 }
 
+// Statistics and history from the menu's briefcase, after a few rounds of a match.
+stage::Node* menuStatsHistory(ScreenOnStage& on) {
+    on.game();
+    BaccaratControl& control = BaccaratControl::shared();
+    if (!control.beginNewMatch(1)) return nullptr;
+    for (int round = 0; round < 8; ++round) {
+        control.clearBet(false);
+        control.betJetton(round % 3 == 0 ? BaccaratPlayer : BaccaratBanker, 2);
+        control.executeRound();
+    }
+    stage::Node* scene = on.runScene("mainInterface.ccbi");
+    const std::vector<CCmainInterface*> menu = findAll<CCmainInterface>(scene);
+    if (menu.size() != 1) return nullptr;
+    menu[0]->toolsClick(nullptr);
+    on.game().frames(30);
+    const std::vector<statsHistory*> shown = findAll<statsHistory>(on.running());
+    return shown.size() == 1 ? shown[0] : nullptr;
+}
+
 const std::vector<Screen> kScreens = {
     {"menu", [](ScreenOnStage& on) { return on.runScene("mainInterface.ccbi"); }, 0},
+    {"menuStatsHistory", menuStatsHistory, 10},
     {"menuGiftNotice",
      [](ScreenOnStage& on) -> stage::Node* {
          stage::Node* scene = on.runScene("mainInterface.ccbi");
@@ -333,12 +354,24 @@ stage::Node* tableBadgePopUp(ScreenOnStage& on, const char* plate) {
     return on.running()->getChildren().back().get();
 }
 
+// Statistics and history from the table's briefcase while betting.
+stage::Node* tableStatsHistory(ScreenOnStage& on) {
+    TableRun& run = on.tableRun(3);
+    if (!run.desk()) return nullptr;
+    run.open();
+    run.press("btnTools.png");
+    run.wait(0.5f);
+    const std::vector<statsHistory*> shown = findAll<statsHistory>(on.running());
+    return shown.size() == 1 ? shown[0] : nullptr;
+}
+
 const std::vector<Screen> kScorePanelScreens = {
     {"scorePanel", scorePanel, 6},
     {"scorePanelRoads", scorePanelRoads, 7},
     {"scorePanelLongShoe", scorePanelLongShoe, 8},
     {"rankLadder", [](ScreenOnStage& on) { return tableBadgePopUp(on, "rankPlate"); }, 20},
     {"daysInfo", [](ScreenOnStage& on) { return tableBadgePopUp(on, "daysPlate"); }, 3},
+    {"tableStatsHistory", tableStatsHistory, 10},
 };
 
 }  // namespace

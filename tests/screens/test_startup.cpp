@@ -73,7 +73,7 @@ TEST(StartUp, TheFirstSurfaceStartsTheGameAndASecondOneChangesNothing) {
                   "infoMessage",     "gameWin",         "gameSetup",        "scoresTable",
                   "listScoreTable",  "showAchievement", "AchieveList",      "helpMain",
                   "helpIntro",       "helpRules",       "helpOper",         "UIProcess",
-                  "rankLadder",      "daysInfo"}));
+                  "rankLadder",      "daysInfo",        "statsHistory"}));
     EXPECT_TRUE(requested(Kind::PreloadEffect, "clickButton.ogg"));
     ASSERT_NE(director.getRunningScene(), nullptr);
     EXPECT_NE(dynamic_cast<CCmainInterface*>(director.getRunningScene()->getChildren().at(0).get()),

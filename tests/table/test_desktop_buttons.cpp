@@ -42,13 +42,14 @@ TEST(TableButtons, PopUpsWaitForBettingTheRoadDoesNot) {
     TableRun run("zh", 100000);
     CCdesktop* desk = run.desk();
     const size_t before = stage::Director::shared().getRunningScene()->getChildrenCount();
-    for (const char* button : {"btnScores.png", "btnSetup.png", "btnHelp.png", "btnHonor.png"})
+    // The briefcase is in sight and, like the others, waits for betting.
+    ASSERT_NE(run.button("btnTools.png"), nullptr);
+    EXPECT_TRUE(run.button("btnTools.png")->isVisible());
+    for (const char* button :
+         {"btnScores.png", "btnSetup.png", "btnHelp.png", "btnHonor.png", "btnTools.png"})
         run.press(button);
     EXPECT_EQ(stage::Director::shared().getRunningScene()->getChildrenCount(), before);
-    EXPECT_EQ(effectsPlayed("clickButton.ogg"), 4);
-    // The tools button, with nothing to offer, is out of sight: no dead button on the table.
-    ASSERT_NE(run.button("btnTools.png"), nullptr);
-    EXPECT_FALSE(run.button("btnTools.png")->isVisible());
+    EXPECT_EQ(effectsPlayed("clickButton.ogg"), 5);
 
     CCscorePanel* scores = desk->bound<CCscorePanel>("myScorePanel");
     EXPECT_FALSE(scores->isVisible());

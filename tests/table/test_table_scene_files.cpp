@@ -88,6 +88,7 @@ const SceneFile kSceneFiles[] = {
      {"ladderView", "ladderRow", "ladderRowBadge", "ladderRowName", "ladderRowScore", "playerRank",
       "progress", "closeClick:"}},
     {"daysInfo.ccbi", {"daySlot1", "daySlot2", "daysText", "closeClick:"}},
+    {"statsHistory.ccbi", {"statsView", "statsLine", "statsRow", "statsPanel", "closeClick:"}},
 };
 
 using Case = std::tuple<int, const char*, int>;  // scene file, language, screen

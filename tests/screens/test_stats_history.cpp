@@ -1,0 +1,64 @@
+// The statistics and history pop-up, opened by the menu's briefcase: this
+// match's rounds newest first with their signed nets, closing by a tap
+// outside its panel but not by one inside.
+#include <gtest/gtest.h>
+
+#include "MenuRun.h"
+#include "PlayerRecord.h"
+#include "PopUpRun.h"
+#include "control/BaccaratControl.h"
+#include "control/MoneyFormat.h"
+#include "stage/application/Director.h"
+#include "stage/nodes/Label.h"
+#include "widgets/statsHistory.h"
+
+using namespace gametest;
+
+namespace {
+
+statsHistory* shownPopUp() {
+    std::vector<statsHistory*> shown =
+        findAll<statsHistory>(stage::Director::shared().getRunningScene());
+    return shown.size() == 1 ? shown[0] : nullptr;
+}
+
+// Every round of the match has its row, newer rows above older ones, each
+// ending with the round's signed net.
+void expectRoundsOfTheMatch(statsHistory* popUp) {
+    const matchHistory::Match& match = BaccaratControl::shared().currentMatch();
+    ASSERT_FALSE(match.rounds.empty());
+    float above = 1e9f;
+    for (int number = static_cast<int>(match.rounds.size()); number >= 1; --number) {
+        stage::Sprite* row = popUp->roundRow(number);
+        ASSERT_NE(row, nullptr) << number;
+        EXPECT_LT(row->getPositionY(), above) << number;
+        above = row->getPositionY();
+        const std::vector<std::string> texts = popUp->rowTexts(number);
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.front(), std::to_string(number));
+        EXPECT_EQ(texts.back(), moneyFormat::signedChange(match.rounds[number - 1].net, false));
+    }
+    EXPECT_EQ(popUp->roundRow(static_cast<int>(match.rounds.size()) + 1), nullptr);
+}
+
+TEST(StatsHistory, TheMenusBriefcaseShowsTheRoundsPlayedAndATapOutsideCloses) {
+    MenuRun run(800, 480, "en", [] { usePlayer("historian", 1000000); });
+    ASSERT_TRUE(BaccaratControl::shared().beginNewMatch(1));
+    playRounds(6);
+    run.press("btnTools.png");
+    run.game().frames(20);
+    statsHistory* popUp = shownPopUp();
+    ASSERT_NE(popUp, nullptr);
+    expectRoundsOfTheMatch(popUp);
+
+    // A tap on the panel leaves it open; one on the dimmed menu closes it.
+    const stage::Size window = stage::Director::shared().getWinSize();
+    run.game().driver().tap({window.width / 2, window.height / 2});
+    run.game().frames(5);
+    EXPECT_EQ(shownPopUp(), popUp);
+    run.game().driver().tap({3, 3});
+    run.game().frames(5);
+    EXPECT_EQ(shownPopUp(), nullptr);
+}
+
+}  // namespace
