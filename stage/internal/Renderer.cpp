@@ -34,6 +34,27 @@ SDL_Rect wholePixels(Vec2 origin, Size size) {
             static_cast<int>(std::lround(size.width)), static_cast<int>(std::lround(size.height))};
 }
 
+// Where an upright picture lands: whole window pixels, the texels it takes,
+// and whether it is mirrored across or upside down.
+struct UprightPlace {
+    SDL_FRect dst;
+    SDL_Rect src;
+    bool mirroredX;
+    bool mirroredY;
+    bool texelPerPixel() const {
+        return dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h);
+    }
+};
+
+UprightPlace placeUpright(const Rect& source, const AffineTransform& t, const Rect& local) {
+    const float x0 = t.a * local.getMinX() + t.tx;
+    const float x1 = t.a * local.getMaxX() + t.tx;
+    const float yTop = t.d * local.getMaxY() + t.ty;
+    const float yBottom = t.d * local.getMinY() + t.ty;
+    return {snapped(x0, yTop, x1, yBottom), wholePixels(source.origin, source.size),
+            x1<x0, yTop> yBottom};
+}
+
 Rect intersection(const Rect& a, const Rect& b) {
     const float x0 = std::max(a.getMinX(), b.getMinX());
     const float y0 = std::max(a.getMinY(), b.getMinY());
@@ -124,14 +145,10 @@ bool Renderer::gatherUpright(SDL_Texture* texture, const Rect& source, const Aff
     int textureHeight = 0;
     if (SDL_QueryTexture(texture, nullptr, nullptr, &textureWidth, &textureHeight) != 0)
         return false;
-    const float x0 = t.a * local.getMinX() + t.tx;
-    const float x1 = t.a * local.getMaxX() + t.tx;
-    const float yTop = t.d * local.getMaxY() + t.ty;
-    const float yBottom = t.d * local.getMinY() + t.ty;
-    const SDL_FRect dst = snapped(x0, yTop, x1, yBottom);
-    const SDL_Rect src = wholePixels(source.origin, source.size);
-    const bool texelPerPixel =
-        dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h);
+    const UprightPlace place = placeUpright(source, t, local);
+    const SDL_FRect& dst = place.dst;
+    const SDL_Rect& src = place.src;
+    const bool texelPerPixel = place.texelPerPixel();
     if (texture != batchTexture || texelPerPixel != batchTexelPerPixel) flush();
     batchTexture = texture;
     batchTexelPerPixel = texelPerPixel;
@@ -139,8 +156,8 @@ bool Renderer::gatherUpright(SDL_Texture* texture, const Rect& source, const Aff
     float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(textureWidth);
     float v0 = static_cast<float>(src.y) / static_cast<float>(textureHeight);
     float v1 = static_cast<float>(src.y + src.h) / static_cast<float>(textureHeight);
-    if (x1 < x0) std::swap(u0, u1);  // mirrored, as a flipped copy
-    if (yTop > yBottom) std::swap(v0, v1);
+    if (place.mirroredX) std::swap(u0, u1);  // as a flipped copy
+    if (place.mirroredY) std::swap(v0, v1);
     const SDL_Color tint{color.r, color.g, color.b, color.a};
     const int first = static_cast<int>(batchVertices.size());
     batchVertices.push_back({{dst.x, dst.y}, tint, {u0, v0}});
@@ -171,14 +188,12 @@ void Renderer::endFrame() {
 // The common case, with no trigonometry: a plain (possibly mirrored) copy.
 void Renderer::copyUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t,
                            const Rect& local) {
-    const float x0 = t.a * local.getMinX() + t.tx;
-    const float x1 = t.a * local.getMaxX() + t.tx;
-    const float yTop = t.d * local.getMaxY() + t.ty;
-    const float yBottom = t.d * local.getMinY() + t.ty;
-    const SDL_FRect dst = snapped(x0, yTop, x1, yBottom);
-    const SDL_Rect src = wholePixels(source.origin, source.size);
-    sampleFor(texture, dst.w == static_cast<float>(src.w) && dst.h == static_cast<float>(src.h));
-    const int flip = (x1 < x0 ? SDL_FLIP_HORIZONTAL : 0) | (yTop > yBottom ? SDL_FLIP_VERTICAL : 0);
+    const UprightPlace place = placeUpright(source, t, local);
+    const SDL_FRect& dst = place.dst;
+    const SDL_Rect& src = place.src;
+    sampleFor(texture, place.texelPerPixel());
+    const int flip =
+        (place.mirroredX ? SDL_FLIP_HORIZONTAL : 0) | (place.mirroredY ? SDL_FLIP_VERTICAL : 0);
     if (flip == 0) {
         SDL_RenderCopyF(renderer, texture, &src, &dst);
     } else {
