@@ -8,6 +8,7 @@
 #include "control/MoneyFormat.h"
 #include "frame/TouchHelpers.h"
 #include "stage/application/Director.h"
+#include "stage/nodes/LineChart.h"
 #include "storage/Localisation.h"
 #include "widgets/CCPokerSprite.h"
 #include "widgets/MoneyInk.h"
@@ -62,7 +63,9 @@ void statsHistory::fill() {
     BaccaratControl& control = BaccaratControl::shared();
     const matchHistory::Match& match = control.currentMatch();
     addShoe(historyFigures::shoeOf(match));
-    addLifetime(historyFigures::lifetimeOf(control.readHistory()));
+    const matchHistory::PlayerHistory history = control.readHistory();
+    addLifetime(historyFigures::lifetimeOf(history));
+    addMoneyChart(history);
     addLine(TRANS("本场每局"), kHeadingInk);
     if (match.rounds.empty()) addLine(TRANS("本场还没有打完的局。"), kTextInk);
     for (size_t i = match.rounds.size(); i > 0; --i)
@@ -101,6 +104,26 @@ void statsHistory::addLifetime(const historyFigures::Lifetime& life) {
     addLine(formatStr(TRANS("对子胜率：庄对%d%%  闲对%d%%").c_str(), rate(BaccaratBankerPair),
                       rate(BaccaratPlayerPair)),
             kTextInk);
+}
+
+// The money at the end of each match kept (the last 50), as a line three
+// list lines high: the chart, then two blank lines under its first.
+void statsHistory::addMoneyChart(const matchHistory::PlayerHistory& history) {
+    if (history.matches.size() < 2) return;
+    addLine(TRANS("近50场结束时的资金"), kHeadingInk);
+    std::vector<double> money;
+    for (const matchHistory::Match& match : history.matches)
+        money.push_back(static_cast<double>(match.moneyAfter));
+    const float step = statsRow->getContentSize().height + 2;
+    const float width = statsView->getViewSize().width - 2 * statsLine->getPositionX();
+    const float height = step * 2.6f;
+    stage::RefPtr<stage::LineChart> chart = stage::LineChart::create({width, height}, 1.5f);
+    chart->setColor(kHeadingInk);
+    chart->setValues(std::move(money));
+    // Its top where its line's top is.
+    chart->setAnchorPoint({0, 1 - 0.5f * step / height});
+    lines.push_back(chart);
+    for (int blank = 0; blank < 2; ++blank) lines.push_back(stage::Node::create());
 }
 
 void statsHistory::addLine(const std::string& text, const stage::Color3B& color) {

@@ -44,6 +44,7 @@ private:
     void addLine(const std::string& text, const stage::Color3B& color);
     void addShoe(const historyFigures::Shoe& shoe);
     void addLifetime(const historyFigures::Lifetime& life);
+    void addMoneyChart(const matchHistory::PlayerHistory& history);
     void addRound(int number, const matchHistory::Round& round);
     void addHand(stage::Node* row, const std::vector<matchHistory::Card>& cards, float x) const;
     stage::Label* addText(stage::Node* row, const std::string& text, float x, float anchorX,

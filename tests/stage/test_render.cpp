@@ -7,6 +7,7 @@
 #include "stage/drawing/TextureCache.h"
 #include "stage/internal/Renderer.h"
 #include "stage/nodes/Layer.h"
+#include "stage/nodes/LineChart.h"
 #include "stage/nodes/ParticleSystem.h"
 #include "stage/nodes/ProgressTimer.h"
 #include "stage/nodes/ScrollView.h"
@@ -243,6 +244,36 @@ TEST_F(RenderTest, GatheredPicturesDrawAsTheirCopiesDo) {
             differing += near(copies.at(x, y), gathered.at(x, y), 20) ? 0 : 1;
     }
     EXPECT_EQ(differing, 0);
+}
+
+// Values rise from the chart's lower left corner to its upper right, in the
+// node's colour; a flat series runs across the middle.
+TEST_F(RenderTest, ALineChartJoinsItsValuesAcrossItsSize) {
+    RefPtr<LineChart> rising = LineChart::create({100, 50}, 3);
+    rising->setPosition({100, 100});
+    rising->setColor({255, 0, 0});
+    rising->setValues({-500, 250, 1000});
+    scene->addChild(rising);
+    RefPtr<LineChart> flat = LineChart::create({100, 50}, 3);
+    flat->setPosition({300, 100});
+    flat->setColor({255, 255, 255});
+    flat->setValues({7, 7});
+    scene->addChild(flat);
+    RefPtr<LineChart> single = LineChart::create({100, 50}, 3);
+    single->setPosition({300, 200});
+    single->setColor({255, 255, 255});
+    single->setValues({7});
+    scene->addChild(single);
+    driver->step();
+    const Picture p = driver->readPicture();
+    EXPECT_TRUE(near(at(p, 102, 101), kRed, 40));
+    EXPECT_TRUE(near(at(p, 150, 125), kRed, 40));
+    EXPECT_TRUE(near(at(p, 197, 148), kRed, 40));
+    EXPECT_TRUE(near(at(p, 102, 147), kBackground));
+    EXPECT_TRUE(near(at(p, 197, 102), kBackground));
+    EXPECT_TRUE(near(at(p, 350, 125), kWhite, 40));
+    EXPECT_TRUE(near(at(p, 350, 140), kBackground));
+    EXPECT_TRUE(near(at(p, 350, 225), kBackground)) << "one value draws nothing";
 }
 
 TEST_F(RenderTest, TheSavedPngHoldsThePictureDrawn) {
