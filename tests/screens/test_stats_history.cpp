@@ -7,6 +7,7 @@
 #include "MenuRun.h"
 #include "PlayerRecord.h"
 #include "PopUpRun.h"
+#include "StatsHistoryCheck.h"
 #include "control/BaccaratControl.h"
 #include "control/MoneyFormat.h"
 #include "stage/application/Director.h"
@@ -18,38 +19,13 @@ using namespace gametest;
 
 namespace {
 
-statsHistory* shownPopUp() {
-    std::vector<statsHistory*> shown =
-        findAll<statsHistory>(stage::Director::shared().getRunningScene());
-    return shown.size() == 1 ? shown[0] : nullptr;
-}
-
-// Every round of the match has its row, newer rows above older ones, each
-// ending with the round's signed net.
-void expectRoundsOfTheMatch(statsHistory* popUp) {
-    const matchHistory::Match& match = BaccaratControl::shared().currentMatch();
-    ASSERT_FALSE(match.rounds.empty());
-    float above = 1e9f;
-    for (int number = static_cast<int>(match.rounds.size()); number >= 1; --number) {
-        stage::Sprite* row = popUp->roundRow(number);
-        ASSERT_NE(row, nullptr) << number;
-        EXPECT_LT(row->getPositionY(), above) << number;
-        above = row->getPositionY();
-        const std::vector<std::string> texts = popUp->rowTexts(number);
-        ASSERT_FALSE(texts.empty());
-        EXPECT_EQ(texts.front(), std::to_string(number));
-        EXPECT_EQ(texts.back(), moneyFormat::signedChange(match.rounds[number - 1].net, false));
-    }
-    EXPECT_EQ(popUp->roundRow(static_cast<int>(match.rounds.size()) + 1), nullptr);
-}
-
 TEST(StatsHistory, TheMenusBriefcaseShowsTheRoundsPlayedAndATapOutsideCloses) {
     MenuRun run(800, 480, "en", [] { usePlayer("historian", 1000000); });
     ASSERT_TRUE(BaccaratControl::shared().beginNewMatch(1));
     playRounds(6);
     run.press("btnTools.png");
     run.game().frames(20);
-    statsHistory* popUp = shownPopUp();
+    statsHistory* popUp = shownStatsHistory();
     ASSERT_NE(popUp, nullptr);
     expectRoundsOfTheMatch(popUp);
 
@@ -57,10 +33,10 @@ TEST(StatsHistory, TheMenusBriefcaseShowsTheRoundsPlayedAndATapOutsideCloses) {
     const stage::Size window = stage::Director::shared().getWinSize();
     run.game().driver().tap({window.width / 2, window.height / 2});
     run.game().frames(5);
-    EXPECT_EQ(shownPopUp(), popUp);
+    EXPECT_EQ(shownStatsHistory(), popUp);
     run.game().driver().tap({3, 3});
     run.game().frames(5);
-    EXPECT_EQ(shownPopUp(), nullptr);
+    EXPECT_EQ(shownStatsHistory(), nullptr);
 }
 
 // With more than one match kept, the money at the end of each is drawn as a
@@ -78,7 +54,7 @@ TEST(StatsHistory, TheMoneyOfTheMatchesKeptIsALine) {
         expected.push_back(static_cast<double>(match.moneyAfter));
     run.press("btnTools.png");
     run.game().frames(20);
-    statsHistory* popUp = shownPopUp();
+    statsHistory* popUp = shownStatsHistory();
     ASSERT_NE(popUp, nullptr);
     const std::vector<stage::LineChart*> charts = findAll<stage::LineChart>(popUp);
     ASSERT_EQ(charts.size(), 1u);
