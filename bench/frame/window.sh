@@ -14,13 +14,12 @@ game="$build/bench/frame/bench_stage_window_sprites"
 for program in "$bare" "$game"; do
     [[ -x "$program" ]] || { echo "window.sh: build $program first" >&2; exit 1; }
 done
-command -v Xvfb > /dev/null || { echo "window.sh: needs Xvfb (Debian's xvfb)" >&2; exit 1; }
 data="$(mktemp -d)"
-Xvfb :89 -screen 0 1280x720x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$data"' EXIT
-sleep 1
-export DISPLAY=:89 SDL_RENDER_VSYNC=0 SDL_AUDIODRIVER=dummy
+xvfb=""
+trap '[[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null; rm -rf "$data"' EXIT
+# shellcheck source=bench/virtual-display.sh
+source "$root/bench/virtual-display.sh"
+open_virtual_display window.sh :89
 
 frame_us() { taskset -c 0 "$@" 2> /dev/null | awk '/a frame/ { print $(NF - 3) }'; }
 stats() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; printf "%.1f %.1f %.1f\n", v[1], m, v[NR] }'; }

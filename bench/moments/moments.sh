@@ -12,13 +12,12 @@ runs="${2:-5}"
 size="${3:-1136x640}"
 program="$build/bench/moments/bench_moments"
 [[ -x "$program" ]] || { echo "moments.sh: build bench_moments first ($program)" >&2; exit 1; }
-command -v Xvfb > /dev/null || { echo "moments.sh: needs Xvfb (Debian's xvfb)" >&2; exit 1; }
 data="$(mktemp -d)"
-Xvfb :88 -screen 0 1280x720x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$data"' EXIT
-sleep 1
-export DISPLAY=:88 SDL_RENDER_VSYNC=0 SDL_AUDIODRIVER=dummy
+xvfb=""
+trap '[[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null; rm -rf "$data"' EXIT
+# shellcheck source=bench/virtual-display.sh
+source "$root/bench/virtual-display.sh"
+open_virtual_display moments.sh :88
 
 echo "load before: $(cut -d' ' -f1-3 /proc/loadavg)"
 for ((i = 0; i < runs; ++i)); do
