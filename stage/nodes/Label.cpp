@@ -151,11 +151,12 @@ bool Label::fitsAPicture(float fontPixels, float boxWidth, float boxHeight) cons
     return false;
 }
 
-// Lays the text out in lines and sizes the label around them.
 void Label::setDefaultFontFile(const std::string& path) {
     FontCache::shared().setDefaultFontPath(path);
 }
 
+// Lays the text out in lines and sizes the label around them; it is painted
+// at the next draw.
 void Label::renderText() {
     ++renderCount;
     fontChangesPainted = FontCache::shared().getDefaultFontChanges();

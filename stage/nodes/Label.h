@@ -116,7 +116,7 @@ private:
     std::vector<std::string> lines;
     int renderCount = 0;
     mutable int paintCount = 0;
-    unsigned fontChangesPainted = 0;  // the default font's changes when last painted
+    unsigned fontChangesPainted = 0;  // the default font's changes when last laid out
 };
 
 }  // namespace stage
