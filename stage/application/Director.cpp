@@ -68,7 +68,17 @@ void Director::mainLoop(float dt) {
         clock.scheduler.update(dt);
     }
     drawScene();
+    releaseWhatLeftShowed();
     ++totalFrames;
+}
+
+// Once the frame is drawn, the sheets only a node taken out of the scene
+// showed (a pop-up closed) let go of their pixels until drawn again.
+void Director::releaseWhatLeftShowed() {
+    const unsigned departures = Node::countDepartures();
+    if (departures == departuresSeen) return;
+    departuresSeen = departures;
+    textureCache.releaseUnusedPixels();
 }
 
 void Director::drawScene() {

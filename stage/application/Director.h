@@ -100,6 +100,7 @@ public:
 private:
     Director();
     void applyNextScene();
+    void releaseWhatLeftShowed();
 
     // The stage's own, which the nodes reach without the director.
     View& view = View::shared();
@@ -110,6 +111,7 @@ private:
     Renderer* renderer = nullptr;
     RefPtr<Scene> runningScene;
     RefPtr<Scene> nextScene;
+    unsigned departuresSeen = 0;  // Node::countDepartures() after the last frame
     double animationInterval = 1.0 / 60;
     bool animating = true;
     bool paused = false;

@@ -123,6 +123,14 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
     loadedLists.clear();  // a list may be read again to bring dropped frames back
 }
 
+std::map<const Texture2D*, unsigned> SpriteFrameCache::countIdleFrames() const {
+    std::map<const Texture2D*, unsigned> idle;
+    for (const auto& [name, frame] : frames) {
+        if (frame->getReferenceCount() == 1) ++idle[frame->getTexture()];
+    }
+    return idle;
+}
+
 void SpriteFrameCache::removeSpriteFrames() {
     std::map<std::string, RefPtr<SpriteFrame>> released;
     released.swap(frames);

@@ -34,6 +34,8 @@ public:
     // Drops frames nothing but the cache holds; each stays known by the list
     // it came from, so a later lookup brings it back.
     void removeUnusedSpriteFrames();
+    // How many frames of each texture nothing but the cache holds.
+    std::map<const Texture2D*, unsigned> countIdleFrames() const;
     // Drops every frame and forgets where they came from.
     void removeSpriteFrames();
 

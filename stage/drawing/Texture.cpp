@@ -60,13 +60,28 @@ Texture2D::Texture2D(SDL_Surface* surface, float contentScale)
 
 Texture2D::~Texture2D() {
     // A copy made by a renderer that has gone was freed with it.
-    if (sdlTexture && rendererGeneration == currentRendererGeneration())
-        SDL_DestroyTexture(sdlTexture);
+    if (hasRendererCopy()) SDL_DestroyTexture(sdlTexture);
     SDL_FreeSurface(surface);
 }
 
+bool Texture2D::hasRendererCopy() const {
+    return sdlTexture && rendererGeneration == currentRendererGeneration();
+}
+
+bool Texture2D::isLoaded() const {
+    return surface || hasRendererCopy();
+}
+
+void Texture2D::releasePixels() {
+    if (sourcePath.empty()) return;
+    if (hasRendererCopy()) SDL_DestroyTexture(sdlTexture);
+    sdlTexture = nullptr;
+    SDL_FreeSurface(surface);
+    surface = nullptr;
+}
+
 SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) {
-    if (sdlTexture && rendererGeneration == currentRendererGeneration()) return sdlTexture;
+    if (hasRendererCopy()) return sdlTexture;
     sdlTexture = nullptr;
     if (!surface) surface = decode(sourcePath);
     if (!surface) return nullptr;

@@ -47,6 +47,12 @@ public:
     // Those pixels (RGBA32), to read; null when not held.
     const SDL_Surface* getSurface() const { return surface; }
 
+    // Whether the pixels are in memory, decoded or as the living renderer's copy.
+    bool isLoaded() const;
+    // A picture read from a file lets go of its pixels, the renderer's copy
+    // too, and reads the file again when next drawn; one made in memory keeps them.
+    void releasePixels();
+
     // The renderer's copy for `renderer` (made when missing); null when SDL refuses.
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer);
 
@@ -54,6 +60,7 @@ private:
     Texture2D(SDL_Surface* surface, float contentScale);
     // The file decoded to RGBA32; null, logged, when it cannot be read.
     static SDL_Surface* decode(const std::string& fullPath);
+    bool hasRendererCopy() const;
 
     SDL_Surface* surface;    // decoded pixels, or null once a file's copy is made
     std::string sourcePath;  // the file the pixels came from; empty when made in memory

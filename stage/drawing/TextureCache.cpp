@@ -90,6 +90,17 @@ void TextureCache::removeUnusedTextures() {
     std::erase_if(textures, [](const auto& item) { return item.second->getReferenceCount() == 1; });
 }
 
+void TextureCache::releaseUnusedPixels() {
+    // The cache holds each texture once, and once more through each cached frame of its sheet.
+    const std::map<const Texture2D*, unsigned> idleFrames =
+        SpriteFrameCache::shared().countIdleFrames();
+    for (const auto& [path, texture] : textures) {
+        const auto idle = idleFrames.find(texture.get());
+        const unsigned cacheHolds = 1 + (idle == idleFrames.end() ? 0 : idle->second);
+        if (texture->getReferenceCount() == cacheHolds) texture->releasePixels();
+    }
+}
+
 void TextureCache::removeAllTextures() {
     dropDecoded();
     std::map<std::string, RefPtr<Texture2D>> released;

@@ -40,6 +40,9 @@ public:
     // list and picture again), then every texture that nothing but this cache holds.
     void removeUnusedTextures();
     void removeAllTextures();
+    // Every texture that no node uses lets go of its pixels (Texture2D::releasePixels)
+    // and stays cached, with its sheet's frames, to be read again when next drawn.
+    void releaseUnusedPixels();
     std::size_t getTextureCount() const { return textures.size(); }
 
     // Starts decoding the pictures `files` (names as addImage takes them) side

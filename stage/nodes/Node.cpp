@@ -150,10 +150,23 @@ void Node::removeAllChildren(bool cleanupChildren) {
     while (!children.empty()) detachChild(children.size() - 1, cleanupChildren);
 }
 
+namespace {
+
+unsigned departures = 0;
+
+}  // namespace
+
+unsigned Node::countDepartures() {
+    return departures;
+}
+
 // Leaves the scene first, then lets go (the child may be deleted here).
 void Node::detachChild(std::size_t index, bool cleanupChild) {
     RefPtr<Node> child = children[index];
-    if (running) child->onExit();
+    if (running) {
+        child->onExit();
+        ++departures;
+    }
     if (cleanupChild) child->cleanup();
     auto found = std::find(children.begin(), children.end(), child);
     if (found != children.end()) children.erase(found);

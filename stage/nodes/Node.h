@@ -148,6 +148,9 @@ public:
     virtual void onEnter();
     virtual void onExit();
     bool isRunning() const { return running; }
+    // How many subtrees have been taken out of a running scene so far, for
+    // the director to let go of what only they showed.
+    static unsigned countDepartures();
     // Stops the node's actions and call-backs, and those of its subtree.
     virtual void cleanup();
 

@@ -1,6 +1,7 @@
 // Frame lists of sprite sheets: parsing formats 2 and 3 and their faults, the
 // sprite-frame cache, and sheet frames (plain, rotated, trimmed) drawn where
-// and how they should be.
+// and how they should be, and sheets that let go of their pixels when nothing
+// shows them.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -274,6 +275,46 @@ TEST_F(SheetTest, DisplayedFramesChangeAndUnknownNamesLeaveTheSpriteAlone) {
     setLogSink({});
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_NE(lines[0].find("missing.png"), std::string::npos);
+}
+
+// A sheet only a closed pop-up showed lets go of its pixels once the frame is
+// drawn, and shows again, read anew, when the pop-up opens again; a sheet
+// still shown, or held by a node kept off the scene, keeps its pixels.
+TEST_F(SheetTest, ASheetOnlyAClosedPopUpShowedIsReleasedAndComesBackWhenShownAgain) {
+    writeSolidPicture("felt.png", 8, 8, {0, 128, 0, 255});
+    RefPtr<Sprite> felt = Sprite::create("felt.png");
+    felt->setPosition({400, 250});
+    scene->addChild(felt);
+    Texture2D* sheet = SpriteFrameCache::shared().spriteFrameByName("up.png")->getTexture();
+    const auto openPopUp = [&] {
+        RefPtr<Node> popUp = Node::create();
+        scene->addChild(popUp);
+        RefPtr<Sprite> shown = Sprite::createWithSpriteFrameName("up.png");
+        shown->setPosition({100, 100});
+        shown->setScale(10);
+        popUp->addChild(shown);
+        return popUp;
+    };
+
+    RefPtr<Node> popUp = openPopUp();
+    driver->step();
+    EXPECT_TRUE(sheet->isLoaded());
+    popUp->removeFromParent(true);
+    EXPECT_TRUE(sheet->isLoaded());  // kept by the node until it goes
+    popUp.reset();
+    driver->step();
+    EXPECT_FALSE(sheet->isLoaded());
+    EXPECT_TRUE(felt->getTexture()->isLoaded());
+    EXPECT_EQ(SpriteFrameCache::shared().spriteFrameByName("up.png")->getTexture(), sheet);
+
+    popUp = openPopUp();
+    driver->step();
+    EXPECT_TRUE(sheet->isLoaded());
+    expectQuarters(driver->readPicture(), {100, 100});
+
+    popUp->removeFromParent(true);  // kept by its owner for later
+    driver->step();
+    EXPECT_TRUE(sheet->isLoaded());
 }
 
 // Frames that do not lie inside the sheet are left out with a log line, like
