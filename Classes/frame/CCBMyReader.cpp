@@ -73,6 +73,8 @@ stage::RefPtr<stage::Node> CCBMyReader::nodeFromAutoFile(const std::string& name
 }
 
 stage::RefPtr<stage::Scene> CCBMyReader::showScence(const std::string& name) {
+    // The fade shows a picture of the screen left, so its sheets go before the new ones load.
+    stage::Director::shared().holdRunningScenePicture();
     stage::RefPtr<stage::Scene> scene = sceneWithAutoFile(name);
     if (scene) {
         stage::Director::shared().replaceScene(

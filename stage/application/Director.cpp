@@ -3,6 +3,7 @@
 #include "stage/base/ExitRequest.h"
 #include "stage/drawing/SpriteFrameCache.h"
 #include "stage/internal/Renderer.h"
+#include "stage/internal/Snapshot.h"
 #include "stage/nodes/TransitionFade.h"
 
 namespace stage {
@@ -16,6 +17,8 @@ Director::Director() {
     // The host's exit request (and any request made before we existed) ends the loop.
     setExitHandler([this] { end(); });
 }
+
+Director::~Director() = default;
 
 void Director::setAnimationInterval(double seconds) {
     if (seconds > 0) animationInterval = seconds;
@@ -35,12 +38,31 @@ void Director::replaceScene(Scene* scene) {
     if (scene) nextScene = scene;
 }
 
+std::unique_ptr<Snapshot> Director::snapshotOf(Scene& scene) {
+    if (!renderer) return nullptr;
+    return Snapshot::take(*renderer, clearColor, view.getViewportRect(), [&](Renderer& drawing) {
+        scene.visit(drawing, view.getDesignToPixelTransform(), {});
+    });
+}
+
+void Director::holdRunningScenePicture() {
+    if (!runningScene) return;
+    heldPicture = snapshotOf(*runningScene);
+    if (!heldPicture) return;
+    heldPictureOf = runningScene;
+    textureCache.releaseAllPixels();
+}
+
 void Director::applyNextScene() {
+    // A picture held for a change that did not come goes.
+    std::unique_ptr<Snapshot> held = std::move(heldPicture);
+    const RefPtr<Scene> heldOf = std::move(heldPictureOf);
     if (!nextScene) return;
     RefPtr<Scene> next = std::move(nextScene);
     if (auto* fading = dynamic_cast<TransitionFade*>(runningScene.get())) fading->finish();
     if (auto* transition = dynamic_cast<TransitionFade*>(next.get())) {
         transition->setOutScene(runningScene);
+        if (held && heldOf.get() == runningScene.get()) transition->setOutPicture(std::move(held));
         transition->setFinishHandler([this](Scene* shown) { finishTransition(shown); });
     } else if (RefPtr<Scene> leaving = runningScene) {
         leaving->onExit();
@@ -83,6 +105,10 @@ void Director::releaseWhatLeftShowed() {
 
 void Director::drawScene() {
     if (!renderer) return;
+    // A fade's first frame keeps the leaving scene's picture before drawing.
+    auto* fading = dynamic_cast<TransitionFade*>(runningScene.get());
+    if (fading && fading->wantsOutPicture())
+        fading->setOutPicture(snapshotOf(*fading->getOutScene()));
     renderer->beginFrame(clearColor, view.getViewportRect());
     if (runningScene) runningScene->visit(*renderer, view.getDesignToPixelTransform(), {});
     menuFocus.follow(touchDispatcher, runningScene.get());
@@ -92,6 +118,8 @@ void Director::drawScene() {
 
 void Director::reset() {
     nextScene.reset();
+    heldPicture.reset();
+    heldPictureOf.reset();
     if (auto* fading = dynamic_cast<TransitionFade*>(runningScene.get())) fading->finish();
     if (RefPtr<Scene> leaving = std::move(runningScene)) {
         leaving->onExit();

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "stage/drawing/Color.h"
 #include "stage/drawing/TextureCache.h"
@@ -22,6 +23,7 @@
 namespace stage {
 
 class Renderer;
+class Snapshot;
 
 class Director {
 public:
@@ -58,6 +60,13 @@ public:
     // released (removeUnusedTextures). A TransitionFade changes over time
     // instead, and releases them when the old scene leaves at its middle.
     void replaceScene(Scene* scene);
+    // Before reading the scene a TransitionFade is to show: draws the running
+    // scene into the picture that fade shows of it, then lets go of the pixels
+    // of every picture read from a file (read again when next drawn), so the
+    // leaving scene's sheets are not in memory beside the entering one's. The
+    // picture waits for the next frame's scene change and goes with it.
+    // Nothing happens without a renderer that can draw into a texture.
+    void holdRunningScenePicture();
     // The running scene (a transition while one runs), or null.
     Scene* getRunningScene() const { return runningScene.get(); }
 
@@ -99,8 +108,11 @@ public:
 
 private:
     Director();
+    ~Director();
     void applyNextScene();
     void releaseWhatLeftShowed();
+    // `scene` drawn as the next frame would draw it; null without a renderer or when it cannot.
+    std::unique_ptr<Snapshot> snapshotOf(Scene& scene);
 
     // The stage's own, which the nodes reach without the director.
     View& view = View::shared();
@@ -111,7 +123,9 @@ private:
     Renderer* renderer = nullptr;
     RefPtr<Scene> runningScene;
     RefPtr<Scene> nextScene;
-    unsigned departuresSeen = 0;  // Node::countDepartures() after the last frame
+    unsigned departuresSeen = 0;            // Node::countDepartures() after the last frame
+    std::unique_ptr<Snapshot> heldPicture;  // of heldPictureOf, for the next fade
+    RefPtr<Scene> heldPictureOf;
     double animationInterval = 1.0 / 60;
     bool animating = true;
     bool paused = false;

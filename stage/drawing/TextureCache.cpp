@@ -101,6 +101,10 @@ void TextureCache::releaseUnusedPixels() {
     }
 }
 
+void TextureCache::releaseAllPixels() {
+    for (auto& [path, texture] : textures) texture->releasePixels();
+}
+
 void TextureCache::removeAllTextures() {
     dropDecoded();
     std::map<std::string, RefPtr<Texture2D>> released;

@@ -43,6 +43,9 @@ public:
     // Every texture that no node uses lets go of its pixels (Texture2D::releasePixels)
     // and stays cached, with its sheet's frames, to be read again when next drawn.
     void releaseUnusedPixels();
+    // Every picture read from a file lets go of its pixels until next drawn
+    // (Texture2D::releasePixels): the textures stay, their memory goes.
+    void releaseAllPixels();
     std::size_t getTextureCount() const { return textures.size(); }
 
     // Starts decoding the pictures `files` (names as addImage takes them) side

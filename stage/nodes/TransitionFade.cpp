@@ -6,6 +6,7 @@
 #include "stage/drawing/View.h"
 #include "stage/input/TouchDispatcher.h"
 #include "stage/internal/Renderer.h"
+#include "stage/internal/Snapshot.h"
 #include "stage/nodes/Action.h"
 
 namespace stage {
@@ -17,6 +18,13 @@ RefPtr<TransitionFade> TransitionFade::create(float duration, Scene* scene, Colo
 
 TransitionFade::TransitionFade(float duration, Scene* scene, Color3B color)
     : duration(duration > 0 ? duration : 0), color(color), inScene(scene) {}
+
+TransitionFade::~TransitionFade() = default;
+
+void TransitionFade::setOutPicture(std::unique_ptr<Snapshot> picture) {
+    outPicture = std::move(picture);
+    outPictureAsked = true;
+}
 
 void TransitionFade::onEnter() {
     Scene::onEnter();
@@ -40,6 +48,7 @@ void TransitionFade::tick(float dt) {
 // The old scene leaves under full colour; the new one enters.
 void TransitionFade::switchScenes() {
     switched = true;
+    outPicture.reset();
     if (RefPtr<Scene> leaving = std::move(outScene)) {
         leaving->onExit();
         leaving->cleanup();
@@ -63,7 +72,11 @@ void TransitionFade::visit(Renderer& renderer, const AffineTransform& parentToPi
     const double half = duration / 2;
     double cover = 1;  // share of the colour over the scene shown
     if (half > 0) cover = switched ? 1 - (elapsed - half) / half : elapsed / half;
-    if (Scene* shown = getShownScene()) shown->visit(renderer, parentToPixels, parentState);
+    if (outPicture) {  // the old scene's, until the middle
+        outPicture->draw(renderer);
+    } else if (Scene* shown = getShownScene()) {
+        shown->visit(renderer, parentToPixels, parentState);
+    }
     const Size size = View::shared().getDesignResolutionSize();
     const auto alpha = static_cast<std::uint8_t>(std::clamp(cover, 0.0, 1.0) * 255);
     renderer.fillRect(parentToPixels, Rect(0, 0, size.width, size.height),

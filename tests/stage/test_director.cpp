@@ -9,6 +9,7 @@
 #include "stage/application/Application.h"
 #include "stage/base/ExitRequest.h"
 #include "stage/drawing/TextureCache.h"
+#include "stage/internal/Snapshot.h"
 #include "stage/nodes/Layer.h"
 #include "stage/nodes/Sprite.h"
 #include "stage/nodes/TransitionFade.h"
@@ -112,6 +113,91 @@ TEST_F(DirectorTest, TheFadeGoesThroughBlack) {
     EXPECT_TRUE(near(driver->readPicture().at(240, 160), {0, 0, 0, 255}, 20));
     driver->stepFrames(16);
     EXPECT_TRUE(near(driver->readPicture().at(240, 160), {0, 255, 0, 255}));
+}
+
+// A scene change that holds the leaving scene's picture first lets go of the
+// pixels of every sheet before the next scene is read; the fade shows the
+// same frames as when it drew the leaving scene itself.
+TEST_F(DirectorTest, TheFadeShowsAHeldPictureOfTheLeavingSceneWhoseSheetsAreGone) {
+    writePicture("table.png", 64, 48, [](int x, int y) {
+        return Color4B{static_cast<std::uint8_t>(x * 4), static_cast<std::uint8_t>(y * 5), 90, 255};
+    });
+    writeSolidPicture("menu.png", 8, 8, {0, 0, 255, 255});
+    const auto table = [] {
+        RefPtr<Scene> made = Scene::create();
+        made->addChild(LayerColor::create({40, 120, 60, 255}));
+        RefPtr<Sprite> upright = Sprite::create("table.png");
+        upright->setPosition({100, 200});
+        made->addChild(upright);
+        RefPtr<Sprite> turned = Sprite::create("table.png");
+        turned->setPosition({300, 120});
+        turned->setRotation(30);
+        turned->setScale(1.5f);
+        turned->setOpacity(180);
+        made->addChild(turned);
+        return made;
+    };
+    const auto menu = [] {
+        RefPtr<Scene> made = Scene::create();
+        made->addChild(Sprite::create("menu.png"));
+        return made;
+    };
+    TextureCache& textures = director.getTextureCache();
+    // The leaving scene drawn itself, frame by frame.
+    director.replaceScene(table());
+    driver->step();
+    std::vector<std::vector<std::uint32_t>> drawnLive;
+    director.replaceScene(TransitionFade::create(0.5f, menu()));
+    for (int frame = 0; frame < 14; ++frame) {
+        if (auto* fade = dynamic_cast<TransitionFade*>(director.getRunningScene());
+            fade && fade->wantsOutPicture())
+            fade->setOutPicture(nullptr);
+        driver->step();
+        drawnLive.push_back(driver->readPicture().pixels);
+    }
+    driver->stepFrames(20);
+
+    director.replaceScene(table());
+    driver->step();
+    Texture2D* sheet = textures.textureForKey("table.png");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_TRUE(sheet->isLoaded());
+    director.holdRunningScenePicture();
+    EXPECT_FALSE(sheet->isLoaded());
+    director.replaceScene(TransitionFade::create(0.5f, menu()));
+    for (int frame = 0; frame < 14; ++frame) {
+        driver->step();
+        auto* fade = dynamic_cast<TransitionFade*>(director.getRunningScene());
+        ASSERT_NE(fade, nullptr);
+        EXPECT_TRUE(fade->showsOutPicture());
+        EXPECT_EQ(textures.textureForKey("table.png"), sheet);  // kept until the scene leaves
+        EXPECT_FALSE(sheet->isLoaded()) << "frame " << frame;
+        EXPECT_TRUE(driver->readPicture().pixels == drawnLive[frame]) << "frame " << frame;
+    }
+    driver->stepFrames(2);  // the middle: the old scene and its sheet have gone
+    EXPECT_EQ(textures.textureForKey("table.png"), nullptr);
+}
+
+// A fade given no held picture takes one on its first frame; a picture held
+// for a change that does not come goes, and the scene reads its sheets again.
+TEST_F(DirectorTest, AHeldPictureGoesWithTheNextFrameWhenNoFadeTakesIt) {
+    writeSolidPicture("table.png", 16, 16, {255, 0, 0, 255});
+    RefPtr<Sprite> sprite = Sprite::create("table.png");
+    sprite->setPosition({240, 160});
+    scene->addChild(sprite);
+    driver->step();
+    const std::vector<std::uint32_t> before = driver->readPicture().pixels;
+    director.holdRunningScenePicture();
+    driver->step();
+    EXPECT_TRUE(driver->readPicture().pixels == before);
+    EXPECT_TRUE(sprite->getTexture()->isLoaded());
+
+    director.replaceScene(TransitionFade::create(0.5f, Scene::create()));
+    driver->step();
+    auto* fade = dynamic_cast<TransitionFade*>(director.getRunningScene());
+    ASSERT_NE(fade, nullptr);
+    EXPECT_TRUE(fade->showsOutPicture());
+    EXPECT_TRUE(near(driver->readPicture().at(240, 160), {255, 0, 0, 255}, 20));
 }
 
 TEST_F(DirectorTest, TouchesAreHeldBackDuringTheFade) {
