@@ -41,7 +41,7 @@ RefPtr<Texture2D> Texture2D::createFromFile(const std::string& fullPath, float c
     SDL_Surface* pixels = decoded ? decoded : decode(fullPath);
     if (!pixels) return nullptr;
     RefPtr<Texture2D> texture(new Texture2D(pixels, contentScale > 0 ? contentScale : 1));
-    texture->sourcePath = fullPath;
+    texture->remake = [fullPath] { return decode(fullPath); };
     return texture;
 }
 
@@ -50,6 +50,18 @@ RefPtr<Texture2D> Texture2D::createFromSurface(SDL_Surface* surface, float conte
     SDL_Surface* rgba = asRgba(surface, "a picture");
     if (!rgba) return nullptr;
     return RefPtr<Texture2D>(new Texture2D(rgba, contentScale > 0 ? contentScale : 1));
+}
+
+RefPtr<Texture2D> Texture2D::createFromPainter(std::function<SDL_Surface*()> paint,
+                                               float contentScale) {
+    RefPtr<Texture2D> texture = createFromSurface(paint(), contentScale);
+    if (texture) {
+        texture->remake = [paint = std::move(paint)]() -> SDL_Surface* {
+            SDL_Surface* painted = paint();
+            return painted ? asRgba(painted, "a painted picture") : nullptr;
+        };
+    }
+    return texture;
 }
 
 Texture2D::Texture2D(SDL_Surface* surface, float contentScale)
@@ -72,8 +84,13 @@ bool Texture2D::isLoaded() const {
     return surface || hasRendererCopy();
 }
 
+const SDL_Surface* Texture2D::readPixels() {
+    if (!surface && remake) surface = remake();
+    return surface;
+}
+
 void Texture2D::releasePixels() {
-    if (sourcePath.empty()) return;
+    if (!remake) return;
     if (hasRendererCopy()) SDL_DestroyTexture(sdlTexture);
     sdlTexture = nullptr;
     SDL_FreeSurface(surface);
@@ -81,9 +98,12 @@ void Texture2D::releasePixels() {
 }
 
 SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) {
-    if (hasRendererCopy()) return sdlTexture;
+    if (hasRendererCopy()) {
+        dropPixelsThatCanBeMadeAgain();  // read since the copy was made
+        return sdlTexture;
+    }
     sdlTexture = nullptr;
-    if (!surface) surface = decode(sourcePath);
+    if (!surface && remake) surface = remake();
     if (!surface) return nullptr;
     sdlTexture = SDL_CreateTextureFromSurface(renderer, surface);
     rendererGeneration = currentRendererGeneration();
@@ -92,12 +112,15 @@ SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
-    // The renderer holds the picture now; the file can give it again.
-    if (!sourcePath.empty()) {
-        SDL_FreeSurface(surface);
-        surface = nullptr;
-    }
+    // The renderer holds the picture now.
+    dropPixelsThatCanBeMadeAgain();
     return sdlTexture;
+}
+
+void Texture2D::dropPixelsThatCanBeMadeAgain() {
+    if (!remake || !surface) return;
+    SDL_FreeSurface(surface);
+    surface = nullptr;
 }
 
 }  // namespace stage

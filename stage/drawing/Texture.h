@@ -1,10 +1,12 @@
 // A picture drawn through SDL's renderer. The renderer's copy is made on the
 // first draw and again after the renderer has been replaced (a new window or
-// picture). A picture read from a file keeps no decoded pixels once the copy
-// exists (a new renderer reads the file again); one made from pixels in memory
-// keeps them, as they cannot be read again.
+// picture). A picture read from a file, or painted by a function that can
+// paint it again, keeps no pixels of its own once the copy exists (a new
+// renderer has them made again); one made from pixels in memory keeps them, as
+// they cannot be made again.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "stage/base/Ref.h"
@@ -31,6 +33,11 @@ public:
 
     // Takes ownership of `surface` (converted to 32-bit RGBA). Null surface: null.
     static RefPtr<Texture2D> createFromSurface(SDL_Surface* surface, float contentScale);
+    // The pixels `paint` makes (taken over, converted to 32-bit RGBA), made
+    // again by it whenever they are needed; it must make the same picture each
+    // time. Null when it makes none.
+    static RefPtr<Texture2D> createFromPainter(std::function<SDL_Surface*()> paint,
+                                               float contentScale);
 
     ~Texture2D() override;
 
@@ -42,15 +49,17 @@ public:
     Size getContentSize() const { return {pixelsWide / contentScale, pixelsHigh / contentScale}; }
 
     // Whether the decoded pixels are still held (until the renderer's copy of a
-    // picture read from a file exists).
+    // picture that can be made again exists).
     bool holdsPixels() const { return surface != nullptr; }
     // Those pixels (RGBA32), to read; null when not held.
     const SDL_Surface* getSurface() const { return surface; }
+    // The same, made again when not held (kept until the next draw); null when they cannot be.
+    const SDL_Surface* readPixels();
 
     // Whether the pixels are in memory, decoded or as the living renderer's copy.
     bool isLoaded() const;
-    // A picture read from a file lets go of its pixels, the renderer's copy
-    // too, and reads the file again when next drawn; one made in memory keeps them.
+    // A picture that can be made again lets go of its pixels, the renderer's
+    // copy too, and is made again when next drawn; one made in memory keeps them.
     void releasePixels();
 
     // The renderer's copy for `renderer` (made when missing); null when SDL refuses.
@@ -61,9 +70,10 @@ private:
     // The file decoded to RGBA32; null, logged, when it cannot be read.
     static SDL_Surface* decode(const std::string& fullPath);
     bool hasRendererCopy() const;
+    void dropPixelsThatCanBeMadeAgain();
 
-    SDL_Surface* surface;    // decoded pixels, or null once a file's copy is made
-    std::string sourcePath;  // the file the pixels came from; empty when made in memory
+    SDL_Surface* surface;  // the pixels, or null once the copy of a picture made again is made
+    std::function<SDL_Surface*()> remake;  // makes them again; empty when made in memory
     int pixelsWide;
     int pixelsHigh;
     float contentScale;

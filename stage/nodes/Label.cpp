@@ -203,13 +203,18 @@ void Label::renderText() {
 void Label::paintText() const {
     if (!paintPending) return;
     paintPending = false;
-    TTF_Font* font =
-        FontCache::shared().getFont(fontName, static_cast<int>(std::lround(fontSize * paintScale)));
-    if (!font) return;
+    const int pixelSize = static_cast<int>(std::lround(fontSize * paintScale));
+    if (!FontCache::shared().getFont(fontName, pixelSize)) return;
     ++paintCount;
-    texture = Texture2D::createFromSurface(
-        paintLines(font, lines, boxWidth, boxHeight, static_cast<int>(alignment),
-                   static_cast<int>(verticalAlignment)),
+    // Painted again from the text when needed, so the pixels are not kept beside the renderer's.
+    texture = Texture2D::createFromPainter(
+        [font = fontName, pixelSize, lines = lines, width = boxWidth, height = boxHeight,
+         horizontal = static_cast<int>(alignment),
+         vertical = static_cast<int>(verticalAlignment)]() -> SDL_Surface* {
+            TTF_Font* painting = FontCache::shared().getFont(font, pixelSize);
+            return painting ? paintLines(painting, lines, width, height, horizontal, vertical)
+                            : nullptr;
+        },
         paintScale);
 }
 

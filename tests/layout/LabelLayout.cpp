@@ -97,7 +97,7 @@ stage::Rect worldBounds(const stage::Node* node, const stage::Rect& local) {
 std::optional<stage::Rect> inkOf(const stage::Label* label) {
     stage::Texture2D* texture = label->getTexture();
     if (!texture) return std::nullopt;
-    const std::optional<SDL_Rect> painted = paintedPixels(texture->getSurface());
+    const std::optional<SDL_Rect> painted = paintedPixels(texture->readPixels());
     if (!painted) return std::nullopt;
     const float scale = texture->getContentScale();
     const float height = label->getContentSize().height;
@@ -135,7 +135,7 @@ bool edgeCutsALine(const stage::Label* label, float edge) {
     stage::Texture2D* texture = label->getTexture();
     const float scale = texture->getContentScale();
     const float height = label->getContentSize().height;
-    for (const auto& [top, bottom] : paintedRows(texture->getSurface())) {
+    for (const auto& [top, bottom] : paintedRows(texture->readPixels())) {
         const stage::Rect line =
             worldBounds(label, {0, height - bottom / scale, 1, (bottom - top) / scale});
         if (edge > line.getMinY() && edge < line.getMaxY()) return true;

@@ -229,6 +229,39 @@ TEST_F(LabelTest, ChangesBetweenTwoFramesPaintOnceAndALabelNeverDrawnNever) {
     EXPECT_EQ(dropped->getTexture()->getContentSize(), dropped->getContentSize());
 }
 
+// Once drawn, a label keeps only the renderer's copy of its text; the text is
+// painted again, the same, when its pixels are read or a new renderer draws it.
+TEST_F(LabelTest, ADrawnLabelKeepsOnlyTheRenderersCopyAndPaintsTheSameAgain) {
+    RefPtr<Label> label = Label::create("88", "Helvetica", 30);
+    label->setPosition(240, 160);
+    scene->addChild(label);
+    driver->step();
+    const std::vector<std::uint32_t> drawn = driver->readPicture().pixels;
+    Texture2D* texture = label->getTexture();
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(texture->holdsPixels());
+    const SDL_Surface* read = texture->readPixels();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->w, texture->getPixelsWide());
+    EXPECT_EQ(read->h, texture->getPixelsHigh());
+    const int paints = label->getPaintCount();
+    driver->step();
+    EXPECT_FALSE(texture->holdsPixels());  // read, then let go at the next draw
+
+    scene->removeAllChildren();
+    scene.reset();
+    driver.reset();  // one driver at a time
+    driver = std::make_unique<Driver>(driverOptions());
+    ASSERT_TRUE(driver->isOpen());
+    Director::shared().getView().setDesignResolutionSize(480, 320, ResolutionPolicy::ShowAll);
+    scene = Scene::create();
+    Director::shared().runWithScene(scene);
+    scene->addChild(label);
+    driver->step();
+    EXPECT_TRUE(driver->readPicture().pixels == drawn);
+    EXPECT_EQ(label->getPaintCount(), paints);  // the same layout, not laid out anew
+}
+
 TEST_F(LabelTest, EmptyTextHasNoTextureAndTheSizeOfItsDimensions) {
     RefPtr<Label> label = Label::create("", "Helvetica", 14, {80, 20}, TextAlignment::Left);
     EXPECT_EQ(label->getTexture(), nullptr);
