@@ -2,8 +2,10 @@
 // screen of the main menu opened and closed, then a match at the table with
 // a chip on an area each round and the table's own pop-ups opened between
 // rounds, its result screen, and back to the main menu (where unused
-// textures go), until the rounds asked for are played. Prints the resident memory
-// every ten rounds; bench/session/memory.sh runs it under /usr/bin/time.
+// textures go), until the rounds asked for are played. Prints the resident
+// memory at the menu, every ten rounds at the table, and as the table opens
+// before its first round ("table N:", N rounds played before, the table's own
+// floor); bench/session/memory.sh runs it under /usr/bin/time.
 //
 //   bench_session --rounds N [--size WxH] [--lang zh|en] [--data-dir DIR]
 #include <cstdio>
@@ -183,13 +185,13 @@ bool playRound(Session& s) {
            s.table();
 }
 
-void report(int round) {
+void report(const char* when, int round) {
     // A headless run records every sound request for tests; the game in a
     // window keeps none, so the record is not let grow over the session.
     stage::AudioEngine::shared().clearRecord();
     const auto [resident, peak] = residentMegabytes();
-    std::printf("round %3d: resident %.1f MB, peak %.1f MB, %zu textures cached\n", round, resident,
-                peak, stage::Director::shared().getTextureCache().getTextureCount());
+    std::printf("%s %3d: resident %.1f MB, peak %.1f MB, %zu textures cached\n", when, round,
+                resident, peak, stage::Director::shared().getTextureCache().getTextureCount());
     std::fflush(stdout);
 }
 
@@ -236,7 +238,7 @@ int main(int argc, char** argv) {
     BaccaratControl::shared().addMoney(100'000'000);
     Session session(driver);
     session.seconds(2);
-    report(0);
+    report("menu ", 0);
 
     // --- the session: the menu's screens, ten rounds at the table, the menu again
     int played = 0;
@@ -249,10 +251,14 @@ int main(int argc, char** argv) {
             driver.savePng("session-failed.png");
             return 1;
         }
+        // The table's own floor: open, betting, before any round or pop-up of this visit.
+        session.until([&] { return session.table() && session.table()->betting().isBettingOpen(); },
+                      30);
+        report("table", played);
         for (int n = 0; n < kRoundsPerVisit && played < options->rounds; ++n) {
             if (!playRound(session)) break;
             ++played;
-            if (played % kRoundsPerReport == 0) report(played);
+            if (played % kRoundsPerReport == 0) report("round", played);
             visitTablePopUps(session, played);
         }
         // Home through the quit dialog; a match that ended shows its result
@@ -268,7 +274,7 @@ int main(int argc, char** argv) {
         session.until([&] { return session.table() == nullptr; }, 10);
         session.seconds(1);
     }
-    report(played);
+    report("menu ", played);
 
     // --- tear-down: the driver closes the caches
     return 0;

@@ -1,21 +1,60 @@
 #!/usr/bin/env bash
-# Peak resident memory of long headless sessions at 1136x640 (every screen,
-# matches at the table, back to the main menu), measured by /usr/bin/time:
-# sessions of 10, 60 and 100 rounds, so that a peak that still grows after
-# round 10 shows; the 100-round session's own readings every ten rounds are
-# printed too. Goal: at most 60 MB, the same at 100 rounds as at 10.
-#   bench/session/memory.sh [build dir]   (default: build)
+# Resident memory of long headless sessions at 1136x640 (every screen, matches
+# at the table with its pop-ups, back to the main menu), RUNS runs (default 5)
+# of ROUNDS rounds each (default 30), min / median / max over the runs:
+#   peak    the session's peak resident memory (/usr/bin/time)
+#   floor   resident at the table as it first opens, before any round or pop-up
+#   table   the highest of the readings at the table every ten rounds
+#   over    table - floor
+# Goals: peak at most 45 MB; the table within 5 MB of its floor.
+# Given a reference build, its sessions run in turn with this build's and the
+# medians' ratios (this / reference) are printed.
+#   bench/session/memory.sh [build dir] [reference build dir]   (default: build)
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 build="${1:-$root/build}"
-program="$build/bench/session/bench_session"
-[[ -x "$program" ]] || { echo "memory.sh: build bench_session first ($program)" >&2; exit 1; }
-data="$(mktemp -d)"
-trap 'rm -rf "$data"' EXIT
-for rounds in 10 60 100; do
-    rm -rf "${data:?}"/*
-    /usr/bin/time -f '%M' -o "$data/peak" "$program" --rounds "$rounds" --size 1136x640 \
-        --data-dir "$data" > "$data/session.log" 2> "$data/errors.log"
-    if [[ "$rounds" == 100 ]]; then sed "s/^/  /" "$data/session.log"; else tail -1 "$data/session.log" | sed "s/^/  /"; fi
-    awk -v rounds="$rounds" '{ printf "rounds %3d: peak RSS %.1f MB\n", rounds, $1 / 1024 }' "$data/peak"
+reference="${2:-}"
+runs="${RUNS:-5}"
+rounds="${ROUNDS:-30}"
+builds=("$build")
+[[ -n "$reference" ]] && builds+=("$reference")
+for dir in "${builds[@]}"; do
+    [[ -x "$dir/bench/session/bench_session" ]] ||
+        { echo "memory.sh: build bench_session first ($dir)" >&2; exit 1; }
 done
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# One session of `build` (index $1): appends "peak floor table over" in MB to $work/figures.$1.
+session() {
+    local data="$work/data"
+    rm -rf "$data" && mkdir -p "$data"
+    /usr/bin/time -f '%M' -o "$work/peak" "${builds[$1]}/bench/session/bench_session" \
+        --rounds "$rounds" --size 1136x640 --data-dir "$data" > "$work/session.log" 2> "$work/errors.log"
+    awk -v peak="$(cat "$work/peak")" '
+        $1 == "table" && floor == "" { floor = $4 }
+        $1 == "round" && $4 > table { table = $4 }
+        END { printf "%.1f %.1f %.1f %.1f\n", peak / 1024, floor, table, table - floor }
+    ' "$work/session.log" >> "$work/figures.$1"
+}
+
+for ((run = 0; run < runs; ++run)); do
+    for index in "${!builds[@]}"; do session "$index"; done
+done
+
+echo "1136x640, $runs runs of $rounds rounds, MB, min / median / max (load: $(cut -d' ' -f1-3 /proc/loadavg))"
+for index in "${!builds[@]}"; do
+    echo "${builds[$index]}:"
+    for column in 1 2 3 4; do
+        name=$(echo peak floor table over | cut -d' ' -f"$column")
+        cut -d' ' -f"$column" "$work/figures.$index" | sort -g |
+            awk -v name="$name" '{ v[NR] = $1 }
+                END { printf "  %-5s %5.1f / %5.1f / %5.1f\n", name, v[1], v[int((NR + 1) / 2)], v[NR] }' |
+            tee -a "$work/medians.$index"
+    done
+done
+if [[ -n "$reference" ]]; then
+    echo "ratios of the medians (this / reference):"
+    paste -d' ' "$work/medians.0" "$work/medians.1" |
+        awk '{ printf "  %-5s %.2f\n", $1, ($10 != 0 ? $4 / $10 : 0) }'
+fi
