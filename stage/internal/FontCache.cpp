@@ -71,8 +71,16 @@ std::string FontCache::resolveFontFile(const std::string& fontName) {
 TTF_Font* FontCache::getFont(const std::string& fontName, int pixelSize) {
     const std::string path = resolveFontFile(fontName);
     if (path.empty() || pixelSize <= 0) return nullptr;
-    const auto key = std::make_pair(path, pixelSize);
-    if (auto found = fonts.find(key); found != fonts.end()) return found->second;
+    if (auto found = fonts.find(path); found != fonts.end()) {
+        SizedFont& open = found->second;
+        if (open.pixelSize == pixelSize) return open.font;
+        if (TTF_SetFontSize(open.font, pixelSize) != 0) {
+            log("stage: cannot size font %s to %d: %s", path.c_str(), pixelSize, TTF_GetError());
+            return nullptr;
+        }
+        open.pixelSize = pixelSize;
+        return open.font;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         log("stage: SDL_ttf cannot start: %s", TTF_GetError());
         return nullptr;
@@ -82,12 +90,12 @@ TTF_Font* FontCache::getFont(const std::string& fontName, int pixelSize) {
         log("stage: cannot open font %s: %s", path.c_str(), TTF_GetError());
         return nullptr;
     }
-    fonts[key] = font;
+    fonts[path] = {font, pixelSize};
     return font;
 }
 
 void FontCache::clear() {
-    for (auto& [key, font] : fonts) TTF_CloseFont(font);
+    for (auto& [path, open] : fonts) TTF_CloseFont(open.font);
     fonts.clear();
 }
 

@@ -1,13 +1,13 @@
-// Fonts for text labels, opened once per file and pixel size. A font name that
-// is a font file (".ttf", ".ttc", ".otf") found through the file utilities is
-// used as it is; any other name means the default font, WenQuanYi Micro Hei
+// Fonts for text labels, each file opened once and sized as asked (a face per
+// size would hold the file's tables once a size). A font name that is a font
+// file (".ttf", ".ttc", ".otf") found through the file utilities is used as it
+// is; any other name means the default font, WenQuanYi Micro Hei
 // (Debian's fonts-wqy-microhei). When the default is missing a log line says
 // so once and the first fallback font that exists is used.
 #pragma once
 
 #include <map>
 #include <string>
-#include <utility>
 #include <vector>
 
 typedef struct _TTF_Font TTF_Font;
@@ -19,7 +19,8 @@ public:
     static FontCache& shared();
 
     // The font for `fontName` at `pixelSize`, owned by the cache; null (logged
-    // once) when neither the font nor any fallback can be opened.
+    // once) when neither the font nor any fallback can be opened. The font is
+    // the file's one: it keeps that size only until the next call.
     TTF_Font* getFont(const std::string& fontName, int pixelSize);
 
     // Where the default font is looked for (tests point it elsewhere; a
@@ -45,7 +46,11 @@ private:
     std::vector<std::string> fallbackFontPaths;
     bool reportedMissingDefault = false;
     unsigned defaultFontChanges = 0;
-    std::map<std::pair<std::string, int>, TTF_Font*> fonts;
+    struct SizedFont {
+        TTF_Font* font;
+        int pixelSize;
+    };
+    std::map<std::string, SizedFont> fonts;  // by file
 };
 
 }  // namespace stage

@@ -372,6 +372,24 @@ TEST_F(LabelTest, AMissingDefaultFontIsLoggedOnceAndAFallbackUsed) {
     EXPECT_EQ(fonts.resolveFontFile("Helvetica"), original);
 }
 
+// One face serves every size of a font file: sizes asked in turn lay out and
+// paint as each does alone.
+TEST_F(LabelTest, SizesOfOneFontAskedInTurnLayOutAndPaintAsEachAlone) {
+    const auto pictureOf = [](const Label& label) {
+        const SDL_Surface* pixels = label.getTexture()->readPixels();
+        const auto* bytes = static_cast<const std::uint8_t*>(pixels->pixels);
+        return std::vector<std::uint8_t>(bytes, bytes + pixels->pitch * pixels->h);
+    };
+    RefPtr<Label> small = Label::create("88 Zoë 龘", "Helvetica", 12);
+    const std::vector<std::uint8_t> alone = pictureOf(*small);
+    RefPtr<Label> smallAgain = Label::create("88 Zoë 龘", "Helvetica", 12);
+    RefPtr<Label> large = Label::create("88 Zoë 龘", "Helvetica", 40);
+    ASSERT_TRUE(large->getTexture());  // painted between the small one's layout and paint
+    EXPECT_GT(large->getContentSize().width, 3 * small->getContentSize().width);
+    EXPECT_EQ(smallAgain->getContentSize(), small->getContentSize());
+    EXPECT_EQ(pictureOf(*smallAgain), alone);
+}
+
 // A browser draws its first frame with a font cut to the game's own texts and
 // swaps in the full font when it has arrived: every label paints itself again
 // once, at its next draw, with the new font.
