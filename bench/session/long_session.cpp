@@ -5,17 +5,22 @@
 // textures go), until the rounds asked for are played. Prints the resident
 // memory at the menu, every ten rounds at the table, and as the table opens
 // before its first round ("table N:", N rounds played before, the table's own
-// floor); bench/session/memory.sh runs it under /usr/bin/time.
+// floor), and at the end how long the frame of each pop-up's opening took,
+// first and later; bench/session/memory.sh runs it under /usr/bin/time.
 //
 //   bench_session --rounds N [--size WxH] [--lang zh|en] [--data-dir DIR]
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "DesktopSetup.h"
 #include "control/BaccaratControl.h"
@@ -80,10 +85,16 @@ public:
         return done();
     }
 
-    void tap(stage::Node* node) {
+    // Taps `node`; the time of the tap and the frame after it, in ms.
+    double tap(stage::Node* node) {
         const stage::Rect area = getTrueArea(node);
+        const auto start = std::chrono::steady_clock::now();
         driver.tap({area.getMidX(), area.getMidY()});
-        frames(2);
+        frames(1);
+        const std::chrono::duration<double, std::milli> took =
+            std::chrono::steady_clock::now() - start;
+        frames(1);
+        return took.count();
     }
 
     // Taps the visible button whose normal picture is `frameName`, the one
@@ -95,8 +106,21 @@ public:
             std::fprintf(stderr, "bench_session: no button %s on screen\n", frameName.c_str());
             return false;
         }
-        tap(found);
+        tapTimes[frameName].push_back(tap(found));
         return true;
+    }
+
+    // For each button pressed more than once, the frame of its first press and
+    // min / median / max of the later ones: what a pop-up costs to open again.
+    void reportTapTimes() const {
+        for (auto [name, times] : tapTimes) {
+            if (times.size() < 2) continue;
+            const double first = times.front();
+            std::sort(times.begin() + 1, times.end());
+            std::printf("opening %s: first %.1f ms, again %.1f / %.1f / %.1f ms (%zu)\n",
+                        name.c_str(), first, times[1], times[times.size() / 2], times.back(),
+                        times.size() - 1);
+        }
     }
 
     CCdesktop* table() { return findTable(shownScene()); }
@@ -125,6 +149,7 @@ private:
     }
 
     stage::Driver& driver;
+    std::map<std::string, std::vector<double>> tapTimes;  // ms, by button
 };
 
 // Opens a pop-up or screen with `button` and closes it with `close`.
@@ -275,6 +300,7 @@ int main(int argc, char** argv) {
         session.seconds(1);
     }
     report("menu ", played);
+    session.reportTapTimes();
 
     // --- tear-down: the driver closes the caches
     return 0;

@@ -6,7 +6,10 @@
 #   floor   resident at the table as it first opens, before any round or pop-up
 #   table   the highest of the readings at the table every ten rounds
 #   over    table - floor
-# Goals: peak at most 45 MB; the table within 5 MB of its floor.
+#   setup, help  the median frame (ms) that opens that pop-up
+#                again, its sheets read anew from their files
+# Goals: peak at most 45 MB; the table within 5 MB of its floor; a pop-up
+# opened again no slower than the reference's.
 # Given a reference build, its sessions run in turn with this build's and the
 # medians' ratios (this / reference) are printed.
 #   bench/session/memory.sh [build dir] [reference build dir]   (default: build)
@@ -25,7 +28,7 @@ done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# One session of `build` (index $1): appends "peak floor table over" in MB to $work/figures.$1.
+# One session of `build` (index $1): appends "peak floor table over setup help" to $work/figures.$1.
 session() {
     local data="$work/data"
     rm -rf "$data" && mkdir -p "$data"
@@ -34,7 +37,9 @@ session() {
     awk -v peak="$(cat "$work/peak")" '
         $1 == "table" && floor == "" { floor = $4 }
         $1 == "round" && $4 > table { table = $4 }
-        END { printf "%.1f %.1f %.1f %.1f\n", peak / 1024, floor, table, table - floor }
+        $1 == "opening" && $2 == "btnSetup.png:" { setup = $9 }
+        $1 == "opening" && $2 == "btnHelp.png:" { help = $9 }
+        END { printf "%.1f %.1f %.1f %.1f %.1f %.1f\n", peak / 1024, floor, table, table - floor, setup, help }
     ' "$work/session.log" >> "$work/figures.$1"
 }
 
@@ -42,11 +47,11 @@ for ((run = 0; run < runs; ++run)); do
     for index in "${!builds[@]}"; do session "$index"; done
 done
 
-echo "1136x640, $runs runs of $rounds rounds, MB, min / median / max (load: $(cut -d' ' -f1-3 /proc/loadavg))"
+echo "1136x640, $runs runs of $rounds rounds, MB (setup, help: ms), min / median / max (load: $(cut -d' ' -f1-3 /proc/loadavg))"
 for index in "${!builds[@]}"; do
     echo "${builds[$index]}:"
-    for column in 1 2 3 4; do
-        name=$(echo peak floor table over | cut -d' ' -f"$column")
+    for column in 1 2 3 4 5 6; do
+        name=$(echo peak floor table over setup help | cut -d' ' -f"$column")
         cut -d' ' -f"$column" "$work/figures.$index" | sort -g |
             awk -v name="$name" '{ v[NR] = $1 }
                 END { printf "  %-5s %5.1f / %5.1f / %5.1f\n", name, v[1], v[int((NR + 1) / 2)], v[NR] }' |
