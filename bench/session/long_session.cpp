@@ -97,6 +97,13 @@ public:
         return took.count();
     }
 
+    // Whether a button whose normal picture is `frameName` is visible.
+    static bool shows(const std::string& frameName) {
+        stage::MenuItemSprite* found = nullptr;
+        findButton(shownScene(), frameName, found);
+        return found != nullptr;
+    }
+
     // Taps the visible button whose normal picture is `frameName`, the one
     // added last when several are; false when there is none.
     bool press(const std::string& frameName) {
@@ -287,8 +294,9 @@ int main(int argc, char** argv) {
             visitTablePopUps(session, played);
         }
         // Home through the quit dialog; a match that ended shows its result
-        // screen instead, whose return button leads home.
-        if (session.table()) {
+        // instead (a screen of its own, or a panel over the table), whose
+        // return button leads home.
+        if (session.table() && !session.shows("btnReturn_zh.png")) {
             session.press("btnHome.png");
             session.seconds(1);
             session.press("btnOk_zh.png");

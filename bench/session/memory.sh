@@ -21,9 +21,11 @@ runs="${RUNS:-5}"
 rounds="${ROUNDS:-30}"
 builds=("$build")
 [[ -n "$reference" ]] && builds+=("$reference")
-for dir in "${builds[@]}"; do
+for index in "${!builds[@]}"; do
+    dir="${builds[$index]}"
     [[ -x "$dir/bench/session/bench_session" ]] ||
         { echo "memory.sh: build bench_session first ($dir)" >&2; exit 1; }
+    builds[$index]="$(cd "$dir" && pwd)"  # the sessions run elsewhere
 done
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -32,8 +34,14 @@ trap 'rm -rf "$work"' EXIT
 session() {
     local data="$work/data"
     rm -rf "$data" && mkdir -p "$data"
-    /usr/bin/time -f '%M' -o "$work/peak" "${builds[$1]}/bench/session/bench_session" \
-        --rounds "$rounds" --size 1136x640 --data-dir "$data" > "$work/session.log" 2> "$work/errors.log"
+    (cd "$work" && /usr/bin/time -f '%M' -o "$work/peak" "${builds[$1]}/bench/session/bench_session" \
+        --rounds "$rounds" --size 1136x640 --data-dir "$data" > "$work/session.log" 2> "$work/errors.log") || {
+        echo "memory.sh: a session of ${builds[$1]} failed:" >&2
+        tail -3 "$work/errors.log" >&2
+        [[ -f "$work/session-failed.png" ]] && mv "$work/session-failed.png" /tmp/ &&
+            echo "its last frame: /tmp/session-failed.png" >&2
+        exit 1
+    }
     awk -v peak="$(cat "$work/peak")" '
         $1 == "table" && floor == "" { floor = $4 }
         $1 == "round" && $4 > table { table = $4 }
