@@ -46,6 +46,7 @@ int main(int argc, char** argv) {
         desktop::placeWindow(options, desktop::usableScreenArea(), desktop::rememberedWindow(),
                              driverOptions);
     }
+    baccaratDecodeFirstScreen(driverOptions.width, driverOptions.height);
     stage::Driver driver(driverOptions);
     if (!driver.isOpen()) return 1;
     driver.setWindowIcon(desktop::defaultWindowIcon());
