@@ -1,6 +1,7 @@
 #include "startup/AppDelegate.h"
 
 #include <string>
+#include <vector>
 
 #include "audio/PokerAudio.h"
 #include "frame/CCBMyReader.h"
@@ -8,11 +9,11 @@
 #include "stage/application/Director.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/base/Log.h"
+#include "stage/drawing/TextureCache.h"
 #include "stage/input/Keyboard.h"
 #include "stage/reader/LoaderLibrary.h"
 #include "startup/BackKey.h"
 #include "startup/BundleCheck.h"
-#include "startup/FirstScreen.h"
 #include "startup/SceneLoaders.h"
 #include "storage/Localisation.h"
 #include "storage/StoreNotices.h"
@@ -21,6 +22,18 @@
 #include "widgets/StoreNoticeShow.h"
 
 namespace {
+
+// The pictures of the main menu and of the messages checked before it shows
+// (the worded ones named as the Chinese): decoded side by side while the rest
+// starts, so the first frame waits for the largest of them only.
+const char* const kFirstScreenPictures[] = {"mainBackground.png", "menu.png", "menu_zh.png",
+                                            "buttons.png",        "rank.png", "notices.png"};
+
+std::vector<std::string> firstScreenPictures() {
+    std::vector<std::string> pictures;
+    for (const char* picture : kFirstScreenPictures) pictures.push_back(nameForDevice(picture));
+    return pictures;
+}
 
 // How long the message of a screen that cannot be opened stays.
 constexpr float kUnavailableSceneSeconds = 3;
@@ -36,7 +49,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     stage::Director& director = stage::Director::shared();
     director.setAnimationInterval(kAnimationInterval);
     setPlayformResolution();
-    decodeFirstScreen();
+    director.getTextureCache().decodeAhead(firstScreenPictures());
     registerSceneLoaders(stage::LoaderLibrary::shared());
     preLoadEffect();
     setUpMixHeadroom();

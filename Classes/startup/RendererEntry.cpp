@@ -1,8 +1,6 @@
 #include "startup/RendererEntry.h"
 
-#include "frame/DeviceProfile.h"
 #include "stage/application/Director.h"
-#include "startup/FirstScreen.h"
 
 namespace {
 
@@ -25,13 +23,6 @@ AppDelegate* baccaratRendererInit(int width, int height, const ApplicationRunner
     delegateSlot() = new AppDelegate();
     launchFailed() = !run(*delegateSlot());
     return launchFailed() ? nullptr : delegateSlot();
-}
-
-void baccaratDecodeFirstScreen(int width, int height) {
-    stage::Director::shared().getView().setFrameSize(static_cast<float>(width),
-                                                     static_cast<float>(height));
-    setPlayformResolution();
-    decodeFirstScreen();
 }
 
 AppDelegate* runningAppDelegate() {

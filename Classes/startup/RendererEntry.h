@@ -14,10 +14,5 @@ using ApplicationRunner = std::function<bool(stage::Application&)>;
 // delegate (it lives for the process) or null when the launch failed.
 AppDelegate* baccaratRendererInit(int width, int height, const ApplicationRunner& run);
 
-// Before the surface exists (a window takes long to open): starts decoding the
-// first screen's pictures for a frame of `width` x `height` pixels, which the
-// launch then takes. Where there are no worker threads, nothing.
-void baccaratDecodeFirstScreen(int width, int height);
-
 // The delegate made by the first call, or null.
 AppDelegate* runningAppDelegate();

@@ -1,6 +1,6 @@
 // The game's side of the start-up benchmark: the desktop program's start
-// (files, first-screen pictures, driver, the game launched on its main menu)
-// up to the first frame on the screen, then quits as the program does.
+// (files, driver, the game launched on its main menu) up to the first frame
+// on the screen, then quits as the program does.
 //   bench_first_frame [--window] [--size WxH] [--data-dir DIR]
 #include <cstdio>
 #include <cstring>
@@ -21,7 +21,6 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--data-dir") == 0 && i + 1 < argc) options.dataDir = argv[++i];
     }
     desktop::configureFiles(options);
-    baccaratDecodeFirstScreen(options.width, options.height);
     stage::Driver driver(desktop::driverOptionsFor(options));
     if (!driver.isOpen()) return 1;
     const auto launch = [&driver](stage::Application& app) { return driver.launch(app); };

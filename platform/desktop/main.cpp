@@ -46,7 +46,6 @@ int main(int argc, char** argv) {
         desktop::placeWindow(options, desktop::usableScreenArea(), desktop::rememberedWindow(),
                              driverOptions);
     }
-    baccaratDecodeFirstScreen(driverOptions.width, driverOptions.height);
     stage::Driver driver(driverOptions);
     if (!driver.isOpen()) return 1;
     driver.setWindowIcon(desktop::defaultWindowIcon());

@@ -1,7 +1,6 @@
 #include "stage/drawing/TextureCache.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <vector>
 
@@ -26,8 +25,6 @@ TextureCache::~TextureCache() {
 
 void TextureCache::decodeAhead(const std::vector<std::string>& files) {
 #if !defined(__EMSCRIPTEN__)
-    // Here, not on the workers: a program may ask before it opens SDL.
-    IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
     for (const std::string& file : files) {
         const std::string path = keyFor(file);
         if (textures.count(path) || decoding.count(path) || !FileUtils::isFileExist(path)) continue;

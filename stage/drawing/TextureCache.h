@@ -44,8 +44,7 @@ public:
 
     // Starts decoding the pictures `files` (names as addImage takes them) side
     // by side on worker threads; addImage of one of them then takes its pixels
-    // instead of decoding. For the pictures of a screen about to load, also
-    // before the driver opens SDL. Files
+    // instead of decoding. For the pictures of a screen about to load. Files
     // cached, asked for already or missing are left out; where there are no
     // threads (a browser) nothing is started.
     void decodeAhead(const std::vector<std::string>& files);
