@@ -90,12 +90,13 @@ TEST_F(RenderTest, DrawnFilePicturesKeepOnlyTheRenderersCopy) {
 }
 
 // Pictures decoded ahead on worker threads are the same pictures; a missing
-// one is left out, and one never asked for is freed with the cache.
+// one is left out, one named twice decoded once, and one never asked for is
+// freed with the cache.
 TEST_F(RenderTest, PicturesDecodedAheadDrawAsTheFilesDo) {
     TextureCache& textures = Director::shared().getTextureCache();
     textures.removeAllTextures();
     writeSolidPicture("ahead.png", 16, 8, kWhite);
-    textures.decodeAhead({"red.png", "ahead.png", "missing.png", "white.png"});
+    textures.decodeAhead({"red.png", "ahead.png", "missing.png", "red.png", "white.png"});
     Texture2D* red = textures.addImage("red.png");
     Texture2D* ahead = textures.addImage("ahead.png");
     ASSERT_TRUE(red && ahead);
