@@ -10,7 +10,6 @@
 #include "stage/reader/AnimationManager.h"
 #include "storage/GameData.h"
 #include "storage/Localisation.h"
-#include "storage/PictureNames.h"
 
 double settingVolume(const char* key) {
     return BaccaratControl::readSetting(key);
@@ -88,8 +87,7 @@ void previewEffect(const std::string& name, double volume) {
 void playVoice(std::string name) {
     const double volume = settingVolume(gamedata::Setting::kVoiceVolume);
     if (volume <= 0) return;
-    if (!isChinese()) name = englishVariantName(name);
-    playAtVolume(name, false, volume);
+    playAtVolume(nameForDevice(name), false, volume);
 }
 
 void preLoadEffect() {

@@ -8,6 +8,7 @@
 #include "stage/drawing/SpriteFrameCache.h"
 #include "stage/nodes/MenuItem.h"
 #include "stage/nodes/TransitionFade.h"
+#include "stage/reader/Pictures.h"
 #include "stage/reader/SceneReader.h"
 #include "storage/Localisation.h"
 #include "storage/PictureNames.h"
@@ -36,6 +37,14 @@ void tellUnavailable(const std::string& name) {
     telling = false;
 }
 
+// Scene files name the Chinese pictures and sheets; on other devices the English
+// ones are read in their place, so a sheet of one language only is decoded.
+stage::RefPtr<stage::SceneReader> newReader() {
+    static const bool choosing = (stage::setNameChoice(nameForDevice), true);
+    (void)choosing;
+    return stage::SceneReader::create();
+}
+
 void shade(stage::Node* image) {
     if (image)
         image->setColor(
@@ -45,7 +54,7 @@ void shade(stage::Node* image) {
 }  // namespace
 
 stage::RefPtr<stage::Scene> CCBMyReader::sceneWithAutoFile(const std::string& name) {
-    stage::RefPtr<stage::SceneReader> reader = stage::SceneReader::create();
+    stage::RefPtr<stage::SceneReader> reader = newReader();
     stage::RefPtr<stage::Scene> scene = reader->readScene(fileOperation::getInterfaceFile(name));
     if (!scene) {
         logMissingScene(name);
@@ -61,7 +70,7 @@ stage::RefPtr<stage::Node> CCBMyReader::nodeFromAutoFile(const std::string& name
 
 stage::RefPtr<stage::Node> CCBMyReader::nodeFromAutoFile(const std::string& name,
                                                          stage::Size size) {
-    stage::RefPtr<stage::SceneReader> reader = stage::SceneReader::create();
+    stage::RefPtr<stage::SceneReader> reader = newReader();
     stage::RefPtr<stage::Node> root =
         reader->readNodeTree(fileOperation::getInterfaceFile(name), size);
     if (!root) {

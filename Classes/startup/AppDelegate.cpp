@@ -23,11 +23,17 @@
 
 namespace {
 
-// The pictures of the main menu and of the messages checked before it shows:
-// decoded side by side while the rest starts, so the first frame waits for the
-// largest of them only.
-const std::vector<std::string> kFirstScreenPictures = {"mainBackground.png", "menu.png",
-                                                       "buttons.png", "notices.png"};
+// The pictures of the main menu and of the messages checked before it shows
+// (the worded ones named as the Chinese): decoded side by side while the rest
+// starts, so the first frame waits for the largest of them only.
+const char* const kFirstScreenPictures[] = {"mainBackground.png", "menu.png", "menu_zh.png",
+                                            "buttons.png",        "rank.png", "notices.png"};
+
+std::vector<std::string> firstScreenPictures() {
+    std::vector<std::string> pictures;
+    for (const char* picture : kFirstScreenPictures) pictures.push_back(nameForDevice(picture));
+    return pictures;
+}
 
 // How long the message of a screen that cannot be opened stays.
 constexpr float kUnavailableSceneSeconds = 3;
@@ -43,7 +49,7 @@ bool AppDelegate::applicationDidFinishLaunching() {
     stage::Director& director = stage::Director::shared();
     director.setAnimationInterval(kAnimationInterval);
     setPlayformResolution();
-    director.getTextureCache().decodeAhead(kFirstScreenPictures);
+    director.getTextureCache().decodeAhead(firstScreenPictures());
     registerSceneLoaders(stage::LoaderLibrary::shared());
     preLoadEffect();
     setUpMixHeadroom();

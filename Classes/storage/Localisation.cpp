@@ -4,6 +4,7 @@
 #include "stage/base/Log.h"
 #include "storage/FormatSpecifiers.h"
 #include "storage/GameData.h"
+#include "storage/PictureNames.h"
 #include "storage/fileOperation.h"
 
 namespace {
@@ -17,6 +18,10 @@ Json::Value& lang() {
 
 bool isChinese() {
     return stage::getCurrentLanguage() == stage::LanguageType::Chinese;
+}
+
+std::string nameForDevice(const std::string& name) {
+    return isChinese() ? name : englishVariantName(name);
 }
 
 Json::Value* getLangRoot(const std::string& section) {

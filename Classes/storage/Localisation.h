@@ -12,6 +12,10 @@
 // True when the device language is Chinese; asked afresh on every call.
 bool isChinese();
 
+// A language-bound picture or voice named as the Chinese one (PictureNames.h)
+// as this device shows or plays it: as it is on a Chinese device, else its English twin.
+std::string nameForDevice(const std::string& name);
+
 // The translation table: loaded from section `section` of language.txt the
 // first time it is found, then that table whatever `section` is. Never null;
 // null value while no table could be loaded.

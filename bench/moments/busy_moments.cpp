@@ -1,6 +1,7 @@
 // The game's busiest moments in a window, frame by frame, after the idle
 // table's: a settlement of 150 chips (30 of each seat) over the bet areas,
-// 20 messages shown at once, and the roads view opened on a 200-round shoe.
+// 20 messages shown at once, the roads view opened on a 200-round shoe, and
+// (played first) the squeeze of the player's two cards peeled by a slow drag.
 // Each frame is timed with a steady clock around the frame's update, drawing
 // and present; prints per moment the frames, the mean, the 99th percentile
 // and the worst frame in ms. moments.sh runs it under Xvfb on one core.
@@ -20,10 +21,12 @@
 #include "control/BaccaratControl.h"
 #include "control/BetLimits.h"
 #include "frame/CCBMyReader.h"
+#include "frame/TouchHelpers.h"
 #include "stage/application/Director.h"
 #include "stage/nodes/Scene.h"
 #include "stage/nodes/TransitionFade.h"
 #include "startup/RendererEntry.h"
+#include "table/CCdealCards.h"
 #include "table/CCdesktop.h"
 #include "table/CCscorePanel.h"
 #include "widgets/CCinfoShow.h"
@@ -33,6 +36,7 @@ namespace {
 constexpr int kFramesPerSecond = 60;
 constexpr int kMessages = 20;
 constexpr int kShoeRounds = 200;
+constexpr int kPeelFrames = 45;  // a slow drag across a card, as a player peels it
 
 using Clock = std::chrono::steady_clock;
 
@@ -201,6 +205,55 @@ void roadsView(stage::Driver& driver, CCdesktop& desk, unsigned seed) {
     moment.report();
 }
 
+// A drag across `card` from its left edge to past its right, a frame a step.
+void peel(Moment& moment, stage::Driver& driver, stage::Sprite* card) {
+    const stage::Rect box = getTrueArea(card);
+    const stage::Vec2 from{box.getMinX() + 2, box.getMidY()};
+    moment.frame(driver, [&] { driver.touchDown(from); });
+    for (int step = 1; step <= kPeelFrames; ++step) {
+        const float share = 1.4f * static_cast<float>(step) / kPeelFrames;
+        moment.frame(driver, [&] {
+            driver.touchMove(from + stage::Vec2{box.size.width * share, 0});
+        });
+    }
+    moment.frame(driver, [&] { driver.touchUp(from + stage::Vec2{box.size.width * 1.4f, 0}); });
+}
+
+// The squeeze on and a stake on Player: the deal, then every frame from the
+// first card's peel to betting open again (each of the Player's cards peeled
+// by hand as it waits, the reveal's end and the settlement).
+void squeezedRound(stage::Driver& driver, CCdesktop& desk) {
+    Moment moment("squeeze of the player's cards");
+    BaccaratControl& control = BaccaratControl::shared();
+    control.setSqueezeOn(true);
+    desk.pickChip(0);
+    // The first chip of a round can go with the sweep of the last round's cards.
+    for (int tries = 0; tries < 5 && control.getBetScore(0, BaccaratPlayer) == 0; ++tries) {
+        desk.betOnArea(BaccaratPlayer);
+        driver.stepFrames(kFramesPerSecond);
+    }
+    desk.playClick(nullptr);
+    if (!until(
+            driver, [&desk] { return desk.squeeze().isWaiting(); }, 10)) {
+        moment.report();
+        return;
+    }
+    auto* cards = desk.bound<CCdealCards>("dealPoker");
+    const auto waits = [&desk, cards](int index) {
+        stage::Sprite* card = cards->getCard(BaccaratPlayer, index);
+        return card && desk.squeeze().peelOf(card) >= 0;
+    };
+    // The two first cards, and a third when the Player draws one.
+    for (int index = 0; index < 3; ++index) {
+        for (int i = 0; i < 3 * kFramesPerSecond && !waits(index); ++i) moment.frame(driver);
+        if (waits(index)) peel(moment, driver, cards->getCard(BaccaratPlayer, index));
+    }
+    for (int i = 0; i < 30 * kFramesPerSecond && !desk.betting().isBettingOpen(); ++i)
+        moment.frame(driver);
+    control.setSqueezeOn(false);
+    moment.report();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -227,6 +280,7 @@ int main(int argc, char** argv) {
     if (!baccaratRendererInit(options.width, options.height, launch)) return 1;
     BaccaratControl::shared().addMoney(100'000'000);
     driver.stepFrames(kFramesPerSecond);
+    BaccaratControl::shared().beginNewMatch(1);
     CCBMyReader::showScence("desktop.ccbi");
     if (!until(
             driver, [] { return shownTable() && shownTable()->betting().isBettingOpen(); }, 20)) {
@@ -235,6 +289,8 @@ int main(int argc, char** argv) {
     }
     CCdesktop& desk = *shownTable();
     idle(driver);
+    // Before the settlement, whose computer seats' stakes can end the match.
+    squeezedRound(driver, desk);
     settlement(driver, desk);
     messages(driver);
     roadsView(driver, desk, seed);

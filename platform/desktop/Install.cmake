@@ -55,8 +55,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://play.google.com/store/apps/details?id=com.Vexmoor.baccarat")
 set(CPACK_STRIP_FILES ON)
-# The libraries the program links come from dpkg-shlibdeps; the font is found at run time.
+# The libraries the program links come from dpkg-shlibdeps; the font is found at run
+# time, and so is SDL_mixer, opened when the sound device is.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-wqy-microhei)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-wqy-microhei, libsdl2-mixer-2.0-0")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 include(CPack)

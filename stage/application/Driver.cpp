@@ -134,10 +134,23 @@ bool Driver::openLetterboxedFrame() {
     frame = SDL_CreateTexture(sdlRenderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                               options.width, options.height);
     const bool ready = frame && SDL_SetTextureBlendMode(frame, SDL_BLENDMODE_NONE) == 0 &&
-                       SDL_RenderSetLogicalSize(sdlRenderer, options.width, options.height) == 0 &&
-                       SDL_SetRenderTarget(sdlRenderer, frame) == 0;
+                       SDL_RenderSetLogicalSize(sdlRenderer, options.width, options.height) == 0;
     if (!ready) log("stage: cannot letterbox the window: %s", SDL_GetError());
+    if (ready) aimDrawing();
     return ready;
+}
+
+bool Driver::drawsIntoFrame() const {
+    return frame && SDL_GetRenderTarget(sdlRenderer) == frame;
+}
+
+void Driver::aimDrawing() {
+    if (!frame) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(sdlRenderer, &width, &height);
+    const bool oneToOne = width == options.width && height == options.height;
+    SDL_SetRenderTarget(sdlRenderer, oneToOne ? nullptr : frame);
 }
 
 bool Driver::setWindowIcon(const std::string& file) {
@@ -153,14 +166,13 @@ bool Driver::setWindowIcon(const std::string& file) {
 }
 
 void Driver::present() {
-    if (frame) {
+    if (drawsIntoFrame()) {
         SDL_SetRenderTarget(sdlRenderer, nullptr);
         SDL_SetRenderDrawColor(sdlRenderer, 0, 0, 0, 255);
         SDL_RenderClear(sdlRenderer);
         SDL_RenderCopy(sdlRenderer, frame, nullptr, nullptr);
     }
     SDL_RenderPresent(sdlRenderer);
-    if (frame) SDL_SetRenderTarget(sdlRenderer, frame);
 }
 
 Driver::~Driver() {
@@ -200,6 +212,7 @@ void Driver::step(float dt) {
         AudioEngine::shared().openDevice();
     }
     Director& director = Director::shared();
+    aimDrawing();
     director.mainLoop(dt > 0 ? dt : static_cast<float>(director.getAnimationInterval()));
     if (sdlRenderer) {
         if (window) {
@@ -277,6 +290,13 @@ void Driver::touchUpAtPixel(int x, int y, int id) {
     touchUp(pixelToDesign(x, y), id);
 }
 
+// Never more than the frame, whatever the window's size.
+void Driver::readDrawnPixels(Picture& picture) const {
+    const SDL_Rect whole{0, 0, options.width, options.height};
+    SDL_RenderReadPixels(sdlRenderer, &whole, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
+                         options.width * 4);
+}
+
 Picture Driver::readPicture() const {
     Picture picture;
     if (!sdlRenderer) return picture;
@@ -291,11 +311,15 @@ Picture Driver::readPicture() const {
                             static_cast<std::size_t>(y) * target->pitch,
                         static_cast<std::size_t>(options.width) * 4);
         }
+    } else if (frame && !drawsIntoFrame()) {
+        // What a window holds once shown is the driver's no longer: the scene
+        // is drawn again, as it stands, into the frame's picture.
+        SDL_SetRenderTarget(sdlRenderer, frame);
+        Director::shared().drawScene();
+        readDrawnPixels(picture);
+        SDL_SetRenderTarget(sdlRenderer, nullptr);
     } else {
-        // Never more than the frame, whatever the window's size.
-        const SDL_Rect whole{0, 0, options.width, options.height};
-        SDL_RenderReadPixels(sdlRenderer, &whole, SDL_PIXELFORMAT_RGBA32, picture.pixels.data(),
-                             options.width * 4);
+        readDrawnPixels(picture);
     }
     return picture;
 }

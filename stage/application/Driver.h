@@ -3,9 +3,10 @@
 // size to the director's view, runs the application and steps the frame
 // loop, and turns input into touches. Tests and the desktop program share it.
 //
-// A resizable window keeps the frame's size in pixels: scenes are drawn into
-// a picture of that size, scaled into the window with borders, and the mouse
-// is mapped back onto it.
+// A resizable window keeps the frame's size in pixels: while the window is of
+// that size scenes are drawn straight into it; once it is not, they are drawn
+// into a picture of the frame's size, scaled into the window with borders.
+// The mouse is mapped back onto the frame either way.
 //
 // Headless runs step the loop with fixed time steps, inject touches at design
 // points or at window pixels (through the show-all mapping), read or save the
@@ -154,6 +155,11 @@ private:
     bool openHeadless();
     bool openWindow();
     bool openLetterboxedFrame();
+    // Draws into the window itself when it shows the frame one to one (a
+    // copy of the whole frame a frame saved), else into the frame's picture.
+    void aimDrawing();
+    bool drawsIntoFrame() const;
+    void readDrawnPixels(Picture& picture) const;
     void present();
     bool handleEvents();
     void handleKey(const SDL_Event& event);
@@ -169,7 +175,7 @@ private:
     SDL_Window* window = nullptr;
     SDL_Surface* target = nullptr;
     SDL_Renderer* sdlRenderer = nullptr;
-    SDL_Texture* frame = nullptr;  // resizable windows: what scenes are drawn into
+    SDL_Texture* frame = nullptr;  // resizable windows: the frame's picture when scaled
     Renderer* renderer = nullptr;
     Application* application = nullptr;
     bool mouseDown = false;

@@ -1,15 +1,24 @@
 #include "stage/audio/AudioEngine.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <utility>
 
+#include "stage/audio/MixerLibrary.h"
 #include "stage/base/FileUtils.h"
 #include "stage/base/Log.h"
 
 namespace stage {
+
+namespace {
+
+// SDL_mixer's functions; only called while the device is open, which needs them.
+const MixerLibrary& mixer() {
+    return *mixerLibrary();
+}
+
+}  // namespace
 
 // What SDL_mixer holds while the device is open.
 struct AudioEngine::Sounds {
@@ -18,15 +27,15 @@ struct AudioEngine::Sounds {
     Mix_Music* music = nullptr;
 
     ~Sounds() {
-        Mix_HaltChannel(-1);
-        Mix_HaltMusic();
-        for (auto& [path, chunk] : chunks) Mix_FreeChunk(chunk);
-        if (music) Mix_FreeMusic(music);
+        mixer().haltChannel(-1);
+        mixer().haltMusic();
+        for (auto& [path, chunk] : chunks) mixer().freeChunk(chunk);
+        if (music) mixer().freeMusic(music);
     }
 
     Mix_Chunk* chunkFor(const std::string& path) {
         if (auto found = chunks.find(path); found != chunks.end()) return found->second;
-        Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+        Mix_Chunk* chunk = mixer().loadWav(path.c_str());
         if (!chunk) {
             log("stage: cannot read sound %s: %s", path.c_str(), Mix_GetError());
             return nullptr;
@@ -51,22 +60,26 @@ AudioEngine& AudioEngine::shared() {
 
 bool AudioEngine::openDevice() {
     if (deviceOpen) return true;
+    if (!mixerLibrary()) {
+        log("stage: no sound library (%s); sound is off", SDL_GetError());
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         log("stage: no sound device (%s); sound is off", SDL_GetError());
         return false;
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0 ||
-        Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if ((mixer().init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0 ||
+        mixer().openAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         log("stage: cannot open the sound device (%s); sound is off", Mix_GetError());
-        Mix_Quit();
+        mixer().quit();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(32);
+    mixer().allocateChannels(32);
     deviceOpen = true;
     sounds = std::make_shared<Sounds>();
-    Mix_Volume(-1, mixerVolume(effectsVolume * effectsGain));
-    Mix_VolumeMusic(mixerVolume(musicVolume * musicGain));
+    mixer().volume(-1, mixerVolume(effectsVolume * effectsGain));
+    mixer().volumeMusic(mixerVolume(musicVolume * musicGain));
     // What was asked for before the device opened.
     for (const std::string& path : preloaded) sounds->chunkFor(path);
     if (musicPlaying) startMusic();
@@ -76,8 +89,8 @@ bool AudioEngine::openDevice() {
 void AudioEngine::closeDevice() {
     if (!deviceOpen) return;
     sounds.reset();
-    Mix_CloseAudio();
-    Mix_Quit();
+    mixer().closeAudio();
+    mixer().quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     deviceOpen = false;
     musicPlaying = false;
@@ -114,10 +127,10 @@ void AudioEngine::unloadEffect(const std::string& file) {
     if (!deviceOpen) return;
     auto found = sounds->chunks.find(path);
     if (found == sounds->chunks.end()) return;
-    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel) {
-        if (Mix_GetChunk(channel) == found->second) Mix_HaltChannel(channel);
+    for (int channel = 0; channel < mixer().allocateChannels(-1); ++channel) {
+        if (mixer().getChunk(channel) == found->second) mixer().haltChannel(channel);
     }
-    Mix_FreeChunk(found->second);
+    mixer().freeChunk(found->second);
     sounds->chunks.erase(found);
 }
 
@@ -128,9 +141,9 @@ unsigned AudioEngine::playEffect(const std::string& file, bool loop) {
         id = nextId++;
         if (deviceOpen) {
             Mix_Chunk* chunk = sounds->chunkFor(path);
-            const int channel = chunk ? Mix_PlayChannel(-1, chunk, loop ? -1 : 0) : -1;
+            const int channel = chunk ? mixer().playChannel(-1, chunk, loop ? -1 : 0) : -1;
             if (channel >= 0) {
-                Mix_Volume(channel, mixerVolume(effectsVolume * effectsGain));
+                mixer().volume(channel, mixerVolume(effectsVolume * effectsGain));
                 sounds->idOnChannel[channel] = id;
             } else if (!chunk) {
                 id = 0;
@@ -146,7 +159,7 @@ void AudioEngine::stopEffect(unsigned id) {
     if (!deviceOpen || id == 0) return;
     for (const auto& [channel, playing] : sounds->idOnChannel) {
         if (playing == id) {
-            Mix_HaltChannel(channel);
+            mixer().haltChannel(channel);
             sounds->idOnChannel.erase(channel);
             return;
         }
@@ -156,32 +169,32 @@ void AudioEngine::stopEffect(unsigned id) {
 void AudioEngine::stopAllEffects() {
     note({AudioRequest::Kind::StopAllEffects, "", false, 0, 0});
     if (!deviceOpen) return;
-    Mix_HaltChannel(-1);
+    mixer().haltChannel(-1);
     sounds->idOnChannel.clear();
 }
 
 void AudioEngine::pauseAllEffects() {
     note({AudioRequest::Kind::PauseAllEffects, "", false, 0, 0});
-    if (deviceOpen) Mix_Pause(-1);
+    if (deviceOpen) mixer().pause(-1);
 }
 
 void AudioEngine::resumeAllEffects() {
     note({AudioRequest::Kind::ResumeAllEffects, "", false, 0, 0});
-    if (deviceOpen) Mix_Resume(-1);
+    if (deviceOpen) mixer().resume(-1);
 }
 
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume = std::clamp(volume, 0.0f, 1.0f);
     note({AudioRequest::Kind::EffectsVolume, "", false, 0, effectsVolume});
-    if (deviceOpen) Mix_Volume(-1, mixerVolume(effectsVolume * effectsGain));
+    if (deviceOpen) mixer().volume(-1, mixerVolume(effectsVolume * effectsGain));
 }
 
 void AudioEngine::setMixGains(float effects, float music) {
     effectsGain = std::clamp(effects, 0.0f, 1.0f);
     musicGain = std::clamp(music, 0.0f, 1.0f);
     if (!deviceOpen) return;
-    Mix_Volume(-1, mixerVolume(effectsVolume * effectsGain));
-    Mix_VolumeMusic(mixerVolume(musicVolume * musicGain));
+    mixer().volume(-1, mixerVolume(effectsVolume * effectsGain));
+    mixer().volumeMusic(mixerVolume(musicVolume * musicGain));
 }
 
 void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
@@ -201,16 +214,16 @@ void AudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
 }
 
 void AudioEngine::startMusic() {
-    Mix_HaltMusic();
-    if (sounds->music) Mix_FreeMusic(sounds->music);
-    sounds->music = Mix_LoadMUS(musicPath.c_str());
+    mixer().haltMusic();
+    if (sounds->music) mixer().freeMusic(sounds->music);
+    sounds->music = mixer().loadMusic(musicPath.c_str());
     if (!sounds->music) {
         log("stage: cannot read music %s: %s", musicPath.c_str(), Mix_GetError());
         musicPlaying = false;
         return;
     }
-    Mix_PlayMusic(sounds->music, musicLoop ? -1 : 1);
-    if (musicPaused) Mix_PauseMusic();
+    mixer().playMusic(sounds->music, musicLoop ? -1 : 1);
+    if (musicPaused) mixer().pauseMusic();
 }
 
 void AudioEngine::filesArrived() {
@@ -224,30 +237,30 @@ void AudioEngine::stopBackgroundMusic() {
     note({AudioRequest::Kind::StopMusic, "", false, 0, 0});
     musicPlaying = false;
     musicPaused = false;
-    if (deviceOpen) Mix_HaltMusic();
+    if (deviceOpen) mixer().haltMusic();
 }
 
 void AudioEngine::pauseBackgroundMusic() {
     note({AudioRequest::Kind::PauseMusic, "", false, 0, 0});
     musicPaused = true;
-    if (deviceOpen) Mix_PauseMusic();
+    if (deviceOpen) mixer().pauseMusic();
 }
 
 void AudioEngine::resumeBackgroundMusic() {
     note({AudioRequest::Kind::ResumeMusic, "", false, 0, 0});
     musicPaused = false;
-    if (deviceOpen) Mix_ResumeMusic();
+    if (deviceOpen) mixer().resumeMusic();
 }
 
 bool AudioEngine::isBackgroundMusicPlaying() const {
-    if (deviceOpen) return Mix_PlayingMusic() != 0 && Mix_PausedMusic() == 0;
+    if (deviceOpen) return mixer().playingMusic() != 0 && mixer().pausedMusic() == 0;
     return musicPlaying && !musicPaused;
 }
 
 void AudioEngine::setBackgroundMusicVolume(float volume) {
     musicVolume = std::clamp(volume, 0.0f, 1.0f);
     note({AudioRequest::Kind::MusicVolume, "", false, 0, musicVolume});
-    if (deviceOpen) Mix_VolumeMusic(mixerVolume(musicVolume * musicGain));
+    if (deviceOpen) mixer().volumeMusic(mixerVolume(musicVolume * musicGain));
 }
 
 void AudioEngine::end() {

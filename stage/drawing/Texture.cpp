@@ -20,6 +20,17 @@ SDL_Surface* asRgba(SDL_Surface* surface, const std::string& what) {
     return rgba;
 }
 
+// RGBA32 pixels: the alpha is each pixel's fourth byte.
+bool everyPixelOpaque(const SDL_Surface* surface) {
+    const auto* row = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; y < surface->h; ++y, row += surface->pitch) {
+        for (int x = 0; x < surface->w; ++x) {
+            if (row[x * 4 + 3] != 255) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 SDL_Surface* Texture2D::decodeQuietly(const std::string& fullPath) {
@@ -112,6 +123,7 @@ SDL_Texture* Texture2D::getSdlTexture(SDL_Renderer* renderer) {
         return nullptr;
     }
     SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
+    opaque = everyPixelOpaque(surface);
     // The renderer holds the picture now.
     dropPixelsThatCanBeMadeAgain();
     return sdlTexture;

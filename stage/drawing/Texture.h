@@ -64,6 +64,10 @@ public:
 
     // The renderer's copy for `renderer` (made when missing); null when SDL refuses.
     SDL_Texture* getSdlTexture(SDL_Renderer* renderer);
+    // Whether every pixel is fully opaque (known once the renderer's copy is
+    // made): such a picture, drawn unfaded, covers what is under it and needs
+    // no blending.
+    bool isOpaque() const { return opaque; }
 
 private:
     Texture2D(SDL_Surface* surface, float contentScale);
@@ -78,6 +82,7 @@ private:
     int pixelsHigh;
     float contentScale;
     SDL_Texture* sdlTexture = nullptr;
+    bool opaque = false;
     unsigned rendererGeneration = 0;  // the renderer the copy belongs to (RendererGeneration.h)
 };
 

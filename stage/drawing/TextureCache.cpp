@@ -1,7 +1,11 @@
 #include "stage/drawing/TextureCache.h"
 
 #include <SDL.h>
+#include <sched.h>
 
+#include <algorithm>
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "stage/base/FileUtils.h"
@@ -9,6 +13,34 @@
 #include "stage/drawing/SpriteFrameCache.h"
 
 namespace stage {
+
+#if !defined(__EMSCRIPTEN__)
+namespace {
+
+// The cores this process may run on: its affinity where the system tells it.
+std::size_t coresToRunOn() {
+#if defined(__linux__)
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0) return CPU_COUNT(&cores);
+#endif
+    return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
+
+// Pictures decoded in the order asked for by a worker a core: the first are
+// ready first, and no core switches between more decoders than it runs.
+struct TextureCache::DecodeQueue {
+    std::vector<std::string> paths;
+    std::vector<std::promise<SDL_Surface*>> pixels;
+    std::atomic<std::size_t> next{0};
+
+    void work() {
+        for (std::size_t i = next++; i < paths.size(); i = next++)
+            pixels[i].set_value(Texture2D::decodeQuietly(paths[i]));
+    }
+};
+#endif
 
 TextureCache& TextureCache::shared() {
     static TextureCache* cache = new TextureCache();
@@ -25,11 +57,20 @@ TextureCache::~TextureCache() {
 
 void TextureCache::decodeAhead(const std::vector<std::string>& files) {
 #if !defined(__EMSCRIPTEN__)
+    auto queue = std::make_shared<DecodeQueue>();
     for (const std::string& file : files) {
         const std::string path = keyFor(file);
-        if (textures.count(path) || decoding.count(path) || !FileUtils::isFileExist(path)) continue;
-        decoding[path] = std::async(std::launch::async, Texture2D::decodeQuietly, path);
+        if (textures.count(path) || decoding.count(path) || !FileUtils::isFileExist(path) ||
+            std::find(queue->paths.begin(), queue->paths.end(), path) != queue->paths.end())
+            continue;
+        queue->paths.push_back(path);
     }
+    queue->pixels.resize(queue->paths.size());
+    for (std::size_t i = 0; i < queue->paths.size(); ++i)
+        decoding[queue->paths[i]] = queue->pixels[i].get_future();
+    const std::size_t workers = std::min<std::size_t>(coresToRunOn(), queue->paths.size());
+    for (std::size_t i = 0; i < workers; ++i)
+        decoders.push_back(std::async(std::launch::async, [queue] { queue->work(); }));
 #else
     (void)files;
 #endif
@@ -46,6 +87,7 @@ SDL_Surface* TextureCache::takeDecoded(const std::string& path) {
 void TextureCache::dropDecoded() {
     for (auto& [path, pending] : decoding) SDL_FreeSurface(pending.get());
     decoding.clear();
+    decoders.clear();
 }
 
 std::string TextureCache::keyFor(const std::string& file) const {

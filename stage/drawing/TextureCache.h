@@ -48,9 +48,10 @@ public:
     void releaseAllPixels();
     std::size_t getTextureCount() const { return textures.size(); }
 
-    // Starts decoding the pictures `files` (names as addImage takes them) side
-    // by side on worker threads; addImage of one of them then takes its pixels
-    // instead of decoding. For the pictures of a screen about to load. Files
+    // Starts decoding the pictures `files` (names as addImage takes them) on
+    // worker threads, one a core the process may run on, in the order given;
+    // addImage of one of them then takes its pixels instead of decoding. For
+    // the pictures of a screen about to load. Files
     // cached, asked for already or missing are left out; where there are no
     // threads (a browser) nothing is started.
     void decodeAhead(const std::vector<std::string>& files);
@@ -66,8 +67,10 @@ private:
     SDL_Surface* takeDecoded(const std::string& path);
     void dropDecoded();
 
-    std::map<std::string, RefPtr<Texture2D>> textures;          // by full path
+    std::map<std::string, RefPtr<Texture2D>> textures;  // by full path
+    struct DecodeQueue;
     std::map<std::string, std::future<SDL_Surface*>> decoding;  // by full path
+    std::vector<std::future<void>> decoders;                    // the workers
     float contentScaleFactor = 1;
 };
 

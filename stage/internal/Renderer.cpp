@@ -124,10 +124,14 @@ void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated,
         drawSkewedTexture(texture, source, rotated, t, local, {color.r, color.g, color.b, opacity});
         return;
     }
+    // Opaque pixels replace what is under them: blending them would only cost.
+    const SDL_BlendMode blend =
+        texture.isOpaque() && opacity == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (upright &&
-        gatherUpright(sdlTexture, source, t, local, {color.r, color.g, color.b, opacity}))
+        gatherUpright(sdlTexture, source, t, local, {color.r, color.g, color.b, opacity}, blend))
         return;
     flush();
+    SDL_SetTextureBlendMode(sdlTexture, blend);
     SDL_SetTextureColorMod(sdlTexture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(sdlTexture, opacity);
     if (upright) {
@@ -139,7 +143,7 @@ void Renderer::drawTexture(Texture2D& texture, const Rect& source, bool rotated,
 }
 
 bool Renderer::gatherUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t,
-                             const Rect& local, Color4B color) {
+                             const Rect& local, Color4B color, SDL_BlendMode blend) {
     if (!batching) return false;
     int textureWidth = 0;
     int textureHeight = 0;
@@ -149,9 +153,11 @@ bool Renderer::gatherUpright(SDL_Texture* texture, const Rect& source, const Aff
     const SDL_FRect& dst = place.dst;
     const SDL_Rect& src = place.src;
     const bool texelPerPixel = place.texelPerPixel();
-    if (texture != batchTexture || texelPerPixel != batchTexelPerPixel) flush();
+    if (texture != batchTexture || texelPerPixel != batchTexelPerPixel || blend != batchBlend)
+        flush();
     batchTexture = texture;
     batchTexelPerPixel = texelPerPixel;
+    batchBlend = blend;
     float u0 = static_cast<float>(src.x) / static_cast<float>(textureWidth);
     float u1 = static_cast<float>(src.x + src.w) / static_cast<float>(textureWidth);
     float v0 = static_cast<float>(src.y) / static_cast<float>(textureHeight);
@@ -171,6 +177,7 @@ bool Renderer::gatherUpright(SDL_Texture* texture, const Rect& source, const Aff
 void Renderer::flush() {
     if (batchVertices.empty()) return;
     sampleFor(batchTexture, batchTexelPerPixel);
+    SDL_SetTextureBlendMode(batchTexture, batchBlend);
     SDL_SetTextureColorMod(batchTexture, 255, 255, 255);
     SDL_SetTextureAlphaMod(batchTexture, 255);
     SDL_RenderGeometry(renderer, batchTexture, batchVertices.data(),
@@ -274,7 +281,8 @@ void Renderer::fillRect(const AffineTransform& t, const Rect& local, Color4B col
         const float x0 = t.a * local.getMinX() + t.tx, x1 = t.a * local.getMaxX() + t.tx;
         const float y0 = t.d * local.getMinY() + t.ty, y1 = t.d * local.getMaxY() + t.ty;
         const SDL_FRect rect = snapped(x0, y0, x1, y1);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(renderer,
+                                   color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
         SDL_RenderFillRectF(renderer, &rect);
         ++drawCalls;
@@ -295,6 +303,7 @@ void Renderer::drawTriangles(Texture2D* texture, const std::vector<TexturedVerte
     if (texture && !sdlTexture) return;
     if (sdlTexture) {
         sampleFor(sdlTexture, false);
+        SDL_SetTextureBlendMode(sdlTexture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureColorMod(sdlTexture, 255, 255, 255);
         SDL_SetTextureAlphaMod(sdlTexture, 255);
     }

@@ -96,7 +96,7 @@ public:
 private:
     // Gathers an upright picture; false when it is to be drawn as a copy.
     bool gatherUpright(SDL_Texture* texture, const Rect& source, const AffineTransform& t,
-                       const Rect& local, Color4B color);
+                       const Rect& local, Color4B color, SDL_BlendMode blend);
     // Samples `texture` nearest when it is drawn one texel a pixel, else as the window asks.
     void sampleFor(SDL_Texture* texture, bool texelPerPixel);
     void flush();
@@ -116,6 +116,7 @@ private:
     bool smoothScaling = false;           // the window asks for smooth sampling
     SDL_Texture* batchTexture = nullptr;  // the texture of the pictures gathered
     bool batchTexelPerPixel = false;      // and whether they are drawn at their own size
+    SDL_BlendMode batchBlend{};           // and how they cover what is under them
     std::vector<SDL_Vertex> batchVertices;
     std::vector<int> batchIndices;
 };

@@ -32,7 +32,8 @@ bool findButtonPictures(const MenuItemProperties& item, std::string& error) {
 
 RefPtr<Node> makeButton(const MenuItemProperties& item, std::string& error) {
     if (!findButtonPictures(item, error)) return nullptr;
-    return MenuItemImage::create(item.normal, item.selected, item.disabled);
+    return MenuItemImage::create(chosenPicture(item.normal), chosenPicture(item.selected),
+                                 chosenPicture(item.disabled));
 }
 
 void nameButtonPictures(MenuItemSprite& button, const MenuItemProperties& item) {

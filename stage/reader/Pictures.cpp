@@ -7,20 +7,48 @@
 namespace stage {
 namespace {
 
-bool imageFileExists(const std::string& name) {
+bool fileExists(const std::string& name) {
     return FileUtils::isFileExist(FileUtils::shared().fullPathForFilename(name));
+}
+
+bool isPicture(const std::string& name) {
+    return SpriteFrameCache::shared().spriteFrameByName(name) != nullptr || fileExists(name);
+}
+
+NameChoice& nameChoice() {
+    static NameChoice choice;
+    return choice;
+}
+
+std::string chosen(const std::string& name, bool (*exists)(const std::string&)) {
+    if (!nameChoice()) return name;
+    std::string other = nameChoice()(name);
+    return other != name && exists(other) ? other : name;
 }
 
 }  // namespace
 
+void setNameChoice(NameChoice choice) {
+    nameChoice() = std::move(choice);
+}
+
+std::string chosenPicture(const std::string& name) {
+    return chosen(name, isPicture);
+}
+
+std::string chosenSheet(const std::string& name) {
+    return chosen(name, fileExists);
+}
+
 bool pictureExists(const std::string& name) {
-    return SpriteFrameCache::shared().spriteFrameByName(name) != nullptr || imageFileExists(name);
+    return isPicture(chosenPicture(name));
 }
 
 bool showPicture(Sprite& sprite, const std::string& name) {
-    if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(name)) {
+    const std::string picture = chosenPicture(name);
+    if (SpriteFrame* frame = SpriteFrameCache::shared().spriteFrameByName(picture)) {
         sprite.setDisplayFrame(frame);
-    } else if (!imageFileExists(name) || !sprite.initWithFile(name)) {
+    } else if (!fileExists(picture) || !sprite.initWithFile(picture)) {
         return false;
     }
     sprite.setUserObject(TextRef::create(name));

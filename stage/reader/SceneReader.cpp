@@ -5,6 +5,7 @@
 #include "stage/base/Log.h"
 #include "stage/drawing/SpriteFrameCache.h"
 #include "stage/reader/NodeBuilder.h"
+#include "stage/reader/Pictures.h"
 #include "stage/reader/SceneFile.h"
 #include "stage/reader/TimelineBuilder.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 bool loadSheets(const std::vector<std::string>& sheets, std::string& fault) {
     for (const std::string& sheet : sheets) {
-        if (!SpriteFrameCache::shared().addSpriteFramesWithFile(sheet)) {
+        if (!SpriteFrameCache::shared().addSpriteFramesWithFile(chosenSheet(sheet))) {
             fault = "the sheet \"" + sheet + "\" cannot be loaded";
             return false;
         }

@@ -34,6 +34,7 @@ fi
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "the package is not version $version"
 dpkg-deb -f "$deb" Section | grep -qx games || fail "the package is not in section games"
 dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-2.0-0' || fail "no SDL in Depends"
+dpkg-deb -f "$deb" Depends | grep -q 'libsdl2-mixer-2.0-0' || fail "no SDL_mixer in Depends"
 dpkg -x "$deb" "$scratch/root"
 
 usr="$scratch/root/usr"

@@ -356,6 +356,27 @@ TEST_F(MainMenu, BackFromTheTableOnlyTheMenusPicturesStay) {
         EXPECT_NE(textures.textureForKey(kept), nullptr) << kept;
 }
 
+// The menu's worded pictures come from its language's own sheet; the other
+// language's is never decoded.
+TEST_F(MainMenu, OnlyTheDevicesLanguageSheetIsDecoded) {
+    const struct {
+        const char* language;
+        const char* sheet;
+        const char* otherSheet;
+    } cases[] = {{"zh", "menu_zh.png", "menu_en.png"}, {"en", "menu_en.png", "menu_zh.png"}};
+    for (const auto& c : cases) {
+        open(c.language, "tester", 5000);
+        run->frames(1);
+        stage::TextureCache& textures = stage::Director::shared().getTextureCache();
+        EXPECT_EQ(textures.textureForKey(c.otherSheet), nullptr) << c.language;
+        stage::MenuItemSprite* play = shownButton("btnStart_zh.png");
+        ASSERT_NE(play, nullptr) << c.language;
+        auto* image = dynamic_cast<stage::Sprite*>(play->getNormalImage());
+        ASSERT_NE(image, nullptr) << c.language;
+        EXPECT_EQ(image->getTexture(), textures.textureForKey(c.sheet)) << c.language;
+    }
+}
+
 TEST_F(MainMenu, SignInHintWobblesForAGuestOnly) {
     open("zh", "", 5000);
     stage::Sprite* hint = run->menu()->bound<stage::Sprite>("mainInfo");

@@ -90,12 +90,13 @@ TEST_F(RenderTest, DrawnFilePicturesKeepOnlyTheRenderersCopy) {
 }
 
 // Pictures decoded ahead on worker threads are the same pictures; a missing
-// one is left out, and one never asked for is freed with the cache.
+// one is left out, one named twice decoded once, and one never asked for is
+// freed with the cache.
 TEST_F(RenderTest, PicturesDecodedAheadDrawAsTheFilesDo) {
     TextureCache& textures = Director::shared().getTextureCache();
     textures.removeAllTextures();
     writeSolidPicture("ahead.png", 16, 8, kWhite);
-    textures.decodeAhead({"red.png", "ahead.png", "missing.png", "white.png"});
+    textures.decodeAhead({"red.png", "ahead.png", "missing.png", "red.png", "white.png"});
     Texture2D* red = textures.addImage("red.png");
     Texture2D* ahead = textures.addImage("ahead.png");
     ASSERT_TRUE(red && ahead);
@@ -244,6 +245,27 @@ TEST_F(RenderTest, GatheredPicturesDrawAsTheirCopiesDo) {
             differing += near(copies.at(x, y), gathered.at(x, y), 20) ? 0 : 1;
     }
     EXPECT_EQ(differing, 0);
+}
+
+// Pictures without a clear pixel are drawn without blending when unfaded:
+// what shows must be what blending would show, a clear pixel included.
+TEST_F(RenderTest, OpaquePicturesCoverWhatIsUnderThemAsBlendingWould) {
+    writePicture("holed.png", 20, 20, [](int x, int y) {
+        const bool middle = (x == 9 || x == 10) && (y == 9 || y == 10);
+        return middle ? Color4B{255, 255, 255, 0} : kRed;
+    });
+    RefPtr<Sprite> solid = add("red.png", {50, 50});
+    RefPtr<Sprite> faded = add("red.png", {100, 50});
+    faded->setOpacity(128);
+    RefPtr<Sprite> holed = add("holed.png", {150, 50});
+    driver->step();
+    EXPECT_TRUE(solid->getTexture()->isOpaque());
+    EXPECT_FALSE(holed->getTexture()->isOpaque());
+    const Picture p = driver->readPicture();
+    EXPECT_TRUE(near(at(p, 50, 50), kRed)) << describe(at(p, 50, 50));
+    EXPECT_TRUE(near(at(p, 100, 50), {128, 0, 40, 255}, 4)) << describe(at(p, 100, 50));
+    EXPECT_TRUE(near(at(p, 150, 50), kBackground)) << describe(at(p, 150, 50));
+    EXPECT_TRUE(near(at(p, 145, 50), kRed)) << describe(at(p, 145, 50));
 }
 
 // Values rise from the chart's lower left corner to its upper right, in the

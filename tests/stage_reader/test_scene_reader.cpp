@@ -8,6 +8,8 @@
 #include "ReaderTestSupport.h"
 #include "stage/application/Director.h"
 #include "stage/base/TextRef.h"
+#include "stage/drawing/SpriteFrameCache.h"
+#include "stage/drawing/TextureCache.h"
 #include "stage/nodes/Label.h"
 #include "stage/nodes/Menu.h"
 #include "stage/nodes/MenuItem.h"
@@ -16,6 +18,12 @@
 
 namespace stage {
 namespace {
+
+std::string replaced(std::string name, const std::string& from, const std::string& to) {
+    const auto at = name.find(from);
+    if (at != std::string::npos) name.replace(at, from.size(), to);
+    return name;
+}
 
 class SceneReaderTest : public ReaderTest {
 protected:
@@ -172,6 +180,47 @@ TEST_F(ReaderTest, AFileWithoutOwnerBindsNothing) {
     EXPECT_EQ(name.kind, UnboundName::Kind::Member);
     EXPECT_EQ(name.fileName, "relative.ccbi");
     EXPECT_EQ(name.name, "band");
+}
+
+// A choice of names reads another sheet in place of a listed one and shows its
+// frames, only where that sheet and frame exist; pictures keep the file's names.
+TEST_F(ReaderTest, AChoiceOfNamesReadsTheChosenSheetAndFrames) {
+    const struct {
+        const char* label;
+        NameChoice choice;
+        const char* sheetRead;
+        const char* sheetLeft;
+        Size shown;
+    } cases[] = {
+        {"no choice", nullptr, "words_zh.png", "words_en.png", {16, 16}},
+        {"English",
+         [](const std::string& name) { return replaced(name, "_zh", "_en"); },
+         "words_en.png",
+         "words_zh.png",
+         {12, 8}},
+        {"a language not in the bundle",
+         [](const std::string& name) { return replaced(name, "_zh", "_fr"); },
+         "words_zh.png",
+         "words_en.png",
+         {16, 16}},
+    };
+    for (const auto& c : cases) {
+        SpriteFrameCache::shared().removeSpriteFrames();
+        TextureCache::shared().removeAllTextures();
+        setNameChoice(c.choice);
+        reader = SceneReader::create(*library);
+        const RefPtr<Node> root = reader->readNodeTree("words.ccbi", {480, 320});
+        setNameChoice(nullptr);
+        ASSERT_TRUE(root) << c.label;
+        EXPECT_NE(TextureCache::shared().textureForKey(c.sheetRead), nullptr) << c.label;
+        EXPECT_EQ(TextureCache::shared().textureForKey(c.sheetLeft), nullptr) << c.label;
+        auto& word = static_cast<Sprite&>(*root->getChildren()[0]);
+        EXPECT_EQ(word.getContentSize(), c.shown) << c.label;
+        EXPECT_EQ(pictureNameOf(word), "word_zh.png") << c.label;
+        auto& button = static_cast<MenuItemSprite&>(*root->getChildren()[1]->getChildren()[0]);
+        EXPECT_EQ(button.getNormalImage()->getContentSize(), c.shown) << c.label;
+        EXPECT_EQ(pictureNameOf(*button.getNormalImage()), "word_zh.png") << c.label;
+    }
 }
 
 TEST_F(ReaderTest, AReaderReadsOneFile) {

@@ -1,7 +1,8 @@
 """Menus, pop-ups and dialogs, in sheets by the screens that show them, so a
 screen decodes little more than it shows: "buttons.plist" (the round icon
-buttons of the menu and the table), "menu.plist" (main menu, and the gold line
-round it and round the match selection), "notices.plist" (the pop-up messages,
+buttons of the menu and the table), "menu.plist" (the gold line round the main menu
+and the match selection), "menu_zh.plist" and "menu_en.plist" (the main menu's worded
+pictures, one sheet a language), "notices.plist" (the pop-up messages,
 which the start-up checks), "dialogs.plist" (questions, the loading bar), "popups.plist" (settings, score table, achievements, the help
 frame), "help.plist" (the help pages) and "result.plist" (a match's result);
 and the full-screen backgrounds."""
@@ -169,9 +170,20 @@ def logo():
 
 
 def menu_frames():
+    """The pieces of the gold line, which the main menu and the match selection both show."""
+    return menu_frame()
+
+
+def menu_word_frames(lang):
+    """The main menu's pictures with words in one language ("zh" or "en"): a device decodes
+    only its own language's sheet, and only what the menu's first screen shows."""
     out = [f for name, zh, en, glyph in MENU_BUTTONS
            for f in buttons.word_button(name, zh, en, 168, 42, "red", 20, glyph)]
-    return out + sign_in_hint() + logo() + menu_frame() + title_frames(*MATCH_TITLE)
+    return [f for f in out + sign_in_hint() + logo() if f.name.endswith(f"_{lang}.png")]
+
+
+def match_title_frames():
+    return title_frames(*MATCH_TITLE)
 
 
 def fan_of_cards(cx, cy):
@@ -206,7 +218,8 @@ def gilt(kind, attrs, start=0.0):
 def menu_frame():
     """The gold line round the main menu and the match selection, in pieces laid out from the
     screen's corners and edges so that it is whole on every screen width: four rounded corners,
-    the left and right sides, and the top and bottom bars (two of each, one from each corner,
+    the left and right sides (two of each, from the middle of the edge to the corners: halves
+    pack into a smaller sheet), and the top and bottom bars (two of each, one from each corner,
     meet in the middle)."""
     c, inset, line = MENU_FRAME_CORNER, MENU_FRAME_INSET, MENU_FRAME_LINE
     outer, inner = c - inset, c - inset - line
@@ -222,7 +235,7 @@ def menu_frame():
         lw, lh = (line, h) if vertical else (w, line)
         return Frame(f"mainFrame{name}.png", w, h, f'{defs}<rect x="{x}" y="{y}" width="{lw}" height="{lh}" fill="url(#{grad})"/>')
 
-    side, bar, edge = 320 - 2 * c, MENU_FRAME_BAR, inset + line
+    side, bar, edge = (320 - 2 * c) // 2, MENU_FRAME_BAR, inset + line
     return [corner("TopLeft", ""), corner("TopRight", f"matrix(-1 0 0 1 {c} 0)"),
             corner("BottomLeft", f"matrix(1 0 0 -1 0 {c})"), corner("BottomRight", f"matrix(-1 0 0 -1 {c} {c})"),
             straight("Left", edge, side, inset, 0, True), straight("Right", edge, side, 0, 0, True),
