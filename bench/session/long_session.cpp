@@ -3,10 +3,10 @@
 // a chip on an area each round and the table's own pop-ups opened between
 // rounds, its result screen, and back to the main menu (where unused
 // textures go), until the rounds asked for are played. Prints the resident
-// memory at the menu, every ten rounds at the table, and as the table opens
-// before its first round ("table N:", N rounds played before, the table's own
-// floor), and at the end how long the frame of each pop-up's opening took,
-// first and later; bench/session/memory.sh runs it under /usr/bin/time.
+// memory at the menu, every ten rounds at the table, and after each visit's
+// first round before its pop-ups ("table N:", the table's own floor), and at
+// the end how long the frame of each pop-up's opening took, first and later;
+// bench/session/memory.sh runs it under /usr/bin/time.
 //
 //   bench_session --rounds N [--size WxH] [--lang zh|en] [--data-dir DIR]
 #include <algorithm>
@@ -283,13 +283,12 @@ int main(int argc, char** argv) {
             driver.savePng("session-failed.png");
             return 1;
         }
-        // The table's own floor: open, betting, before any round or pop-up of this visit.
-        session.until([&] { return session.table() && session.table()->betting().isBettingOpen(); },
-                      30);
-        report("table", played);
         for (int n = 0; n < kRoundsPerVisit && played < options->rounds; ++n) {
             if (!playRound(session)) break;
             ++played;
+            // The table's own floor: its first round dealt (the cards' sheet
+            // read), none of its pop-ups opened yet on this visit.
+            if (n == 0) report("table", played);
             if (played % kRoundsPerReport == 0) report("round", played);
             visitTablePopUps(session, played);
         }

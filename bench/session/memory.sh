@@ -3,7 +3,7 @@
 # at the table with its pop-ups, back to the main menu), RUNS runs (default 5)
 # of ROUNDS rounds each (default 30), min / median / max over the runs:
 #   peak    the session's peak resident memory (/usr/bin/time)
-#   floor   resident at the table as it first opens, before any round or pop-up
+#   floor   resident at the table after its first round, before any pop-up
 #   table   the highest of the readings at the table every ten rounds
 #   over    table - floor
 #   setup, help  the median frame (ms) that opens that pop-up
