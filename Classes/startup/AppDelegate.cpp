@@ -27,7 +27,7 @@ namespace {
 // (the worded ones named as the Chinese): decoded side by side while the rest
 // starts, so the first frame waits for the largest of them only.
 const char* const kFirstScreenPictures[] = {"mainBackground.png", "menu.png", "menu_zh.png",
-                                            "buttons.png",        "rank.png", "notices.png"};
+                                            "buttons.png", "notices.png"};
 
 std::vector<std::string> firstScreenPictures() {
     std::vector<std::string> pictures;
