@@ -23,11 +23,11 @@
 
 namespace {
 
-// The pictures of the main menu and of the messages checked before it shows
-// (the worded ones named as the Chinese): decoded side by side while the rest
-// starts, so the first frame waits for the largest of them only.
-const char* const kFirstScreenPictures[] = {"mainBackground.png", "menu.png", "menu_zh.png",
-                                            "buttons.png",        "rank.png", "notices.png"};
+// The pictures of the messages checked before the main menu shows and of the
+// menu (the worded ones named as the Chinese), in the order the start-up reads
+// them: decoded side by side while the rest starts.
+const char* const kFirstScreenPictures[] = {"notices.png", "mainBackground.png", "menu.png",
+                                            "menu_zh.png", "buttons.png"};
 
 std::vector<std::string> firstScreenPictures() {
     std::vector<std::string> pictures;

@@ -3,14 +3,12 @@
 #include <json/writer.h>
 
 #include <limits>
-#include <optional>
 
 #include "control/BaccaratControl.h"
 #include "control/DataFiles.h"
 #include "control/PlayerRecords.h"
 #include "frame/CCBMyReader.h"
 #include "stage/base/Log.h"
-#include "storage/DocumentFormat.h"
 #include "storage/GameData.h"
 #include "storage/ValueReads.h"
 #include "storage/fileOperation.h"
@@ -57,12 +55,10 @@ std::string chipValueFault() {
 std::string checkGameData() {
     if (!fileOperation::appFileExists(gamedata::kConfigFile))
         return std::string("missing ") + gamedata::kConfigFile;
-    // Decoded from the file itself: the store keeps the tree of an earlier
-    // file when this one does not decode.
-    const std::optional<Json::Value> tree =
-        documentFormat::parseDocument(documentFormat::documentText(
-            fileOperation::readApplicationData(gamedata::kConfigFile), gamedata::passphrase()));
-    if (!tree || tree->empty())
+    // Loaded once, by the store that keeps it for the game; a file that does not
+    // decode leaves it holding an earlier file's tree, so whose tree it is counts.
+    const Json::Value& tree = *jsonAppRoot(gamedata::kConfigFile, gamedata::passphrase());
+    if (!appRootLoaded(gamedata::kConfigFile) || tree.empty())
         return std::string(gamedata::kConfigFile) +
                " does not decode (damaged, or under another key)";
     if (dataFiles::currentMaxLevel() < 1 || !dataFiles::levelSetting(1).isObject())

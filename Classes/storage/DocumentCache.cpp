@@ -138,6 +138,10 @@ Json::Value& appTree(const std::string& file, const std::string& passphrase) {
     return cache.tree;
 }
 
+bool holdsAppTree(const std::string& file) {
+    return appCache().lastFile == file;
+}
+
 Json::Value& documentTree(const std::string& file, const std::string& passphrase) {
     TreeCache& cache = docCache();
     if (cache.access(file, passphrase)) loadDocTree(cache.tree, file, passphrase);

@@ -14,6 +14,9 @@ namespace documentCache {
 
 // The tree of the app data file `file`, loaded unless it is the one cached.
 Json::Value& appTree(const std::string& file, const std::string& passphrase);
+// Whether the app tree holds `file`: false when it was not asked for last or
+// did not load (missing, or does not parse).
+bool holdsAppTree(const std::string& file);
 // The tree of the document file `file`; a missing or empty file reads as {}.
 Json::Value& documentTree(const std::string& file, const std::string& passphrase);
 

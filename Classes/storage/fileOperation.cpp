@@ -41,6 +41,10 @@ Json::Value* jsonAppRoot(const std::string& file, const std::string& passphrase)
     return &documentCache::appTree(file, passphrase);
 }
 
+bool appRootLoaded(const std::string& file) {
+    return documentCache::holdsAppTree(file);
+}
+
 Json::Value* jsonDocRoot(const std::string& file, const std::string& passphrase) {
     return &documentCache::documentTree(file, passphrase);
 }

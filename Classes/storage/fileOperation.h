@@ -17,6 +17,9 @@
 // The tree of the app data file `file`, loaded (deciphered when `passphrase`
 // is not empty) unless it is the file already cached. Never null.
 Json::Value* jsonAppRoot(const std::string& file, const std::string& passphrase);
+// Whether the tree jsonAppRoot last gave is that of `file`, loaded: false
+// when the file was missing or did not parse.
+bool appRootLoaded(const std::string& file);
 
 // The tree of the document file `file`; a missing or empty file reads as {}.
 // A file that exists but cannot be read or parsed is first moved aside to

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "stage/drawing/SpriteFrameCache.h"
+#include "stage/reader/Pictures.h"
 #include "storage/Localisation.h"
 
 namespace {
@@ -33,10 +34,11 @@ std::vector<int> RankShowSprites::dayBadgeValues(int days, int badgeCount) {
 
 void RankShowSprites::show(int rank, int days, stage::Sprite* rankBadge,
                            const std::vector<stage::Sprite*>& dayBadges) {
-    stage::SpriteFrameCache::shared().addSpriteFramesWithFile(kRankSheet);
     if (rankBadge)
-        rankBadge->setDisplayFrameWithName(
-            formatStr("rank%d.png", std::clamp(rank, 0, kHighestRankBadge)));
+        stage::showPicture(*rankBadge,
+                           formatStr("rank%d.png", std::clamp(rank, 0, kHighestRankBadge)));
+    if (dayBadges.empty()) return;  // the sheet is not decoded for a rank badge alone
+    stage::SpriteFrameCache::shared().addSpriteFramesWithFile(kRankSheet);
     const int count = static_cast<int>(dayBadges.size());
     const std::vector<int> values = dayBadgeValues(days, count);
     const int firstShown = count - static_cast<int>(values.size());

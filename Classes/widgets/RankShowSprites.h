@@ -1,5 +1,6 @@
-// The rank and days-played badges drawn on sprites: the rank shield
-// "rank%d.png" and the day medallions "year%d.png" of the sheet "rank.plist".
+// The rank and days-played badges drawn on sprites: the rank shield, the
+// picture "rank%d.png" of its own, and the day medallions "year%d.png" of the
+// sheet "rank.plist".
 // The rank arithmetic comes from RankShow; this adds the drawing, which needs
 // the stage.
 #pragma once

@@ -6,6 +6,7 @@
 #include "control/BaccaratControl.h"
 #include "frame/TouchHelpers.h"
 #include "stage/application/Director.h"
+#include "stage/reader/Pictures.h"
 #include "storage/Localisation.h"
 #include "widgets/RankShowSprites.h"
 
@@ -84,8 +85,7 @@ stage::RefPtr<stage::Sprite> rankLadder::makeRow(int rank, bool own) const {
                                                ladderRow->getTextureRect());
     if (!row) return nullptr;
     if (ladderRowBadge) {
-        stage::RefPtr<stage::Sprite> badge =
-            stage::Sprite::createWithSpriteFrameName(formatStr("rank%d.png", rank));
+        stage::RefPtr<stage::Sprite> badge = stage::makePicture(formatStr("rank%d.png", rank));
         if (badge) {
             badge->setScale(ladderRowBadge->getScaleX());
             badge->setPosition(ladderRowBadge->getPosition());

@@ -86,16 +86,14 @@ TEST(AssetNames, FixedPicturesOfTheScreens) {
     for (const Group& group : groups) expectPictures(group.names, group.what);
 }
 
-TEST(AssetNames, RankFramesLieInTheRankSheet) {
+TEST(AssetNames, DayFramesLieInTheRankSheet) {
     for (const char* res : kResolutions) {
         const Sheet* rank = nullptr;
         for (const Sheet& sheet : bundle().sheets(res)) {
             if (sheet.listFile == "rank.plist") rank = &sheet;
         }
         ASSERT_NE(rank, nullptr) << res;
-        EXPECT_TRUE(rank->frames.count("rank0.png") && rank->frames.count("rank31.png") &&
-                    rank->frames.count("year60.png"))
-            << res;
+        EXPECT_TRUE(rank->frames.count("year1.png") && rank->frames.count("year60.png")) << res;
     }
 }
 

@@ -10,6 +10,7 @@
 #include <filesystem>
 
 #include "DesktopRun.h"
+#include "GameStage.h"
 #include "bridge/GameHost.h"
 #include "bridge/HostCallbacks.h"
 #include "bridge/JavaBridge.h"
@@ -304,9 +305,8 @@ TEST_F(DesktopHostTest, TheLeaderboardRanksThisDevicesPlayersByTheirBestMoney) {
     EXPECT_FALSE(at("Ann")->current);
     // Ann's badge is the rank her money earns.
     const size_t ann = at("Ann") - rows.begin();
-    EXPECT_TRUE(board->getRankBadges()[ann]->isFrameDisplayed(
-        stage::SpriteFrameCache::shared().spriteFrameByName(
-            formatStr("rank%d.png", RankShow::getRank(50'000)))));
+    EXPECT_TRUE(gametest::showsPicture(board->getRankBadges()[ann],
+                                       formatStr("rank%d.png", RankShow::getRank(50'000))));
     EXPECT_FALSE(board->bound<stage::Label>("emptyText")->isVisible());
     // Best money, the best match won, the current player marked, and their money now.
     std::vector<std::string> texts;

@@ -22,7 +22,6 @@
 #include "control/RankShow.h"
 #include "screens/CCmainInterface.h"
 #include "screens/chooseMatch.h"
-#include "stage/drawing/SpriteFrameCache.h"
 #include "stage/nodes/MenuItem.h"
 #include "stage/reader/Pictures.h"
 #include "widgets/CCinfoShow.h"
@@ -36,8 +35,7 @@ constexpr int kFps = 60;
 
 bool shows(const stage::Node* node, const std::string& frame) {
     auto* sprite = dynamic_cast<const stage::Sprite*>(node);
-    return sprite &&
-           sprite->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName(frame));
+    return showsPicture(sprite, frame);
 }
 
 class ChooseMatch : public ::testing::Test {

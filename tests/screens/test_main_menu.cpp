@@ -19,7 +19,6 @@
 #include "stage/application/Director.h"
 #include "stage/base/Log.h"
 #include "stage/base/TextRef.h"
-#include "stage/drawing/SpriteFrameCache.h"
 #include "stage/drawing/TextureCache.h"
 #include "stage/nodes/MenuItem.h"
 #include "stage/nodes/TransitionFade.h"
@@ -351,9 +350,11 @@ TEST_F(MainMenu, BackFromTheTableOnlyTheMenusPicturesStay) {
     run->frames(60);
     for (const char* gone : {"table.png", "desktop.png", "iphonePoker.png"})
         EXPECT_EQ(textures.textureForKey(gone), nullptr) << gone;
-    // The menu shows the player's rank badge: its sheet stays.
-    for (const char* kept : {"menu.png", "buttons.png", "mainBackground.png", "rank.png"})
-        EXPECT_NE(textures.textureForKey(kept), nullptr) << kept;
+    // The menu shows the player's rank badge: its picture stays.
+    const std::string kept[] = {"menu.png", "buttons.png", "mainBackground.png",
+                                formatStr("rank%d.png", RankShow::getRank(500000))};
+    for (const std::string& picture : kept)
+        EXPECT_NE(textures.textureForKey(picture), nullptr) << picture;
 }
 
 // The menu's worded pictures come from its language's own sheet; the other
@@ -400,16 +401,17 @@ TEST_F(MainMenu, ShowsThePlayersNameMoneyAndRankBadge) {
     EXPECT_EQ(menu->bound<stage::Label>("playerName")->getString(), guestID());
     EXPECT_EQ(menu->bound<stage::Label>("playerMoney")->getString(), "$5,000");
     const auto badge = [](long long money) {
-        return stage::SpriteFrameCache::shared().spriteFrameByName(
-            formatStr("rank%d.png", RankShow::getRank(money)));
+        return formatStr("rank%d.png", RankShow::getRank(money));
     };
-    EXPECT_TRUE(menu->bound<stage::Sprite>("playerRank")->isFrameDisplayed(badge(5000)));
+    EXPECT_TRUE(showsPicture(menu->bound<stage::Sprite>("playerRank"), badge(5000)));
+    // The badge is a picture of its own: the sheet of all of them is not decoded.
+    EXPECT_EQ(stage::Director::shared().getTextureCache().textureForKey("rank.png"), nullptr);
 
     usePlayer("ann", 2'500'000);
     loadUser("ann", "Ann");
     EXPECT_EQ(menu->bound<stage::Label>("playerName")->getString(), "Ann");
     EXPECT_EQ(menu->bound<stage::Label>("playerMoney")->getString(), "$2,500,000");
-    EXPECT_TRUE(menu->bound<stage::Sprite>("playerRank")->isFrameDisplayed(badge(2'500'000)));
+    EXPECT_TRUE(showsPicture(menu->bound<stage::Sprite>("playerRank"), badge(2'500'000)));
 }
 
 // Each button on a menu of its own: a pop-up or a new scene opened by one

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "GameStage.h"
-#include "stage/drawing/SpriteFrameCache.h"
 #include "widgets/RankShowSprites.h"
 
 using namespace gametest;
@@ -50,10 +49,6 @@ const Drawing kDrawings[] = {
     {-2, 200, "rank0.png", "year60.png", "year60.png"},
 };
 
-bool shows(stage::Sprite* sprite, const char* frame) {
-    return sprite->isFrameDisplayed(stage::SpriteFrameCache::shared().spriteFrameByName(frame));
-}
-
 TEST(RankBadges, FramesAndOpacitiesOnTheSprites) {
     GameStage game(1136, 640, "zh");
     for (const Drawing& d : kDrawings) {
@@ -61,14 +56,14 @@ TEST(RankBadges, FramesAndOpacitiesOnTheSprites) {
         auto first = stage::Sprite::create();
         auto last = stage::Sprite::create();
         RankShowSprites::show(d.rank, d.days, rank.get(), {first.get(), last.get()});
-        EXPECT_TRUE(shows(rank.get(), d.rankFrame)) << d.rank;
+        EXPECT_TRUE(showsPicture(rank.get(), d.rankFrame)) << d.rank;
         EXPECT_EQ(first->getOpacity(), d.firstFrame ? 255 : 0) << d.days;
         EXPECT_EQ(last->getOpacity(), d.lastFrame ? 255 : 0) << d.days;
         if (d.firstFrame) {
-            EXPECT_TRUE(shows(first.get(), d.firstFrame)) << d.days;
+            EXPECT_TRUE(showsPicture(first.get(), d.firstFrame)) << d.days;
         }
         if (d.lastFrame) {
-            EXPECT_TRUE(shows(last.get(), d.lastFrame)) << d.days;
+            EXPECT_TRUE(showsPicture(last.get(), d.lastFrame)) << d.days;
         }
     }
 }
@@ -77,7 +72,7 @@ TEST(RankBadges, NoRankBadgeStillDrawsTheDays) {
     GameStage game(1136, 640, "zh");
     auto only = stage::Sprite::create();
     RankShowSprites::show(3, 45, nullptr, {only.get()});
-    EXPECT_TRUE(shows(only.get(), "year40.png"));
+    EXPECT_TRUE(showsPicture(only.get(), "year40.png"));
     EXPECT_EQ(only->getOpacity(), 255);
 }
 

@@ -97,10 +97,16 @@ TEST_F(StoreCacheTest, MissingOrDamagedAppFileLeavesTheTreeAsItWas) {
     writeStored(bundlePath(config), R"({"system": {"value": 3}})", kCode);
     int value = 0;
     EXPECT_TRUE(fileOperation::readAppConfig("system", "value", &value, config, kCode));
+    EXPECT_TRUE(appRootLoaded(config));
     const std::string damaged = freshName("damaged");
     writeFile(bundlePath(damaged), std::string(48, '\x5a'));
-    EXPECT_EQ(fileOperation::readAppSection("system", "value", damaged, kCode), 3);
-    EXPECT_EQ(fileOperation::readAppSection("system", "value", freshName("missing"), kCode), 3);
+    const std::string missing = freshName("missing");
+    for (const std::string& file : {damaged, missing}) {
+        EXPECT_EQ(fileOperation::readAppSection("system", "value", file, kCode), 3) << file;
+        // The tree still held is not the one asked for.
+        EXPECT_FALSE(appRootLoaded(file)) << file;
+        EXPECT_FALSE(appRootLoaded(config)) << file;
+    }
     EXPECT_EQ(logLines.size(), 2u);
 }
 

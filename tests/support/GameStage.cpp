@@ -6,6 +6,8 @@
 #include "stage/application/Director.h"
 #include "stage/base/DeviceLanguage.h"
 #include "stage/base/FileUtils.h"
+#include "stage/drawing/SpriteFrameCache.h"
+#include "stage/drawing/TextureCache.h"
 #include "stage/nodes/Scene.h"
 #include "stage/reader/AnimationManager.h"
 #include "stage/reader/LoaderLibrary.h"
@@ -93,6 +95,14 @@ std::vector<stage::AudioRequest> plays() {
         }
     }
     return found;
+}
+
+bool showsPicture(const stage::Sprite* sprite, const std::string& name) {
+    if (!sprite) return false;
+    if (const stage::SpriteFrame* frame = stage::SpriteFrameCache::shared().spriteFrameByName(name))
+        return sprite->isFrameDisplayed(frame);
+    const stage::Texture2D* picture = stage::TextureCache::shared().textureForKey(name);
+    return picture && sprite->getTexture() == picture;
 }
 
 }  // namespace gametest

@@ -12,6 +12,7 @@
 #include "stage/application/Driver.h"
 #include "stage/audio/AudioEngine.h"
 #include "stage/nodes/Node.h"
+#include "stage/nodes/Sprite.h"
 
 namespace gametest {
 
@@ -61,6 +62,10 @@ std::vector<T*> findAll(stage::Node* root) {
     collect(root, found);
     return found;
 }
+
+// Whether `sprite` shows the picture `name`: the sheet's frame of that name
+// or, when no loaded sheet has one, the whole image file.
+bool showsPicture(const stage::Sprite* sprite, const std::string& name);
 
 // Effects played (PlayEffect requests) of `file` since the record was cleared.
 int effectsPlayed(const std::string& file);

@@ -27,7 +27,7 @@ def main():
         shutil.rmtree(os.path.join(ROOT, res), ignore_errors=True)
     sheet_list = {
         "iphonePoker": cards.frames(),
-        "rank": ranks.frames(),
+        "rank": ranks.day_frames(),
         "table": table.frames(),
         "roads": roads.frames(),
         "match": levels.match_frames() + screens.match_title_frames(),
@@ -46,7 +46,7 @@ def main():
         sheets.write_sheet(ROOT, name, frames)
     pictures = ([table.desktop()] + chips.frames(gamedata.chip_values(config))
                 + portraits.frames(gamedata.portrait_ids(config)) + levels.achieve_pictures()
-                + levels.badges(gamedata.achievement_pics(config)) + screens.pictures())
+                + levels.badges(gamedata.achievement_pics(config)) + ranks.badges() + screens.pictures())
     for frame in pictures:
         sheets.write_picture(ROOT, frame)
     desktop_icon.write(os.path.join(ASSETS, "desktop", "icons"))

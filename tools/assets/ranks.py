@@ -1,6 +1,7 @@
-"""The sheet "rank.plist": rank insignia "rank0.png" to "rank31.png", rising
-through bronze, silver, gold and jewelled tiers, and the days-played badges
-"year<n>.png" for 1 to 9 and the tens from 10 to 60."""
+"""The rank insignia "rank0.png" to "rank31.png", rising through bronze,
+silver, gold and jewelled tiers, each a picture of its own (a screen showing
+one badge decodes that one only), and the sheet "rank.plist" of the
+days-played badges "year<n>.png" for 1 to 9 and the tens from 10 to 60."""
 
 import svgkit
 from sheets import Frame
@@ -41,5 +42,9 @@ def year(n):
     return Frame(f"year{n}.png", s, s, body)
 
 
-def frames():
-    return [rank(r) for r in range(32)] + [year(n) for n in DAY_VALUES]
+def badges():
+    return [rank(r) for r in range(32)]
+
+
+def day_frames():
+    return [year(n) for n in DAY_VALUES]

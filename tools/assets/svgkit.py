@@ -7,9 +7,11 @@ All geometry is in design points; a picture w x h points becomes
 import itertools
 import os
 from math import cos, radians, sin
+import struct
 import subprocess
 import tempfile
 from xml.sax.saxutils import escape
+import zlib
 
 FONT = "WenQuanYi Micro Hei"
 
@@ -103,6 +105,30 @@ def document(w, h, body, scale):
             f'width="{w * scale}" height="{h * scale}" viewBox="0 0 {w} {h}">{COMMON_DEFS}{body}</svg>')
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+
+def store_unfiltered(path):
+    """Rewrites the 8-bit RGB or RGBA PNG at path with unfiltered rows at zlib's best
+    compression and no chunk but the pixels': the game's decoder reads plain rows about
+    three times faster than the renderer's Paeth ones, and the bytes depend on the
+    pixels alone."""
+    with open(path, "rb") as f:
+        header = f.read(33)[16:29]
+    width, height, depth, colour, _, _, interlace = struct.unpack(">IIBBBBB", header)
+    assert depth == 8 and colour in (2, 6) and not interlace, f"{path}: not plain 8-bit RGB(A)"
+    layout = "rgba" if colour == 6 else "rgb"
+    pixels = subprocess.run(["convert", path, "-depth", "8", layout + ":-"],
+                            check=True, capture_output=True).stdout
+    stride = width * len(layout)
+    assert len(pixels) == stride * height, f"{path}: unexpected pixel count"
+    rows = b"".join(b"\0" + pixels[y * stride:(y + 1) * stride] for y in range(height))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header)
+                + png_chunk(b"IDAT", zlib.compress(rows, 9)) + png_chunk(b"IEND", b""))
+
+
 def render(svg, path, scale, w, h):
     """Renders an SVG document to a PNG, or to a JPEG when path ends in .jpg."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -112,6 +138,8 @@ def render(svg, path, scale, w, h):
             f.write(svg)
         png = path if path.endswith(".png") else os.path.join(tmp, "out.png")
         subprocess.run(["rsvg-convert", "-w", str(w * scale), "-h", str(h * scale), "-o", png, src], check=True)
+        if png == path:
+            store_unfiltered(path)
         if path.endswith(".jpg"):
             subprocess.run(["convert", png, "-background", "black", "-flatten", "-strip",
                             "-quality", "88", path], check=True)
