@@ -31,6 +31,16 @@ protected:
     virtual Size designSize() const { return {480, 320}; }
 
     void SetUp() override {
+        openDriver();
+        scratch = ScratchDirectory("stage-test");
+        ASSERT_FALSE(scratch.path().empty());
+        bundle = scratch.directory().string();
+        FileUtils::shared().setBundleRoot(bundle);
+        FileUtils::shared().setSearchResolutionsOrder({});
+    }
+
+    // A driver and a running empty scene, as each test starts.
+    void openDriver() {
         driver = std::make_unique<Driver>(driverOptions());
         ASSERT_TRUE(driver->isOpen());
         Director& director = Director::shared();
@@ -39,11 +49,14 @@ protected:
         director.setContentScaleFactor(1);
         scene = Scene::create();
         director.runWithScene(scene);
-        scratch = ScratchDirectory("stage-test");
-        ASSERT_FALSE(scratch.path().empty());
-        bundle = scratch.directory().string();
-        FileUtils::shared().setBundleRoot(bundle);
-        FileUtils::shared().setSearchResolutionsOrder({});
+    }
+
+    // Closes the driver (one exists at a time) and opens a new one: a new
+    // renderer, with a new running empty scene.
+    void reopenDriver() {
+        scene.reset();
+        driver.reset();
+        openDriver();
     }
 
     void TearDown() override {

@@ -249,13 +249,8 @@ TEST_F(LabelTest, ADrawnLabelKeepsOnlyTheRenderersCopyAndPaintsTheSameAgain) {
     EXPECT_FALSE(texture->holdsPixels());  // read, then let go at the next draw
 
     scene->removeAllChildren();
-    scene.reset();
-    driver.reset();  // one driver at a time
-    driver = std::make_unique<Driver>(driverOptions());
+    reopenDriver();
     ASSERT_TRUE(driver->isOpen());
-    Director::shared().getView().setDesignResolutionSize(480, 320, ResolutionPolicy::ShowAll);
-    scene = Scene::create();
-    Director::shared().runWithScene(scene);
     scene->addChild(label);
     driver->step();
     EXPECT_TRUE(driver->readPicture().pixels == drawn);

@@ -74,13 +74,8 @@ TEST_F(RenderTest, DrawnFilePicturesKeepOnlyTheRenderersCopy) {
     EXPECT_FALSE(picture->holdsPixels());
     EXPECT_TRUE(made->holdsPixels());
 
-    scene.reset();
-    driver.reset();  // one driver at a time
-    driver = std::make_unique<Driver>(driverOptions());
+    reopenDriver();
     ASSERT_TRUE(driver->isOpen());
-    Director::shared().getView().setDesignResolutionSize(480, 320, ResolutionPolicy::ShowAll);
-    scene = Scene::create();
-    Director::shared().runWithScene(scene);
     RefPtr<Sprite> again = Sprite::createWithTexture(picture);
     again->setPosition({100, 100});
     scene->addChild(again);
